@@ -1,0 +1,31 @@
+#pragma once
+// Message boxes and the local date. Headless a box prints one line to stderr, is recorded for tests and
+// never blocks; the local date is fixed (and settable) so runs repeat.
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+enum class BoxIcon : uint8_t { None, Information, Warning, Error };
+
+void ShowMessageBox(const std::string& caption, const std::string& text, BoxIcon icon);
+
+struct RecordedBox {
+    std::string caption;
+    std::string text;
+    BoxIcon icon;
+};
+int32_t MessageBoxCount();
+const RecordedBox& MessageBoxAt(int32_t i);  // 0 = oldest
+
+struct LocalDate {
+    int32_t year = 0;
+    int32_t month = 0;  // 1..12
+    int32_t day = 0;    // 1..31
+};
+// Today's local date (headless: a fixed date unless one was injected).
+LocalDate TodayLocal();
+// Injects the date TodayLocal returns, for any backend; reset clears it.
+void SetLocalDate(const LocalDate& date);
+
+}  // namespace plat

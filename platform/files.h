@@ -1,0 +1,45 @@
+#pragma once
+// Data files. The game names files the way it always has ("THESSA\THESSA.DGE"): backslashes become
+// slashes and every path component is matched without regard to ASCII case. Two roots: the
+// executable's folder and the current folder; both default to the game's data folder, which is the
+// first existing of data/ beside the executable and ../data beside it, and --data DIR sets it.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+enum class Root : uint8_t { Executable, Current };
+
+// Full path of the running program ("" when unknown).
+std::string ExecutablePath();
+// The folder of the running program, without a trailing slash.
+std::string ExecutableFolder();
+
+// Sets both roots (the --data option). An empty folder restores the defaults.
+void SetDataFolder(const std::string& folder);
+void SetRootFolder(Root root, const std::string& folder);
+std::string RootFolder(Root root);
+
+// Maps a game name onto an existing file or folder under the root: exact component first, else the
+// bytewise smallest case-insensitive match. Refuses (nullopt) absolute names, "..", "." and empty
+// components, and names with no match.
+std::optional<std::string> Resolve(Root root, std::string_view name);
+// Where a write of name goes: existing folders and a same-name file (in any case) are reused; missing
+// components keep the name's own spelling. Missing folders are not created. Same refusals as Resolve.
+std::optional<std::string> ResolveForWrite(Root root, std::string_view name);
+
+bool FileExists(Root root, std::string_view name);
+// Reads the whole file; fails with an error naming the file when it is missing, unreadable or larger
+// than maxBytes.
+bool ReadWholeFile(Root root, std::string_view name, std::vector<uint8_t>* out, std::string* error,
+                   size_t maxBytes = 64u << 20);
+// Writes through a temporary file in the same folder and renames it over the target, so a failed write
+// never leaves a half-written file behind.
+bool WriteFileAtomic(Root root, std::string_view name, std::span<const uint8_t> data, std::string* error);
+
+}  // namespace plat

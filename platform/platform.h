@@ -1,0 +1,28 @@
+#pragma once
+// Start-up of the platform layer: command-line options and the choice of backend.
+#include <string>
+
+namespace plat {
+
+struct PlatformOptions {
+    bool headless = false;    // --headless: no window, virtual clock, silent sound
+    std::string dataFolder;   // --data DIR
+    std::string scriptPath;   // --script FILE (headless input script)
+    std::string dumpPath;     // --dump FILE (BMP of the last shown picture at exit)
+};
+
+// Takes the platform's own options out of argv (argc is updated); the rest stay for the caller.
+// Returns false with a message for a malformed option (missing argument).
+bool ParsePlatformOptions(int* argc, char** argv, PlatformOptions* options, std::string* error);
+
+// Chooses the backend (headless when asked or when no display can be opened), sets the data folder and
+// loads the input script. False with a message on failure.
+bool InitPlatform(const PlatformOptions& options, std::string* error);
+void ShutdownPlatform();
+bool IsHeadless();
+const char* BackendName();
+
+// Test mains call this once: headless backend, defaults everywhere.
+void UseHeadlessBackendForTests();
+
+}  // namespace plat

@@ -1,0 +1,28 @@
+#pragma once
+// Message servicing. Frame loops call PumpMessages once per frame (and while they wait); it dispatches
+// the events that are due, in order, and returns the sticky application-exit request, which F4 or
+// closing the window sets and every loop obeys.
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+using KeyHandler = void (*)(uint8_t vk);
+
+// The handler receives every key-down by virtual-key code (after the key state is updated).
+void SetKeyHandler(KeyHandler handler);
+
+// Dispatches due events; returns true once an exit was requested (and every time after, until reset).
+// A pump called from inside a handler dispatches nothing.
+bool PumpMessages();
+void RequestExit();
+bool ExitRequested();
+
+// Headless input script: one event a line, "<ms> key <VK> down|up", "<ms> joy <id> <x> <y> <bits>",
+// "<ms> joy <id> off", "<ms> close"; '#' starts a comment. VK is decimal or 0x-hex. Events are
+// dispatched by the pump once the virtual clock reaches their time. On a bad line returns false with
+// an error naming the file and line.
+bool LoadInputScript(const std::string& path, std::string* error);
+bool LoadInputScriptText(const std::string& text, const std::string& name, std::string* error);
+
+}  // namespace plat
