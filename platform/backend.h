@@ -44,6 +44,9 @@ struct Backend {
 const Backend& ActiveBackend();
 void SetActiveBackend(const Backend* backend);
 extern const Backend kHeadlessBackend;
+// Set by a windowed backend's unit; InitPlatform asks it for a backend unless --headless was given.
+// It returns null when no display can be opened, and the run falls back to headless.
+extern const Backend* (*gWindowedBackendFactory)();
 
 // Event queue fed by backends and by the input script. atMs 0 = due at once.
 void PushKeyEvent(uint64_t atMs, uint8_t vk, bool down);

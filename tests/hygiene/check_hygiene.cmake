@@ -1,0 +1,87 @@
+# Source hygiene: layer include edges, where SDL may be used, and wording.
+# Run as: cmake -DROOT=<source dir> -P check_hygiene.cmake
+if(NOT ROOT)
+    message(FATAL_ERROR "ROOT not set")
+endif()
+
+set(layers platform framework render engine fighters shell)
+set(allowed_platform "")
+set(allowed_framework platform)
+set(allowed_render framework platform)
+set(allowed_engine render framework platform)
+set(allowed_fighters framework)
+set(allowed_shell platform framework render engine fighters)
+
+set(failures "")
+
+# 1. Include edges between layers.
+foreach(layer ${layers})
+    file(GLOB_RECURSE files ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)
+    foreach(f ${files})
+        file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+        foreach(line ${includes})
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z]+)/.*$" "\\1" target "${line}")
+            list(FIND layers ${target} is_layer)
+            if(is_layer GREATER -1 AND NOT target STREQUAL layer)
+                list(FIND allowed_${layer} ${target} ok)
+                if(ok EQUAL -1)
+                    file(RELATIVE_PATH rel ${ROOT} ${f})
+                    list(APPEND failures "${rel}: ${layer} may not include ${target} (${line})")
+                endif()
+            elseif(target STREQUAL "tests" OR target STREQUAL "tools" OR target STREQUAL "bench")
+                file(RELATIVE_PATH rel ${ROOT} ${f})
+                list(APPEND failures "${rel}: ${layer} may not include ${target} (${line})")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+# 2. SDL headers only in the platform layer, the shell's launcher view, benchmarks and the windowed
+#    platform tests (tests/platform/sdl_*.cpp).
+file(GLOB_RECURSE all_sources
+     ${ROOT}/framework/*.h ${ROOT}/framework/*.cpp ${ROOT}/render/*.h ${ROOT}/render/*.cpp
+     ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp ${ROOT}/fighters/*.h ${ROOT}/fighters/*.cpp
+     ${ROOT}/tools/*.h ${ROOT}/tools/*.cpp ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp)
+foreach(f ${all_sources})
+    if(f MATCHES "/tests/platform/sdl_[^/]*\\.cpp$")
+        continue()
+    endif()
+    file(STRINGS ${f} sdl_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]SDL")
+    if(sdl_includes)
+        file(RELATIVE_PATH rel ${ROOT} ${f})
+        list(APPEND failures "${rel}: SDL is used only by the platform layer (${sdl_includes})")
+    endif()
+endforeach()
+
+# 3. Wording: the code speaks for the game itself, never about the documents it was written from.
+#    (The character classes keep this file from matching itself.)
+set(word_patterns
+    "[Ss]pe[c]ification"
+    "(^|[^A-Za-z_])[Ss]pe[c]([^A-Za-z_]|$)"
+    "P[a]rts? [0-9]+\\.[0-9]+"
+    "pie[c]e-0[0-9]")
+file(GLOB_RECURSE worded LIST_DIRECTORIES false
+     ${ROOT}/*.h ${ROOT}/*.hpp ${ROOT}/*.cpp ${ROOT}/*.cmake ${ROOT}/*CMakeLists.txt ${ROOT}/*.md
+     ${ROOT}/*.sh ${ROOT}/*.py ${ROOT}/.ci/*)
+foreach(f ${worded})
+    file(RELATIVE_PATH rel ${ROOT} ${f})
+    if(rel MATCHES "^(build[^/]*|\\.git)/")
+        continue()
+    endif()
+    foreach(p ${word_patterns})
+        if(rel MATCHES "${p}")
+            list(APPEND failures "${rel}: file name mentions the source documents")
+        endif()
+        file(STRINGS ${f} hits REGEX "${p}")
+        if(hits)
+            list(GET hits 0 first)
+            list(APPEND failures "${rel}: mentions the source documents: ${first}")
+        endif()
+    endforeach()
+endforeach()
+
+if(failures)
+    list(JOIN failures "\n  " text)
+    message(FATAL_ERROR "Hygiene check failed:\n  ${text}")
+endif()
+message(STATUS "Hygiene check passed")

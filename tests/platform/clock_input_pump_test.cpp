@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/dialog.h"
+#include "platform/input.h"
+#include "platform/pump.h"
+#include "platform/reset.h"
+#include "platform/vk.h"
+
+namespace {
+
+TEST(HeadlessClock, OnlyWaitsMoveTimeAndNeverBackwards) {
+    EXPECT_EQ(plat::NowMs(), 0u);
+    plat::WaitUntil(100);
+    EXPECT_EQ(plat::NowMs(), 100u);
+    plat::WaitUntil(40);  // a deadline already past
+    EXPECT_EQ(plat::NowMs(), 100u);
+    plat::SleepMs(400);
+    EXPECT_EQ(plat::NowMs(), 500u);
+    // Reading alone never moves it.
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(plat::NowMs(), 500u);
+}
+
+TEST(HeadlessClockDeathTest, SpinningOnTheClockStopsWithAMessage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            for (;;) plat::NowMs();
+        },
+        ::testing::ExitedWithCode(3), "without any wait");
+}
+
+std::vector<int> gKeysSeen;
+void RecordKey(uint8_t vk) {
+    gKeysSeen.push_back(vk);
+    // A pump from inside a handler must not dispatch the next event.
+    plat::PumpMessages();
+    gKeysSeen.push_back(-static_cast<int>(plat::KeyDown(plat::vk::F4)));
+}
+
+TEST(Pump, KeyDownsArriveInOrderAndANestedPumpDispatchesNothing) {
+    gKeysSeen.clear();
+    plat::SetKeyHandler(RecordKey);
+    std::string error;
+    ASSERT_TRUE(plat::LoadInputScriptText("0 key 0x1B down\n0 key 115 down\n", "t", &error)) << error;
+    EXPECT_FALSE(plat::PumpMessages());
+    // Escape first; its handler's nested pump left F4 undelivered (key still up), then F4.
+    EXPECT_EQ(gKeysSeen, (std::vector<int>{0x1B, 0, 0x73, -1}));
+    EXPECT_TRUE(plat::KeyDown(plat::vk::Escape));
+}
+
+TEST(Pump, ScriptEventsWaitForTheirMillisecond) {
+    std::string error;
+    ASSERT_TRUE(plat::LoadInputScriptText("# a comment line\n"
+                                          "20 key 65 down   # A\n"
+                                          "10 joy 0 0 65535 3\n"
+                                          "\n"
+                                          "30 key 65 up\n"
+                                          "30 joy 0 off\n",
+                                          "t", &error))
+        << error;
+    plat::JoystickPos pos;
+    plat::PumpMessages();
+    EXPECT_FALSE(plat::KeyDown('A'));
+    EXPECT_FALSE(plat::JoystickGetPos(0, &pos));
+    plat::WaitUntil(10);
+    plat::PumpMessages();
+    ASSERT_TRUE(plat::JoystickGetPos(0, &pos));
+    EXPECT_EQ(pos.x, 0u);
+    EXPECT_EQ(pos.y, 65535u);
+    EXPECT_EQ(pos.buttons, 3u);
+    EXPECT_FALSE(plat::KeyDown('A'));
+    plat::WaitUntil(25);
+    plat::PumpMessages();
+    EXPECT_TRUE(plat::KeyDown('A'));
+    plat::WaitUntil(30);
+    plat::PumpMessages();
+    EXPECT_FALSE(plat::KeyDown('A'));
+    EXPECT_FALSE(plat::JoystickGetPos(0, &pos));
+}
+
+TEST(Pump, CloseIsStickyUntilReset) {
+    std::string error;
+    ASSERT_TRUE(plat::LoadInputScriptText("5 close\n", "t", &error));
+    EXPECT_FALSE(plat::PumpMessages());
+    plat::WaitUntil(5);
+    EXPECT_TRUE(plat::PumpMessages());
+    EXPECT_TRUE(plat::PumpMessages());
+    EXPECT_TRUE(plat::ExitRequested());
+    plat::ResetAllState();
+    EXPECT_FALSE(plat::PumpMessages());
+    plat::RequestExit();
+    EXPECT_TRUE(plat::PumpMessages());
+}
+
+TEST(Pump, BadScriptLinesAreNamedByFileAndLine) {
+    const struct {
+        const char* text;
+        const char* where;
+    } cases[] = {
+        {"0 key 65 down\n1 key 256 down\n", "s.txt:2"},
+        {"x key 65 down\n", "s.txt:1"},
+        {"0 key 65 sideways\n", "s.txt:1"},
+        {"\n\n0 joy 2 0 0 0\n", "s.txt:3"},
+        {"0 joy 0 70000 0 0\n", "s.txt:1"},
+        {"0 close now\n", "s.txt:1"},
+        {"0 jump\n", "s.txt:1"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(plat::LoadInputScriptText(c.text, "s.txt", &error)) << c.text;
+        EXPECT_NE(error.find(c.where), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(plat::LoadInputScript("/nonexistent/input.txt", &error));
+    EXPECT_NE(error.find("/nonexistent/input.txt"), std::string::npos);
+}
+
+TEST(Joystick, AbsentUntilSetAndCapsCoverTheFullRange) {
+    plat::JoystickCaps caps;
+    plat::JoystickPos pos;
+    EXPECT_FALSE(plat::JoystickGetCaps(1, &caps));
+    EXPECT_FALSE(plat::JoystickGetPos(1, &pos));
+    EXPECT_FALSE(plat::JoystickGetPos(7, &pos));
+    plat::SetJoystick(1, 100, 200, 0x100);
+    ASSERT_TRUE(plat::JoystickGetCaps(1, &caps));
+    EXPECT_EQ(caps.xMin, 0u);
+    EXPECT_EQ(caps.xMax, 65535u);
+    ASSERT_TRUE(plat::JoystickGetPos(1, &pos));
+    EXPECT_EQ(pos.buttons, 0x100u);
+}
+
+TEST(Dialogs, BoxesAreRecordedAndTheDateIsFixedUnlessInjected) {
+    plat::ShowMessageBox("caption", "text", plat::BoxIcon::Warning);
+    ASSERT_EQ(plat::MessageBoxCount(), 1);
+    EXPECT_EQ(plat::MessageBoxAt(0).caption, "caption");
+    EXPECT_EQ(plat::MessageBoxAt(0).icon, plat::BoxIcon::Warning);
+    const plat::LocalDate fixed = plat::TodayLocal();
+    EXPECT_GT(fixed.year, 2000);
+    plat::SetLocalDate({2002, 7, 11});
+    EXPECT_EQ(plat::TodayLocal().day, 11);
+}
+
+TEST(FreshState, ResetAllStateRestoresEveryPlatformGlobal) {
+    plat::SetKeyState(plat::vk::Space, true);
+    plat::SetJoystick(0, 1, 2, 3);
+    plat::WaitUntil(12345);
+    plat::RequestExit();
+    plat::ShowMessageBox("a", "b", plat::BoxIcon::None);
+    plat::SetLocalDate({1999, 1, 1});
+    std::string error;
+    ASSERT_TRUE(plat::LoadInputScriptText("20000 key 32 down\n", "t", &error));
+
+    plat::ResetAllState();
+
+    plat::JoystickPos pos;
+    EXPECT_FALSE(plat::KeyDown(plat::vk::Space));
+    EXPECT_FALSE(plat::JoystickGetPos(0, &pos));
+    EXPECT_EQ(plat::NowMs(), 0u);
+    EXPECT_FALSE(plat::ExitRequested());
+    EXPECT_EQ(plat::MessageBoxCount(), 0);
+    EXPECT_NE(plat::TodayLocal().year, 1999);
+    plat::WaitUntil(30000);
+    plat::PumpMessages();
+    EXPECT_FALSE(plat::KeyDown(plat::vk::Space));  // the old script is gone
+}
+
+}  // namespace
