@@ -53,5 +53,7 @@ void PushKeyEvent(uint64_t atMs, uint8_t vk, bool down);
 void PushJoystickEvent(uint64_t atMs, int id, uint32_t x, uint32_t y, uint32_t buttons);
 void PushJoystickOffEvent(uint64_t atMs, int id);
 void PushCloseEvent(uint64_t atMs);
+// The MIDI player's end-of-song notification (code 1 successful, 2 superseded, 4 aborted).
+void PushMidiNotifyEvent(uint64_t atMs, int32_t code);
 
 }  // namespace plat::detail

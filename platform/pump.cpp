@@ -18,7 +18,7 @@
 namespace plat {
 namespace {
 
-enum class EventKind : uint8_t { Key, Joystick, JoystickOff, Close };
+enum class EventKind : uint8_t { Key, Joystick, JoystickOff, Close, MidiNotify };
 
 struct Event {
     uint64_t atMs = 0;
@@ -28,6 +28,7 @@ struct Event {
     bool down = false;
     int id = 0;
     uint32_t x = 0, y = 0, buttons = 0;
+    int32_t code = 0;
 };
 
 // A fixed ring is enough: a frame's events are few and the script is queued in chunks below.
@@ -42,6 +43,7 @@ std::vector<Event> gScript;
 size_t gScriptNext = 0;
 
 KeyHandler gKeyHandler = nullptr;
+MidiNotifyHandler gMidiNotifyHandler = nullptr;
 bool gExitRequested = false;
 bool gInsidePump = false;
 
@@ -52,6 +54,7 @@ void ResetPump() {
     gScript.clear();
     gScriptNext = 0;
     gKeyHandler = nullptr;
+    gMidiNotifyHandler = nullptr;
     gExitRequested = false;
     gInsidePump = false;
 }
@@ -73,6 +76,9 @@ void Apply(const Event& e) {
         case EventKind::Joystick: SetJoystick(e.id, e.x, e.y, e.buttons); break;
         case EventKind::JoystickOff: RemoveJoystick(e.id); break;
         case EventKind::Close: gExitRequested = true; break;
+        case EventKind::MidiNotify:
+            if (gMidiNotifyHandler) gMidiNotifyHandler(e.code);
+            break;
     }
 }
 
@@ -166,9 +172,18 @@ void PushCloseEvent(uint64_t atMs) {
     Enqueue(e);
 }
 
+void PushMidiNotifyEvent(uint64_t atMs, int32_t code) {
+    Event e;
+    e.atMs = atMs;
+    e.kind = EventKind::MidiNotify;
+    e.code = code;
+    Enqueue(e);
+}
+
 }  // namespace detail
 
 void SetKeyHandler(KeyHandler handler) { gKeyHandler = handler; }
+void SetMidiNotifyHandler(MidiNotifyHandler handler) { gMidiNotifyHandler = handler; }
 
 bool PumpMessages() {
     if (gInsidePump) return gExitRequested;

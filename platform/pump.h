@@ -8,9 +8,12 @@
 namespace plat {
 
 using KeyHandler = void (*)(uint8_t vk);
+using MidiNotifyHandler = void (*)(int32_t code);
 
 // The handler receives every key-down by virtual-key code (after the key state is updated).
 void SetKeyHandler(KeyHandler handler);
+// The handler receives the MIDI player's notifications (like a window message, between frames).
+void SetMidiNotifyHandler(MidiNotifyHandler handler);
 
 // Dispatches due events; returns true once an exit was requested (and every time after, until reset).
 // A pump called from inside a handler dispatches nothing.
