@@ -1,0 +1,314 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/data_folder.h"
+#include "platform/reset.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+// A scratch folder under /tmp: <base>/data is the data folder, <base> holds what lies outside it.
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        base_ = fs::path("/tmp") / ("torve_files_" + std::to_string(::getpid()) + "_" + info->name());
+        fs::remove_all(base_);
+        fs::create_directories(data());
+        plat::SetDataFolder(data().string());
+    }
+    void TearDown() override { fs::remove_all(base_); }
+
+    fs::path data() const { return base_ / "data"; }
+
+    void Make(const fs::path& relative, const std::string& content = "x") const {
+        const fs::path full = data() / relative;
+        fs::create_directories(full.parent_path());
+        std::ofstream(full, std::ios::binary) << content;
+    }
+
+    std::string Content(const fs::path& relative) const {
+        std::ifstream in(data() / relative, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    std::set<std::string> Listing(const fs::path& relative = {}) const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(data() / relative))
+            names.insert(e.path().filename().string());
+        return names;
+    }
+
+    std::optional<std::string> Expect(const char* relative) const {
+        if (!relative) return std::nullopt;
+        return (data() / relative).string();
+    }
+
+    fs::path base_;
+};
+
+TEST_F(FilesTest, ResolveMatchesEachComponentWithoutCase) {
+    Make("thessa/thessa.dge");
+    Make("title_pal.bmp");
+    Make("COMONSE/CHOICE.wav");
+    Make("bgm/Stage1.wav");
+    struct Case {
+        const char* name;
+        const char* expected;  // under the data folder; null = nothing
+    };
+    const Case cases[] = {
+        {"THESSA\\THESSA.DGE", "thessa/thessa.dge"},
+        {"thessa\\thessa.DGE", "thessa/thessa.dge"},
+        {"thessa/thessa.dge", "thessa/thessa.dge"},
+        {"Thessa/THESSA.dge", "thessa/thessa.dge"},
+        {"title_paL.bmp", "title_pal.bmp"},
+        {"TITLE_PAL.BMP", "title_pal.bmp"},
+        {"comonse\\choice.WAV", "COMONSE/CHOICE.wav"},
+        {"BGM\\STAGE1.WAV", "bgm/Stage1.wav"},
+        {"thessa", "thessa"},
+        {"THESSA\\THESSA.DG", nullptr},
+        {"THESSA\\THESSA.DGE.bak", nullptr},
+        {"missing.bmp", nullptr},
+        {"title_pal.bmp\\x", nullptr},  // a file is no folder
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(plat::Resolve(plat::Root::Current, c.name), Expect(c.expected)) << c.name;
+        EXPECT_EQ(plat::Resolve(plat::Root::Executable, c.name), Expect(c.expected)) << c.name;
+    }
+}
+
+TEST_F(FilesTest, NamesNeverLeaveTheRoot) {
+    // Every target below exists, so only the refusal keeps them out.
+    Make("thessa/thessa.dge");
+    Make("title_pal.bmp");
+    std::ofstream(base_ / "x") << "outside";
+    const std::string absolute = (data() / "title_pal.bmp").string();
+    std::string withNul("title_pal.bmp");
+    withNul += '\0';
+    withNul += "x";
+    const std::string names[] = {
+        "..\\x",
+        "../x",
+        "thessa\\..\\..\\x",
+        "thessa\\..\\title_pal.bmp",
+        ".\\title_pal.bmp",
+        "thessa\\.\\thessa.dge",
+        absolute,
+        "\\" + absolute.substr(1),
+        "/etc/passwd",
+        "thessa\\\\thessa.dge",
+        "thessa\\",
+        "",
+        "C:\\title_pal.bmp",
+        withNul,
+    };
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(plat::Resolve(plat::Root::Current, name), std::nullopt);
+        EXPECT_EQ(plat::ResolveForWrite(plat::Root::Current, name), std::nullopt);
+        EXPECT_FALSE(plat::FileExists(plat::Root::Current, name));
+        std::vector<uint8_t> out;
+        std::string error;
+        EXPECT_FALSE(plat::ReadWholeFile(plat::Root::Current, name, &out, &error));
+        EXPECT_FALSE(plat::WriteFileAtomic(plat::Root::Current, name, Bytes("new"), &error));
+    }
+    EXPECT_EQ(Content("title_pal.bmp"), "x");
+    EXPECT_FALSE(fs::exists(base_ / "new"));
+}
+
+TEST_F(FilesTest, ExactSpellingWinsElseTheBytewiseSmallest) {
+    Make("Sound.wav");
+    Make("sound.wav");
+    Make("SOUND.wav");
+    Make("Voice/a.wav");
+    Make("voice/b.wav");
+    const char* cases[][2] = {
+        {"sound.wav", "sound.wav"},      {"Sound.wav", "Sound.wav"},      {"SOUND.wav", "SOUND.wav"},
+        {"sOUND.wav", "SOUND.wav"},      {"SOUND.WAV", "SOUND.wav"},      {"voice\\b.wav", "voice/b.wav"},
+        {"Voice\\a.wav", "Voice/a.wav"}, {"VOICE\\a.wav", "Voice/a.wav"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(plat::Resolve(plat::Root::Current, c[0]), Expect(c[1])) << c[0];
+    }
+}
+
+TEST_F(FilesTest, WritesReuseExistingFoldersAndFiles) {
+    Make("thessa/thessa.dge");
+    Make("Title_PAL.bmp");
+    Make("snap/a.bmp");
+    struct Case {
+        const char* name;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"THESSA\\THESSA_EPA1.bmp", "thessa/THESSA_EPA1.bmp"},
+        {"THESSA\\THESSA.DGE", "thessa/thessa.dge"},
+        {"title_pal.BMP", "Title_PAL.bmp"},
+        {"NewDir\\Sub\\x.bmp", "NewDir/Sub/x.bmp"},
+        {"SNAP", "snap"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(plat::ResolveForWrite(plat::Root::Current, c.name), Expect(c.expected)) << c.name;
+    }
+
+    std::string error;
+    ASSERT_TRUE(plat::WriteFileAtomic(plat::Root::Current, "THESSA\\THESSA_EPA1.bmp", Bytes("pal"), &error))
+        << error;
+    EXPECT_EQ(Content("thessa/THESSA_EPA1.bmp"), "pal");
+    EXPECT_EQ(Listing(), (std::set<std::string>{"thessa", "Title_PAL.bmp", "snap"}));
+
+    ASSERT_TRUE(plat::WriteFileAtomic(plat::Root::Current, "TITLE_pal.bmp", Bytes("new"), &error)) << error;
+    EXPECT_EQ(Content("Title_PAL.bmp"), "new");
+    EXPECT_EQ(Listing(), (std::set<std::string>{"thessa", "Title_PAL.bmp", "snap"}));
+}
+
+TEST_F(FilesTest, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
+    Make("SD001,CFG", std::string(916, 'o'));
+    std::string error;
+    const std::vector<uint8_t> next = Bytes("short");
+    ASSERT_TRUE(plat::WriteFileAtomic(plat::Root::Current, "sd001,cfg", next, &error)) << error;
+    EXPECT_EQ(Content("SD001,CFG"), "short");
+    EXPECT_EQ(Listing(), std::set<std::string>{"SD001,CFG"});
+
+    ASSERT_TRUE(plat::WriteFileAtomic(plat::Root::Current, "SD001,CFG", {}, &error)) << error;
+    EXPECT_EQ(fs::file_size(data() / "SD001,CFG"), 0u);
+    EXPECT_EQ(Listing(), std::set<std::string>{"SD001,CFG"});
+}
+
+TEST_F(FilesTest, FailedWriteKeepsTheOldFileAndNamesIt) {
+    Make("SD001,CFG", "old settings");
+    Make("SNAP0.bmp/inside");
+    std::string error;
+
+    // Into a folder that does not exist.
+    EXPECT_FALSE(plat::WriteFileAtomic(plat::Root::Current, "NOWHERE\\SNAP1.bmp", Bytes("pic"), &error));
+    EXPECT_NE(error.find("NOWHERE\\SNAP1.bmp"), std::string::npos) << error;
+
+    // Onto a folder.
+    error.clear();
+    EXPECT_FALSE(plat::WriteFileAtomic(plat::Root::Current, "snap0.BMP", Bytes("pic"), &error));
+    EXPECT_NE(error.find("snap0.BMP"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_directory(data() / "SNAP0.bmp"));
+
+    // The disk fills up half way: a file-size limit makes the write fail after 4 bytes.
+    rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = 4;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    error.clear();
+    const bool written =
+        plat::WriteFileAtomic(plat::Root::Current, "sd001,cfg", Bytes("new settings"), &error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find("sd001,cfg"), std::string::npos) << error;
+
+    EXPECT_EQ(Content("SD001,CFG"), "old settings");
+    EXPECT_EQ(Listing(), (std::set<std::string>{"SD001,CFG", "SNAP0.bmp"}));
+}
+
+TEST_F(FilesTest, ReadWholeFileHonoursTheCapAndNamesTheFile) {
+    Make("thessa/thessa.dge", "0123456789");
+    Make("empty.bin", "");
+    Make("folder/inside");
+    struct Case {
+        const char* name;
+        size_t cap;
+        const char* content;  // null = fails
+    };
+    const Case cases[] = {
+        {"THESSA\\THESSA.DGE", 64u << 20, "0123456789"},
+        {"THESSA\\THESSA.DGE", 10, "0123456789"},
+        {"THESSA\\THESSA.DGE", 9, nullptr},
+        {"THESSA\\THESSA.DGE", 0, nullptr},
+        {"EMPTY.BIN", 0, ""},
+        {"FOLDER", 64u << 20, nullptr},
+        {"THESSA\\MISSING.DGE", 64u << 20, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " cap " << c.cap);
+        std::vector<uint8_t> out = Bytes("stale");
+        std::string error;
+        const bool ok = plat::ReadWholeFile(plat::Root::Executable, c.name, &out, &error, c.cap);
+        EXPECT_EQ(ok, c.content != nullptr);
+        if (c.content) {
+            EXPECT_EQ(out, Bytes(c.content));
+        } else {
+            EXPECT_TRUE(out.empty());
+            EXPECT_NE(error.find(c.name), std::string::npos) << error;
+        }
+    }
+}
+
+TEST_F(FilesTest, FileExistsMeansAFile) {
+    Make("replay/VEK2#1.FLG");
+    const std::pair<const char*, bool> cases[] = {
+        {"REPLAY\\vek2#1.flg", true}, {"replay", false}, {"REPLAY\\VEK2#2.FLG", false}, {"..\\data", false}};
+    for (const auto& [name, exists] : cases)
+        EXPECT_EQ(plat::FileExists(plat::Root::Current, name), exists) << name;
+}
+
+TEST_F(FilesTest, RootsAreSetTogetherOrApartAndResetToTheDefault) {
+    const std::string otherFolder = (base_ / "other").string();
+    fs::create_directories(otherFolder);
+    std::ofstream(base_ / "other" / "only_here.bin") << "o";
+
+    EXPECT_EQ(plat::RootFolder(plat::Root::Executable), data().string());
+    EXPECT_EQ(plat::RootFolder(plat::Root::Current), data().string());
+    plat::SetRootFolder(plat::Root::Current, otherFolder);
+    EXPECT_EQ(plat::RootFolder(plat::Root::Executable), data().string());
+    EXPECT_TRUE(plat::FileExists(plat::Root::Current, "ONLY_HERE.BIN"));
+    EXPECT_FALSE(plat::FileExists(plat::Root::Executable, "ONLY_HERE.BIN"));
+
+    const std::string defaults = plat::detail::DefaultDataFolderBeside(plat::ExecutableFolder());
+    plat::SetDataFolder("");
+    EXPECT_EQ(plat::RootFolder(plat::Root::Executable), defaults);
+    EXPECT_EQ(plat::RootFolder(plat::Root::Current), defaults);
+
+    plat::SetDataFolder(otherFolder);
+    plat::ResetAllState();
+    EXPECT_EQ(plat::RootFolder(plat::Root::Executable), defaults);
+    EXPECT_EQ(plat::RootFolder(plat::Root::Current), defaults);
+}
+
+TEST_F(FilesTest, DefaultDataFolderIsBesideTheProgramOrOneUp) {
+    // base/build/tools holds a helper program, base/build the game.
+    const fs::path build = base_ / "build";
+    fs::create_directories(build / "tools");
+    const std::string tools = (build / "tools").string();
+    EXPECT_EQ(plat::detail::DefaultDataFolderBeside(tools), tools + "/data");  // neither exists
+
+    fs::create_directories(build / "data");
+    EXPECT_EQ(plat::detail::DefaultDataFolderBeside(tools), (build / "data").string());
+    EXPECT_EQ(plat::detail::DefaultDataFolderBeside(build.string()), (build / "data").string());
+
+    fs::create_directories(build / "tools" / "data");
+    EXPECT_EQ(plat::detail::DefaultDataFolderBeside(tools), tools + "/data");
+}
+
+TEST(ExecutablePath, NamesThisProgram) {
+    const std::string path = plat::ExecutablePath();
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(fs::equivalent(path, "/proc/self/exe"));
+    EXPECT_EQ(plat::ExecutableFolder(), fs::path(path).parent_path().string());
+    EXPECT_TRUE(fs::is_directory(plat::ExecutableFolder()));
+}
+
+}  // namespace
