@@ -9,10 +9,10 @@
 namespace plat {
 
 struct DisplayConfig {
-    int32_t width = 320;           // 320 or 640
-    int32_t height = 240;          // 240 or 480
-    int32_t backBufferCount = 3;   // 2 or 3; kept for the record, presents copy either way
-    bool softwareOnly = false;     // kept for the record
+    int32_t width = 320;          // 320 or 640
+    int32_t height = 240;         // 240 or 480
+    int32_t backBufferCount = 3;  // 2 or 3; kept for the record, presents copy either way
+    bool softwareOnly = false;    // kept for the record
 };
 
 // Creates the display with its primary and back buffer (both zero-filled). Fails (returns false) for

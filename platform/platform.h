@@ -1,14 +1,15 @@
 #pragma once
 // Start-up of the platform layer: command-line options and the choice of backend.
+#include <cstdint>
 #include <string>
 
 namespace plat {
 
 struct PlatformOptions {
-    bool headless = false;    // --headless: no window, virtual clock, silent sound
-    std::string dataFolder;   // --data DIR
-    std::string scriptPath;   // --script FILE (headless input script)
-    std::string dumpPath;     // --dump FILE (BMP of the last shown picture at exit)
+    bool headless = false;   // --headless: no window, virtual clock, silent sound
+    std::string dataFolder;  // --data DIR
+    std::string scriptPath;  // --script FILE (headless input script)
+    std::string dumpPath;    // --dump FILE (BMP of the last shown picture at exit)
 };
 
 // Takes the platform's own options out of argv (argc is updated); the rest stay for the caller.
@@ -18,6 +19,7 @@ bool ParsePlatformOptions(int* argc, char** argv, PlatformOptions* options, std:
 // Chooses the backend (headless when asked or when no display can be opened), sets the data folder and
 // loads the input script. False with a message on failure.
 bool InitPlatform(const PlatformOptions& options, std::string* error);
+// Closes the sound device and the display if still open, then the backend; the run is headless after.
 void ShutdownPlatform();
 bool IsHeadless();
 const char* BackendName();

@@ -18,8 +18,9 @@ constexpr int kCellHeight = 240 / kCellsPerRow;  // 15
 void FillRampPalette(plat::PaletteEntry* entries, int rotation) {
     for (int i = 0; i < 256; ++i) {
         const int c = (i + rotation) & 255;
-        entries[i] = plat::PaletteEntry{static_cast<uint8_t>((c & 15) * 17), static_cast<uint8_t>((c >> 4) * 17),
-                                        static_cast<uint8_t>(255 - c), 0};
+        entries[i] =
+            plat::PaletteEntry{static_cast<uint8_t>((c & 15) * 17), static_cast<uint8_t>((c >> 4) * 17),
+                               static_cast<uint8_t>(255 - c), 0};
     }
 }
 
@@ -47,7 +48,8 @@ int RunPaletteDemo(const plat::PlatformOptions& options) {
     plat::SetEntries(palette, 0, 256, entries);
     plat::PumpMessages();
 
-    std::printf("torve demo: %s display %dx%d, %" PRId64 " present(s), hash %016" PRIx64 " -> %016" PRIx64 "\n",
+    std::printf("torve demo: %s display %dx%d, %" PRId64 " present(s), hash %016" PRIx64 " -> %016" PRIx64
+                "\n",
                 plat::BackendName(), plat::ShownWidth(), plat::ShownHeight(), plat::PresentCount(), firstHash,
                 plat::ShownHash());
 

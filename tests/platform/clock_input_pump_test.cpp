@@ -53,13 +53,14 @@ TEST(Pump, KeyDownsArriveInOrderAndANestedPumpDispatchesNothing) {
 
 TEST(Pump, ScriptEventsWaitForTheirMillisecond) {
     std::string error;
-    ASSERT_TRUE(plat::LoadInputScriptText("# a comment line\n"
-                                          "20 key 65 down   # A\n"
-                                          "10 joy 0 0 65535 3\n"
-                                          "\n"
-                                          "30 key 65 up\n"
-                                          "30 joy 0 off\n",
-                                          "t", &error))
+    ASSERT_TRUE(
+        plat::LoadInputScriptText("# a comment line\n"
+                                  "20 key 65 down   # A\n"
+                                  "10 joy 0 0 65535 3\n"
+                                  "\n"
+                                  "30 key 65 up\n"
+                                  "30 joy 0 off\n",
+                                  "t", &error))
         << error;
     plat::JoystickPos pos;
     plat::PumpMessages();
