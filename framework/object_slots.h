@@ -1,0 +1,22 @@
+#pragma once
+// Routines on a fighter's object slots: the per-kind limit test the command readers ask before starting a
+// move that creates an object, and the two helpers every object creation or kind change uses.
+#include <cstdint>
+
+#include "framework/record.h"
+
+// Object index of a slot, or nullptr when slot or index is out of range.
+TFighterObject* ObjectAt(int32_t slot, int32_t index);
+
+// True while fewer live objects of the kind exist than ObjectKindLimits[kind] (read as an unsigned byte).
+// A kind outside 0..127 is never admitted.
+bool ObjectKindBelowLimit(int32_t slot, int32_t kind);
+
+// Clears the motion and reaction fields of the object: MomentumX, SpeedX, VelocityY, NoDamage, DrawBehind,
+// StruckKinds, KindAfterHit, KindAfterGuarded, KindOnLanding, SpawnKindOnHit, SpawnKindOnGuard := 0 and
+// PushStrength := 1. Kind, Frame, Live, position, facing and Gravity stay.
+void InitObjectSlot(int32_t slot, int32_t index);
+
+// Clears CustomVisual and DrawAfterimages and puts all 16 LineFrom and 16 LineTo points on the object's
+// position. Afterimages, line colours, counts and style stay.
+void ResetObjectTrail(int32_t slot, int32_t index);
