@@ -49,7 +49,10 @@ extern const Backend kHeadlessBackend;
 extern const Backend* (*gWindowedBackendFactory)();
 
 // Event queue fed by backends and by the input script. atMs 0 = due at once.
+// A key of the real keyboard; the script's keys are held apart (see input_state.h).
 void PushKeyEvent(uint64_t atMs, uint8_t vk, bool down);
+// The window lost the keyboard focus: every real key goes up.
+void PushFocusLostEvent(uint64_t atMs);
 void PushJoystickEvent(uint64_t atMs, int id, uint32_t x, uint32_t y, uint32_t buttons);
 void PushJoystickOffEvent(uint64_t atMs, int id);
 void PushCloseEvent(uint64_t atMs);

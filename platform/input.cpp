@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/backend.h"
+#include "platform/input_state.h"
 #include "platform/reset.h"
 
 namespace plat {
@@ -13,11 +14,13 @@ struct JoystickState {
     JoystickPos pos{};
 };
 
-std::array<bool, 256> gKeyDown{};
+std::array<bool, 256> gKeyDown{};        // scripted layer (input script, headless setters)
+std::array<bool, 256> gDeviceKeyDown{};  // the real keyboard of a windowed backend
 std::array<JoystickState, kMaxJoysticks> gJoysticks{};
 
 void ResetInput() {
     gKeyDown.fill(false);
+    gDeviceKeyDown.fill(false);
     gJoysticks.fill(JoystickState{});
 }
 TORVE_REGISTER_RESET(ResetInput);
@@ -26,7 +29,14 @@ bool ValidJoystick(int id) { return id >= 0 && id < kMaxJoysticks; }
 
 }  // namespace
 
-bool KeyDown(uint8_t vk) { return gKeyDown[vk]; }
+bool KeyDown(uint8_t vk) { return gKeyDown[vk] || gDeviceKeyDown[vk]; }
+
+namespace detail {
+
+void SetDeviceKeyState(uint8_t vk, bool down) { gDeviceKeyDown[vk] = down; }
+void ReleaseDeviceKeys() { gDeviceKeyDown.fill(false); }
+
+}  // namespace detail
 
 bool JoystickGetCaps(int id, JoystickCaps* caps) {
     *caps = JoystickCaps{};

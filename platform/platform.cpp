@@ -1,10 +1,16 @@
 #include "platform/platform.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/display.h"
 #include "platform/files.h"
+#include "platform/midi.h"
 #include "platform/pump.h"
+#include "platform/reset.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sound.h"
 
 namespace plat {
 namespace detail {
@@ -15,8 +21,25 @@ const Backend* gActiveBackend = &kHeadlessBackend;
 const Backend& ActiveBackend() { return *gActiveBackend; }
 void SetActiveBackend(const Backend* backend) { gActiveBackend = backend ? backend : &kHeadlessBackend; }
 
-// Windowed backends register themselves here; none means every run is headless.
-const Backend* (*gWindowedBackendFactory)() = nullptr;
+// Named here, not registered from the backend's unit: a static library drops a unit nothing refers to.
+const Backend* (*gWindowedBackendFactory)() = CreateSdlBackend;
+
+namespace {
+void ResetBackendChoice() {
+    gActiveBackend = &kHeadlessBackend;
+    gWindowedBackendFactory = CreateSdlBackend;
+}
+TORVE_REGISTER_RESET(ResetBackendChoice);
+
+// A whole number 1..16; anything else is refused.
+bool ParseScale(const std::string& text, int32_t* scale) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < 1 || value > 16) return false;
+    *scale = static_cast<int32_t>(value);
+    return true;
+}
+}  // namespace
 
 }  // namespace detail
 
@@ -40,6 +63,19 @@ bool ParsePlatformOptions(int* argc, char** argv, PlatformOptions* options, std:
             if (!takeValue(&options->scriptPath)) return false;
         } else if (std::strcmp(arg, "--dump") == 0) {
             if (!takeValue(&options->dumpPath)) return false;
+        } else if (std::strcmp(arg, "--scale") == 0) {
+            std::string text;
+            if (!takeValue(&text)) return false;
+            if (!detail::ParseScale(text, &options->scale)) {
+                if (error) *error = "option --scale needs a whole number from 1 to 16, not \"" + text + "\"";
+                return false;
+            }
+        } else if (std::strcmp(arg, "--fullscreen") == 0) {
+            options->fullscreen = true;
+        } else if (std::strcmp(arg, "--no-vsync") == 0) {
+            options->vsync = false;
+        } else if (std::strcmp(arg, "--no-dialogs") == 0) {
+            options->dialogs = false;
         } else {
             argv[kept++] = argv[i];
         }
@@ -51,6 +87,8 @@ bool ParsePlatformOptions(int* argc, char** argv, PlatformOptions* options, std:
 
 bool InitPlatform(const PlatformOptions& options, std::string* error) {
     const detail::Backend* backend = &detail::kHeadlessBackend;
+    detail::SetWindowOptions(
+        detail::WindowOptions{options.scale, options.fullscreen, options.vsync, options.dialogs});
     if (!options.headless && detail::gWindowedBackendFactory) {
         if (const detail::Backend* windowed = detail::gWindowedBackendFactory()) backend = windowed;
     }
@@ -62,7 +100,13 @@ bool InitPlatform(const PlatformOptions& options, std::string* error) {
     return true;
 }
 
-void ShutdownPlatform() { detail::SetActiveBackend(&detail::kHeadlessBackend); }
+void ShutdownPlatform() {
+    ShutdownMidi();
+    CloseSoundDevice();
+    ReleaseDisplay();
+    detail::ShutdownSdlBackend();
+    detail::SetActiveBackend(&detail::kHeadlessBackend);
+}
 
 bool IsHeadless() { return detail::ActiveBackend().headless; }
 const char* BackendName() { return detail::ActiveBackend().name; }

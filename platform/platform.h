@@ -6,10 +6,14 @@
 namespace plat {
 
 struct PlatformOptions {
-    bool headless = false;   // --headless: no window, virtual clock, silent sound
-    std::string dataFolder;  // --data DIR
-    std::string scriptPath;  // --script FILE (headless input script)
-    std::string dumpPath;    // --dump FILE (BMP of the last shown picture at exit)
+    bool headless = false;    // --headless: no window, virtual clock, silent sound
+    std::string dataFolder;   // --data DIR
+    std::string scriptPath;   // --script FILE (headless input script)
+    std::string dumpPath;     // --dump FILE (BMP of the last shown picture at exit)
+    int32_t scale = 0;        // --scale N: window scale (default: the largest that fits the desktop)
+    bool fullscreen = false;  // --fullscreen: desktop full screen, whole scale, black borders
+    bool vsync = true;        // --no-vsync: presents do not wait for the vertical blank
+    bool dialogs = true;      // --no-dialogs: message boxes print to stderr and never block
 };
 
 // Takes the platform's own options out of argv (argc is updated); the rest stay for the caller.

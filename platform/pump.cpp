@@ -13,12 +13,13 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/input_state.h"
 #include "platform/reset.h"
 
 namespace plat {
 namespace {
 
-enum class EventKind : uint8_t { Key, Joystick, JoystickOff, Close, MidiNotify };
+enum class EventKind : uint8_t { Key, FocusLost, Joystick, JoystickOff, Close, MidiNotify };
 
 struct Event {
     uint64_t atMs = 0;
@@ -26,6 +27,7 @@ struct Event {
     EventKind kind = EventKind::Key;
     uint8_t vk = 0;
     bool down = false;
+    bool fromDevice = false;  // the real keyboard (backend) rather than the script
     int id = 0;
     uint32_t x = 0, y = 0, buttons = 0;
     int32_t code = 0;
@@ -70,9 +72,14 @@ void Enqueue(Event e) {
 void Apply(const Event& e) {
     switch (e.kind) {
         case EventKind::Key:
-            SetKeyState(e.vk, e.down);
+            if (e.fromDevice) {
+                detail::SetDeviceKeyState(e.vk, e.down);
+            } else {
+                SetKeyState(e.vk, e.down);
+            }
             if (e.down && gKeyHandler) gKeyHandler(e.vk);
             break;
+        case EventKind::FocusLost: detail::ReleaseDeviceKeys(); break;
         case EventKind::Joystick: SetJoystick(e.id, e.x, e.y, e.buttons); break;
         case EventKind::JoystickOff: RemoveJoystick(e.id); break;
         case EventKind::Close: gExitRequested = true; break;
@@ -118,7 +125,8 @@ bool ParseScriptLine(const std::string& line, Event* e, bool* empty) {
         return true;
     }
     if (verb == "joy" && words.size() == 6 && ParseNumber(words[2], kMaxJoysticks - 1, &a) &&
-        ParseNumber(words[3], 65535, &b) && ParseNumber(words[4], 65535, &c) && ParseNumber(words[5], 511, &d)) {
+        ParseNumber(words[3], 65535, &b) && ParseNumber(words[4], 65535, &c) &&
+        ParseNumber(words[5], 511, &d)) {
         e->kind = EventKind::Joystick;
         e->id = static_cast<int>(a);
         e->x = static_cast<uint32_t>(b);
@@ -143,6 +151,14 @@ void PushKeyEvent(uint64_t atMs, uint8_t vk, bool down) {
     e.kind = EventKind::Key;
     e.vk = vk;
     e.down = down;
+    e.fromDevice = true;
+    Enqueue(e);
+}
+
+void PushFocusLostEvent(uint64_t atMs) {
+    Event e;
+    e.atMs = atMs;
+    e.kind = EventKind::FocusLost;
     Enqueue(e);
 }
 
@@ -221,7 +237,8 @@ bool LoadInputScriptText(const std::string& text, const std::string& name, std::
         Event e;
         bool empty = false;
         if (!ParseScriptLine(line, &e, &empty)) {
-            if (error) *error = name + ":" + std::to_string(lineNumber) + ": bad input event \"" + line + "\"";
+            if (error)
+                *error = name + ":" + std::to_string(lineNumber) + ": bad input event \"" + line + "\"";
             return false;
         }
         if (empty) continue;
