@@ -1,0 +1,66 @@
+#include "framework/reaction_core.h"
+
+#include "framework/attack.h"
+#include "framework/cpu_helpers.h"
+#include "framework/float_convert.h"
+#include "framework/record.h"
+
+namespace {
+
+// Fighter values may hold anything fighter code wrote: products wrap like 32-bit registers, computed
+// unsigned so no signed overflow occurs.
+int32_t WrapMul(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+int32_t WrapNeg(int32_t a) { return static_cast<int32_t>(0u - static_cast<uint32_t>(a)); }
+int32_t WrapAbs(int32_t a) { return a < 0 ? WrapNeg(a) : a; }
+int32_t Low32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
+
+constexpr uint8_t kAllShut[kCancelValueCount] = {};
+
+}  // namespace
+
+void BeginReactionFrame(int32_t slot, int32_t action) {
+    if (!IsFighterSlot(slot)) return;
+    SetCancelFlags(slot, kAllShut);
+    TFighterRecord& r = FighterRecords[slot];
+    r.AttackOff = 1;
+    r.Action = action;
+}
+
+int32_t ReceivedPush(int32_t slot) {
+    if (!IsFighterSlot(slot)) return 0;
+    const int32_t* s = FighterRecords[slot].PushStrengthRef;
+    return s != nullptr ? *s : 0;
+}
+
+void ApplyCornerPush(int32_t slot, const TCornerRule& rule) {
+    if (!IsFighterSlot(slot)) return;
+    TFighterRecord& r = FighterRecords[slot];
+    const TFighterRecord& opp = FighterRecords[OpponentSlot(slot)];
+    if (!(r.X < rule.LowLimit || r.X > kCornerHighLimit) || opp.NoPushback != 0) return;
+    if (r.PushVelocityRef == nullptr) return;
+    int32_t push = WrapMul(WrapMul(WrapNeg(opp.Direction), WrapAbs(ReceivedPush(slot))), rule.Factor);
+    if (opp.Posture > psCrouch) push = Low32(TruncFloat(static_cast<double>(push) * rule.AirborneFactor));
+    *r.PushVelocityRef = push;
+}
+
+void ApplyReactionPush(int32_t slot, int32_t pushFactor, const TCornerRule& rule) {
+    if (!IsFighterSlot(slot)) return;
+    TFighterRecord& r = FighterRecords[slot];
+    r.VelocityX = WrapNeg(WrapMul(WrapMul(r.Direction, ReceivedPush(slot)), pushFactor));
+    ApplyCornerPush(slot, rule);
+}
+
+void FaceForStandingReaction(int32_t slot) {
+    if (!IsFighterSlot(slot)) return;
+    const TFighterRecord& r = FighterRecords[slot];
+    const TFighterRecord& opp = FighterRecords[OpponentSlot(slot)];
+    if (opp.Posture > psCrouch && (opp.FacingRight != 0) != (r.FacingRight != 0)) return;
+    UpdateDirection(slot);
+}
+
+void FaceForLowOrAirReaction(int32_t slot) {
+    if (!IsFighterSlot(slot)) return;
+    if (FighterRecords[OpponentSlot(slot)].Posture < psAir) UpdateDirection(slot);
+}

@@ -1,0 +1,297 @@
+#include "framework/common_actions.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/fighter_placement.h"
+#include "framework/reaction_core.h"
+#include "framework/record.h"
+#include "framework/safe_handlers.h"
+#include "framework/stand_reactions.h"
+#include "platform/reset.h"
+
+namespace {
+
+TFighterRecord& Defender() { return FighterRecords[0]; }
+TFighterRecord& Attacker() { return FighterRecords[1]; }
+
+void Sentinel(int32_t) {}
+
+TEST(CommonActionsInstall, EveryCommonNumberPlaysTheLightStandingReactionAndOwnEntriesStay) {
+    for (int32_t slot : {0, 1}) {
+        TFighterRecord& r = FighterRecords[slot];
+        for (int32_t a = actOwnBase; a <= actLastAction; ++a) r.ActionHandlers[a] = Sentinel;
+        InstallDefaultActions(slot);
+        for (int32_t a : {0, 1, 90, 180, 360, 500, 1279}) {
+            EXPECT_EQ(r.ActionHandlers[a], DoHitStandLight) << a;
+        }
+        for (int32_t a : {1280, 1500, 2560}) EXPECT_EQ(r.ActionHandlers[a], Sentinel) << a;
+    }
+}
+
+TEST(CommonActionsInstall, DefaultsAloneFillOnlyTheCommonRange) {
+    TFighterRecord& r = FighterRecords[2];
+    InstallCommonActionDefaults(2);
+    for (int32_t a = 0; a < actOwnBase; ++a) ASSERT_EQ(r.ActionHandlers[a], DoHitStandLight) << a;
+    EXPECT_EQ(r.ActionHandlers[actOwnBase], DoReturnToStand);
+    EXPECT_EQ(FighterRecords[3].ActionHandlers[1], DoNothing) << "another slot";
+}
+
+TEST(CommonActionsInstall, TableRowsAreCommonNumbersWithHandlers) {
+    ASSERT_GE(CommonActionTableSize(), 1);
+    for (int32_t i = 0; i < CommonActionTableSize(); ++i) {
+        const TCommonActionRow& row = CommonActionTable()[i];
+        EXPECT_GE(row.Action, 0);
+        EXPECT_LT(row.Action, actOwnBase);
+        EXPECT_NE(row.Handler, nullptr);
+        EXPECT_NE(row.Action, actHeld) << "the held state has no handler of its own";
+    }
+    InstallDefaultActions(0);
+    for (int32_t i = 0; i < CommonActionTableSize(); ++i) {
+        EXPECT_EQ(Defender().ActionHandlers[CommonActionTable()[i].Action], CommonActionTable()[i].Handler);
+    }
+}
+
+// A defender standing mid-stage facing right, the attacker to its right; CommonCells entry n := 40 + n.
+class CommonActionsHitStandLight : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int32_t n = 0; n < kCommonCellCount; ++n) Defender().CommonCells.Entries[n] = 40 + n;
+        Defender().X = 30000;
+        Defender().FacingRight = 1;
+        Defender().Direction = 1;
+        Attacker().X = 36000;
+        Attacker().FacingRight = 0;
+        Attacker().Direction = -1;
+        Attacker().PushStrength = 3;
+        Defender().PushStrengthRef = &Attacker().PushStrength;
+        Defender().PushVelocityRef = &Attacker().VelocityX;
+    }
+};
+
+// An unassigned common number turns into 180 on its first call and plays out from the counter it came
+// with: entry 0 for frames 0-3, entry 1 for 4-11, entry 0 for 12-15; on frame 15 it returns to standing
+// with the counter back at 0.
+TEST_F(CommonActionsHitStandLight, StrayNumberPlaysTheWholeReaction) {
+    Defender().Action = 500;
+    Defender().ActionFrame = 0;
+    for (int32_t frame = 0; frame < 16; ++frame) {
+        ASSERT_EQ(Defender().ActionFrame, frame);
+        Defender().CancelOnHit[cgSpecial] = 1;
+        Defender().AttackOff = 0;
+        DoHitStandLight(0);
+        const int32_t entry = (frame >= 4 && frame <= 11) ? 1 : 0;
+        EXPECT_EQ(Defender().Cell, 40 + entry) << frame;
+        EXPECT_EQ(Defender().ThrowProtection, 7) << frame;
+        EXPECT_EQ(Defender().AttackOff, 1) << frame;
+        EXPECT_EQ(Defender().CancelOnHit[cgSpecial], 0) << frame;
+        if (frame < 15) {
+            EXPECT_EQ(Defender().Action, actHitStandLight) << frame;
+        }
+    }
+    EXPECT_EQ(Defender().Action, actStand);
+    EXPECT_EQ(Defender().ActionFrame, 0);
+}
+
+TEST_F(CommonActionsHitStandLight, StrayNumberContinuesFromTheCounterItCameWith) {
+    Defender().Action = 777;
+    Defender().ActionFrame = 6;
+    Defender().VelocityX = 55;
+    DoHitStandLight(0);
+    EXPECT_EQ(Defender().Action, actHitStandLight);
+    EXPECT_EQ(Defender().ActionFrame, 7);
+    EXPECT_EQ(Defender().Cell, 41);
+    EXPECT_EQ(Defender().VelocityX, 55) << "only frame 0 pushes";
+}
+
+// A counter entered past the count would never come round again: it ends on its first call, keeping
+// the cell it showed.
+TEST_F(CommonActionsHitStandLight, CounterPastTheCountEndsAtOnce) {
+    for (int32_t frame : {15, 16, 40}) {
+        Defender().Action = actHitStandLight;
+        Defender().ActionFrame = frame;
+        Defender().Cell = 7;
+        DoHitStandLight(0);
+        EXPECT_EQ(Defender().Action, actStand) << frame;
+        EXPECT_EQ(Defender().ActionFrame, 0) << frame;
+        EXPECT_EQ(Defender().Cell, frame == 15 ? 40 : 7) << frame;
+    }
+}
+
+TEST_F(CommonActionsHitStandLight, FirstFrameStandsAGroundedFighterOnItsCell) {
+    Defender().SpriteRects[0][40].FootHeight = 12;
+    Defender().SpriteRects[1][40].FootHeight = 99;
+    Defender().CellSheet = 1;
+    Defender().Y = 5;
+    DoHitStandLight(0);
+    EXPECT_EQ(Defender().Y, 20400 - 1200);
+
+    Defender().Y = 5;
+    Defender().Posture = psAir;
+    Defender().ActionFrame = 0;
+    DoHitStandLight(0);
+    EXPECT_EQ(Defender().Y, 5) << "an airborne defender is not put on the floor";
+}
+
+// Frame 0 pushes the defender by -(Direction * s * 120) and turns it toward the attacker, unless the
+// attacker is airborne and faces another way than the defender.
+TEST_F(CommonActionsHitStandLight, FirstFramePushAndFacing) {
+    struct Case {
+        const char* what;
+        int32_t s;
+        uint8_t defenderFacingRight;
+        int32_t defenderDirection;
+        int32_t attackerX;
+        uint8_t attackerPosture;
+        uint8_t attackerFacingRight;
+        int32_t direction;
+        int32_t velocity;
+    };
+    const Case cases[] = {
+        {"pushed away", 3, 1, 1, 36000, psStand, 0, 1, -360},
+        {"negative s pulls", -2, 1, 1, 36000, psStand, 0, 1, 240},
+        {"turned toward an attacker behind", 3, 1, 1, 20000, psStand, 1, -1, 360},
+        {"airborne attacker, same facing: turned", 3, 1, 1, 20000, psAir, 1, -1, 360},
+        {"airborne attacker, other facing: kept", 3, 1, 1, 20000, psAirLocked, 0, 1, -360},
+        {"grounded attacker, other facing: turned", 1, 0, -1, 36000, psCrouch, 1, 1, -120},
+    };
+    for (const Case& c : cases) {
+        Defender().Action = actHitStandLight;
+        Defender().ActionFrame = 0;
+        Defender().FacingRight = c.defenderFacingRight;
+        Defender().Direction = c.defenderDirection;
+        Attacker().X = c.attackerX;
+        Attacker().Posture = c.attackerPosture;
+        Attacker().FacingRight = c.attackerFacingRight;
+        Attacker().PushStrength = c.s;
+        Attacker().VelocityX = 0;
+        DoHitStandLight(0);
+        EXPECT_EQ(Defender().Direction, c.direction) << c.what;
+        EXPECT_EQ(Defender().FacingRight, c.defenderFacingRight) << c.what << ": only Direction turns";
+        EXPECT_EQ(Defender().VelocityX, c.velocity) << c.what;
+        EXPECT_EQ(Attacker().VelocityX, 0) << c.what << ": mid-stage, no corner push";
+    }
+}
+
+// At the edge (strictly beyond 2250 or 61750) the attacker's velocity is driven back by
+// -(attacker Direction) * |s| * 120, halved and truncated when the attacker is airborne; the attacker's
+// NoPushback blocks only this corner push.
+TEST_F(CommonActionsHitStandLight, CornerPushDrivesTheAttacker) {
+    struct Case {
+        const char* what;
+        int32_t x;
+        int32_t s;
+        int32_t attackerDirection;
+        uint8_t attackerPosture;
+        uint8_t noPushback;
+        int32_t attackerVelocity;  // 77: untouched
+    };
+    const Case cases[] = {
+        {"left edge exactly", 2250, 3, 1, psStand, 0, 77},
+        {"right edge exactly", 61750, 3, -1, psStand, 0, 77},
+        {"left corner", 2249, 3, -1, psStand, 0, 360},
+        {"right corner", 61751, 3, 1, psStand, 0, -360},
+        {"airborne attacker halves", 61751, 3, 1, psAir, 0, -180},
+        {"launching attacker halves", 2249, 3, -1, psAirLocked, 0, 180},
+        {"airborne attacker, s 1", 61751, 1, 1, psAir, 0, -60},
+        {"negative s still drives back", 61751, -2, 1, psStand, 0, -240},
+        {"no pushback", 61751, 3, 1, psStand, 1, 77},
+    };
+    for (const Case& c : cases) {
+        Defender().Action = actHitStandLight;
+        Defender().ActionFrame = 0;
+        Defender().X = c.x;
+        Attacker().X = c.x + 100 * c.attackerDirection * -1;
+        Attacker().Direction = c.attackerDirection;
+        Attacker().Posture = c.attackerPosture;
+        Attacker().NoPushback = c.noPushback;
+        Attacker().PushStrength = c.s;
+        Attacker().VelocityX = 77;
+        DoHitStandLight(0);
+        EXPECT_EQ(Attacker().VelocityX, c.attackerVelocity) << c.what;
+        const int32_t own = -(Defender().Direction * c.s * 120);
+        EXPECT_EQ(Defender().VelocityX, own) << c.what << ": the defender's own push stays";
+    }
+}
+
+TEST(CommonActionsCornerPush, FactorsOfTheRuleApply) {
+    TFighterRecord& d = FighterRecords[0];
+    TFighterRecord& a = FighterRecords[1];
+    d.X = 4449;
+    d.ReceivedPushStrength = 3;
+    d.PushStrengthRef = &d.ReceivedPushStrength;
+    d.PushVelocityRef = &a.VelocityX;
+    a.Direction = -1;
+    a.Posture = psAir;
+    ApplyCornerPush(0, TCornerRule{kCornerLowLimitWide, 144, 0.75});
+    EXPECT_EQ(a.VelocityX, 324);  // 432 * 0.75
+    a.VelocityX = 5;
+    d.X = 4450;
+    ApplyCornerPush(0, TCornerRule{kCornerLowLimitWide, 144, 0.75});
+    EXPECT_EQ(a.VelocityX, 5);
+    // -7 * 0.5 truncates toward zero.
+    d.ReceivedPushStrength = 1;
+    a.Direction = 1;
+    d.X = 100;
+    ApplyCornerPush(0, TCornerRule{kCornerLowLimit, 7, 0.5});
+    EXPECT_EQ(a.VelocityX, -3);
+}
+
+// An object's victim pushes the owner's scratch value instead of any velocity.
+TEST(CommonActionsCornerPush, PushesWhateverTheReferencePointsAt) {
+    TFighterRecord& d = FighterRecords[1];
+    TFighterRecord& owner = FighterRecords[0];
+    d.X = 62000;
+    d.ReceivedPushStrength = 2;
+    d.PushStrengthRef = &d.ReceivedPushStrength;
+    d.PushVelocityRef = &owner.PushScratch;
+    owner.Direction = 1;
+    ApplyReactionPush(1, 120, TCornerRule{kCornerLowLimit, 120, 0.5});
+    EXPECT_EQ(owner.PushScratch, -240);
+    EXPECT_EQ(owner.VelocityX, 0);
+}
+
+TEST(CommonActionsReactionFrame, BeginShutsEveryGroupAndWritesTheAction) {
+    TFighterRecord& r = FighterRecords[1];
+    for (int32_t g = 0; g < cgCount; ++g) {
+        r.CancelOnNone[g] = 1;
+        r.CancelOnGuard[g] = 1;
+        r.CancelOnHit[g] = 1;
+    }
+    r.AttackOff = 0;
+    r.Action = 1300;
+    BeginReactionFrame(1, 181);
+    for (int32_t g = 0; g < cgCount; ++g) {
+        EXPECT_EQ(r.CancelOnNone[g] | r.CancelOnGuard[g] | r.CancelOnHit[g], 0) << g;
+    }
+    EXPECT_EQ(r.AttackOff, 1);
+    EXPECT_EQ(r.Action, 181);
+}
+
+TEST(CommonActionsStandingTable, RepeatingRowWrapsWithoutLeaving) {
+    const TStandingReaction loop{181, 4, true, 64, 120, 7, 2, {{1, 0}, {3, 1}}};
+    TFighterRecord& r = FighterRecords[0];
+    r.CommonCells.Entries[0] = 3;
+    r.CommonCells.Entries[1] = 4;
+    r.PushStrength = 1;
+    r.Direction = 1;
+    FighterRecords[1].X = 40000;
+    r.X = 30000;
+    for (int32_t i = 0; i < 9; ++i) {
+        r.VelocityX = 0;
+        const int32_t frame = r.ActionFrame;
+        RunStandingReaction(0, loop);
+        EXPECT_EQ(r.Action, 181) << i;
+        EXPECT_EQ(r.Cell, frame < 2 ? 3 : 4) << i;
+        EXPECT_EQ(r.VelocityX, frame == 0 ? -64 : 0) << i;
+        EXPECT_EQ(r.ActionFrame, (frame + 1) % 4) << i;
+    }
+}
+
+TEST(CommonActionsStandingTable, LightReactionIsFoundByItsNumber) {
+    const TStandingReaction* row = FindStandingReaction(actHitStandLight);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Frames, 16);
+    EXPECT_EQ(FindStandingReaction(500), nullptr);
+}
+
+}  // namespace
