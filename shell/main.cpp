@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "platform/process.h"
 #include "platform/pump.h"
+#include "platform/reset.h"
 #include "platform/sound.h"
 #include "platform/vk.h"
 
@@ -145,6 +146,8 @@ int RunPaletteDemo(const plat::PlatformOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Every global starts from its registered start-up state (handler tables included).
+    plat::ResetAllState();
     plat::PlatformOptions options;
     std::string error;
     if (!plat::ParsePlatformOptions(&argc, argv, &options, &error) || !plat::InitPlatform(options, &error)) {
