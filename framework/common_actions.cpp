@@ -2,12 +2,38 @@
 
 #include <iterator>
 
+#include "framework/air_reactions.h"
+#include "framework/crouch_reactions.h"
 #include "framework/stand_reactions.h"
 
 namespace {
 
 constexpr TCommonActionRow kCommonActions[] = {
+    // Standing hits
     {actHitStandLight, DoHitStandLight},
+    {actHitStandLoop, DoHitStandLoop},
+    {actHitStandMedium, DoHitStandMedium},
+    {actHitStandHeavy, DoHitStandHeavy},
+    {actHitStandHeavyLong, DoHitStandHeavyLong},
+    {actHitStandLowLight, DoHitStandLowLight},
+    {actHitStandLowLoop, DoHitStandLowLoop},
+    {actHitStandLowMedium, DoHitStandLowMedium},
+    {actHitStandLowHeavy, DoHitStandLowHeavy},
+    {actHitStandLowHeavyLong, DoHitStandLowHeavyLong},
+    // Crouching hits
+    {actHitCrouchLight, DoHitCrouchLight},
+    {actHitCrouchLoop, DoHitCrouchLoop},
+    {actHitCrouchMedium, DoHitCrouchMedium},
+    {actHitCrouchHeavy, DoHitCrouchHeavy},
+    {actHitCrouchHeavyLong, DoHitCrouchHeavyLong},
+    // Air hits
+    {actHitAirLight, DoHitAirLight},
+    {actHitAirLightByAir, DoHitAirLightByAir},
+    {actHitAirMinor, DoHitAirMinor},
+    {actHitAirMedium, DoHitAirMedium},
+    {actHitAirMediumByAir, DoHitAirMediumByAir},
+    {actHitAirHeavy, DoHitAirHeavy},
+    {actHitAirHeavyByAir, DoHitAirHeavyByAir},
 };
 
 }  // namespace

@@ -45,11 +45,36 @@ void ApplyCornerPush(int32_t slot, const TCornerRule& rule) {
     *r.PushVelocityRef = push;
 }
 
-void ApplyReactionPush(int32_t slot, int32_t pushFactor, const TCornerRule& rule) {
+void ApplyOwnPush(int32_t slot, int32_t pushFactor) {
     if (!IsFighterSlot(slot)) return;
     TFighterRecord& r = FighterRecords[slot];
     r.VelocityX = WrapNeg(WrapMul(WrapMul(r.Direction, ReceivedPush(slot)), pushFactor));
+}
+
+void ApplyReactionPush(int32_t slot, int32_t pushFactor, const TCornerRule& rule) {
+    ApplyOwnPush(slot, pushFactor);
     ApplyCornerPush(slot, rule);
+}
+
+int32_t CellBandEntry(const TCellBand* bands, int32_t count, int32_t frame) {
+    if (bands == nullptr || frame < 0) return -1;
+    const int32_t n = count < kMaxCellBands ? count : kMaxCellBands;
+    for (int32_t b = 0; b < n; ++b) {
+        if (frame <= bands[b].LastFrame) return bands[b].Entry;
+    }
+    return -1;
+}
+
+void ShowCommonCell(int32_t slot, int32_t entry) {
+    if (!IsFighterSlot(slot)) return;
+    TFighterRecord& r = FighterRecords[slot];
+    r.Cell = r.CommonCells.At(entry);
+}
+
+void AdvanceActionFrame(int32_t slot) {
+    if (!IsFighterSlot(slot)) return;
+    TFighterRecord& r = FighterRecords[slot];
+    r.ActionFrame = static_cast<int32_t>(static_cast<uint32_t>(r.ActionFrame) + 1u);
 }
 
 void FaceForStandingReaction(int32_t slot) {

@@ -9,6 +9,25 @@
 inline constexpr int32_t kCornerLowLimit = 2250;      // most reactions
 inline constexpr int32_t kCornerLowLimitWide = 4450;  // the lighter air reactions
 inline constexpr int32_t kCornerHighLimit = 61750;
+inline constexpr double kAirborneAttackerFactor = 0.5;  // corner push against an airborne opponent
+
+inline constexpr int32_t kMaxCellBands = 4;
+
+// Frames up to and including LastFrame (and after the previous band) show CommonCells[Entry].
+struct TCellBand {
+    int32_t LastFrame;
+    int32_t Entry;
+};
+
+// The CommonCells entry of the band holding the frame, or -1 when no band does (a negative frame or one
+// past the last band): the caller then keeps the cell already shown.
+int32_t CellBandEntry(const TCellBand* bands, int32_t count, int32_t frame);
+
+// Cell := CommonCells[entry]; an entry outside the table shows cell 0.
+void ShowCommonCell(int32_t slot, int32_t entry);
+
+// ActionFrame + 1, wrapping like the 32-bit counter it is.
+void AdvanceActionFrame(int32_t slot);
 
 // Steps 1-3 of every reaction frame: all 24 cancel bytes shut, AttackOff := 1, Action := action.
 void BeginReactionFrame(int32_t slot, int32_t action);
@@ -26,6 +45,9 @@ struct TCornerRule {
 // the opponent's NoPushback is clear, *PushVelocityRef := -(opponent Direction) * |s| * E, scaled by the
 // airborne factor when the opponent's Posture is above 1. The defender's own VelocityX is not touched.
 void ApplyCornerPush(int32_t slot, const TCornerRule& rule);
+
+// VelocityX := -(Direction * s * P): the defender's own push, away from the opponent for a positive s.
+void ApplyOwnPush(int32_t slot, int32_t pushFactor);
 
 // The frame-0 push: VelocityX := -(Direction * s * P), so a negative s pulls toward the opponent; then
 // the corner push.

@@ -5,13 +5,7 @@
 // of its own runs, so a stray number turns into 180 on its first frame.
 #include <cstdint>
 
-inline constexpr int32_t kMaxCellBands = 4;
-
-// Frames up to and including LastFrame (and after the previous band) show CommonCells[Entry].
-struct TCellBand {
-    int32_t LastFrame;
-    int32_t Entry;
-};
+#include "framework/reaction_core.h"
 
 struct TStandingReaction {
     int32_t Action;
@@ -35,3 +29,14 @@ const TStandingReaction* FindStandingReaction(int32_t action);
 
 // 180: the light standing hit reaction.
 void DoHitStandLight(int32_t slot);
+// 181 and 211 never end on their own: pushed again every fourth frame until something else takes over.
+void DoHitStandLoop(int32_t slot);
+void DoHitStandMedium(int32_t slot);
+void DoHitStandHeavy(int32_t slot);
+void DoHitStandHeavyLong(int32_t slot);
+// 210..231: the same reactions to mid and low attacks, with their own pictures.
+void DoHitStandLowLight(int32_t slot);
+void DoHitStandLowLoop(int32_t slot);
+void DoHitStandLowMedium(int32_t slot);
+void DoHitStandLowHeavy(int32_t slot);
+void DoHitStandLowHeavyLong(int32_t slot);
