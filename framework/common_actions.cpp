@@ -4,11 +4,50 @@
 
 #include "framework/air_reactions.h"
 #include "framework/crouch_reactions.h"
+#include "framework/forced_guards.h"
+#include "framework/guard_poses.h"
+#include "framework/guard_releases.h"
+#include "framework/guard_stuns.h"
 #include "framework/stand_reactions.h"
 
 namespace {
 
 constexpr TCommonActionRow kCommonActions[] = {
+    // Standing guard stuns
+    {actGuardStandLight, DoGuardStandLight},
+    {actGuardStandLightLow, DoGuardStandLightLow},
+    {actGuardStandBrief, DoGuardStandBrief},
+    {actGuardStandBriefLow, DoGuardStandBriefLow},
+    {actGuardStandMedium, DoGuardStandMedium},
+    {actGuardStandMediumLow, DoGuardStandMediumLow},
+    {actGuardStandHeavy, DoGuardStandHeavy},
+    {actGuardStandHeavyLow, DoGuardStandHeavyLow},
+    // Crouching guard stuns
+    {actGuardCrouchLight, DoGuardCrouchLight},
+    {actGuardCrouchBrief, DoGuardCrouchBrief},
+    {actGuardCrouchMedium, DoGuardCrouchMedium},
+    {actGuardCrouchHeavy, DoGuardCrouchHeavy},
+    // Guard releases
+    {141, DoGuardReleaseStandLight},
+    {142, DoGuardReleaseCrouchLight},
+    {143, DoGuardReleaseAirLight},
+    {144, DoGuardReleaseStandMedium},
+    {145, DoGuardReleaseCrouchMedium},
+    {146, DoGuardReleaseAirMedium},
+    {147, DoGuardReleaseStandHeavy},
+    {148, DoGuardReleaseCrouchHeavy},
+    {149, DoGuardReleaseAirHeavy},
+    // Air guard stuns
+    {actGuardAirLight, DoGuardAirLight},
+    {actGuardAirBrief, DoGuardAirBrief},
+    {actGuardAirMedium, DoGuardAirMedium},
+    {actGuardAirHeavy, DoGuardAirHeavy},
+    // Forced guards and guard poses
+    {kForcedGuardStandAction, DoForcedGuardStand},
+    {kForcedGuardAirAction, DoForcedGuardAir},
+    {actGuardPoseStand, DoGuardPoseStand},
+    {actGuardPoseCrouch, DoGuardPoseCrouch},
+    {actGuardPoseAir, DoGuardPoseAir},
     // Standing hits
     {actHitStandLight, DoHitStandLight},
     {actHitStandLoop, DoHitStandLoop},

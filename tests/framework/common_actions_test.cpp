@@ -21,7 +21,7 @@ TEST(CommonActionsInstall, EveryCommonNumberPlaysTheLightStandingReactionAndOwnE
         TFighterRecord& r = FighterRecords[slot];
         for (int32_t a = actOwnBase; a <= actLastAction; ++a) r.ActionHandlers[a] = Sentinel;
         InstallDefaultActions(slot);
-        for (int32_t a : {0, 1, 90, 180, 360, 500, 1279}) {
+        for (int32_t a : {0, 1, 89, 180, 360, 500, 1279}) {
             EXPECT_EQ(r.ActionHandlers[a], DoHitStandLight) << a;
         }
         for (int32_t a : {1280, 1500, 2560}) EXPECT_EQ(r.ActionHandlers[a], Sentinel) << a;

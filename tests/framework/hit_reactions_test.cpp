@@ -10,6 +10,7 @@
 #include "framework/crouch_reactions.h"
 #include "framework/record.h"
 #include "framework/stand_reactions.h"
+#include "platform/reset.h"
 #include "tests/support/fighter_kit.h"
 #include "tools/testfighter/test_fighter.h"
 
@@ -105,7 +106,10 @@ int32_t LaunchSpeed(int32_t action) {
 // Both sides loaded; the attacker (slot 0) stands at 26000 facing right, the defender at 38000 facing it.
 class HitReactions : public ::testing::Test {
 protected:
+    // Also called between the cases of a table: every case starts from a fresh program state.
     void SetUp() override {
+        plat::ResetAllState();
+        RegisterFighterSetup(kTestFighterId, SetupTestFighter);
         ASSERT_TRUE(LoadTestFighter(kAttacker));
         ASSERT_TRUE(LoadTestFighter(kDefender));
     }
