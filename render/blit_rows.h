@@ -1,0 +1,134 @@
+#pragma once
+// Inner loops of the blitters, one per kind of write, each for plain and mirrored source rows. A
+// mirrored row is read leftward from s (s[0], s[-1], ...). The keyed and solid loops work on 16, 8 and 4
+// pixels at a time; the table loops look up every pixel.
+#include <cstdint>
+#include <cstring>
+
+namespace blit_rows {
+
+typedef uint8_t TBytes16 __attribute__((vector_size(16)));
+typedef uint16_t TWords8 __attribute__((vector_size(16)));
+typedef uint32_t TDwords4 __attribute__((vector_size(16)));
+typedef uint8_t TBytes8 __attribute__((vector_size(8)));
+typedef uint16_t TWords4 __attribute__((vector_size(8)));
+typedef uint8_t TBytes4 __attribute__((vector_size(4)));
+
+// Byte order reversed with plain SSE2 steps (a byte shuffle would need SSSE3): the dwords, then the
+// words inside each dword, then the bytes inside each word.
+inline TBytes16 Reversed(TBytes16 v) {
+    TDwords4 q = __builtin_shuffle(reinterpret_cast<TDwords4>(v), TDwords4{3, 2, 1, 0});
+    q = (q << 16) | (q >> 16);
+    TWords8 w = reinterpret_cast<TWords8>(q);
+    w = (w << 8) | (w >> 8);
+    return reinterpret_cast<TBytes16>(w);
+}
+inline TBytes8 Reversed(TBytes8 v) {
+    TWords4 w = reinterpret_cast<TWords4>(v);
+    w = (w << 8) | (w >> 8);
+    return reinterpret_cast<TBytes8>(__builtin_shuffle(w, TWords4{3, 2, 1, 0}));
+}
+inline TBytes4 Reversed(TBytes4 v) {
+    uint32_t u;
+    std::memcpy(&u, &v, sizeof u);
+    u = __builtin_bswap32(u);
+    std::memcpy(&v, &u, sizeof v);
+    return v;
+}
+
+// The next sizeof(V) source pixels from position i, in drawing order.
+template <bool Mirror, typename V>
+inline V Load(const uint8_t* s, int64_t i) {
+    V v;
+    if constexpr (Mirror) {
+        std::memcpy(&v, s - i - static_cast<int64_t>(sizeof v) + 1, sizeof v);
+        return Reversed(v);
+    } else {
+        std::memcpy(&v, s + i, sizeof v);
+        return v;
+    }
+}
+
+template <bool Mirror>
+inline uint8_t At(const uint8_t* s, int64_t i) {
+    if constexpr (Mirror) {
+        return s[-i];
+    } else {
+        return s[i];
+    }
+}
+
+// 0xFF in every lane whose source byte is 0.
+template <typename V>
+inline V Transparent(V v) {
+    return reinterpret_cast<V>(v == V{});
+}
+
+// Keyed copy of one group of pixels: the destination stays where the source is 0.
+template <bool Mirror, typename V>
+inline void KeyedGroup(uint8_t* d, const uint8_t* s, int64_t i) {
+    const V sv = Load<Mirror, V>(s, i);
+    V dv;
+    std::memcpy(&dv, d + i, sizeof dv);
+    dv = (dv & Transparent(sv)) | sv;
+    std::memcpy(d + i, &dv, sizeof dv);
+}
+
+template <bool Mirror>
+inline void KeyedRow(uint8_t* d, const uint8_t* s, int64_t n) {
+    int64_t i = 0;
+    for (; i + 16 <= n; i += 16) KeyedGroup<Mirror, TBytes16>(d, s, i);
+    if (i + 8 <= n) {
+        KeyedGroup<Mirror, TBytes8>(d, s, i);
+        i += 8;
+    }
+    if (i + 4 <= n) {
+        KeyedGroup<Mirror, TBytes4>(d, s, i);
+        i += 4;
+    }
+    for (; i < n; ++i) {
+        const uint8_t p = At<Mirror>(s, i);
+        const uint8_t keep = static_cast<uint8_t>(-static_cast<int32_t>(p == 0));  // no branch to mispredict
+        d[i] = static_cast<uint8_t>((d[i] & keep) | p);
+    }
+}
+
+template <bool Mirror, typename V>
+inline void SolidShapeGroup(uint8_t* d, const uint8_t* s, int64_t i, uint8_t colour) {
+    const V keep = Transparent(Load<Mirror, V>(s, i));
+    V dv;
+    std::memcpy(&dv, d + i, sizeof dv);
+    dv = (dv & keep) | ((V{} + colour) & ~keep);
+    std::memcpy(d + i, &dv, sizeof dv);
+}
+
+template <bool Mirror>
+inline void SolidShapeRow(uint8_t* d, const uint8_t* s, int64_t n, uint8_t colour) {
+    int64_t i = 0;
+    for (; i + 16 <= n; i += 16) SolidShapeGroup<Mirror, TBytes16>(d, s, i, colour);
+    if (i + 8 <= n) {
+        SolidShapeGroup<Mirror, TBytes8>(d, s, i, colour);
+        i += 8;
+    }
+    if (i + 4 <= n) {
+        SolidShapeGroup<Mirror, TBytes4>(d, s, i, colour);
+        i += 4;
+    }
+    for (; i < n; ++i) {
+        const uint8_t keep = static_cast<uint8_t>(-static_cast<int32_t>(At<Mirror>(s, i) == 0));
+        d[i] = static_cast<uint8_t>((d[i] & keep) | (colour & ~keep));
+    }
+}
+
+template <bool Mirror>
+inline void BlendedRow(uint8_t* d, const uint8_t* s, int64_t n, const uint8_t (*table)[256]) {
+    for (int64_t i = 0; i < n; ++i) d[i] = table[d[i]][At<Mirror>(s, i)];
+}
+
+template <bool Mirror>
+inline void BlendedShapeRow(uint8_t* d, const uint8_t* s, int64_t n, const uint8_t (*table)[256],
+                            uint8_t colour) {
+    for (int64_t i = 0; i < n; ++i) d[i] = table[d[i]][At<Mirror>(s, i) != 0 ? colour : 0];
+}
+
+}  // namespace blit_rows

@@ -1,0 +1,280 @@
+#include "render/blitter.h"
+
+#include <algorithm>
+
+#include "framework/shared_state.h"
+#include "platform/display.h"
+#include "render/blend_tables.h"
+#include "render/blit_rows.h"
+#include "render/lock_desc.h"
+
+namespace {
+
+// Everything is drawn into the 320 x 240 picture at the top left of the destination.
+constexpr int64_t kPictureWidth = 320;
+constexpr int64_t kPictureHeight = 240;
+// Sheets are 320 pixels wide; no request may read past that column.
+constexpr int64_t kSheetColumns = 320;
+
+enum class TWrite : uint8_t { Keyed, Blended, SolidShape, BlendedShape };
+
+struct TBlit {
+    plat::Surface Dest;
+    int64_t X;
+    int64_t Y;
+    plat::Surface Src;
+    TRect Rect;
+    bool Mirror;
+    bool Flip;
+    TWrite Write;
+    uint8_t Table;   // blended writes
+    uint8_t Colour;  // shapes
+    int64_t RowStep;
+    int64_t Height;  // rows drawn: the rectangle's, or a silhouette's div RowStep
+};
+
+int64_t RectHeight(const TRect& r) { return static_cast<int64_t>(r.Bottom) - r.Top; }
+
+// Pixel (X + i, Y + j) takes source column Left + i (Right - 1 - i mirrored) and source row
+// Top + j * RowStep (Bottom - 1 - j * RowStep flipped).
+struct TSpan {
+    int64_t First;  // first visible i (or j)
+    int64_t End;    // one past the last
+};
+
+int64_t SourceColumn(const TBlit& b, int64_t i) {
+    return b.Mirror ? int64_t{b.Rect.Right} - 1 - i : int64_t{b.Rect.Left} + i;
+}
+int64_t SourceRow(const TBlit& b, int64_t j) {
+    return b.Flip ? int64_t{b.Rect.Bottom} - 1 - j * b.RowStep : int64_t{b.Rect.Top} + j * b.RowStep;
+}
+
+TSpan Visible(int64_t at, int64_t length, int64_t limit) {
+    return {std::max<int64_t>(0, -at), std::min<int64_t>(length, limit - at)};
+}
+
+template <bool Mirror, TWrite Write>
+void DrawRows(const TBlit& b, const plat::LockedSurface& dst, const plat::LockedSurface& src, TSpan cols,
+              TSpan rows) {
+    const int64_t n = cols.End - cols.First;
+    const uint8_t(*table)[256] = BlendTables[b.Table];
+    uint8_t* d = dst.pixels + (b.Y + rows.First) * dst.pitch + (b.X + cols.First);
+    // Offsets rather than pointers: a flipped walk ends just above row 0.
+    int64_t from = SourceRow(b, rows.First) * src.pitch + SourceColumn(b, cols.First);
+    const int64_t sourceStep = (b.Flip ? -b.RowStep : b.RowStep) * src.pitch;
+    for (int64_t j = rows.First; j < rows.End; ++j, d += dst.pitch, from += sourceStep) {
+        const uint8_t* s = src.pixels + from;
+        if constexpr (Write == TWrite::Keyed) blit_rows::KeyedRow<Mirror>(d, s, n);
+        if constexpr (Write == TWrite::Blended) blit_rows::BlendedRow<Mirror>(d, s, n, table);
+        if constexpr (Write == TWrite::SolidShape) blit_rows::SolidShapeRow<Mirror>(d, s, n, b.Colour);
+        if constexpr (Write == TWrite::BlendedShape)
+            blit_rows::BlendedShapeRow<Mirror>(d, s, n, table, b.Colour);
+    }
+}
+
+template <bool Mirror>
+void DrawRowsAs(const TBlit& b, const plat::LockedSurface& dst, const plat::LockedSurface& src, TSpan cols,
+                TSpan rows) {
+    switch (b.Write) {
+        case TWrite::Keyed: DrawRows<Mirror, TWrite::Keyed>(b, dst, src, cols, rows); break;
+        case TWrite::Blended: DrawRows<Mirror, TWrite::Blended>(b, dst, src, cols, rows); break;
+        case TWrite::SolidShape: DrawRows<Mirror, TWrite::SolidShape>(b, dst, src, cols, rows); break;
+        case TWrite::BlendedShape: DrawRows<Mirror, TWrite::BlendedShape>(b, dst, src, cols, rows); break;
+    }
+}
+
+// Placement, guards, locks and the copy, shared by all twelve members.
+void RunBlit(const TBlit& b) {
+    const int64_t width = static_cast<int64_t>(b.Rect.Right) - b.Rect.Left;
+    const int64_t height = b.Height;
+    if (width <= 0 || height <= 0) return;
+    TSpan cols = Visible(b.X, width, kPictureWidth);
+    TSpan lines = Visible(b.Y, height, kPictureHeight);
+    if (cols.First >= cols.End || lines.First >= lines.End) return;
+
+    const int64_t colA = SourceColumn(b, cols.First);
+    const int64_t colB = SourceColumn(b, cols.End - 1);
+    const int64_t rowA = SourceRow(b, lines.First);
+    const int64_t rowB = SourceRow(b, lines.End - 1);
+    const int64_t colMax = std::max(colA, colB);
+    const int64_t rowMax = std::max(rowA, rowB);
+    if (std::min(colA, colB) < 0 || colMax >= kSheetColumns || std::min(rowA, rowB) < 0) return;
+
+    plat::LockedSurface dst;
+    plat::LockedSurface src;
+    plat::Lock(b.Dest, &dst);
+    plat::Lock(b.Src, &src);
+    if (dst.pixels != nullptr && src.pixels != nullptr && colMax < src.width && rowMax < src.height) {
+        // A destination smaller than the picture is clipped to its own size as well.
+        cols.End = std::min<int64_t>(cols.End, dst.width - b.X);
+        lines.End = std::min<int64_t>(lines.End, dst.height - b.Y);
+        if (cols.First < cols.End && lines.First < lines.End) {
+            if (b.Mirror) {
+                DrawRowsAs<true>(b, dst, src, cols, lines);
+            } else {
+                DrawRowsAs<false>(b, dst, src, cols, lines);
+            }
+        }
+    }
+    plat::Unlock(b.Dest);
+    plat::Unlock(b.Src);
+}
+
+void Keyed(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect, bool mirror,
+           bool flip) {
+    RunBlit({Dest, X, Y, Src, SrcRect, mirror, flip, TWrite::Keyed, 0, 0, 1, RectHeight(SrcRect)});
+}
+
+void Blended(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect, bool mirror,
+             bool flip, uint8_t BlendFlags) {
+    RunBlit({Dest, X, Y, Src, SrcRect, mirror, flip, TWrite::Blended, BlendTableForFlags(BlendFlags), 0, 1,
+             RectHeight(SrcRect)});
+}
+
+void Silhouette(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect,
+                bool mirror, bool flip, uint8_t BlendFlags, uint8_t ShapeColor, uint8_t RowStep) {
+    const TWrite write = BlendFlags == 0 ? TWrite::SolidShape : TWrite::BlendedShape;
+    // A step of 0 would divide by zero; it means every row.
+    const int64_t step = RowStep == 0 ? 1 : RowStep;
+    RunBlit({Dest, X, Y, Src, SrcRect, mirror, flip, write, BlendTableForFlags(BlendFlags), ShapeColor, step,
+             RectHeight(SrcRect) / step});
+}
+
+// How much of a placed range lies before 0 and how much beyond the limit.
+struct TCut {
+    int64_t Low;
+    int64_t High;
+};
+
+TCut CutToPicture(int64_t at, int64_t length, int64_t limit) {
+    return {std::max<int64_t>(0, -at), std::max<int64_t>(0, at + length - limit)};
+}
+
+}  // namespace
+
+void BlitSprite(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect,
+                uint8_t MirrorX, uint8_t FlipY, uint8_t Mode, uint8_t BlendFlags, uint8_t ShapeColor,
+                uint8_t RowStep) {
+    const int64_t left = SrcRect.Left;
+    const int64_t top = SrcRect.Top;
+    const int64_t right = SrcRect.Right;
+    const int64_t bottom = SrcRect.Bottom;
+    if (right - left + X < 0 || bottom - top + Y < 0 || top > bottom || left > right) return;
+
+    const bool translucent = Settings.Translucency == 1 && BlendTablesReady == 1;
+    if (Mode == bmSprite) {
+        if (translucent && BlendFlags != 0) {
+            BlitBlended(Dest, X, Y, Src, SrcRect, MirrorX, FlipY, BlendFlags);
+        } else {
+            BlitClipped(Dest, X, Y, Src, SrcRect, MirrorX, FlipY);
+        }
+    } else if (Mode == bmSilhouette) {
+        BlitSilhouette(Dest, X, Y, Src, SrcRect, MirrorX, FlipY, translucent ? BlendFlags : 0, ShapeColor,
+                       RowStep);
+    }
+}
+
+void BlitClipped(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect,
+                 uint8_t MirrorX, uint8_t FlipY) {
+    const int64_t width = static_cast<int64_t>(SrcRect.Right) - SrcRect.Left;
+    const int64_t height = static_cast<int64_t>(SrcRect.Bottom) - SrcRect.Top;
+    const TCut cx = CutToPicture(X, width, kPictureWidth);
+    const TCut cy = CutToPicture(Y, height, kPictureHeight);
+    if (cx.Low + cx.High >= width || cy.Low + cy.High >= height) return;  // nothing lands inside
+
+    // Columns cut on screen come off the source's far end when mirrored; rows likewise when flipped.
+    // What is left lies inside the original rectangle, so it fits int32 again.
+    TRect r;
+    r.Left = static_cast<int32_t>(SrcRect.Left + (MirrorX ? cx.High : cx.Low));
+    r.Right = static_cast<int32_t>(SrcRect.Right - (MirrorX ? cx.Low : cx.High));
+    r.Top = static_cast<int32_t>(SrcRect.Top + (FlipY ? cy.High : cy.Low));
+    r.Bottom = static_cast<int32_t>(SrcRect.Bottom - (FlipY ? cy.Low : cy.High));
+    const int32_t x = static_cast<int32_t>(X + cx.Low);
+    const int32_t y = static_cast<int32_t>(Y + cy.Low);
+    // The member for the mirroring and flipping: BlitKeyed, BlitKeyedMirrorX, BlitKeyedMirrorY or
+    // BlitKeyedMirrorXY.
+    Keyed(Dest, x, y, Src, r, MirrorX != 0, FlipY != 0);
+}
+
+void BlitKeyed(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect) {
+    Keyed(Dest, X, Y, Src, SrcRect, false, false);
+}
+void BlitKeyedMirrorX(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect) {
+    Keyed(Dest, X, Y, Src, SrcRect, true, false);
+}
+void BlitKeyedMirrorY(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect) {
+    Keyed(Dest, X, Y, Src, SrcRect, false, true);
+}
+void BlitKeyedMirrorXY(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect) {
+    Keyed(Dest, X, Y, Src, SrcRect, true, true);
+}
+
+void BlitBlended(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect,
+                 uint8_t MirrorX, uint8_t FlipY, uint8_t BlendFlags) {
+    if (MirrorX && FlipY) {
+        BlitBlendedMirrorXY(Dest, X, Y, Src, SrcRect, BlendFlags);
+    } else if (MirrorX) {
+        BlitBlendedMirrorX(Dest, X, Y, Src, SrcRect, BlendFlags);
+    } else if (FlipY) {
+        BlitBlendedMirrorY(Dest, X, Y, Src, SrcRect, BlendFlags);
+    } else {
+        Blended(Dest, X, Y, Src, SrcRect, false, false, BlendFlags);
+    }
+}
+void BlitBlendedMirrorX(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect,
+                        uint8_t BlendFlags) {
+    Blended(Dest, X, Y, Src, SrcRect, true, false, BlendFlags);
+}
+void BlitBlendedMirrorY(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect,
+                        uint8_t BlendFlags) {
+    Blended(Dest, X, Y, Src, SrcRect, false, true, BlendFlags);
+}
+void BlitBlendedMirrorXY(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect,
+                         uint8_t BlendFlags) {
+    Blended(Dest, X, Y, Src, SrcRect, true, true, BlendFlags);
+}
+
+void BlitSilhouette(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect,
+                    uint8_t MirrorX, uint8_t FlipY, uint8_t BlendFlags, uint8_t ShapeColor, uint8_t RowStep) {
+    if (MirrorX && FlipY) {
+        BlitSilhouetteMirrorXY(Dest, X, Y, Src, SrcRect, BlendFlags, ShapeColor, RowStep);
+    } else if (MirrorX) {
+        BlitSilhouetteMirrorX(Dest, X, Y, Src, SrcRect, BlendFlags, ShapeColor, RowStep);
+    } else if (FlipY) {
+        BlitSilhouetteMirrorY(Dest, X, Y, Src, SrcRect, BlendFlags, ShapeColor, RowStep);
+    } else {
+        Silhouette(Dest, X, Y, Src, SrcRect, false, false, BlendFlags, ShapeColor, RowStep);
+    }
+}
+void BlitSilhouetteMirrorX(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect,
+                           uint8_t BlendFlags, uint8_t ShapeColor, uint8_t RowStep) {
+    Silhouette(Dest, X, Y, Src, SrcRect, true, false, BlendFlags, ShapeColor, RowStep);
+}
+void BlitSilhouetteMirrorY(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect,
+                           uint8_t BlendFlags, uint8_t ShapeColor, uint8_t RowStep) {
+    Silhouette(Dest, X, Y, Src, SrcRect, false, true, BlendFlags, ShapeColor, RowStep);
+}
+void BlitSilhouetteMirrorXY(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect,
+                            uint8_t BlendFlags, uint8_t ShapeColor, uint8_t RowStep) {
+    Silhouette(Dest, X, Y, Src, SrcRect, true, true, BlendFlags, ShapeColor, RowStep);
+}
+
+namespace {
+
+uint8_t* LockedPixel(int32_t X, int32_t Y) {
+    if (LockDesc.LockBits == nullptr) return nullptr;
+    if (X < 0 || Y < 0 || X >= kPictureWidth || Y >= kPictureHeight) return nullptr;
+    if (X >= LockDesc.Width || Y >= LockDesc.Height) return nullptr;
+    return LockDesc.LockBits + static_cast<int64_t>(Y) * LockDesc.LockPitch + X;
+}
+
+}  // namespace
+
+void PlotPixel(plat::Surface, int32_t X, int32_t Y, uint8_t Colour) {
+    if (uint8_t* p = LockedPixel(X, Y)) *p = Colour;
+}
+
+void PlotPixelBlended(plat::Surface, int32_t X, int32_t Y, uint8_t Colour, uint8_t Table) {
+    if (Table >= kBlendTableCount) return;
+    if (uint8_t* p = LockedPixel(X, Y)) *p = BlendTables[Table][*p][Colour];
+}
