@@ -1,0 +1,27 @@
+#pragma once
+// A fighter's record files as our generator makes them: sprite rectangles and boxes of both sheets,
+// anchors, and the common-action cells. Standing figures stand on their anchor (feet at the bottom
+// centre); effect bursts are centred on it and rest on the floor when landed.
+#include <array>
+
+#include "framework/data_records.h"
+#include "render/data_formats.h"
+#include "tools/assets/fighter_art.h"
+
+namespace assetkit {
+
+struct TFighterData {
+    std::array<asset::TSptRecord, asset::kSptRecordCount> MainRects{};
+    std::array<asset::TSptRecord, asset::kSptRecordCount> EffectRects{};
+    std::array<TCellBoxes, asset::kCrrRecordCount> MainBoxes{};
+    std::array<TCellBoxes, asset::kCrrRecordCount> EffectBoxes{};
+    std::array<TCellAnchor, asset::kAxsRecordCount> Anchors{};
+    TCommonActionCells CommonCells{};
+};
+
+TFighterData BuildFighterData(const TFighterArt& art);
+
+// The pose a main-sheet cell shows (overrides included).
+TPoseSpec MainCellPose(const TFighterArt& art, int32_t cell);
+
+}  // namespace assetkit

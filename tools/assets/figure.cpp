@@ -1,0 +1,391 @@
+#include "tools/assets/figure.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "tools/assets/palettes.h"
+
+namespace assetkit {
+namespace {
+
+struct TPoint2 {
+    double X;
+    double Y;  // up from the floor
+};
+
+// Joints of one figure, y up, x forward.
+struct TJoints {
+    TPoint2 FootBack, KneeBack, FootFront, KneeFront, Hip, Neck, HeadCentre;
+    TPoint2 ElbowBack, HandBack, ElbowFront, HandFront;
+};
+
+constexpr int32_t kJointCount = 11;
+
+std::array<TPoint2*, kJointCount> All(TJoints& j) {
+    return {&j.FootBack,   &j.KneeBack,  &j.FootFront, &j.KneeFront,  &j.Hip,      &j.Neck,
+            &j.HeadCentre, &j.ElbowBack, &j.HandBack,  &j.ElbowFront, &j.HandFront};
+}
+
+TPoint2 At(double h, double x, double y) { return TPoint2{x * h, y * h}; }
+
+// Turns p about c by degrees, counter-clockwise with y up.
+TPoint2 Turned(TPoint2 p, TPoint2 c, double degrees) {
+    const double a = degrees * std::numbers::pi / 180.0;
+    const double dx = p.X - c.X;
+    const double dy = p.Y - c.Y;
+    return TPoint2{c.X + dx * std::cos(a) - dy * std::sin(a), c.Y + dx * std::sin(a) + dy * std::cos(a)};
+}
+
+void TurnUpperBody(TJoints& j, double degrees) {
+    for (TPoint2* p : {&j.Neck, &j.HeadCentre, &j.ElbowBack, &j.HandBack, &j.ElbowFront, &j.HandFront}) {
+        *p = Turned(*p, j.Hip, degrees);
+    }
+}
+
+void TurnAll(TJoints& j, double degrees) {
+    const TPoint2 centre = j.Hip;
+    for (TPoint2* p : All(j)) *p = Turned(*p, centre, degrees);
+}
+
+// The fighting stance: fists up, feet apart.
+TJoints Stance(const TBuild& b, int32_t breath) {
+    const double h = b.Height;
+    const double bob = (breath % 2) * 0.01;
+    TJoints j{};
+    j.FootBack = At(h, -0.13, 0.0);
+    j.FootFront = At(h, 0.13, 0.0);
+    j.KneeBack = At(h, -0.09, 0.27);
+    j.KneeFront = At(h, 0.12, 0.27);
+    j.Hip = At(h, 0.0, 0.5 - bob);
+    j.Neck = At(h, 0.03, 0.8 - bob);
+    j.HeadCentre = TPoint2{j.Neck.X + 0.02 * h, h - b.Head - 1.0 - bob * h};
+    j.ElbowBack = At(h, -0.04, 0.62 - bob);
+    j.HandBack = At(h, 0.12, 0.7 - bob + 0.01 * (breath / 2));
+    j.ElbowFront = At(h, 0.14, 0.63 - bob);
+    j.HandFront = At(h, 0.24, 0.74 - bob);
+    return j;
+}
+
+void Crouched(TJoints& j, double h) {
+    const double drop = 0.2 * h;
+    for (TPoint2* p :
+         {&j.Hip, &j.Neck, &j.HeadCentre, &j.ElbowBack, &j.HandBack, &j.ElbowFront, &j.HandFront}) {
+        p->Y -= drop;
+    }
+    j.KneeBack = At(h, -0.02, 0.2);
+    j.KneeFront = At(h, 0.2, 0.2);
+    j.FootBack = At(h, -0.16, 0.0);
+    j.FootFront = At(h, 0.16, 0.0);
+    j.Hip.X -= 0.04 * h;
+    TurnUpperBody(j, -12.0);
+}
+
+void GuardArms(TJoints& j, double h) {
+    j.ElbowFront = TPoint2{j.Neck.X + 0.1 * h, j.Neck.Y - 0.14 * h};
+    j.HandFront = TPoint2{j.Neck.X + 0.13 * h, j.Neck.Y + 0.04 * h};
+    j.ElbowBack = TPoint2{j.Neck.X + 0.06 * h, j.Neck.Y - 0.18 * h};
+    j.HandBack = TPoint2{j.Neck.X + 0.12 * h, j.Neck.Y - 0.02 * h};
+}
+
+void TuckedLegs(TJoints& j, double h) {
+    j.KneeFront = TPoint2{j.Hip.X + 0.18 * h, j.Hip.Y - 0.06 * h};
+    j.FootFront = TPoint2{j.Hip.X + 0.06 * h, j.Hip.Y - 0.26 * h};
+    j.KneeBack = TPoint2{j.Hip.X + 0.1 * h, j.Hip.Y - 0.14 * h};
+    j.FootBack = TPoint2{j.Hip.X - 0.06 * h, j.Hip.Y - 0.3 * h};
+}
+
+void ArmsFlung(TJoints& j, double h) {
+    j.ElbowBack = TPoint2{j.Neck.X - 0.14 * h, j.Neck.Y + 0.04 * h};
+    j.HandBack = TPoint2{j.Neck.X - 0.24 * h, j.Neck.Y + 0.14 * h};
+    j.ElbowFront = TPoint2{j.Neck.X - 0.06 * h, j.Neck.Y + 0.12 * h};
+    j.HandFront = TPoint2{j.Neck.X - 0.1 * h, j.Neck.Y + 0.24 * h};
+}
+
+void ArmsSpread(TJoints& j, double h) {
+    j.ElbowBack = TPoint2{j.Neck.X - 0.16 * h, j.Neck.Y + 0.02 * h};
+    j.HandBack = TPoint2{j.Neck.X - 0.26 * h, j.Neck.Y + 0.12 * h};
+    j.ElbowFront = TPoint2{j.Neck.X + 0.16 * h, j.Neck.Y + 0.02 * h};
+    j.HandFront = TPoint2{j.Neck.X + 0.26 * h, j.Neck.Y + 0.12 * h};
+}
+
+TJoints Posed(const TBuild& b, const TPoseSpec& pose, int32_t breath) {
+    const double h = b.Height;
+    const double amount = std::clamp<int32_t>(pose.Amount, 1, 3);
+    TJoints j = Stance(b, breath);
+    switch (pose.Pose) {
+        case TPose::Stand: break;
+        case TPose::HitHigh:
+            TurnUpperBody(j, 10.0 + 9.0 * amount);
+            ArmsFlung(j, h);
+            break;
+        case TPose::HitMid:
+            TurnUpperBody(j, -14.0 - 8.0 * amount);
+            j.HandFront = TPoint2{j.Hip.X + 0.1 * h, j.Hip.Y + 0.06 * h};
+            j.HandBack = TPoint2{j.Hip.X + 0.04 * h, j.Hip.Y + 0.1 * h};
+            j.Hip.X -= 0.04 * h;
+            break;
+        case TPose::HitLow:
+            j.KneeFront = At(h, 0.06, 0.22);
+            j.FootFront = At(h, 0.02, 0.0);
+            j.Hip.Y -= 0.04 * h;
+            TurnUpperBody(j, 8.0 + 6.0 * amount);
+            ArmsFlung(j, h);
+            break;
+        case TPose::CrouchHit:
+            Crouched(j, h);
+            TurnUpperBody(j, 22.0 + 8.0 * amount);
+            ArmsFlung(j, h);
+            break;
+        case TPose::Crouch: Crouched(j, h); break;
+        case TPose::Flight:
+            ArmsFlung(j, h);
+            j.KneeFront = TPoint2{j.Hip.X + 0.16 * h, j.Hip.Y - 0.18 * h};
+            TurnAll(j, 40.0 + 20.0 * amount);
+            break;
+        case TPose::Launch:
+            ArmsSpread(j, h);
+            TurnAll(j, pose.Turn);
+            break;
+        case TPose::Bounce:
+            ArmsSpread(j, h);
+            TurnAll(j, 90.0 - 10.0 * amount);
+            break;
+        case TPose::Lying:
+            j.ElbowFront = TPoint2{j.Neck.X + 0.1 * h, j.Neck.Y - 0.1 * h};
+            j.HandFront = TPoint2{j.Neck.X + 0.2 * h, j.Neck.Y - 0.16 * h};
+            j.KneeFront = TPoint2{j.Hip.X + 0.1 * h, j.Hip.Y - 0.22 * h};
+            TurnAll(j, 90.0);
+            break;
+        case TPose::Spin:
+            TuckedLegs(j, h);
+            GuardArms(j, h);
+            TurnAll(j, pose.Turn);
+            break;
+        case TPose::Slam:
+            ArmsSpread(j, h);
+            TurnAll(j, 180.0 - 15.0 * amount);
+            break;
+        case TPose::Wall:
+            ArmsSpread(j, h);
+            j.FootFront = At(h, 0.2, 0.02);
+            j.KneeFront = At(h, 0.14, 0.28);
+            TurnUpperBody(j, 16.0);
+            break;
+        case TPose::GuardStand: GuardArms(j, h); break;
+        case TPose::GuardCrouch:
+            Crouched(j, h);
+            GuardArms(j, h);
+            break;
+        case TPose::GuardAir:
+            TuckedLegs(j, h);
+            GuardArms(j, h);
+            break;
+        case TPose::Jump:
+            TuckedLegs(j, h);
+            j.ElbowFront = TPoint2{j.Neck.X + 0.12 * h, j.Neck.Y + 0.06 * h};
+            j.HandFront = TPoint2{j.Neck.X + 0.16 * h, j.Neck.Y + 0.18 * h};
+            TurnAll(j, pose.Turn);
+            break;
+        case TPose::Fall:
+            ArmsSpread(j, h);
+            j.KneeBack = At(h, -0.06, 0.24);
+            j.FootBack = At(h, -0.12, 0.02);
+            TurnAll(j, pose.Turn);
+            break;
+        case TPose::Land:
+            Crouched(j, h);
+            ArmsSpread(j, h);
+            break;
+    }
+    return j;
+}
+
+struct TExtent {
+    double Left = 1e9, Right = -1e9, Bottom = 1e9, Top = -1e9;
+    void Add(TPoint2 p, double r) {
+        Left = std::min(Left, p.X - r);
+        Right = std::max(Right, p.X + r);
+        Bottom = std::min(Bottom, p.Y - r);
+        Top = std::max(Top, p.Y + r);
+    }
+};
+
+// The body without the arms: what can be hit.
+TExtent BodyExtent(const TJoints& j, const TBuild& b) {
+    TExtent e;
+    for (TPoint2 p : {j.FootBack, j.KneeBack, j.FootFront, j.KneeFront, j.Hip, j.Neck}) e.Add(p, b.Limb);
+    e.Add(j.HeadCentre, b.Head);
+    return e;
+}
+
+TExtent WholeExtent(const TJoints& j, const TBuild& b) {
+    TExtent e = BodyExtent(j, b);
+    for (TPoint2 p : {j.ElbowBack, j.HandBack, j.ElbowFront, j.HandFront}) e.Add(p, b.Limb);
+    return e;
+}
+
+// Moves the figure so it stands on the floor (y 0) or, in the air, floats just above it, and so lying
+// and airborne figures are centred on the anchor.
+void Place(TJoints& j, const TBuild& b, TBodyClass body) {
+    const TExtent e = WholeExtent(j, b);
+    double dx = 0;
+    double dy = -e.Bottom;
+    if (body == TBodyClass::Airborne) dy += 2.0;
+    if (body == TBodyClass::Airborne || body == TBodyClass::Lying) dx = -(e.Left + e.Right) / 2.0;
+    for (TPoint2* p : All(j)) {
+        p->X += dx;
+        p->Y += dy;
+    }
+}
+
+TJoints PlacedJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath) {
+    TJoints j = Posed(b, pose, breath);
+    Place(j, b, BodyClassOf(pose.Pose));
+    return j;
+}
+
+int32_t Round(double v) { return static_cast<int32_t>(std::lround(v)); }
+
+}  // namespace
+
+TBodyClass BodyClassOf(TPose pose) {
+    switch (pose) {
+        case TPose::Crouch:
+        case TPose::CrouchHit:
+        case TPose::GuardCrouch:
+        case TPose::Land: return TBodyClass::Crouching;
+        case TPose::Flight:
+        case TPose::Launch:
+        case TPose::Spin:
+        case TPose::Slam:
+        case TPose::GuardAir:
+        case TPose::Jump:
+        case TPose::Fall: return TBodyClass::Airborne;
+        case TPose::Bounce:
+        case TPose::Lying: return TBodyClass::Lying;
+        default: return TBodyClass::Standing;
+    }
+}
+
+TPoseSpec CommonCellPose(int32_t entry) {
+    switch (entry) {
+        case 0: return {TPose::HitHigh, 0, 1};
+        case 1: return {TPose::HitHigh, 0, 2};
+        case 2: return {TPose::HitMid, 0, 1};
+        case 3: return {TPose::HitLow, 0, 1};
+        case 4: return {TPose::HitHigh, 0, 3};
+        case 5: return {TPose::HitMid, 0, 3};
+        case 8: return {TPose::HitMid, 0, 2};
+        case 9: return {TPose::HitLow, 0, 3};
+        case 12: return {TPose::CrouchHit, 0, 1};
+        case 13: return {TPose::CrouchHit, 0, 2};
+        case 14: return {TPose::CrouchHit, 0, 3};
+        case 15: return {TPose::CrouchHit, 0, 3};
+        case 18: return {TPose::Flight, 0, 1};
+        case 19: return {TPose::Flight, 0, 2};
+        case 20: return {TPose::Flight, 0, 3};
+        case 21: return {TPose::Fall, 120, 1};
+        case 22: return {TPose::Bounce, 0, 1};
+        case 23: return {TPose::Bounce, 0, 2};
+        case 24: return {TPose::Lying, 0, 1};
+        case 25: return {TPose::Lying, 0, 2};
+        case 27: return {TPose::Spin, 45, 1};
+        case 28: return {TPose::Spin, 90, 1};
+        case 29: return {TPose::Slam, 0, 1};
+        case 30: return {TPose::Slam, 0, 3};
+        case 31: return {TPose::Wall, 0, 1};
+        case 34: return {TPose::Launch, 20, 1};
+        case 35: return {TPose::Launch, 45, 2};
+        case 36: return {TPose::Launch, 60, 2};
+        case 37: return {TPose::Launch, 120, 3};
+        case 38: return {TPose::Launch, 150, 3};
+        case 47: return {TPose::GuardStand, 0, 1};
+        case 48:
+        case 49:
+        case 51:
+        case 52: return {TPose::GuardStand, 0, 2};
+        case 53:
+        case 54:
+        case 55: return {TPose::GuardCrouch, 0, 1};
+        case 56:
+        case 57:
+        case 58: return {TPose::GuardAir, 0, 1};
+        case 59: return {TPose::Jump, 0, 1};
+        case 60: return {TPose::Jump, 20, 1};
+        case 61: return {TPose::Fall, 0, 1};
+        case 62: return {TPose::Fall, -15, 1};
+        case 63: return {TPose::Jump, -20, 1};
+        case 64:
+        case 65:
+        case 66:
+        case 67: return {TPose::Land, 0, 1};
+        default: break;
+    }
+    // The tumbling sequence turns 45 degrees a cell.
+    if (entry >= 39 && entry <= 46) return {TPose::Spin, static_cast<int16_t>(45 * (entry - 39)), 1};
+    return {TPose::Stand, 0, 1};
+}
+
+void DrawFigure(TCanvas& canvas, const TBuild& b, const TPoseSpec& pose, int32_t x, int32_t y,
+                int32_t breath) {
+    const TJoints j = PlacedJoints(b, pose, breath);
+    auto limb = [&](TPoint2 a, TPoint2 c, double r, uint8_t colour) {
+        const double ax = x + a.X, ay = y - a.Y, cx = x + c.X, cy = y - c.Y;
+        canvas.Capsule(ax, ay, cx, cy, r + 1.0, fc::kOutline);
+        canvas.Capsule(ax, ay, cx, cy, r, colour);
+    };
+    const double torso = std::max(b.Limb + 1.0, b.ShoulderHalf * 0.7);
+    // Back to front: far arm, far leg, body, near leg, head, near arm.
+    limb(j.Neck, j.ElbowBack, b.Limb, fc::kPrimary);
+    limb(j.ElbowBack, j.HandBack, b.Limb, fc::kSkin);
+    limb(j.Hip, j.KneeBack, b.Limb + 0.5, fc::kSecondary);
+    limb(j.KneeBack, j.FootBack, b.Limb, fc::kSecondary);
+    limb(j.Hip, j.Neck, torso, fc::kPrimary + 1);
+    canvas.Capsule(x + j.Hip.X - torso * 0.6, y - j.Hip.Y, x + j.Hip.X + torso * 0.6, y - j.Hip.Y, 1.0,
+                   fc::kAccent);
+    limb(j.Hip, j.KneeFront, b.Limb + 0.5, fc::kSecondary + 1);
+    limb(j.KneeFront, j.FootFront, b.Limb, fc::kSecondary + 1);
+    // Boots.
+    canvas.Disc(x + j.FootFront.X, y - j.FootFront.Y, b.Limb, fc::kSecondary);
+    canvas.Disc(x + j.FootBack.X, y - j.FootBack.Y, b.Limb, fc::kSecondary);
+    // Head: hair behind, face in front, one eye looking forward.
+    const double hx = x + j.HeadCentre.X;
+    const double hy = y - j.HeadCentre.Y;
+    const TPoint2 up{j.HeadCentre.X - j.Neck.X, j.HeadCentre.Y - j.Neck.Y};
+    const double len = std::max(0.001, std::hypot(up.X, up.Y));
+    const double ux = up.X / len, uy = up.Y / len;  // from neck to head, y up
+    canvas.Disc(hx, hy, b.Head + 1.0, fc::kOutline);
+    canvas.Disc(hx, hy, b.Head, fc::kSkin + 1);
+    // Hair up and behind; the eye forward of the centre (forward is "up" turned a quarter clockwise).
+    canvas.Disc(hx + (ux * 0.45 - uy * 0.4) * b.Head, hy - (uy * 0.45 + ux * 0.4) * b.Head, b.Head * 0.7,
+                fc::kHair + 1);
+    canvas.Put(Round(hx + (uy * 0.5 + ux * 0.15) * b.Head), Round(hy - (uy * 0.15 - ux * 0.5) * b.Head),
+               fc::kOutline);
+    limb(j.Neck, j.ElbowFront, b.Limb, fc::kPrimary + 2);
+    limb(j.ElbowFront, j.HandFront, b.Limb, fc::kSkin + 2);
+    canvas.Disc(x + j.HandFront.X, y - j.HandFront.Y, b.Limb + 0.5, fc::kSkin + 2);
+}
+
+TBodyBoxes BodyBoxes(const TBuild& b, const TPoseSpec& pose) {
+    const TJoints j = PlacedJoints(b, pose, 0);
+    const TExtent e = BodyExtent(j, b);
+    TBodyBoxes boxes{};
+    boxes.Hurt = TBox{Round(e.Left), -Round(e.Top), Round(e.Right), -Round(e.Bottom)};
+    const int32_t inset = std::min(3, std::max(0, (boxes.Hurt.X2 - boxes.Hurt.X1 - 2) / 2));
+    boxes.Push = TBox{boxes.Hurt.X1 + inset, boxes.Hurt.Y1 + 2, boxes.Hurt.X2 - inset, boxes.Hurt.Y2};
+    return boxes;
+}
+
+TBox ReachBox(const TBuild& b) {
+    const int32_t chest = Round(b.Height * 0.72);
+    return TBox{12, -chest - 5, 48, -chest + 5};
+}
+
+TCellAnchor ReachAnchor(const TBuild& b) {
+    const TBox r = ReachBox(b);
+    return TCellAnchor{(r.X1 + r.X2) / 2, (r.Y1 + r.Y2) / 2};
+}
+
+}  // namespace assetkit

@@ -1,0 +1,69 @@
+#pragma once
+// The placeholder fighter: a figure of capsules posed by role, in the fighter's colours and build, with
+// the boxes that go with each pose. Figures face right, as sheets store them.
+#include <cstdint>
+
+#include "framework/data_records.h"
+#include "tools/assets/canvas.h"
+
+namespace assetkit {
+
+// Proportions in pixels; Height is the standing figure from the soles to the top of the head.
+struct TBuild {
+    double Height;
+    double ShoulderHalf;
+    double Limb;  // radius of arms and legs
+    double Head;  // radius of the head
+};
+
+enum class TPose : uint8_t {
+    Stand,
+    HitHigh,  // head snapped back
+    HitMid,   // doubled over
+    HitLow,   // legs buckled
+    CrouchHit,
+    Crouch,
+    Flight,  // thrown back through the air
+    Launch,  // turned by Turn degrees, arms flung up
+    Bounce,  // flat, a little off the floor
+    Lying,
+    Spin,  // tucked, turned by Turn degrees
+    Slam,  // head first into the floor
+    Wall,  // spread against a wall behind
+    GuardStand,
+    GuardCrouch,
+    GuardAir,
+    Jump,
+    Fall,
+    Land,
+};
+
+enum class TBodyClass : uint8_t { Standing, Crouching, Airborne, Lying };
+
+struct TPoseSpec {
+    TPose Pose = TPose::Stand;
+    int16_t Turn = 0;   // degrees, counter-clockwise on screen (a right-facing figure leans back)
+    int8_t Amount = 1;  // 1 light .. 3 heavy
+};
+
+// The pose that common-action cell entry n (0..85) shows.
+TPoseSpec CommonCellPose(int32_t entry);
+TBodyClass BodyClassOf(TPose pose);
+
+// Draws the figure with its anchor (the point between the feet on the floor) at (x, y) of the canvas.
+// `breath` (0..3) varies the idle pose a little so neighbouring cells differ.
+void DrawFigure(TCanvas& canvas, const TBuild& build, const TPoseSpec& pose, int32_t x, int32_t y,
+                int32_t breath);
+
+// Boxes relative to the anchor, y down: the body that can be hit, and a narrower push box.
+struct TBodyBoxes {
+    TBox Hurt;
+    TBox Push;
+};
+TBodyBoxes BodyBoxes(const TBuild& build, const TPoseSpec& pose);
+
+// The reach of an attack: about 48 pixels in front at chest height; the anchor sits at its centre.
+TBox ReachBox(const TBuild& build);
+TCellAnchor ReachAnchor(const TBuild& build);
+
+}  // namespace assetkit

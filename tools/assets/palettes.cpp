@@ -1,0 +1,215 @@
+#include "tools/assets/palettes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace assetkit {
+namespace {
+
+asset::TBmpColor Color(int32_t r, int32_t g, int32_t b) {
+    return asset::TBmpColor{static_cast<uint8_t>(std::clamp(r, 0, 255)),
+                            static_cast<uint8_t>(std::clamp(g, 0, 255)),
+                            static_cast<uint8_t>(std::clamp(b, 0, 255))};
+}
+
+asset::TBmpColor Color(TRgb c) { return asset::TBmpColor{c.R, c.G, c.B}; }
+
+asset::TBmpColor Mix(asset::TBmpColor a, asset::TBmpColor b, int32_t num, int32_t den) {
+    return Color(a.Red + (b.Red - a.Red) * num / den, a.Green + (b.Green - a.Green) * num / den,
+                 a.Blue + (b.Blue - a.Blue) * num / den);
+}
+
+// Shade s (0..15) of a hue: near black at 0, the hue itself at 10, white at 15.
+asset::TBmpColor Shade(asset::TBmpColor hue, int32_t s) {
+    const asset::TBmpColor dark = Color(hue.Red / 8, hue.Green / 8, hue.Blue / 8);
+    if (s <= 10) return Mix(dark, hue, s, 10);
+    return Mix(hue, Color(255, 255, 255), s - 10, 6);
+}
+
+// Three shades (shadow, base, light) of a fighter colour.
+void PutTriple(TColorTable& table, int32_t at, asset::TBmpColor base) {
+    table[static_cast<size_t>(at)] = Mix(base, Color(0, 0, 0), 2, 5);
+    table[static_cast<size_t>(at) + 1] = base;
+    table[static_cast<size_t>(at) + 2] = Mix(base, Color(255, 255, 255), 2, 5);
+}
+
+// The colour turned round the colour wheel by `degrees`, keeping its lightness.
+asset::TBmpColor TurnHue(asset::TBmpColor c, int32_t degrees) {
+    const double r = c.Red / 255.0;
+    const double g = c.Green / 255.0;
+    const double b = c.Blue / 255.0;
+    const double a = degrees * 3.14159265358979 / 180.0;
+    const double cosA = std::cos(a);
+    const double sinA = std::sin(a);
+    // Rotation about the grey axis.
+    const double k = (1.0 - cosA) / 3.0;
+    const double s = std::sqrt(1.0 / 3.0) * sinA;
+    const double m00 = cosA + k;
+    const double m01 = k - s;
+    const double m02 = k + s;
+    const double nr = m00 * r + m01 * g + m02 * b;
+    const double ng = m02 * r + m00 * g + m01 * b;
+    const double nb = m01 * r + m02 * g + m00 * b;
+    return Color(static_cast<int32_t>(std::lround(nr * 255.0)), static_cast<int32_t>(std::lround(ng * 255.0)),
+                 static_cast<int32_t>(std::lround(nb * 255.0)));
+}
+
+struct TBackdropLook {
+    asset::TBmpColor Zero;
+    asset::TBmpColor Accent;
+    asset::TBmpColor Hues[7];
+};
+
+constexpr TBackdropLook kLooks[] = {
+    // Config: cool and calm.
+    {{20, 24, 60},
+     {255, 230, 120},
+     {{210, 60, 60},
+      {230, 140, 80},
+      {230, 210, 80},
+      {70, 190, 100},
+      {70, 200, 220},
+      {70, 100, 230},
+      {170, 90, 220}}},
+    // Title: deep violet night; colour 0 is the backdrop itself.
+    {{36, 16, 64},
+     {255, 240, 160},
+     {{220, 50, 70},
+      {240, 150, 60},
+      {250, 220, 90},
+      {80, 200, 110},
+      {80, 210, 230},
+      {80, 110, 240},
+      {190, 80, 230}}},
+    // Portraits: colour 1 is the win screen's sweep bars.
+    {{0, 0, 0},
+     {255, 250, 210},
+     {{220, 50, 50},
+      {235, 150, 90},
+      {240, 210, 70},
+      {60, 190, 90},
+      {60, 200, 220},
+      {60, 90, 230},
+      {190, 70, 220}}},
+    // Nazo: a dusk stage.
+    {{0, 0, 0},
+     {255, 200, 120},
+     {{200, 70, 60},
+      {200, 130, 80},
+      {230, 200, 110},
+      {70, 150, 80},
+      {90, 170, 200},
+      {70, 90, 180},
+      {150, 90, 180}}},
+    // Nouse: the debug grid.
+    {{0, 0, 0},
+     {255, 255, 0},
+     {{230, 40, 40},
+      {230, 140, 40},
+      {230, 230, 40},
+      {40, 220, 40},
+      {40, 220, 220},
+      {40, 80, 230},
+      {220, 40, 220}}},
+    // Senzai: the super-move burst, hot.
+    {{0, 0, 0},
+     {255, 255, 255},
+     {{240, 40, 30},
+      {250, 140, 30},
+      {255, 230, 60},
+      {90, 230, 90},
+      {60, 230, 255},
+      {60, 120, 255},
+      {220, 60, 255}}},
+    // Akebono: dawn.
+    {{0, 0, 0},
+     {255, 240, 200},
+     {{230, 90, 80},
+      {250, 160, 100},
+      {255, 220, 140},
+      {120, 190, 120},
+      {140, 200, 230},
+      {110, 130, 210},
+      {200, 120, 190}}},
+};
+
+}  // namespace
+
+TColorTable SystemColors() {
+    TColorTable t{};
+    for (int32_t i = 0; i < 10; ++i) t[sys::kGrey + i] = Color(24 + 23 * i, 24 + 23 * i, 28 + 23 * i);
+    t[sys::kWhite] = Color(255, 255, 255);
+    t[sys::kPaleYellow] = Color(255, 250, 170);
+    t[sys::kYellow] = Color(255, 214, 0);
+    t[sys::kCyan] = Color(90, 230, 255);
+    t[sys::kBlue] = Color(40, 90, 255);
+    for (int32_t i = 0; i < 5; ++i) t[sys::kSky + i] = Color(20 + 40 * i, 40 + 45 * i, 110 + 36 * i);
+    t[sys::kGreen] = Color(40, 210, 70);
+    for (int32_t i = 0; i < 4; ++i) t[sys::kLeaf + i] = Color(20 + 40 * i, 80 + 50 * i, 30 + 40 * i);
+    t[sys::kOrange] = Color(255, 140, 20);
+    t[sys::kViolet] = Color(110, 80, 150);
+    t[sys::kNavy] = Color(20, 30, 90);
+    t[sys::kMagenta] = Color(235, 50, 210);
+    t[sys::kPink] = Color(255, 100, 130);
+    t[sys::kRed] = Color(235, 30, 30);
+    const asset::TBmpColor fire[6] = {Color(110, 10, 0),   Color(180, 30, 0),   Color(230, 80, 10),
+                                      Color(255, 150, 30), Color(255, 210, 80), Color(255, 250, 200)};
+    for (int32_t i = 0; i < 6; ++i) t[sys::kFire + i] = fire[i];
+    t[sys::kPurple] = Color(170, 70, 255);
+    t[sys::kGold] = Color(255, 200, 40);
+    for (int32_t i = 0; i < 4; ++i) t[sys::kSkin + i] = Color(140 + 35 * i, 90 + 35 * i, 60 + 30 * i);
+    t[sys::kLightGreen] = Color(130, 255, 130);
+    t[sys::kBrown] = Color(120, 70, 30);
+    t[sys::kDarkGrey] = Color(44, 44, 54);
+    t[sys::kGameBlack] = Color(8, 8, 16);
+    for (int32_t i = 0; i < 15; ++i) t[sys::kRamp + i] = Color(30 + 16 * i, 8 + 15 * i, 40 + 10 * i);
+    t[sys::kBlack] = Color(0, 0, 0);
+    return t;
+}
+
+TColorTable BackdropColors(TBackdrop backdrop) {
+    const TBackdropLook& look = kLooks[static_cast<size_t>(backdrop)];
+    TColorTable t{};
+    t[bg::kZero] = look.Zero;
+    t[bg::kAccent] = look.Accent;
+    for (int32_t i = 0; i < 14; ++i) t[bg::kGrey + i] = Color(12 + 18 * i, 12 + 18 * i, 16 + 18 * i);
+    for (int32_t h = 1; h <= 7; ++h) {
+        for (int32_t s = 0; s < 16; ++s) t[bg::Shade(h, s)] = Shade(look.Hues[h - 1], s);
+    }
+    // The title's colour 0 shows only where the picture would be transparent: the same night colour.
+    return t;
+}
+
+TColorTable FighterVariantColors(const TFighterColors& colors) {
+    TColorTable t{};
+    for (int32_t v = 0; v < 16; ++v) {
+        const int32_t at = 16 * v;
+        // Variants 1..8 turn the clothes round the wheel; 9..15 take the turned colours darker or paler.
+        const int32_t turn = v == 0 ? 0 : 40 * (((v - 1) % 8) + 1);
+        auto look = [&](TRgb c) {
+            asset::TBmpColor turned = TurnHue(Color(c), turn);
+            if (v >= 9)
+                turned =
+                    (v % 2) ? Mix(turned, Color(0, 0, 0), 2, 5) : Mix(turned, Color(255, 255, 255), 2, 5);
+            return turned;
+        };
+        t[static_cast<size_t>(at)] = Color(0, 0, 0);
+        t[static_cast<size_t>(at + fc::kOutline)] = Color(18, 14, 24);
+        PutTriple(t, at + fc::kSkin, Color(colors.Skin));
+        PutTriple(t, at + fc::kPrimary, look(colors.Primary));
+        PutTriple(t, at + fc::kSecondary, look(colors.Secondary));
+        PutTriple(t, at + fc::kHair, TurnHue(Color(colors.Hair), turn / 2));
+        t[static_cast<size_t>(at + fc::kAccent)] = look(colors.Accent);
+        t[static_cast<size_t>(at + fc::kLabel)] = Color(255, 255, 255);
+    }
+    return t;
+}
+
+TColorTable FighterEffectColors(const TFighterColors& colors) {
+    TColorTable t{};
+    const asset::TBmpColor hue = Color(colors.Effect);
+    for (int32_t i = 0; i < 16; ++i) t[static_cast<size_t>(i)] = Shade(hue, 2 + (13 * i) / 15);
+    return t;
+}
+
+}  // namespace assetkit
