@@ -4,11 +4,16 @@
 
 #include "framework/air_reactions.h"
 #include "framework/crouch_reactions.h"
+#include "framework/escape_jump.h"
 #include "framework/forced_guards.h"
+#include "framework/guard_crushes.h"
 #include "framework/guard_poses.h"
 #include "framework/guard_releases.h"
 #include "framework/guard_stuns.h"
+#include "framework/knockdown_flights.h"
+#include "framework/lying_states.h"
 #include "framework/stand_reactions.h"
+#include "framework/wall_floor_states.h"
 
 namespace {
 
@@ -73,6 +78,35 @@ constexpr TCommonActionRow kCommonActions[] = {
     {actHitAirMediumByAir, DoHitAirMediumByAir},
     {actHitAirHeavy, DoHitAirHeavy},
     {actHitAirHeavyByAir, DoHitAirHeavyByAir},
+    // Guard crushes
+    {actGuardCrushStand, DoGuardCrushStand},
+    {actGuardCrushCrouch, DoGuardCrushCrouch},
+    {actGuardCrushAir, DoGuardCrushAir},
+    // Knockdowns and bounces
+    {actKnockdown, DoKnockdown},
+    {actKnockdownShort, DoKnockdownShort},
+    {actKnockdownDelayed, DoKnockdownDelayed},
+    {actStaggerBack, DoStaggerBack},
+    {actLaunch, DoLaunch},
+    {actGroundBounce, DoGroundBounce},
+    {actWallBounceFloat, DoWallBounceFloat},
+    {actWallBounceSpin, DoWallBounceSpin},
+    {actWallStick, DoWallStick},
+    {actSlamDown, DoSlamDown},
+    {actBlowAway, DoBlowAway},
+    {actLaunchHigh, DoLaunchHigh},
+    {actBlowAwayStick, DoBlowAwayStick},
+    {actBlowAwayFast, DoBlowAwayFast},
+    {actWallRebound, DoWallRebound},
+    // Down and lying; 440 and 442 share a handler and keep their numbers apart
+    {actKnockedDown, DoKnockedDown},
+    {actKnockedDownHit, DoKnockedDownHit},
+    {kLyingDownAction, DoLyingDown},
+    {kLyingHitAction, DoLyingHit},
+    {kLyingUntouchableAction, DoLyingDown},
+    {kLyingDownShortAction, DoLyingDownShort},
+    // Escape jump
+    {kEscapeJumpAction, DoEscapeJump},
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "framework/guard_releases.h"
 
-#include "framework/attack.h"
 #include "framework/record.h"
 
 namespace {
@@ -22,8 +21,6 @@ constexpr TGuardRelease kGuardReleases[] = {
     {149, 18, 4, gsAir, gsAir, 0, 1, kNone, actAirBack, 3, {{0, 58}, {2, 55}, {17, 58}}},
 };
 
-constexpr uint8_t kAllShut[kCancelValueCount] = {};
-
 bool Guarded(const TGuardRelease& row, int32_t frame) {
     return (frame >= 0 && frame <= row.FirstGuardedTo) ||
            (frame >= row.GuardedFrom && frame <= row.GuardedTo);
@@ -39,8 +36,7 @@ void RunRow(int32_t slot, int32_t action) {
 void RunGuardRelease(int32_t slot, const TGuardRelease& row) {
     if (!IsFighterSlot(slot)) return;
     TFighterRecord& r = FighterRecords[slot];
-    SetCancelFlags(slot, kAllShut);
-    r.AttackOff = 1;
+    CloseReactionFrame(slot);
     r.GuardState = row.RestingGuardState;
 
     const int32_t frame = r.ActionFrame;

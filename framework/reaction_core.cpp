@@ -20,12 +20,16 @@ constexpr uint8_t kAllShut[kCancelValueCount] = {};
 
 }  // namespace
 
-void BeginReactionFrame(int32_t slot, int32_t action) {
+void CloseReactionFrame(int32_t slot) {
     if (!IsFighterSlot(slot)) return;
     SetCancelFlags(slot, kAllShut);
-    TFighterRecord& r = FighterRecords[slot];
-    r.AttackOff = 1;
-    r.Action = action;
+    FighterRecords[slot].AttackOff = 1;
+}
+
+void BeginReactionFrame(int32_t slot, int32_t action) {
+    if (!IsFighterSlot(slot)) return;
+    CloseReactionFrame(slot);
+    FighterRecords[slot].Action = action;
 }
 
 int32_t ReceivedPush(int32_t slot) {

@@ -29,6 +29,9 @@ void ShowCommonCell(int32_t slot, int32_t entry);
 // ActionFrame + 1, wrapping like the 32-bit counter it is.
 void AdvanceActionFrame(int32_t slot);
 
+// All 24 cancel bytes shut and AttackOff := 1, for the states that keep whatever Action they were given.
+void CloseReactionFrame(int32_t slot);
+
 // Steps 1-3 of every reaction frame: all 24 cancel bytes shut, AttackOff := 1, Action := action.
 void BeginReactionFrame(int32_t slot, int32_t action);
 

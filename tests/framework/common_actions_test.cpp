@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "framework/escape_jump.h"
 #include "framework/fighter_placement.h"
+#include "framework/guard_stuns.h"
+#include "framework/lying_states.h"
 #include "framework/reaction_core.h"
 #include "framework/record.h"
 #include "framework/safe_handlers.h"
@@ -48,6 +53,74 @@ TEST(CommonActionsInstall, TableRowsAreCommonNumbersWithHandlers) {
     InstallDefaultActions(0);
     for (int32_t i = 0; i < CommonActionTableSize(); ++i) {
         EXPECT_EQ(Defender().ActionHandlers[CommonActionTable()[i].Action], CommonActionTable()[i].Handler);
+    }
+}
+
+// Every number with a handler of its own: hit, guard, guard-crush, knockdown, floor and lying states and
+// the escape jump.
+const std::set<int32_t>& OwnHandlerNumbers() {
+    static const std::set<int32_t> numbers = {
+        90,  91,  92,  93,  100, 101, 110, 111, 120, 121, 130, 140, 141, 142, 143, 144, 145, 146, 147, 148,
+        149, 150, 151, 160, 170, 171, 172, 175, 176, 178, 180, 181, 190, 200, 201, 210, 211, 220, 230, 231,
+        240, 241, 250, 260, 261, 270, 271, 272, 280, 281, 290, 291, 351, 352, 353, 370, 371, 373, 374, 380,
+        390, 400, 401, 402, 410, 420, 421, 422, 430, 431, 440, 441, 442, 443, 445, 446, 591,
+    };
+    return numbers;
+}
+
+// The full table: 77 numbers, 76 distinct handlers (440 and 442 share one); every other common number,
+// the held state 360 among them, plays the light standing reaction; own entries stay as they were.
+TEST(CommonActions, InstallFillsTheWholeTable) {
+    ASSERT_EQ(OwnHandlerNumbers().size(), 77u);
+    EXPECT_EQ(CommonActionTableSize(), 77);
+    TFighterRecord& r = FighterRecords[1];
+    for (int32_t a = actOwnBase; a <= actLastAction; ++a) r.ActionHandlers[a] = Sentinel;
+    InstallDefaultActions(1);
+    std::set<TActionHandler> distinct;
+    for (int32_t a = 0; a < actOwnBase; ++a) {
+        const bool own = OwnHandlerNumbers().count(a) != 0;
+        if (own) distinct.insert(r.ActionHandlers[a]);
+        if (own && a != actHitStandLight) {
+            EXPECT_NE(r.ActionHandlers[a], DoHitStandLight) << a;
+        } else if (!own) {
+            ASSERT_EQ(r.ActionHandlers[a], DoHitStandLight) << a;
+        }
+    }
+    EXPECT_EQ(distinct.size(), 76u);
+    EXPECT_EQ(r.ActionHandlers[kLyingDownAction], DoLyingDown);
+    EXPECT_EQ(r.ActionHandlers[kLyingUntouchableAction], DoLyingDown);
+    EXPECT_EQ(r.ActionHandlers[actHeld], DoHitStandLight);
+    EXPECT_EQ(r.ActionHandlers[actGuardAirBrief], DoGuardAirBrief);
+    EXPECT_EQ(r.ActionHandlers[kEscapeJumpAction], DoEscapeJump);
+    for (int32_t a = actOwnBase; a <= actLastAction; ++a) ASSERT_EQ(r.ActionHandlers[a], Sentinel) << a;
+    for (int32_t i = 0; i < CommonActionTableSize(); ++i) {
+        EXPECT_EQ(OwnHandlerNumbers().count(CommonActionTable()[i].Action), 1u)
+            << CommonActionTable()[i].Action;
+    }
+}
+
+// Each installed handler, called once from frame 0, keeps its own number, except those that hand over
+// at once (151 becomes 150) or never write one (guard releases, lying, the escape jump), and shuts the
+// attack off.
+TEST(CommonActions, EachNumberRunsAHandlerThatKeepsIt) {
+    for (int32_t a : OwnHandlerNumbers()) {
+        plat::ResetAllState();
+        InstallDefaultActions(0);
+        TFighterRecord& r = FighterRecords[0];
+        for (int32_t n = 0; n < kCommonCellCount; ++n) r.CommonCells.Entries[n] = 40 + n;
+        r.X = 30000;
+        r.Direction = 1;
+        r.FacingRight = 1;
+        FighterRecords[1].X = 36000;
+        r.HoldDown = a >= 120 && a < 150 ? 1 : 0;
+        r.HoldBack = 5;
+        r.Action = a;
+        r.ActionFrame = 0;
+        r.AttackOff = 0;
+        r.ActionHandlers[a](0);
+        const int32_t expected = a == actGuardAirBrief ? actGuardAirLight : a;
+        EXPECT_EQ(r.Action, expected) << a;
+        EXPECT_EQ(r.AttackOff, 1) << a;
     }
 }
 
