@@ -24,6 +24,7 @@
 #include "render/gpc_format.h"
 #include "render/sheets.h"
 #include "tools/assets/check.h"
+#include "tools/assets/contact.h"
 #include "tools/assets/fighter_art.h"
 #include "tools/assets/generate.h"
 #include "tools/assets/manifest.h"
@@ -309,6 +310,39 @@ TEST_F(AssetKit, EveryClipFileHasItsOwnSamples) {
         const auto [it, fresh] = seen.emplace(bytes, e.Name);
         EXPECT_TRUE(fresh) << e.Name << " repeats " << it->second;
     }
+}
+
+// One contact sheet per sheet file, in pages of 320 x 240, in the game's palette: the system colours for
+// frames and labels and the sheet's own block for its pictures.
+TEST_F(AssetKit, ContactSheetsCoverEverySheetInTheGamePalette) {
+    const fs::path out = Folder().string() + "-sheets";
+    fs::remove_all(out);
+    const assetkit::TContactReport report = assetkit::WriteContactSheets(Folder().string(), out.string());
+    EXPECT_TRUE(report.Problems.empty()) << Joined(report.Problems);
+    std::set<std::string> sheets;
+    for (const TAssetEntry& e : assetkit::Manifest()) {
+        if (e.Format == TFormat::Gpc) sheets.insert(assetkit::ContactFileFor(e.Name));
+    }
+    EXPECT_EQ(std::set<std::string>(report.Written.begin(), report.Written.end()), sheets);
+    for (const std::string& file : sheets) {
+        asset::TIndexedImage image;
+        std::string reason;
+        ASSERT_TRUE(asset::DecodeIndexedBmp(ReadBytes(out / file), &image, &reason))
+            << file << ": " << reason;
+        EXPECT_EQ(image.Width, assetkit::kContactPageWidth) << file;
+        EXPECT_TRUE(image.Height > 0 && image.Height % assetkit::kContactPageHeight == 0) << file;
+        EXPECT_EQ(image.Table.Colors[203], (asset::TBmpColor{255, 255, 255})) << file;
+    }
+    // thessa: its cells and then its common-action roles, in its own colours.
+    asset::TIndexedImage thessa;
+    std::string reason;
+    ASSERT_TRUE(asset::DecodeIndexedBmp(ReadBytes(out / "thessa_thessa.bmp"), &thessa, &reason)) << reason;
+    EXPECT_GT(thessa.Height / assetkit::kContactPageHeight, 2);
+    asset::TBmpColorTable variants;
+    ASSERT_TRUE(asset::ParseBmpColorTable(ReadBytes(FileOf("THESSA\\THESSA_PA1.BMP")), &variants, &reason));
+    for (int32_t c = 1; c < 16; ++c)
+        EXPECT_EQ(thessa.Table.Colors[static_cast<size_t>(c)], variants.Colors[static_cast<size_t>(c)]);
+    fs::remove_all(out);
 }
 
 }  // namespace

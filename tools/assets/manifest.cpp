@@ -14,26 +14,27 @@ struct TSheetLine {
     int32_t Base;
     bool KeepZero;
     TContent Content;
+    const char* Palette;
 };
 
 // The system sheets are loaded at game start, the backgrounds by their screens and stages; rows and
 // palette bases as the loaders pass them. "title.GPC" is also loaded with index 0 moved into its block.
 constexpr TSheetLine kSheets[] = {
-    {"SYS.GPC", TSurfaceId::SystemSheet, 2480, 192, true, TContent::SystemSheet},
-    {"SYS_AL.GPC", TSurfaceId::SystemSheet, 2480, 192, true, TContent::SystemSheet},
-    {"READY.GPC", TSurfaceId::ReadySheet, 1280, 192, true, TContent::ReadySheet},
-    {"GO.GPC", TSurfaceId::GoSheet, 1600, 192, true, TContent::GoSheet},
-    {"icon.GPC", TSurfaceId::IconSheet, 480, 192, true, TContent::IconSheet},
-    {"charsumb.GPC", TSurfaceId::CharaThumbSheet, 2400, 192, true, TContent::ThumbSheet},
-    {"CHARASEL_N.GPC", TSurfaceId::PortraitSheet, 4800, 64, true, TContent::PortraitSheet},
-    {"counter.GPC", TSurfaceId::CounterSheet, 1280, 192, true, TContent::CounterSheet},
-    {"CONFIG.GPC", TSurfaceId::BackgroundSheet, 480, 64, true, TContent::ConfigSheet},
-    {"title.GPC", TSurfaceId::BackgroundSheet, 480, 64, false, TContent::TitleSheet},
-    {"nazo.GPC", TSurfaceId::BackgroundSheet, 960, 64, true, TContent::NazoSheet},
-    {"nouse.GPC", TSurfaceId::BackgroundSheet, 480, 64, true, TContent::NouseSheet},
-    {"SENZAI.GPC", TSurfaceId::SenzaiSheet, 960, 64, true, TContent::SenzaiSheet},
-    {"akebono.GPC", TSurfaceId::AkebonoSheet, 768, 64, true, TContent::AkebonoSheet},
-    {"akebono2.GPC", TSurfaceId::Akebono2Sheet, 512, 192, true, TContent::Akebono2Sheet},
+    {"SYS.GPC", TSurfaceId::SystemSheet, 2480, 192, true, TContent::SystemSheet, "SYS_paL.bmp"},
+    {"SYS_AL.GPC", TSurfaceId::SystemSheet, 2480, 192, true, TContent::SystemSheet, "SYS_paL.bmp"},
+    {"READY.GPC", TSurfaceId::ReadySheet, 1280, 192, true, TContent::ReadySheet, "SYS_paL.bmp"},
+    {"GO.GPC", TSurfaceId::GoSheet, 1600, 192, true, TContent::GoSheet, "SYS_paL.bmp"},
+    {"icon.GPC", TSurfaceId::IconSheet, 480, 192, true, TContent::IconSheet, "SYS_paL.bmp"},
+    {"charsumb.GPC", TSurfaceId::CharaThumbSheet, 2400, 192, true, TContent::ThumbSheet, "SYS_paL.bmp"},
+    {"CHARASEL_N.GPC", TSurfaceId::PortraitSheet, 4800, 64, true, TContent::PortraitSheet, "charasel_n.bmp"},
+    {"counter.GPC", TSurfaceId::CounterSheet, 1280, 192, true, TContent::CounterSheet, "SYS_paL.bmp"},
+    {"CONFIG.GPC", TSurfaceId::BackgroundSheet, 480, 64, true, TContent::ConfigSheet, "CONF_paL.bmp"},
+    {"title.GPC", TSurfaceId::BackgroundSheet, 480, 64, false, TContent::TitleSheet, "title_pal.bmp"},
+    {"nazo.GPC", TSurfaceId::BackgroundSheet, 960, 64, true, TContent::NazoSheet, "nazo_paL.bmp"},
+    {"nouse.GPC", TSurfaceId::BackgroundSheet, 480, 64, true, TContent::NouseSheet, "nouse_paL.bmp"},
+    {"SENZAI.GPC", TSurfaceId::SenzaiSheet, 960, 64, true, TContent::SenzaiSheet, "SENZAI_paL.bmp"},
+    {"akebono.GPC", TSurfaceId::AkebonoSheet, 768, 64, true, TContent::AkebonoSheet, "akebono_pal.bmp"},
+    {"akebono2.GPC", TSurfaceId::Akebono2Sheet, 512, 192, true, TContent::Akebono2Sheet, "SYS_paL.bmp"},
 };
 
 struct TPaletteLine {
@@ -150,6 +151,7 @@ void AddFixed(TBuilder& b) {
         e->Rows = s.Rows;
         e->Base = s.Base;
         e->KeepZero = s.KeepZero;
+        e->PaletteName = s.Palette;
         e->MinValue = 1;
         e->MaxValue = s.Base == 192 ? 63 : 127;
         e->Rects = RectsOf(s.Content);
@@ -193,6 +195,7 @@ void AddFighter(TBuilder& b, int32_t f, const TFighterArt& art) {
     main->MinValue = 1;
     main->MaxValue = 15;
     main->DataBase = art.SpriteData;
+    main->PaletteName = art.Palette;
     TAssetEntry* eff = fighterEntry(art.EffectSheet, plat::Root::Executable, TFormat::Gpc, TReader::LoadGpc,
                                     TContent::FighterEffectSheet);
     eff->Surface = TSurfaceId::FighterEffSheet;
@@ -201,6 +204,7 @@ void AddFighter(TBuilder& b, int32_t f, const TFighterArt& art) {
     eff->MinValue = 16;
     eff->MaxValue = 31;
     eff->DataBase = art.EffectData;
+    eff->PaletteName = art.EffectPalette;
 
     struct TDataLine {
         const char* Base;

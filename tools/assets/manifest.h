@@ -149,6 +149,8 @@ struct TAssetEntry {
     std::string DataBase;
     // Data files that index a sheet (.SPT, .BGG, .DGE): that sheet's name.
     std::string SheetName;
+    // Sheets: the palette bitmap the game shows the sheet's block with.
+    std::string PaletteName;
     // Rectangles the drawing code reads (fixed sheets); fighter sheets are read through their .SPT.
     TRectList Rects;
 };
