@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <set>
 
 #include "framework/escape_jump.h"
@@ -11,6 +13,7 @@
 #include "framework/reaction_core.h"
 #include "framework/record.h"
 #include "framework/safe_handlers.h"
+#include "framework/shared_state.h"
 #include "framework/stand_reactions.h"
 #include "platform/reset.h"
 
@@ -121,6 +124,50 @@ TEST(CommonActions, EachNumberRunsAHandlerThatKeepsIt) {
         const int32_t expected = a == actGuardAirBrief ? actGuardAirLight : a;
         EXPECT_EQ(r.Action, expected) << a;
         EXPECT_EQ(r.AttackOff, 1) << a;
+    }
+}
+
+// Record values may hold anything fighter code wrote: every installed handler copes with extreme
+// counters, speeds, positions and gauges without stepping outside its tables (the sanitizer build checks
+// the arithmetic), and cells outside CommonCells read as 0.
+TEST(CommonActions, HandlersCopeWithExtremeRecordValues) {
+    constexpr int32_t kMin = INT32_MIN;
+    constexpr int32_t kMax = INT32_MAX;
+    for (int32_t a : OwnHandlerNumbers()) {
+        for (int32_t frame : {kMin, -7, -1, 639, 6401, kMax}) {
+            for (int32_t extreme : {kMin, kMax}) {
+                plat::ResetAllState();
+                InstallDefaultActions(0);
+                TFighterRecord& r = FighterRecords[0];
+                TFighterRecord& opp = FighterRecords[1];
+                r.PushStrengthRef = &r.ReceivedPushStrength;
+                r.PushVelocityRef = &opp.VelocityX;
+                r.ReceivedPushStrength = extreme;
+                r.X = extreme;
+                r.Y = extreme;
+                r.VelocityX = extreme;
+                r.VelocityY = extreme;
+                r.Direction = extreme;
+                r.GuardGauge = extreme;
+                r.GuardStunPoints = extreme;
+                r.ComboScaling = extreme;
+                r.Life = extreme;
+                r.ImpactDamage = extreme;
+                r.HoldDown = extreme;
+                r.HoldBack = extreme;
+                r.LastHitLevel = 255;
+                r.CommonCells.Entries[18] = extreme;
+                opp.Direction = extreme;
+                opp.ComboHits = extreme;
+                opp.ComboDamage = extreme;
+                opp.ComboStaminaDamage = extreme;
+                CameraX = extreme;
+                r.Action = a;
+                r.ActionFrame = frame;
+                r.ActionHandlers[a](0);
+                EXPECT_EQ(r.AttackOff, 1) << a << " frame " << frame;
+            }
+        }
     }
 }
 
