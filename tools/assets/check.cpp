@@ -66,7 +66,7 @@ private:
 
     // Runs one reader call; a load error becomes a problem line of the file it names.
     template <typename Call>
-    bool Open(const TAssetEntry& e, Call call) {
+    bool Open(Call call) {
         try {
             call();
             return true;
@@ -74,7 +74,6 @@ private:
             Report.Problems.push_back(error.Name() + " (" + error.Path() + "): " + error.Reason());
             return false;
         }
-        (void)e;
     }
 
     bool Check(const TAssetEntry& e) {
@@ -83,7 +82,7 @@ private:
             case TFormat::PaletteBmp: return CheckPalette(e);
             case TFormat::Spt:
             case TFormat::Crr: return CheckRectsAndBoxes(e);
-            case TFormat::Axs: return Open(e, [&] { LoadFighterAxs(0, e.DataBase); });
+            case TFormat::Axs: return Open([&] { LoadFighterAxs(0, e.DataBase); });
             case TFormat::Dge: return CheckCommonCells(e);
             case TFormat::Bgg: return CheckStage(e);
             case TFormat::Wav: return CheckClip(e);
@@ -117,7 +116,7 @@ private:
     }
 
     bool CheckSheet(const TAssetEntry& e) {
-        if (!Open(e, [&] {
+        if (!Open([&] {
                 LoadGpc(SurfaceOf(e.Surface), kSheetColumns, e.Rows, 0, static_cast<uint8_t>(e.Base), e.Name,
                         e.KeepZero);
             })) {
@@ -189,7 +188,7 @@ private:
             Problem(e, "holds " + std::to_string(table.Count) + " colours; " + std::to_string(needed) +
                            " are read");
         }
-        const bool read = Open(e, [&] {
+        const bool read = Open([&] {
             LoadPaletteBmp(static_cast<uint8_t>(e.First), static_cast<uint8_t>(e.Last),
                            static_cast<uint8_t>(e.Base), e.Name);
             if (e.Reader == TReader::LoadFighterPalettes) LoadFighterPalettes(0, e.Name);
@@ -282,7 +281,7 @@ private:
     }
 
     bool CheckCommonCells(const TAssetEntry& e) {
-        if (!Open(e, [&] { LoadFighterDge(0, e.Name); })) return false;
+        if (!Open([&] { LoadFighterDge(0, e.Name); })) return false;
         std::vector<int32_t> bad;
         for (int32_t n = 0; n < kCommonCellCount; ++n) {
             const int32_t cell = FighterRecords[0].CommonCells.Entries[n];
@@ -293,7 +292,7 @@ private:
     }
 
     bool CheckStage(const TAssetEntry& e) {
-        if (!Open(e, [&] { LoadStageBgg(e.Name); })) return false;
+        if (!Open([&] { LoadStageBgg(e.Name); })) return false;
         const TAssetEntry* sheet = FindEntry(e.SheetName);
         const int32_t rows = sheet ? sheet->Rows : 0;
         const asset::TIndexedImage* image = SheetImage(e.SheetName);
@@ -312,7 +311,7 @@ private:
     }
 
     bool CheckClip(const TAssetEntry& e) {
-        if (!Open(e, [&] {
+        if (!Open([&] {
                 if (e.Reader == TReader::LoadMusic) {
                     LoadMusic(e.Slot, e.Name);
                 } else {
