@@ -1,0 +1,93 @@
+#include "render/bmp_save.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "framework/record.h"
+#include "framework/shared_state.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/pump.h"
+#include "platform/reset.h"
+#include "render/bmp_format.h"
+#include "render/devices.h"
+
+namespace {
+
+// Set while a save looks for its name: the messages serviced meanwhile may ask for another save.
+bool SaveInProgress = false;
+
+void ResetBmpSave() { SaveInProgress = false; }
+TORVE_REGISTER_RESET(ResetBmpSave);
+
+constexpr int32_t kVariantSide = 16;  // 16 variants of 16 colours, and a 16 x 16 picture
+
+std::string SaveName(std::string_view prefix, int32_t number) {
+    return std::string(prefix) + std::to_string(number) + ".bmp";
+}
+
+class TSaveGuard {
+public:
+    TSaveGuard() : owner_(!SaveInProgress) { SaveInProgress = true; }
+    ~TSaveGuard() {
+        if (owner_) SaveInProgress = false;
+    }
+    TSaveGuard(const TSaveGuard&) = delete;
+    TSaveGuard& operator=(const TSaveGuard&) = delete;
+    bool Owner() const { return owner_; }
+
+private:
+    bool owner_;
+};
+
+// Writes the top-left width x height pixels of the back buffer with the given colour table; the file
+// appears whole or not at all.
+int32_t SavePicture(std::string_view prefix, int32_t width, int32_t height,
+                    const std::array<asset::TBmpColor, kPaletteSize>& colors) {
+    TSaveGuard guard;
+    if (!guard.Owner()) return 0;
+    const int32_t number = NextSaveNumber(prefix);
+    if (number == 0) return 0;
+
+    plat::LockedSurface back;
+    std::vector<uint8_t> file;
+    if (plat::Lock(BackBuffer, &back) && back.pixels && back.width >= width && back.height >= height) {
+        file = asset::EncodeIndexedBmp(width, height, back.pixels, back.pitch, colors);
+    }
+    plat::Unlock(BackBuffer);
+    if (file.empty()) return 0;
+    std::string error;
+    return plat::WriteFileAtomic(plat::Root::Current, SaveName(prefix, number), file, &error) ? number : 0;
+}
+
+}  // namespace
+
+int32_t NextSaveNumber(std::string_view Prefix) {
+    for (int32_t n = 1; n < kSaveNumberLimit; ++n) {
+        if (plat::PumpMessages()) return 0;
+        if (!plat::FileExists(plat::Root::Current, SaveName(Prefix, n))) return n;
+    }
+    return kSaveNumberLimit;
+}
+
+int32_t SaveScreenshot(std::string_view Prefix) {
+    std::array<asset::TBmpColor, kPaletteSize> colors;
+    for (int32_t i = 0; i < kPaletteSize; ++i) {
+        colors[i] = {WorkingPalette[i].red, WorkingPalette[i].green, WorkingPalette[i].blue};
+    }
+    const bool large = Settings.Use640x480 == 1;
+    return SavePicture(Prefix, large ? 640 : kPictureWidth, large ? 480 : kPictureHeight, colors);
+}
+
+int32_t SaveFighterPaletteBmp(std::string_view Prefix) {
+    std::array<asset::TBmpColor, kPaletteSize> colors;
+    const TFighterRecord& player1 = FighterRecords[0];
+    for (int32_t v = 0; v < kVariantSide; ++v) {
+        for (int32_t c = 0; c < kVariantSide; ++c) {
+            const TColorEntry& e = player1.ColorVariants[v][c];
+            colors[kVariantSide * v + c] = {e.Red, e.Green, e.Blue};
+        }
+    }
+    return SavePicture(Prefix, kVariantSide, kVariantSide, colors);
+}
