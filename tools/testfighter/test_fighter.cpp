@@ -7,6 +7,7 @@
 #include "framework/attack.h"
 #include "framework/record.h"
 #include "framework/safe_handlers.h"
+#include "framework/short_string.h"
 
 namespace {
 
@@ -103,6 +104,18 @@ void WriteTuning(TFighterRecord& r) {
     r.CpuDashMargin = 2000;
 }
 
+void NameFiles(TFighterRecord& r) {
+    SetShortString(r.SpriteSheetName, kTestSpriteSheetName);
+    SetShortString(r.EffectSheetName, kTestEffectSheetName);
+    SetShortString(r.SpriteDataName, kTestSpriteDataName);
+    SetShortString(r.EffectDataName, kTestEffectDataName);
+    SetShortString(r.CommonCellsName, kTestCommonCellsName);
+    SetShortString(r.PaletteNames[0], kTestPaletteName);
+    SetShortString(r.EffectPaletteNames[0], kTestEffectPaletteName);
+    r.SpriteSheetHeight = kTestSheetHeight;
+    r.EffectSheetHeight = kTestSheetHeight;
+}
+
 }  // namespace
 
 void SetupTestFighter(int32_t slot) {
@@ -121,6 +134,7 @@ void SetupTestFighter(int32_t slot) {
     for (size_t i = 0; i < std::size(kOverrides); ++i)
         r.ActionHandlers[kOverrides[i].Action] = kOverrideHandlers[i];
     WriteTuning(r);
+    NameFiles(r);
 }
 
 void ApplyTestFighterData(int32_t slot) {
