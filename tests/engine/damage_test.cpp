@@ -12,6 +12,7 @@
 #include "framework/math_tables.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
+#include "platform/reset.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr TPoint kContactPoint{300, 150};
 
 // Attacker 0 opens a combo with a clean special against a standing defender 1 facing it.
 void SetBaseline() {
+    plat::ResetAllState();  // each case starts from program-start state
     InitMathTables();
     TFighterRecord& a = FighterRecords[0];
     TFighterRecord& d = FighterRecords[1];
@@ -274,5 +276,350 @@ const FigureCase kFigureCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Damage, DamageFigures, ::testing::ValuesIn(kFigureCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Guarded normals against a standing or airborne guard, by stun points, percent and reaction.
+TEST(Damage, GuardDamageDrainsTheGuardGauge) {
+    const struct {
+        const char* name;
+        int32_t stunPoints, percent, level, reaction;
+        uint8_t posture;
+        int32_t g, rageGain;
+    } cases[] = {
+        {"StandingFourPoints", 4, 100, 0, hrLight, psStand, 1728, 0},
+        {"AirFourPointsDoubled", 4, 100, 0, hrLight, psAir, 3456, 0},
+        {"LockedAirDoubled", 4, 100, 0, hrLight, psAirLocked, 3456, 0},
+        {"AirFivePointsNotDoubled", 5, 100, 0, hrLight, psAir, 1680, 0},
+        {"TinyDrainsExactly64", 0, 5, 0, hrLight, psStand, 64, 160},
+        {"TinyInTheAirDoubledAfter", 0, 5, 0, hrLight, psAir, 128, 160},
+        {"At128NoFloor", 0, 4, 0, hrHeavy, psStand, 128, 0},
+        {"Below128Floored", 0, 3, 0, hrHeavy, psStand, 64, 160},
+        {"HeavySuperPercent", 0, 150, 2, hrHeavy, psStand, 5100, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetBaseline();
+        TFighterRecord& a = FighterRecords[0];
+        TFighterRecord& d = FighterRecords[1];
+        a.CancelMode = cmGuarded;
+        a.AttackLevel = static_cast<uint8_t>(c.level);
+        a.GuardDamagePercent = c.percent;
+        a.ContactReaction = c.reaction;
+        d.GuardStunPoints = c.stunPoints;
+        d.Posture = c.posture;
+        d.GuardGauge = 9000;
+        TContact contact;
+        contact.Run();
+        EXPECT_EQ(contact.Out[0].GuardDamage, c.g);
+        EXPECT_EQ(d.GuardGauge, 9000 - c.g);
+        // The rest of the defender's rage comes from the rage step.
+        const int32_t rageStep = 5 + d.Life / 1000 + contact.Out[0].Damage / 16;
+        EXPECT_EQ(d.Rage, c.rageGain + rageStep);
+    }
+}
+
+TEST(Damage, GuardCrushByPosture) {
+    const struct {
+        uint8_t posture, attackerFacingRight;
+        int32_t action;
+        const char* effects;
+    } cases[] = {
+        {psAir, 1, actGuardCrushAir, "15/1/0 19/1/6 "},
+        {psAirLocked, 1, actGuardCrushAir, "15/1/0 19/1/6 "},
+        {psStand, 1, actGuardCrushStand, "15/1/0 19/1/6 "},
+        {psCrouch, 0, actGuardCrushCrouch, "15/0/0 19/1/6 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        SetBaseline();
+        TFighterRecord& a = FighterRecords[0];
+        TFighterRecord& d = FighterRecords[1];
+        a.CancelMode = cmGuarded;
+        a.FacingRight = c.attackerFacingRight;
+        d.FacingRight = c.attackerFacingRight == 1 ? 0 : 1;
+        d.Posture = c.posture;
+        d.GuardState = gsAir;
+        d.GuardGauge = 1000;
+        d.GuardGaugeMax = 10000;
+        d.GuardMaxGainOnCrush = 500;
+        FighterHitStop[0] = 3;
+        TContact contact;
+        contact.Run();
+        EXPECT_EQ(a.GuardCrushesDealt, 1);
+        EXPECT_EQ(d.GuardGaugeMax, 10500);
+        EXPECT_EQ(d.GuardGauge, 8400);  // 80 % of the raised maximum
+        EXPECT_EQ(d.Action, c.action);
+        EXPECT_EQ(d.GuardState, gsNone);
+        EXPECT_EQ(FighterHitStop[0], 15);
+        EXPECT_EQ(FighterHitStop[1], 0);
+        EXPECT_EQ(Spawned(), c.effects);
+    }
+    // A gauge left at 0 is no crush.
+    SetBaseline();
+    FighterRecords[0].CancelMode = cmGuarded;
+    FighterRecords[1].GuardGauge = 2020;
+    TContact contact;
+    contact.Run();
+    EXPECT_EQ(FighterRecords[1].GuardGauge, 0);
+    EXPECT_EQ(FighterRecords[1].Action, actStand);
+    EXPECT_EQ(FighterRecords[0].GuardCrushesDealt, 0);
+}
+
+TEST(Damage, GuardedHitNeverTakesLifeBelowZero) {
+    for (int32_t mode : {cmGuarded, cmHit}) {
+        SCOPED_TRACE(mode);
+        SetBaseline();
+        FighterRecords[0].CancelMode = mode;
+        FighterRecords[0].GuardedDamageBonus = 5000;  // only guarded hits add it
+        FighterRecords[1].Life = 1000;
+        FighterRecords[1].Stamina = 100;
+        TContact contact;
+        contact.Run();
+        if (mode == cmGuarded) {
+            EXPECT_EQ(FighterRecords[1].Life, 0);
+        } else {
+            // The unguarded hit breaks the stamina and goes below 0: the round loop registers the K.O.
+            EXPECT_EQ(contact.Out[0].Damage, 3840);
+            EXPECT_EQ(contact.Out[0].LifeDamage, 38);
+            EXPECT_EQ(FighterRecords[1].Life, 962 - (962 / 20 + 50 + 1280));
+            EXPECT_EQ(FighterRecords[1].Stamina, FighterRecords[1].Life);
+        }
+    }
+}
+
+TEST(Damage, CounterHits) {
+    const struct {
+        const char* name;
+        int32_t defenderStrength, defenderDamage, defenderLevel;
+        uint8_t defenderPosture;
+        int32_t d, counters, strong, gauge, percent;
+        const char* effects;
+    } cases[] = {
+        // Defender's own S (2) below the attacker's 30: x (1/128 + 1.2) then x 1.1.
+        {"Strong", 0, 0, 0, psStand, 6376, 0, 1, 2000 + 636 * 201 / 100, 132, "24/0/0 21/0/0 "},
+        {"Plain", 100, 0, 0, psStand, 5797, 1, 0, 2000 + 578 * 201 / 100, 120, "23/0/0 21/0/0 "},
+        {"CaughtCrouchingInASuper", 0, 800, 2, psCrouch, 8820, 0, 1, 2000 + 881 * 201 / 100, 183,
+         "24/0/0 21/0/0 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetBaseline();
+        TFighterRecord& a = FighterRecords[0];
+        TFighterRecord& d = FighterRecords[1];
+        d.HitStrength = c.defenderStrength;
+        d.Damage = c.defenderDamage;
+        d.AttackLevel = static_cast<uint8_t>(c.defenderLevel);
+        d.Posture = c.defenderPosture;
+        TContact contact;
+        contact.Facts[0].Counter = 1;
+        contact.Run();
+        EXPECT_EQ(contact.Out[0].Damage, c.d);
+        EXPECT_EQ(d.CounterHitTaken, 1);
+        EXPECT_EQ(a.CounterHits, c.counters);
+        EXPECT_EQ(a.StrongCounterHits, c.strong);
+        EXPECT_EQ(a.PowerGauge, c.gauge);
+        EXPECT_EQ(a.LastDamagePercent, c.percent);
+        EXPECT_EQ(Spawned(), c.effects);
+    }
+}
+
+TEST(Damage, TradeSeesTheBarsBeforeEitherHit) {
+    SetBaseline();
+    TFighterRecord& f0 = FighterRecords[0];
+    TFighterRecord& f1 = FighterRecords[1];
+    f1.Action = kOwnAction;
+    f1.OwnActionUses[kOwnAction - actOwnBase] = 1;
+    f1.CancelMode = cmHit;
+    f1.Damage = 4800;
+    f1.HitStrength = 20;
+    f1.ContactReaction = hrLight;
+    f1.AttackLevel = 1;
+    f1.ComboHits = 1;
+    f0.LastHitLevel = 1;
+    f0.ComboStarterLevel = 1;
+    f0.CheckedAction = actStand;
+    TContact contact;
+    contact.Facts[0].Counter = 1;
+    contact.Facts[1].Counter = 1;
+    contact.Run();
+    // Both strengths gain 2 for hitting a fighter in an own action; only 0's beats the other's.
+    EXPECT_EQ(contact.Out[0].Strength, 32);
+    EXPECT_EQ(contact.Out[1].Strength, 22);
+    EXPECT_EQ(contact.Out[0].Damage, 8236);
+    EXPECT_EQ(contact.Out[1].Damage, 7488);
+    EXPECT_EQ(f0.StrongCounterHits, 1);
+    EXPECT_EQ(f0.CounterHits, 0);
+    EXPECT_EQ(f1.StrongCounterHits, 0);
+    EXPECT_EQ(f1.CounterHits, 1);
+    EXPECT_EQ(f1.Life, 100000 - 2635);
+    EXPECT_EQ(f0.Life, 100000 - 1647);
+    EXPECT_EQ(f1.Stamina, 100000 - 8236 - (7488 / 3 + 1647 / 4));
+    EXPECT_EQ(f0.Stamina, 100000 - 7488 - (8236 / 3 + 2635 / 4));
+    EXPECT_EQ(Spawned(), "24/0/0 21/0/0 23/0/1 21/0/0 ");
+}
+
+TEST(Damage, FirstHitOfTheMatch) {
+    const struct {
+        int32_t mode0, mode1;
+        int32_t bonus0, bonus1;
+        const char* effects;
+    } cases[] = {
+        {cmHit, cmNone, 5000, 0, "19/0/0 "},
+        {cmGuarded, cmNone, 0, 0, ""},
+        {cmHit, cmHit, 5000, 5000, "19/0/0 19/1/0 "},  // a trade rewards both
+        {cmGuarded, cmHit, 0, 5000, "19/1/0 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode0 << " " << c.mode1);
+        int32_t gauge[2][2] = {};
+        for (uint8_t awarded : {1, 0}) {
+            SetBaseline();
+            FirstHitAwarded = awarded;
+            FighterRecords[0].CancelMode = c.mode0;
+            FighterRecords[1].CancelMode = c.mode1;
+            FighterRecords[1].Damage = 4800;
+            FighterRecords[1].HitStrength = 30;
+            FighterRecords[1].ComboHits = 1;
+            FighterRecords[1].AttackLevel = 1;
+            TContact contact;
+            contact.Run();
+            for (int32_t s = 0; s < 2; ++s) gauge[awarded][s] = FighterRecords[s].PowerGauge;
+            if (awarded == 0) {
+                EXPECT_EQ(Spawned(), c.effects);
+            }
+            EXPECT_EQ(FirstHitAwarded, awarded);  // the round loop sets it afterwards
+        }
+        EXPECT_EQ(gauge[0][0] - gauge[1][0], c.bonus0);
+        EXPECT_EQ(gauge[0][1] - gauge[1][1], c.bonus1);
+    }
+}
+
+TEST(Damage, StaminaBreakTakesAnExtraPieceOfLife) {
+    SetBaseline();
+    FighterRecords[1].Stamina = 3000;
+    TContact contact;
+    contact.Run();
+    const int32_t extra = 98560 / 20 + 30 * 5000 / 100 + 4800 / 3;
+    EXPECT_EQ(FighterRecords[1].Life, 98560 - extra);
+    EXPECT_EQ(FighterRecords[1].Stamina, 98560 - extra);
+    EXPECT_EQ(FighterRecords[0].ComboDamage, 1440 + extra);
+    EXPECT_EQ(FighterRecords[1].Rage, 5 + (98560 - extra) / 1000 + 300);
+    EXPECT_EQ(Spawned(), "19/1/4 ");
+
+    // A guarded hit never breaks the stamina.
+    SetBaseline();
+    FighterRecords[0].CancelMode = cmGuarded;
+    FighterRecords[1].Stamina = 1000;
+    contact.Run();
+    EXPECT_EQ(FighterRecords[1].Stamina, 1000 - 3600);
+    EXPECT_EQ(FighterRecords[1].Life, 100000 - 520);
+    EXPECT_EQ(Spawned(), "");
+}
+
+TEST(Damage, NoDamageKeepsTheEarlierFigures) {
+    SetBaseline();
+    FighterRecords[0].NoDamage = 1;
+    TContact contact;
+    contact.Run();
+    const TFighterRecord& a = FighterRecords[0];
+    const TFighterRecord& d = FighterRecords[1];
+    EXPECT_EQ(d.Stamina, 100000);
+    EXPECT_EQ(d.Life, 100000);
+    EXPECT_EQ(a.ComboStaminaDamage, 0);
+    EXPECT_EQ(a.ComboDamage, 0);
+    EXPECT_EQ(a.HitsLanded, 1);
+    EXPECT_EQ(a.Stamina, 100000);
+    EXPECT_EQ(d.Rage, 5 + 100);
+    EXPECT_EQ(a.PowerGauge, 2000 - 1);
+    EXPECT_EQ(a.PowerGaugeMax, 30000 + 3);
+    EXPECT_EQ(d.PowerGauge, 2000 + 6);
+    EXPECT_EQ(d.PowerGaugeMax, 30000 + 3);
+    // Computed before the zeroing.
+    EXPECT_EQ(RoundTime, 1000 + 80);
+    EXPECT_EQ(a.LastDamagePercent, 100);
+
+    SetBaseline();
+    FighterRecords[0].NoDamage = 1;
+    FighterRecords[0].CancelMode = cmGuarded;
+    contact.Run();
+    EXPECT_EQ(FighterRecords[1].GuardGauge, 9000 - 2020);
+    EXPECT_EQ(FighterRecords[1].Stamina, 100000);
+}
+
+TEST(Damage, SideEffectsOfTheContact) {
+    // Tint of the hit.
+    SetBaseline();
+    TFighterRecord& a = FighterRecords[0];
+    TFighterRecord& d = FighterRecords[1];
+    a.HitTintOn = 1;
+    a.HitTintCycle = 3;
+    a.HitTintRed = 10;
+    a.HitTintGreen = 20;
+    a.HitTintBlue = 30;
+    a.ComboCost = 5;
+    a.Rage = 500;
+    a.Afterimages = 1;
+    d.Rage = 9700;
+    TContact contact;
+    contact.Run();
+    EXPECT_EQ(d.PaletteFlashCycle, 3);
+    EXPECT_EQ(d.PaletteFlashRed, 10);
+    EXPECT_EQ(d.PaletteFlashGreen, 20);
+    EXPECT_EQ(d.PaletteFlashBlue, 30);
+    EXPECT_EQ(d.PaletteFlashFrames, 12);
+    EXPECT_EQ(d.ComboScaling, 5);
+    EXPECT_EQ(contact.Out[0].Strength, 30);  // the combo cost counts from the next hit
+    EXPECT_EQ(a.Rage, 340);
+    EXPECT_EQ(d.Rage, 10000);
+    EXPECT_EQ(a.PowerGauge, 2000 + 479 * 20 / 100);  // afterimages: g = 100 div 5 - level, then + 1
+
+    // Suppressed palette change keeps the flash length; guarded hits never tint.
+    SetBaseline();
+    a.HitTintOn = 1;
+    a.HitTintRed = 10;
+    d.PaletteFlashFrames = 0;
+    SuppressPaletteChange = 1;
+    contact.Run();
+    EXPECT_EQ(d.PaletteFlashRed, 10);
+    EXPECT_EQ(d.PaletteFlashFrames, 0);
+    SuppressPaletteChange = 0;
+    SetBaseline();
+    a.HitTintOn = 1;
+    a.CancelMode = cmGuarded;
+    d.PaletteFlashFrames = 0;
+    contact.Run();
+    EXPECT_EQ(d.PaletteFlashFrames, 0);
+    EXPECT_EQ(a.Rage, 0);  // never below 0
+}
+
+TEST(Damage, LevelsOfTheHitAndAttackersWithoutContact) {
+    const struct {
+        int32_t mode, comboHits;
+        uint8_t lastLevel, starterLevel;
+    } cases[] = {{cmHit, 1, 3, 3}, {cmHit, 2, 3, 1}, {cmGuarded, 1, 3, 3}, {cmNone, 1, 1, 1}};
+    for (const auto& c : cases) {
+        SetBaseline();
+        FighterRecords[0].CancelMode = c.mode;
+        FighterRecords[0].AttackLevel = 3;
+        FighterRecords[0].ComboHits = c.comboHits;
+        TContact contact;
+        contact.Run();
+        EXPECT_EQ(FighterRecords[1].LastHitLevel, c.lastLevel);
+        EXPECT_EQ(FighterRecords[1].ComboStarterLevel, c.starterLevel);
+        if (c.mode == cmNone) {
+            // Only the figures and LastHitStrength: nothing applied.
+            EXPECT_EQ(FighterRecords[1].Stamina, 100000);
+            EXPECT_EQ(FighterRecords[1].CancelOnHit[cgSpecial], 1);
+            EXPECT_EQ(RoundTime, 1000);
+            EXPECT_GT(FighterRecords[0].LastHitStrength, 0);
+        }
+    }
+    // A negative damage is cleared in the record.
+    SetBaseline();
+    FighterRecords[0].Damage = -50;
+    TContact contact;
+    contact.Run();
+    EXPECT_EQ(FighterRecords[0].Damage, 0);
+    EXPECT_EQ(FighterRecords[0].LastDamagePercent, 100);
+}
 
 }  // namespace
