@@ -16,32 +16,13 @@
 #include "render/devices.h"
 #include "render/gpc_format.h"
 #include "render/sheets.h"
+#include "tools/assets/sheet_surfaces.h"
 
 namespace assetkit {
 namespace {
 
 constexpr int32_t kSheetColumns = 320;
 constexpr size_t kListedCells = 8;  // a problem line names at most this many cells
-
-plat::Surface SurfaceOf(TSurfaceId id) {
-    switch (id) {
-        case TSurfaceId::FighterSheet: return FighterSheetP1;
-        case TSurfaceId::FighterEffSheet: return FighterEffSheetP1;
-        case TSurfaceId::SystemSheet: return SystemSheet;
-        case TSurfaceId::PortraitSheet: return PortraitSheet;
-        case TSurfaceId::BackgroundSheet: return BackgroundSheet;
-        case TSurfaceId::GoSheet: return GoSheet;
-        case TSurfaceId::ReadySheet: return ReadySheet;
-        case TSurfaceId::IconSheet: return IconSheet;
-        case TSurfaceId::CounterSheet: return CounterSheet;
-        case TSurfaceId::CharaThumbSheet: return CharaThumbSheet;
-        case TSurfaceId::SenzaiSheet: return SenzaiSheet;
-        case TSurfaceId::AkebonoSheet: return AkebonoSheet;
-        case TSurfaceId::Akebono2Sheet: return Akebono2Sheet;
-        case TSurfaceId::None: break;
-    }
-    return {};
-}
 
 class TChecker {
 public:
@@ -117,7 +98,7 @@ private:
 
     bool CheckSheet(const TAssetEntry& e) {
         if (!Open([&] {
-                LoadGpc(SurfaceOf(e.Surface), kSheetColumns, e.Rows, 0, static_cast<uint8_t>(e.Base), e.Name,
+                LoadGpc(SurfaceFor(e.Surface), kSheetColumns, e.Rows, 0, static_cast<uint8_t>(e.Base), e.Name,
                         e.KeepZero);
             })) {
             return false;

@@ -18,6 +18,7 @@
 #include "render/sheets.h"
 #include "tools/assets/layout.h"
 #include "tools/assets/manifest.h"
+#include "tools/assets/sheet_surfaces.h"
 
 namespace assetkit {
 namespace {
@@ -31,26 +32,6 @@ struct TItem {
     std::string Label;
     TRect Rect;
 };
-
-plat::Surface SheetSurface(const TAssetEntry& e) {
-    switch (e.Surface) {
-        case TSurfaceId::FighterSheet: return FighterSheetP1;
-        case TSurfaceId::FighterEffSheet: return FighterEffSheetP1;
-        case TSurfaceId::SystemSheet: return SystemSheet;
-        case TSurfaceId::PortraitSheet: return PortraitSheet;
-        case TSurfaceId::BackgroundSheet: return BackgroundSheet;
-        case TSurfaceId::GoSheet: return GoSheet;
-        case TSurfaceId::ReadySheet: return ReadySheet;
-        case TSurfaceId::IconSheet: return IconSheet;
-        case TSurfaceId::CounterSheet: return CounterSheet;
-        case TSurfaceId::CharaThumbSheet: return CharaThumbSheet;
-        case TSurfaceId::SenzaiSheet: return SenzaiSheet;
-        case TSurfaceId::AkebonoSheet: return AkebonoSheet;
-        case TSurfaceId::Akebono2Sheet: return Akebono2Sheet;
-        case TSurfaceId::None: break;
-    }
-    return {};
-}
 
 // Lays items out on 320 x 240 pages, row by row, and keeps the finished pages.
 class TPager {
@@ -172,7 +153,7 @@ std::vector<TItem> CellItems(int32_t sheet) {
 }
 
 std::vector<uint8_t> Draw(const TAssetEntry& e) {
-    TPager pager(SheetSurface(e));
+    TPager pager(SurfaceFor(e.Surface));
     if (e.Format == TFormat::Gpc && e.Fighter < 0) {
         for (const TItem& item : FixedItems(e)) pager.Place(item);
         return pager.Finish();
@@ -252,7 +233,7 @@ TContactReport WriteContactSheets(const std::string& dataFolder, const std::stri
             LoadGpc(SystemSheet, 320, 2480, 0, 192, "SYS.GPC", true);
             std::fill(std::begin(MasterPalette), std::end(MasterPalette), plat::PaletteEntry{});
             LoadPaletteBmp(0, 63, 192, "SYS_paL.bmp");
-            LoadGpc(SheetSurface(e), 320, e.Rows, 0, static_cast<uint8_t>(e.Base), e.Name, true);
+            LoadGpc(SurfaceFor(e.Surface), 320, e.Rows, 0, static_cast<uint8_t>(e.Base), e.Name, true);
             if (const TAssetEntry* palette = PaletteEntry(e.PaletteName)) {
                 LoadPaletteBmp(static_cast<uint8_t>(palette->First), static_cast<uint8_t>(palette->Last),
                                static_cast<uint8_t>(palette->Base), palette->Name);
