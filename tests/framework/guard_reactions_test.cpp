@@ -11,6 +11,7 @@
 #include "framework/guard_stuns.h"
 #include "framework/record.h"
 #include "platform/reset.h"
+#include "tests/support/cell_runs.h"
 #include "tests/support/fighter_kit.h"
 #include "tools/testfighter/test_fighter.h"
 
@@ -24,27 +25,6 @@ constexpr int32_t kAttackOffVar = 20;
 
 TFighterRecord& Attacker() { return FighterRecords[kAttacker]; }
 TFighterRecord& Defender() { return FighterRecords[kDefender]; }
-
-int32_t CellOf(int32_t entry) { return kTestCommonCellBase + entry; }
-
-struct TRun {
-    int32_t Entry;
-    int32_t Frames;
-};
-
-int32_t EntryAt(const std::vector<TRun>& runs, int32_t frame) {
-    for (const TRun& run : runs) {
-        if (frame < run.Frames) return run.Entry;
-        frame -= run.Frames;
-    }
-    return -1;
-}
-
-int32_t Length(const std::vector<TRun>& runs) {
-    int32_t n = 0;
-    for (const TRun& run : runs) n += run.Frames;
-    return n;
-}
 
 void AttackerHoldsAttackOff(int32_t slot) {
     TFighterRecord& r = FighterRecords[slot];

@@ -11,6 +11,7 @@
 #include "framework/record.h"
 #include "framework/stand_reactions.h"
 #include "platform/reset.h"
+#include "tests/support/cell_runs.h"
 #include "tests/support/fighter_kit.h"
 #include "tools/testfighter/test_fighter.h"
 
@@ -21,22 +22,6 @@ constexpr int32_t kDefender = 1;
 
 TFighterRecord& Attacker() { return FighterRecords[kAttacker]; }
 TFighterRecord& Defender() { return FighterRecords[kDefender]; }
-
-int32_t CellOf(int32_t entry) { return kTestCommonCellBase + entry; }
-
-// A run of frames showing one CommonCells entry.
-struct TRun {
-    int32_t Entry;
-    int32_t Frames;
-};
-
-int32_t EntryAt(const std::vector<TRun>& runs, int32_t frame) {
-    for (const TRun& run : runs) {
-        if (frame < run.Frames) return run.Entry;
-        frame -= run.Frames;
-    }
-    return -1;
-}
 
 enum class TExit { Stand, Loop, Crouch, AirBack };
 
@@ -54,12 +39,6 @@ std::vector<TRun> Tumble(int32_t frames) {
     for (int32_t entry = 46; frames > 0; --entry, frames -= 4)
         runs.push_back({entry, frames < 4 ? frames : 4});
     return runs;
-}
-
-int32_t Length(const std::vector<TRun>& runs) {
-    int32_t n = 0;
-    for (const TRun& run : runs) n += run.Frames;
-    return n;
 }
 
 const std::vector<TRow>& AllRows() {

@@ -16,6 +16,7 @@
 #include "framework/wall_floor_states.h"
 #include "platform/reset.h"
 #include "platform/sound.h"
+#include "tests/support/cell_runs.h"
 #include "tests/support/fighter_kit.h"
 #include "tools/testfighter/test_fighter.h"
 
@@ -27,8 +28,6 @@ constexpr int32_t kUntouched = 77;  // a speed the state must leave as it was
 
 TFighterRecord& Attacker() { return FighterRecords[kAttacker]; }
 TFighterRecord& Defender() { return FighterRecords[kDefender]; }
-
-int32_t CellOf(int32_t entry) { return kTestCommonCellBase + entry; }
 
 TStepRequest Landing() {
     TStepRequest request;
