@@ -28,30 +28,15 @@
 #include "render/devices.h"
 #include "render/gpc_format.h"
 #include "tests/support/fighter_kit.h"
+#include "tests/support/test_fighter_files.h"
 #include "tools/testfighter/test_fighter.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class FighterLoading : public ::testing::Test {
+class FighterLoading : public TestFighterFilesTest {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        dir_ = (fs::temp_directory_path() /
-                ("torve-engine-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-                   .string();
-        fs::remove_all(dir_);
-        std::string error;
-        ASSERT_TRUE(WriteTestFighterFiles(dir_, &error)) << error;
-        plat::SetDataFolder(dir_);
-        ASSERT_TRUE(CreateDirectX()) << DeviceStatusLine;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-
     std::string PathOf(std::string_view gameName) const { return TestFighterFilePath(dir_, gameName); }
     void WriteFile(std::string_view gameName, const std::vector<uint8_t>& bytes) const {
         std::ofstream out(PathOf(gameName), std::ios::binary | std::ios::trunc);
@@ -71,7 +56,6 @@ protected:
         return e.red == c.Red && e.green == c.Green && e.blue == c.Blue;
     }
 
-    std::string dir_;
     ScopedTestFighter fighter_;
 };
 

@@ -24,6 +24,7 @@
 #include "platform/sound.h"
 #include "render/devices.h"
 #include "tests/support/fighter_kit.h"
+#include "tests/support/test_fighter_files.h"
 #include "tools/testfighter/test_fighter.h"
 
 namespace {
@@ -37,25 +38,14 @@ constexpr int32_t kHighY = 5000;      // far above the floor
 int32_t Foot(int32_t cell) { return TestFighterFootHeight(cell); }
 int32_t CommonCell(int32_t entry) { return kTestCommonCellBase + entry; }
 
-class Motion : public ::testing::Test {
+class Motion : public TestFighterFilesTest {
 protected:
     void SetUp() override {
-        static int counter = 0;
-        dir_ = (fs::temp_directory_path() /
-                ("torve-motion-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-                   .string();
-        fs::remove_all(dir_);
-        std::string error;
-        ASSERT_TRUE(WriteTestFighterFiles(dir_, &error)) << error;
-        plat::SetDataFolder(dir_);
-        ASSERT_TRUE(CreateDirectX()) << DeviceStatusLine;
+        TestFighterFilesTest::SetUp();
+        if (HasFatalFailure()) return;
         for (int32_t slot = 0; slot < 2; ++slot) ASSERT_TRUE(LoadFighter(slot, kTestFighterId));
         FreeEffectSlots(effGameStart);
         RoundTime = 5000;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
 
     // Fighter 0 airborne in action at a height, falling by nothing else.
@@ -77,7 +67,6 @@ protected:
         return r;
     }
 
-    std::string dir_;
     ScopedTestFighter fighter_;
 };
 
