@@ -265,10 +265,11 @@ void ResolveObjectClash(int32_t P1Index, int32_t P2Index) {
     a.HitResult = 0;
     b.HitResult = 0;
 
-    SeparatePush(TPushParty{&a.X, PixelOf(a.X, a.Y), &a.Boxes.PushBox, a.PushOff != 0},
-                 TPushParty{&b.X, PixelOf(b.X, b.Y), &b.Boxes.PushBox, b.PushOff != 0});
+    // Positions in pixels as the frame found them; the push moves X only.
     const TPoint apix = PixelOf(a.X, a.Y);
     const TPoint bpix = PixelOf(b.X, b.Y);
+    SeparatePush(TPushParty{&a.X, apix, &a.Boxes.PushBox, a.PushOff != 0},
+                 TPushParty{&b.X, bpix, &b.Boxes.PushBox, b.PushOff != 0});
     if (a.AttackOff == 0 && b.HurtOff == 0) {
         BoxHitResult[0] = TestBoxPairs(a.Boxes, apix, b.Boxes, bpix, TPairOrder::AttackFirst).Pair;
     }

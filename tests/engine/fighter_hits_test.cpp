@@ -571,4 +571,16 @@ TEST_F(FighterHits, FullSlotsChangeNothingElse) {
     EXPECT_EQ(a.ComboHits, 1);
 }
 
+TEST_F(FighterHits, PushMovesXOnlyAndBoxesStayWhereTheFrameFoundThem) {
+    Place(115);  // push boxes 90..110 and 105..125 overlap by 5
+    Swing(0, Attack(acHigh, hrLight));
+    Resolve();
+    EXPECT_LT(FighterRecords[0].X, 100 * 100);
+    EXPECT_GT(FighterRecords[1].X, 115 * 100);
+    EXPECT_EQ(FighterRecords[0].Y, kGroundY * 100);
+    EXPECT_EQ(FighterRecords[1].Y, kGroundY * 100);
+    EXPECT_EQ(FighterPixelPos[0].X, 100);
+    EXPECT_EQ(FighterRecords[1].Action, 180);
+}
+
 }  // namespace
