@@ -12,6 +12,7 @@
 #include "render/blitter.h"
 #include "render/devices.h"
 #include "render/fx_hits.h"
+#include "render/fx_round.h"
 #include "render/present.h"
 #include "render/primitives.h"
 
@@ -32,8 +33,6 @@ constexpr TEffectKindInfo Silent(int32_t lastAge, TEffectRoutine routine) {
 
 }  // namespace
 
-// The banners, gauge and super flashes, labels, counter hits and the effect-test kinds have no routine
-// here yet: a slot of such a kind waits untouched.
 const TEffectKindInfo EffectKinds[kEffectKindEntries] = {
     Silent(kOwnEnd, nullptr),
     /* fxHitLight */ Kind(seHit00, panScreen, 15, UpdateFxHitLight),
@@ -42,24 +41,24 @@ const TEffectKindInfo EffectKinds[kEffectKindEntries] = {
     /* fxImpact */ Kind(seHit04, panScreen, 23, UpdateFxImpact),
     /* fxHitMedium */ Kind(seHit01, panScreen, 15, UpdateFxHitMedium),
     /* fxLandingDust */ Kind(seLanding, panScreen, 48, UpdateFxLandingDust),
-    /* fxGaugeLevel */ Kind(seCharge, panScreen, 39, nullptr),
+    /* fxGaugeLevel */ Kind(seCharge, panScreen, 39, UpdateFxGaugeLevel),
     /* fxHitHeavy */ Kind(seHit02, panScreen, 15, UpdateFxHitHeavy),
-    /* fxSuperFlash1 */ Kind(seFlashSp, panScreen, 15, nullptr),
-    /* fxGo */ Kind(seGo, panCentred, 22, nullptr),
-    /* fxKo */ Kind(seKO, panCentred, kOwnEnd, nullptr),
+    /* fxSuperFlash1 */ Kind(seFlashSp, panScreen, 15, UpdateFxSuperFlash1),
+    /* fxGo */ Kind(seGo, panCentred, 22, UpdateFxGo),
+    /* fxKo */ Kind(seKO, panCentred, kOwnEnd, UpdateFxKo),
     /* fxThrow */ Kind(seGrap, panScreen, 15, UpdateFxThrow),
-    /* fxParticles */ TEffectKindInfo{seHit04, seCharge, 0, panScreen, 16, 16, nullptr},
+    /* fxParticles */ TEffectKindInfo{seHit04, seCharge, 0, panScreen, 16, 16, UpdateFxParticles},
     /* fxHitSevere */ Kind(seHit04, panScreen, 17, UpdateFxHitSevere),
     /* fxGuardBreak */ Kind(seShieldBreak, panCoarse, 31, UpdateFxGuardBreak),
-    /* fxReady */ Kind(seReady, panCentred, kOwnEnd, nullptr),
+    /* fxReady */ Kind(seReady, panCentred, kOwnEnd, UpdateFxReady),
     /* fxDust */ Silent(48, UpdateFxDust),
-    /* fxSuperFlash2 */ Kind(seFlashSp, panScreen, 24, nullptr),
-    /* fxLabel */ Silent(90, nullptr),
+    /* fxSuperFlash2 */ Kind(seFlashSp, panScreen, 24, UpdateFxSuperFlash2),
+    /* fxLabel */ Silent(90, UpdateFxLabel),
     /* fxPushGuard */ Kind(seAdvGuard, panCoarse, 15, UpdateFxPushGuard),
-    /* fxCounterHit */ Kind(seCounterHit, panScreen, 15, nullptr),
-    /* fxShockwave */ Silent(kOwnEnd, nullptr),
-    /* fxCounterBanner */ Silent(66, nullptr),
-    /* fxCounterBannerStrong */ Silent(66, nullptr),
+    /* fxCounterHit */ Kind(seCounterHit, panScreen, 15, UpdateFxCounterHit),
+    /* fxShockwave */ Silent(kOwnEnd, UpdateFxShockwave),
+    /* fxCounterBanner */ Silent(66, UpdateFxCounterBanner),
+    /* fxCounterBannerStrong */ Silent(66, UpdateFxCounterBannerStrong),
     /* fxTrade */ Kind(seBuzz, panCoarse, 7, UpdateFxTrade),
 };
 

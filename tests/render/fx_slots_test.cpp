@@ -42,9 +42,7 @@ TEST_F(Fx, PassRunsUsedSlotsOfItsLayerWhoseKindHasARoutine) {
         {"kind 0", 0, 1, 0, false},
         {"kind 26", 0, 1, 26, false},
         {"a negative kind", 0, 1, -3, false},
-        {"a label (no routine yet)", 0, 1, fxLabel, false},
-        {"the GO banner (no routine yet)", 0, 1, fxGo, false},
-        {"the shockwave (no routine yet)", 0, 1, fxShockwave, false},
+        {"the GO banner", 0, 1, fxGo, true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
