@@ -22,6 +22,7 @@
 #include "platform/files.h"
 #include "render/devices.h"
 #include "tests/support/fighter_kit.h"
+#include "tests/support/test_fighter_files.h"
 #include "tools/testfighter/test_fighter.h"
 
 namespace {
@@ -54,18 +55,11 @@ int32_t BusyEffects() {
     return busy;
 }
 
-class FighterHits : public ::testing::Test {
+class FighterHits : public TestFighterFilesTest {
 protected:
     void SetUp() override {
-        static int counter = 0;
-        dir_ = (fs::temp_directory_path() /
-                ("torve-fighterhits-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-                   .string();
-        fs::remove_all(dir_);
-        std::string error;
-        ASSERT_TRUE(WriteTestFighterFiles(dir_, &error)) << error;
-        plat::SetDataFolder(dir_);
-        ASSERT_TRUE(CreateDirectX()) << DeviceStatusLine;
+        TestFighterFilesTest::SetUp();
+        if (HasFatalFailure()) return;
         Fresh();
     }
     // Both fighters loaded anew and the scene's state back to the start; for each case of a table.
@@ -81,10 +75,6 @@ protected:
         for (int32_t s = 0; s < 2; ++s) FighterHitStop[s] = 0;  // the round loop clears them after use
         for (int32_t s = 0; s < 2; ++s) Neutral(s);
         Place(kNear);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
 
     // The worked contact's plain figures: full bars, every percent 100, no rage, combo or swing.
@@ -180,7 +170,6 @@ protected:
     }
 
     ScopedTestFighter fighter_;
-    std::string dir_;
 };
 
 TEST_F(FighterHits, WorkedContactEndToEnd) {

@@ -22,6 +22,7 @@
 #include "platform/files.h"
 #include "render/devices.h"
 #include "tests/support/fighter_kit.h"
+#include "tests/support/test_fighter_files.h"
 #include "tools/testfighter/test_fighter.h"
 
 namespace {
@@ -45,23 +46,12 @@ int32_t FindEffect(int32_t kind) {
     return -1;
 }
 
-class ObjectHits : public ::testing::Test {
+class ObjectHits : public TestFighterFilesTest {
 protected:
     void SetUp() override {
-        static int counter = 0;
-        dir_ = (fs::temp_directory_path() /
-                ("torve-objecthits-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-                   .string();
-        fs::remove_all(dir_);
-        std::string error;
-        ASSERT_TRUE(WriteTestFighterFiles(dir_, &error)) << error;
-        plat::SetDataFolder(dir_);
-        ASSERT_TRUE(CreateDirectX()) << DeviceStatusLine;
+        TestFighterFilesTest::SetUp();
+        if (HasFatalFailure()) return;
         Fresh();
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
     // Both fighters loaded anew, plain figures, no objects; for each case of a table.
     void Fresh() {
@@ -155,7 +145,6 @@ protected:
     }
 
     ScopedTestFighter fighter_;
-    std::string dir_;
 };
 
 TEST_F(ObjectHits, ProjectilesClashAndTurnIntoTheirStruckKinds) {
