@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "framework/constants.h"
+#include "framework/effect_slots.h"
 #include "framework/math_tables.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
@@ -19,6 +20,8 @@
 #include "render/blitter.h"
 #include "render/data_files.h"
 #include "render/devices.h"
+#include "render/effect_slots.h"
+#include "render/hud.h"
 #include "render/present.h"
 #include "render/scene.h"
 
@@ -225,6 +228,49 @@ void BM_BattleFrame(benchmark::State& state) {
     Settings.Translucency = 0;
 }
 BENCHMARK(BM_BattleFrame)->ArgName("translucency")->Arg(0)->Arg(1);
+
+// The same frame finished as a fight draws it: a few effects in the front pass, the combo counters, the
+// HUD, an extra gauge and the frame-rate counter.
+void BM_BattleFrameWithFrontPassAndHud(benchmark::State& state) {
+    Settings.Translucency = static_cast<uint8_t>(state.range(0));
+    DrawThisFrame = 1;
+    for (int32_t s = 0; s < 2; ++s) {
+        TFighterRecord& f = FighterRecords[s];
+        f.LifeMax = 10000;
+        f.Life = f.LifeShown = 6000;
+        f.LifeBeforeCombo = 8000;
+        f.Stamina = f.StaminaShown = f.StaminaBeforeCombo = 7000;
+        f.PowerGaugeLimit = 32000;
+        f.PowerGaugeMax = 30000;
+        f.PowerGauge = 12345 * (s + 1);
+        f.GuardGaugeMax = 100;
+        f.GuardGauge = 60;
+        f.Rage = 3000;
+        f.SwingAmount = 1000;
+        f.SwingRate = 7;
+        f.ComboHits = s == 0 ? 12 : 0;
+        for (int32_t& g : f.ExtraGaugeLabel) g = -1;
+    }
+    const TEffectSlot front[] = {{200, 150, 5, fxHitHeavy, 0, 0, 0, 0},
+                                 {260, 130, 8, fxCounterHit, 0, 0, 0, 0},
+                                 {0, 0, 20, fxCounterBanner, 0, 0, 0, 0},
+                                 {220, 120, 30, fxLabel, 0, 0, 0, 3}};
+    for (auto _ : state) {
+        PaintBattleFrame();
+        for (int32_t i = 0; i < 4; ++i) EffectSlots[i] = front[i];
+        RunEffectPass(0);
+        DrawComboCounter(0);
+        DrawComboCounter(1);
+        RoundTime = 1200;
+        DrawHud(4);
+        DrawGauge(0, 3, 5, 241, 4, 1, FrameCounter);
+        DrawFpsCounter(-32);
+        benchmark::ClobberMemory();
+    }
+    FreeEffectSlots(effGameStart);
+    Settings.Translucency = 0;
+}
+BENCHMARK(BM_BattleFrameWithFrontPassAndHud)->ArgName("translucency")->Arg(0)->Arg(1);
 
 void BM_PresentPixelDouble(benchmark::State& state) {
     PaintBattleFrame();
