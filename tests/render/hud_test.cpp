@@ -336,6 +336,8 @@ TEST_F(Hud, ReplayLineInTheBitmapFont) {
     const TCase cases[] = {{rmRecord, 125, 0, "<RECORDING> 2SEC / 600SEC"},
                            {rmPlay, 3600, 36059, "<REPLAY> 60SEC / 600SEC"},
                            {0, 3600, 36000, ""}};
+    EXPECT_EQ(GlyphForChar('<'), 79);  // the brackets have no glyph of their own
+    EXPECT_EQ(GlyphForChar('>'), 79);
     Blank({{0, 0, 320, 16}, {64, 240, 64, 64}, {256, 136, 40, 16}});
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.text);
