@@ -14,6 +14,8 @@
 #include "framework/effect_slots.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
+#include "tests/support/fighter_kit.h"
+#include "tools/testfighter/test_fighter.h"
 
 namespace {
 
@@ -506,6 +508,48 @@ TEST_F(FighterUpkeep, TimersRunDownAndTheSwingClockWraps) {
         EXPECT_EQ(F(1).ThrowProtection, c.ExpectThrow);
         EXPECT_EQ(F(1).Rage, c.ExpectRage);
         EXPECT_EQ(F(1).SwingClock, c.ExpectSwing);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FighterUpkeep, TestFighterHoldsInBothModes) {
+    struct Case {
+        int32_t Action;
+        int32_t HeldX;
+        int32_t HolderX;
+        uint8_t HeldFacing;
+        uint8_t HolderFacing;
+    };
+    // Holder (slot 0) at 26000 facing right, held (slot 1) at 38000 facing left.
+    const Case cases[] = {
+        {kTestHoldAction, 26000 + kTestHoldOffsetX, 26000, 0, 1},
+        {kTestCarryAction, 38000, 38000 - kTestHoldOffsetX, 0, 0},
+    };
+    ScopedTestFighter fighter;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(LoadTestFighter(0));
+        ASSERT_TRUE(LoadTestFighter(1));
+        F(0).Action = c.Action;
+        F(0).ActionFrame = 0;
+        StepFrame();
+        ASSERT_EQ(F(1).Action, actHeld);
+        PlaceHeldFighters();
+        EXPECT_EQ(F(1).X, c.HeldX) << c.Action;
+        EXPECT_EQ(F(0).X, c.HolderX) << c.Action;
+        const int32_t heldY = c.Action == kTestHoldAction ? F(0).Y + kTestHoldOffsetY : F(1).Y;
+        const int32_t holderY = c.Action == kTestHoldAction ? F(0).Y : F(1).Y + kTestHoldOffsetY;
+        EXPECT_EQ(F(1).Y, heldY);
+        EXPECT_EQ(F(0).Y, holderY);
+        EXPECT_EQ(F(1).FacingRight, c.HeldFacing) << c.Action;
+        EXPECT_EQ(F(0).FacingRight, c.HolderFacing) << c.Action;
+        EXPECT_EQ(F(1).Cell, kTestHeldCell);
+        EXPECT_EQ(F(1).Posture, 0);
+        // Frame 1 of a plain own action asks for a turn.
+        PostHandlerBookkeeping();
+        EXPECT_EQ(F(0).TurnRequest, 1);
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include "engine/battle_globals.h"
 #include "framework/record.h"
+#include "tests/support/fighter_kit.h"
+#include "tools/testfighter/test_fighter.h"
 
 namespace {
 
@@ -321,6 +323,37 @@ TEST_F(ObjectFrame, ThreatMarksTheOpponentOfALiveArmedObject) {
         EXPECT_EQ(ProjectileThreat[0], c.Expect0);
         EXPECT_EQ(ProjectileThreat[1], c.Expect1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ObjectFrame, TestFighterKindsSpawnAChildThatChangesKind) {
+    ScopedTestFighter fighter;
+    ASSERT_TRUE(LoadTestFighter(0));
+    ASSERT_TRUE(LoadTestFighter(1));
+    auto frame = [] {
+        ServeSpawnRequests();
+        ApplyObjectDefaults();
+        RunObjects();
+    };
+    FighterRecords[0].SpawnKind = kTestParentKind;
+    frame();
+    FighterRecords[0].SpawnKind = 0;
+    EXPECT_EQ(Obj(0, 0).Kind, kTestParentKind);
+    EXPECT_EQ(Obj(0, 0).X, 26000);
+    EXPECT_EQ(Obj(0, 1).Live, 1);
+    EXPECT_EQ(Obj(0, 1).Kind, kTestChildKind);
+    EXPECT_EQ(Obj(0, 1).X, 26000 + kTestChildOffsetX);
+    EXPECT_EQ(Obj(0, 1).Frame, 1);  // its handler ran in the frame it was made
+    for (int32_t n = 1; n < kTestChildFrames; ++n) frame();
+    EXPECT_EQ(Obj(0, 1).Kind, kTestChangedKind);
+    EXPECT_EQ(Obj(0, 1).Frame, 0);
+    EXPECT_EQ(Obj(0, 1).Live, 1);
+    frame();
+    EXPECT_EQ(Obj(0, 1).Frame, 1);
+    EXPECT_EQ(Obj(0, 2).Live, 0);  // the parent asked only once
 }
 
 }  // namespace

@@ -116,6 +116,38 @@ void NameFiles(TFighterRecord& r) {
     r.EffectSheetHeight = kTestSheetHeight;
 }
 
+void Hold(int32_t slot, uint8_t movesSelf) {
+    TFighterRecord& r = FighterRecords[slot];
+    FighterRecords[OpponentSlot(slot)].Action = actHeld;
+    r.HoldOffsetX = kTestHoldOffsetX;
+    r.HoldOffsetY = kTestHoldOffsetY;
+    r.HeldCell = kTestHeldCell;
+    r.HeldPosture = 0;
+    r.HoldMovesSelf = movesSelf;
+    r.HoldSameFacing = movesSelf;
+    r.ActionFrame = Bump(r.ActionFrame);
+}
+void TestHold(int32_t slot) { Hold(slot, 0); }
+void TestCarry(int32_t slot) { Hold(slot, 1); }
+
+void TestParentKind(int32_t slot, int32_t index) {
+    TFighterObject& o = FighterRecords[slot].Objects[index];
+    if (o.Frame == 0) {
+        o.ChildKind = kTestChildKind;
+        o.ChildOffsetX = kTestChildOffsetX;
+    }
+    o.Frame = Bump(o.Frame);
+}
+void TestChildKind(int32_t slot, int32_t index) {
+    TFighterObject& o = FighterRecords[slot].Objects[index];
+    o.Frame = Bump(o.Frame);
+    if (o.Frame >= kTestChildFrames) o.NextKind = kTestChangedKind;
+}
+void TestChangedKind(int32_t slot, int32_t index) {
+    TFighterObject& o = FighterRecords[slot].Objects[index];
+    o.Frame = Bump(o.Frame);
+}
+
 }  // namespace
 
 void SetupTestFighter(int32_t slot) {
@@ -126,6 +158,11 @@ void SetupTestFighter(int32_t slot) {
     r.PushStrengthRef = &r.PushStrength;
     for (int32_t a = actOwnBase; a <= actLastAction; ++a) r.ActionHandlers[a] = DoReturnToStand;
     for (int32_t k = 0; k < kObjectKinds; ++k) r.ObjectKindHandlers[k] = DoFreeObject;
+    r.ActionHandlers[kTestHoldAction] = TestHold;
+    r.ActionHandlers[kTestCarryAction] = TestCarry;
+    r.ObjectKindHandlers[kTestParentKind] = TestParentKind;
+    r.ObjectKindHandlers[kTestChildKind] = TestChildKind;
+    r.ObjectKindHandlers[kTestChangedKind] = TestChangedKind;
     r.GroundReader = TestGroundReader;
     r.CrouchReader = TestCrouchReader;
     r.AirReader = TestAirReader;

@@ -24,6 +24,23 @@ inline constexpr int32_t kTestReturnFrames = 4;
 // CommonCells entry n holds cell kTestCommonCellBase + n.
 inline constexpr int32_t kTestCommonCellBase = 100;
 
+// Own actions that hold the opponent in actHeld with offset (kTestHoldOffsetX, kTestHoldOffsetY) and cell
+// kTestHeldCell: the first places the held fighter, facing the holder; the second moves the holder to the
+// held fighter, facing the same way. Each counts its frames and never ends by itself.
+inline constexpr int32_t kTestHoldAction = 1480;
+inline constexpr int32_t kTestCarryAction = 1481;
+inline constexpr int32_t kTestHoldOffsetX = 1500;
+inline constexpr int32_t kTestHoldOffsetY = -1000;
+inline constexpr int32_t kTestHeldCell = 50;
+
+// Object kinds: the parent asks for a kTestChildKind child in its first frame; the child turns into
+// kTestChangedKind once its frame count reaches kTestChildFrames; the changed kind just counts frames.
+inline constexpr int32_t kTestParentKind = 100;
+inline constexpr int32_t kTestChildKind = 101;
+inline constexpr int32_t kTestChangedKind = 102;
+inline constexpr int32_t kTestChildFrames = 3;
+inline constexpr int32_t kTestChildOffsetX = 700;
+
 // The setup, run through the setup table at kTestFighterId.
 void SetupTestFighter(int32_t slot);
 
