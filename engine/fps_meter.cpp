@@ -1,0 +1,32 @@
+#include "engine/fps_meter.h"
+
+#include "platform/clock.h"
+#include "platform/reset.h"
+#include "render/present.h"
+
+int32_t FpsFrameCount = 0;
+uint64_t FpsSecondStart = 0;
+
+void StartFpsMeter() { FpsSecondStart = plat::NowMs(); }
+
+void StepFpsMeter() {
+    const uint64_t now = plat::NowMs();
+    if (now - FpsSecondStart > 1000) {
+        MeasuredFps = FpsFrameCount;
+        FpsFrameCount = 0;
+        FpsSecondStart = now;
+    }
+}
+
+void CountFpsFrame() { ++FpsFrameCount; }
+
+namespace {
+
+void ResetFpsMeter() {
+    FpsFrameCount = 0;
+    FpsSecondStart = 0;
+}
+
+}  // namespace
+
+TORVE_REGISTER_RESET(ResetFpsMeter);

@@ -1,0 +1,4 @@
+#include "engine/frame_drawing.h"
+
+// Placeholder body until the frame painting is built.
+void DrawBattleFrame() {}

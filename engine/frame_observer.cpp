@@ -1,0 +1,42 @@
+#include "engine/frame_observer.h"
+
+#include "framework/record.h"
+#include "framework/shared_state.h"
+#include "platform/reset.h"
+
+TFrameObserver FrameObserver = nullptr;
+
+const char* FrameTagName(TFrameTag tag) {
+    switch (tag) {
+        case TFrameTag::Round: return "round";
+        case TFrameTag::HitStop: return "hitstop";
+        case TFrameTag::SuperFreeze: return "superfreeze";
+        case TFrameTag::KoWhite: return "ko-white";
+        case TFrameTag::KoTunnel: return "ko-tunnel";
+        case TFrameTag::KoDawn: return "ko-dawn";
+        case TFrameTag::Pause: return "pause";
+        case TFrameTag::Wipe: return "wipe";
+        case TFrameTag::Versus: return "versus";
+        case TFrameTag::Win: return "win";
+    }
+    return "?";
+}
+
+void NotifyFrameEnd(TFrameTag tag) {
+    if (FrameObserver != nullptr) FrameObserver(tag);
+}
+
+void RequestMatchQuit() {
+    QuitRequest = 1;
+    MatchAbort = 1;
+    FighterRecords[0].RoundsLost = 0;
+    FighterRecords[1].RoundsLost = 0;
+}
+
+namespace {
+
+void ResetFrameObserver() { FrameObserver = nullptr; }
+
+}  // namespace
+
+TORVE_REGISTER_RESET(ResetFrameObserver);

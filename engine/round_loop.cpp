@@ -1,0 +1,4 @@
+#include "engine/round_loop.h"
+
+// Placeholder body until the round loop is built.
+void RunBattle() {}
