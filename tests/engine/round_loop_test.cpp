@@ -1,0 +1,433 @@
+// The round loop on two test fighters at the start of a match, run headless: frames are counted and
+// scripted through the frame observer, pads through the headless key state.
+#include "engine/round_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/battle_globals.h"
+#include "engine/joykeyex2.h"
+#include "engine/pause.h"
+#include "engine/round_steps.h"
+#include "engine/state_digest.h"
+#include "framework/constants.h"
+#include "framework/effect_slots.h"
+#include "framework/input_history.h"
+#include "framework/random.h"
+#include "framework/record.h"
+#include "framework/shared_state.h"
+#include "platform/capture.h"
+#include "platform/clock.h"
+#include "platform/process.h"
+#include "platform/pump.h"
+#include "render/palette_effects.h"
+#include "render/present.h"
+#include "tests/support/battle_fixture.h"
+
+namespace {
+
+TFighterRecord& P1() { return FighterRecords[0]; }
+TFighterRecord& P2() { return FighterRecords[1]; }
+
+class RoundLoop : public BattleTest {};
+
+// ---- Entry and exit ----
+
+struct EntryCase {
+    uint8_t lost0, lost1;
+    int32_t bannerAge;
+};
+
+TEST_F(RoundLoop, EntryWritesReadyBannerAndRunsNoFrameWhenQuitIsSet) {
+    const EntryCase cases[] = {{0, 0, -120}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    for (const EntryCase& c : cases) {
+        StartTestMatch();
+        P1().RoundsLost = c.lost0;
+        P2().RoundsLost = c.lost1;
+        EffectSlots[kBannerEffectSlot] = TEffectSlot{5, 6, 7, fxKo, 1, -1, 3, 4};
+        FighterHitStop[0] = 9;
+        ObjectHitStop[1] = 9;
+        FrameCounter = 500;
+        ScreenEffectFrame = 77;
+        MatchAbort = 1;
+        CameraX = 12345;
+        plat::ShowCursor(true);
+        QuitRequest = 1;
+        FrameLog log;
+
+        RunBattle();
+
+        const std::string what = "lost " + std::to_string(c.lost0) + "," + std::to_string(c.lost1);
+        EXPECT_EQ(log.Total(), 0) << what;
+        const TEffectSlot& banner = EffectSlots[kBannerEffectSlot];
+        EXPECT_EQ(banner.Kind, fxReady) << what;
+        EXPECT_EQ(banner.Age, c.bannerAge) << what;
+        EXPECT_EQ(banner.State, 0) << what;
+        EXPECT_EQ(banner.X, 0) << what;
+        EXPECT_EQ(banner.Y, 0) << what;
+        EXPECT_EQ(banner.Behind, 0) << what;
+        EXPECT_EQ(banner.Side, 3) << what;  // not the banner's business
+        EXPECT_EQ(FighterHitStop[0], 0) << what;
+        EXPECT_EQ(ObjectHitStop[1], 0) << what;
+        EXPECT_EQ(FrameCounter, 0) << what;
+        EXPECT_FALSE(plat::CursorShown()) << what;
+        // The exit clears exactly these two.
+        EXPECT_EQ(QuitRequest, 0) << what;
+        EXPECT_EQ(ScreenEffectFrame, 0) << what;
+        EXPECT_EQ(MatchAbort, 1) << what;
+        EXPECT_EQ(CameraX, 12345) << what;
+        EXPECT_EQ(P1().RoundsLost, c.lost0) << what;
+    }
+}
+
+TEST_F(RoundLoop, RoundEndsAfterTheFrameThatAskedAndCarriesEverythingOver) {
+    FrameLog log;
+    log.OnFrame = [](TFrameTag, int32_t index) {
+        if (index == 4) RequestMatchQuit();
+    };
+    P1().RoundsLost = 1;
+    RunBattle();
+    EXPECT_EQ(log.Count(TFrameTag::Round), 5);
+    EXPECT_EQ(QuitRequest, 0);
+    EXPECT_EQ(MatchAbort, 1);
+    EXPECT_EQ(P1().RoundsLost, 0);
+    // The round-start pose ran: the state is where five frames left it, not reset.
+    EXPECT_EQ(FrameCounter, 5);
+    EXPECT_EQ(EffectSlots[kBannerEffectSlot].Kind, fxReady);
+}
+
+TEST_F(RoundLoop, ApplicationExitEndsTheRoundAfterItsFrame) {
+    FrameLog log;
+    log.OnFrame = [](TFrameTag, int32_t index) {
+        if (index == 2) plat::RequestExit();
+    };
+    RunBattle();
+    EXPECT_EQ(log.Count(TFrameTag::Round), 3);
+    EXPECT_FALSE(log.LimitHit);
+    EXPECT_EQ(QuitRequest, 0);
+}
+
+TEST_F(RoundLoop, PendingExitRunsNoFrame) {
+    plat::RequestExit();
+    FrameLog log;
+    RunBattle();
+    EXPECT_EQ(log.Total(), 0);
+}
+
+// ---- Step 3: the computer players' draws ----
+
+// Remembers RandSeed when the side's CpuThink runs.
+void RecordSeed(int32_t slot) { FighterRecords[slot].WorkVars[10] = static_cast<int32_t>(RandSeed); }
+
+uint32_t SeedAfter(uint32_t seed, int32_t draws) {
+    const uint32_t saved = RandSeed;
+    RandSeed = seed;
+    for (int32_t i = 0; i < draws; ++i) RandInt(1000);
+    const uint32_t after = RandSeed;
+    RandSeed = saved;
+    return after;
+}
+
+// A seed whose next four draws of 1000 stay at or below 200, so no helper adds draws of its own.
+uint32_t QuietSeed() {
+    for (uint32_t seed = 1;; ++seed) {
+        RandSeed = seed;
+        bool quiet = true;
+        for (int32_t i = 0; i < 4; ++i) quiet = quiet && RandInt(1000) <= 200;
+        if (quiet) return seed;
+    }
+}
+
+struct CpuCase {
+    uint8_t computer0, computer1;
+    int32_t seenBy0, seenBy1;  // draws made before each side's CpuThink (-1: not called)
+    int32_t draws;
+};
+
+TEST_F(RoundLoop, ComputerPlayersDrawSlotZeroFirstAndHumansDrawNothing) {
+    const CpuCase cases[] = {
+        {1, 1, 0, 1, 4},
+        {0, 1, -1, 0, 2},
+        {1, 0, 0, -1, 2},
+        {0, 0, -1, -1, 0},
+    };
+    for (const CpuCase& c : cases) {
+        for (int32_t s = 0; s < 2; ++s) {
+            FighterRecords[s].CpuThink = RecordSeed;
+            FighterRecords[s].WorkVars[10] = -1;
+        }
+        P1().IsComputer = c.computer0;
+        P2().IsComputer = c.computer1;
+        const uint32_t seed = QuietSeed();
+        RandSeed = seed;
+        StepComputerPlayers();
+        const std::string what = "computer " + std::to_string(c.computer0) + std::to_string(c.computer1);
+        const int32_t seen[2] = {c.seenBy0, c.seenBy1};
+        for (int32_t s = 0; s < 2; ++s) {
+            const int32_t expected = seen[s] < 0 ? -1 : static_cast<int32_t>(SeedAfter(seed, seen[s]));
+            EXPECT_EQ(FighterRecords[s].WorkVars[10], expected) << what << " side " << s;
+        }
+        EXPECT_EQ(RandSeed, SeedAfter(seed, c.draws)) << what;
+    }
+}
+
+// ---- Steps 5 and 4: input locks ----
+
+struct LoserCase {
+    uint8_t roundsToWin;
+    uint8_t lost1;
+    bool locked;
+};
+
+TEST_F(RoundLoop, SideThatLostTheMatchGetsNoInputTheWinnerKeepsIt) {
+    const LoserCase cases[] = {{2, 2, true}, {3, 2, false}, {1, 1, true}, {2, 1, false}};
+    for (const LoserCase& c : cases) {
+        TBattleStart start;
+        start.FirstRound = false;
+        StartTestMatch(start);
+        Settings.RoundsToWin = c.roundsToWin;
+        P1().RoundsLost = 0;
+        P2().RoundsLost = c.lost1;
+        SetPad(0, padButton1 | padRight);
+        SetPad(1, padButton1 | padLeft);
+        FrameLog log;
+        log.OnFrame = [](TFrameTag, int32_t index) {
+            if (index == 5) RequestMatchQuit();
+        };
+        RunBattle();
+        const std::string what =
+            "to win " + std::to_string(c.roundsToWin) + " lost " + std::to_string(c.lost1);
+        EXPECT_GT(P1().HoldLP, 0) << what;
+        EXPECT_NE(P1().InputHistory[0], 0) << what;
+        if (c.locked) {
+            EXPECT_EQ(P2().HoldLP, 0) << what;
+            EXPECT_EQ(P2().HoldBack + P2().HoldForward, 0) << what;
+            EXPECT_EQ(P2().InputHistory[0], 0) << what;
+            EXPECT_EQ(P2().ShortHistory[0], 0) << what;
+        } else {
+            EXPECT_GT(P2().HoldLP, 0) << what;
+        }
+    }
+}
+
+// ---- Steps 9 and 45: JOY2's start button ----
+
+int32_t PauseCalls = 0;
+void CountPause() { ++PauseCalls; }
+
+struct StartCase {
+    int32_t pad;
+    int32_t toggles;
+};
+
+TEST_F(RoundLoop, StartHeldThreeFramesTogglesOverlayOnPad2AndPausesEachFrame) {
+    const StartCase cases[] = {{1, 3}, {0, 0}};
+    for (const StartCase& c : cases) {
+        StartTestMatch();
+        PauseCalls = 0;
+        PauseScreen1P = CountPause;
+        PauseScreen2P = CountPause;
+        DebugOverlay = 0;
+        SetPad(c.pad, padStart);
+        std::vector<uint8_t> overlay;
+        std::vector<int32_t> pauses;
+        FrameLog log;
+        log.OnFrame = [&](TFrameTag, int32_t index) {
+            overlay.push_back(DebugOverlay);
+            pauses.push_back(PauseCalls);
+            if (index == 2) ReleasePads();
+            if (index == 5) RequestMatchQuit();
+        };
+        RunBattle();
+        const std::string what = "pad " + std::to_string(c.pad);
+        ASSERT_EQ(overlay.size(), 6u) << what;
+        const std::vector<int32_t> expectedPauses = {1, 2, 3, 3, 3, 3};
+        EXPECT_EQ(pauses, expectedPauses) << what;
+        int32_t toggles = 0;
+        uint8_t last = 0;
+        for (uint8_t o : overlay) {
+            toggles += o != last ? 1 : 0;
+            last = o;
+        }
+        EXPECT_EQ(toggles, c.toggles) << what;
+        EXPECT_EQ(DebugOverlay, c.toggles % 2) << what;
+    }
+}
+
+// ---- Step 7: the small-velocity snap ----
+
+struct SnapCase {
+    uint8_t posture0, posture1;
+    int32_t velocity;
+    int32_t after0, after1;
+};
+
+TEST_F(RoundLoop, SmallVelocitySnapUsesEachFightersOwnPosture) {
+    const SnapCase cases[] = {
+        {psAir, psAirLocked, 5, 0, 5},  // thresholds 6 and 4
+        {psAir, psAirLocked, 4, 0, 4}, {psAir, psAirLocked, 3, 0, 0}, {psAirLocked, psAir, -5, -5, 0},
+        {psStand, psCrouch, 9, 0, 9},  // thresholds 10 and 8
+        {psStand, psCrouch, 8, 0, 8},  {psStand, psCrouch, 7, 0, 0},  {psStand, psStand, -10, -10, -10},
+    };
+    for (const SnapCase& c : cases) {
+        P1().Posture = c.posture0;
+        P2().Posture = c.posture1;
+        P1().VelocityX = c.velocity;
+        P2().VelocityX = c.velocity;
+        StepTrailAndSnap();
+        const std::string what = "postures " + std::to_string(c.posture0) + "/" + std::to_string(c.posture1) +
+                                 " velocity " + std::to_string(c.velocity);
+        EXPECT_EQ(P1().VelocityX, c.after0) << what;
+        EXPECT_EQ(P2().VelocityX, c.after1) << what;
+        EXPECT_EQ(P1().LandingAction, actStand) << what;
+    }
+}
+
+// ---- Step 10: player 2's interrupt test ----
+
+TEST_F(RoundLoop, InterruptTestCodesLandNewestFirst) {
+    InterruptTest = 1;
+    P2().Action = 180;
+    P2().ActionFrame = 10;
+    P2().HoldBack = 0;
+    P2().HoldForward = 0;
+    StepInterruptTest();
+    EXPECT_EQ(P2().HoldDown, 1);
+    EXPECT_EQ(P2().HoldLK, 8);
+    const int32_t expected[4] = {inpDownPress, inpNeutral, inpDown, inpHP};
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(P2().InputHistory[i], expected[i]) << i;
+    EXPECT_EQ(P1().InputHistory[0], 0);
+}
+
+struct InterruptCase {
+    uint8_t on;
+    int32_t action, frame, holdBack;
+    bool injects, holds;
+};
+
+TEST_F(RoundLoop, InterruptTestConditions) {
+    const InterruptCase cases[] = {
+        {1, 90, 0, 0, true, true},    {1, 446, 5, 0, true, true},  {1, 89, 0, 0, false, true},
+        {1, 447, 0, 0, false, true},  {1, 180, 3, 0, false, true}, {1, 180, 0, 1, true, false},
+        {0, 180, 0, 0, false, false},
+    };
+    for (const InterruptCase& c : cases) {
+        StartTestMatch();
+        ClearInputHistories(1);
+        InterruptTest = c.on;
+        P2().Action = c.action;
+        P2().ActionFrame = c.frame;
+        P2().HoldBack = c.holdBack;
+        P2().HoldForward = 0;
+        P2().HoldDown = 0;
+        StepInterruptTest();
+        const std::string what = "action " + std::to_string(c.action) + " frame " + std::to_string(c.frame);
+        EXPECT_EQ(P2().InputHistory[0] == inpDownPress, c.injects) << what;
+        EXPECT_EQ(P2().HoldDown == 1, c.holds) << what;
+    }
+}
+
+// ---- Step 13: the guard-cancel flash ----
+
+struct CancelFlashCase {
+    int32_t prev, action, frame;
+    bool flashes;
+};
+
+TEST_F(RoundLoop, GuardCancelFlashSetsHurtOffUntilTheFrameDefaults) {
+    const CancelFlashCase cases[] = {
+        {90, 1280, 0, true},   {178, 2000, 0, true},  {89, 1280, 0, false},
+        {179, 1280, 0, false}, {100, 1279, 0, false}, {100, 1280, 1, false},
+    };
+    for (const CancelFlashCase& c : cases) {
+        TFighterRecord& f = P1();
+        f.PrevAction = c.prev;
+        f.Action = c.action;
+        f.ActionFrame = c.frame;
+        f.PaletteFlashFrames = 0;
+        f.GuardState = gsStand;
+        f.HurtOff = 0;
+        StepGuardCancelFlash();
+        const std::string what = "prev " + std::to_string(c.prev) + " action " + std::to_string(c.action) +
+                                 " frame " + std::to_string(c.frame);
+        EXPECT_EQ(f.HurtOff, c.flashes ? 1 : 0) << what;
+        EXPECT_EQ(f.PaletteFlashFrames, c.flashes ? 4 : 0) << what;
+        EXPECT_EQ(f.GuardState, c.flashes ? gsNone : gsStand) << what;
+        if (c.flashes) {
+            EXPECT_EQ(f.PaletteFlashRed, 4800) << what;
+            EXPECT_EQ(f.PaletteFlashBlue, 4800) << what;
+            EXPECT_EQ(f.PaletteFlashCycle, 0) << what;
+        }
+        StepFighterDefaults();
+        EXPECT_EQ(f.HurtOff, 0) << what;
+    }
+}
+
+// ---- Step 47: the frame counter ----
+
+TEST_F(RoundLoop, FrameCounterWrapsAfter66000) {
+    const int32_t cases[][2] = {{0, 1}, {65998, 65999}, {65999, 66000}, {66000, 0}, {70000, 0}};
+    for (const auto& c : cases) {
+        FrameCounter = c[0];
+        StepFrameCounter();
+        EXPECT_EQ(FrameCounter, c[1]) << c[0];
+    }
+}
+
+TEST_F(RoundLoop, FrameCounterWrapsInsideTheRunningRound) {
+    std::vector<int32_t> counters;
+    FrameLog log;
+    log.OnFrame = [&](TFrameTag, int32_t index) {
+        if (index == 0) FrameCounter = 65998;
+        counters.push_back(FrameCounter);
+        if (index == 3) RequestMatchQuit();
+    };
+    RunBattle();
+    const std::vector<int32_t> expected = {65998, 65999, 66000, 0};
+    EXPECT_EQ(counters, expected);
+}
+
+// ---- Steps 1, 46 and 48: drawing decision, present and pacing ----
+
+struct PaceCase {
+    uint8_t frameSkip;
+    uint8_t noWait;
+    int64_t presents;  // of 6 frames
+    bool waits;
+};
+
+TEST_F(RoundLoop, PresentsOnDrawnFramesOnlyAndPacesUnlessNoWait) {
+    const PaceCase cases[] = {
+        {1, 0, 6, true}, {0, 0, 6, true}, {2, 0, 3, true}, {3, 0, 2, true}, {1, 1, 0, false}};
+    for (const PaceCase& c : cases) {
+        StartTestMatch();
+        Settings.FrameSkip = c.frameSkip;
+        NoWaitMode = c.noWait;
+        std::vector<uint8_t> drawn;
+        FrameLog log;
+        log.OnFrame = [&](TFrameTag, int32_t index) {
+            drawn.push_back(DrawThisFrame);
+            if (index == 5) RequestMatchQuit();
+        };
+        const int64_t presentsBefore = plat::PresentCount();
+        const uint64_t before = plat::NowMs();
+        RunBattle();
+        const std::string what =
+            "skip " + std::to_string(c.frameSkip) + " nowait " + std::to_string(c.noWait);
+        EXPECT_EQ(plat::PresentCount() - presentsBefore, c.presents) << what;
+        // Six frames at 60 a second: the sixth slot starts 83 ms into the second.
+        if (c.waits) {
+            EXPECT_GE(plat::NowMs() - before, 83u) << what;
+        } else {
+            EXPECT_EQ(plat::NowMs(), before) << what;
+        }
+        int32_t drawnFrames = 0;
+        for (uint8_t d : drawn) drawnFrames += d;
+        EXPECT_EQ(drawnFrames, c.presents) << what;
+    }
+}
+
+}  // namespace

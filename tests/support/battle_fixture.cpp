@@ -1,0 +1,276 @@
+#include "tests/support/battle_fixture.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/battle_globals.h"
+#include "engine/fighter_loading.h"
+#include "engine/joykeyex2.h"
+#include "engine/ko_freezes.h"
+#include "framework/attack.h"
+#include "framework/constants.h"
+#include "framework/effect_slots.h"
+#include "framework/fighter_placement.h"
+#include "framework/input_history.h"
+#include "framework/math_tables.h"
+#include "framework/record.h"
+#include "framework/shared_state.h"
+#include "platform/input.h"
+#include "platform/reset.h"
+#include "render/palette_effects.h"
+#include "render/present.h"
+#include "tools/testfighter/test_fighter.h"
+
+namespace {
+
+constexpr int32_t kFloorY = 20400;
+constexpr int32_t kFullLife = 100000;
+
+FrameLog* ActiveLog = nullptr;
+
+void ResetBattleFixture() { ActiveLog = nullptr; }
+TORVE_REGISTER_RESET(ResetBattleFixture);
+
+void ResetObjects(TFighterRecord& r) {
+    for (TFighterObject& o : r.Objects) {
+        o.Live = 0;
+        o.AttackOff = 1;
+        o.HurtOff = 1;
+        o.PushOff = 1;
+        o.HitsWithoutContact = 0;
+        o.Work1 = 0;
+        o.Work2 = 0;
+    }
+}
+
+void ResetSide(int32_t slot, const TBattleStart& start) {
+    TFighterRecord& r = FighterRecords[slot];
+    ResetObjects(r);
+    r.JumpKind = 0;
+    std::fill(std::begin(r.WorkVars), std::end(r.WorkVars), 0);
+    r.AttackOff = 1;
+    r.HurtOff = 1;
+    r.PushOff = 1;
+    r.AutoHit = 0;
+    r.RunDuringFreeze = 0;
+    r.Posture = psStand;
+    r.HitStopOverride = 0;
+    r.PushStrength = 1;
+    r.ComboShowTime = 0;
+    r.ComboHits = 0;
+    r.AttackLevel = 0;
+    r.LastHitLevel = 0;
+    r.ComboStarterLevel = 0;
+    r.PushStrengthRef = &FighterRecords[OpponentSlot(slot)].PushStrength;
+
+    r.X = start.X[slot];
+    r.Y = kFloorY;
+    r.FacingRight = slot == 0 ? 1 : 0;
+    r.Direction = slot == 0 ? 1 : -1;
+    r.VelocityX = 0;
+    r.StepX = 0;
+    r.ImpulseX = 0;
+    r.Rage = 0;
+    r.GuardGauge = kFullLife;
+    r.GuardGaugeMax = kFullLife;
+    r.SwingClock = 0;
+    r.ComboScaling = 0;
+    r.StocksGained = 0;
+    r.CounterHits = 0;
+    r.StrongCounterHits = 0;
+    r.GuardCrushesDealt = 0;
+    r.BestCombo = 0;
+    r.HitsLanded = 0;
+    r.ComboCost = 0;
+    r.OwnActionTimer = 0;
+    r.GrabOpponent = 0;
+    r.DrawInFront = 0;
+
+    r.LifeMax = Settings.Handicap[slot] * kFullLife / 100;
+    r.Life = start.Life;
+    r.Stamina = start.Life;
+    r.LifeShown = 0;
+    r.StaminaShown = 0;
+
+    r.PowerGaugeLimit = 32000;
+    r.PowerGaugeMax = 24000;
+    r.PowerGauge = 8000;
+    r.ComboStaminaDamage = 0;
+    r.ComboDamage = 0;
+    r.DashPermit = 0;
+    std::fill(std::begin(r.CancelOnNone), std::end(r.CancelOnNone), uint8_t{0});
+    r.CancelMode = cmNone;
+    std::fill(std::begin(r.OwnActionUses), std::end(r.OwnActionUses), uint8_t{0});
+    r.InvulnerableTime = 0;
+
+    r.Action = actRoundIntro;
+    r.ActionFrame = 0;
+    r.NextAction = -1;
+
+    // The fighters' colours fade in from black over the first frames.
+    r.PaletteFlashFrames = 12;
+    r.PaletteFlashCycle = 0;
+    r.PaletteFlashRed = -255;
+    r.PaletteFlashGreen = -255;
+    r.PaletteFlashBlue = -255;
+
+    r.RoundsLost = 0;
+    r.IsComputer = start.Computer[slot];
+    ClearInputHistories(slot);
+    SnapToGround(slot);
+}
+
+// The 13 keys of a pad in state-word order.
+struct TPadKeyBit {
+    uint16_t Bit;
+    uint8_t TJOYKEYEX2::*Key;
+};
+constexpr TPadKeyBit kDirectionKeys[] = {
+    {padUp, &TJOYKEYEX2::UpKey},     {padRight, &TJOYKEYEX2::RightKey}, {padDown, &TJOYKEYEX2::DownKey},
+    {padLeft, &TJOYKEYEX2::LeftKey}, {padStart, &TJOYKEYEX2::StartKey},
+};
+
+uint32_t Bump(int32_t v) { return static_cast<uint32_t>(v) + 1u; }
+
+constexpr uint8_t kAllShut[kCancelValueCount] = {};
+constexpr uint8_t kJabBytes[kAttackValueCount] = {hrLight, hrLight, hrLight, hrLight,
+                                                  hrLight, hrLight, acHigh};
+constexpr int32_t kStandCell = 10;  // the test fighter's standing cell
+
+void TestJab(int32_t slot) {
+    TFighterRecord& r = FighterRecords[slot];
+    SetCancelFlags(slot, kAllShut);
+    const int32_t f = r.ActionFrame;
+    const bool active = f >= kTestJabActive && f < kTestJabActive + 3;
+    r.Cell = active ? kTestAttackCell : kStandCell;
+    // The attack is switched on once; a contact switches it off for the rest of the swing.
+    if (f == kTestJabActive) r.AttackOff = 0;
+    if (!active) r.AttackOff = 1;
+    SetAttackBytes(slot, kJabBytes);
+    r.Damage = kTestJabDamage;
+    r.HitStrength = 30;
+    r.UnguardableStand = 1;
+    r.UnguardableCrouch = 1;
+    r.UnguardableAir = 1;
+    r.ActionFrame = static_cast<int32_t>(Bump(f));
+    if (r.ActionFrame >= kTestJabFrames) r.NextAction = actStand;
+}
+
+void JabReader(int32_t slot) {
+    TFighterRecord& r = FighterRecords[slot];
+    int32_t& calls = r.WorkVars[kTestGroundReaderCalls];
+    calls = static_cast<int32_t>(Bump(calls));
+    const bool pressed = r.PressLP != 0 || r.PressLK != 0 || r.PressHP != 0 || r.PressHK != 0;
+    if (r.Action == actStand && pressed) {
+        r.Action = kTestJabAction;
+        r.ActionFrame = 0;
+    }
+}
+
+}  // namespace
+
+void StartTestMatch(const TBattleStart& start) {
+    Settings.GameSpeed = 60;
+    Settings.FrameSkip = 1;
+    Settings.RoundsToWin = 2;
+    Settings.Handicap[0] = 100;
+    Settings.Handicap[1] = 100;
+    NoWaitMode = 0;
+    TrainingMode = 0;
+    HighTempoMode = 0;
+    DamageRatePercent = 100;
+
+    JOY.Setup(1);
+    JOY2.Setup(0);
+    SetDefaultPadKeys();
+    ReleasePads();
+
+    KoRegistered[0] = 0;
+    KoRegistered[1] = 0;
+    MatchAbort = 0;
+    QuitRequest = 0;
+    RoundIntroLock = start.FirstRound ? 1 : 0;
+    FreeEffectSlots(effMatchStart);
+    FirstHitAwarded = 0;
+
+    CameraX = 16000;
+    CameraY = 0;
+    RoundTime = 0;
+    RoundTimeAtKo = 0;
+    ScreenEffectFrame = 0;
+    FrameCounter = 0;
+    for (int32_t s = 0; s < kFightingSlots; ++s) {
+        FighterHitPair[s] = 0;
+        FighterHitStop[s] = 0;
+        ObjectHitStop[s] = 0;
+        ProjectileThreat[s] = 0;
+    }
+    for (int32_t slot = 0; slot < kFightingSlots; ++slot) ResetSide(slot, start);
+    for (int32_t slot = 0; slot < kFightingSlots; ++slot) {
+        FighterPixelPos[slot] = TPoint{FighterRecords[slot].X / 100, FighterRecords[slot].Y / 100};
+    }
+}
+
+void SetPad(int32_t pad, uint16_t bits) {
+    const TJOYKEYEX2& p = pad == 0 ? JOY : JOY2;
+    for (const TPadKeyBit& k : kDirectionKeys) plat::SetKeyState(p.*k.Key, (bits & k.Bit) != 0);
+    for (int32_t b = 0; b < kPadButtons; ++b) {
+        plat::SetKeyState(p.ButtonKeys[b], (bits & (uint32_t{padButton1} << b)) != 0);
+    }
+}
+
+void ReleasePads() {
+    SetPad(0, 0);
+    SetPad(1, 0);
+}
+
+void GiveTestJab(int32_t slot) {
+    TFighterRecord& r = FighterRecords[slot];
+    r.ActionHandlers[kTestJabAction] = TestJab;
+    r.GroundReader = JabReader;
+}
+
+FrameLog::FrameLog() {
+    ActiveLog = this;
+    FrameObserver = Observe;
+}
+
+FrameLog::~FrameLog() {
+    if (ActiveLog == this) {
+        ActiveLog = nullptr;
+        FrameObserver = nullptr;
+    }
+}
+
+int32_t FrameLog::Count(TFrameTag tag) const {
+    return static_cast<int32_t>(std::count(tags_.begin(), tags_.end(), tag));
+}
+
+std::string FrameLog::Text() const {
+    std::string text;
+    for (TFrameTag tag : tags_) {
+        if (!text.empty()) text += ' ';
+        text += FrameTagName(tag);
+    }
+    return text;
+}
+
+void FrameLog::Observe(TFrameTag tag) {
+    FrameLog* log = ActiveLog;
+    if (log == nullptr) return;
+    const auto index = static_cast<int32_t>(log->tags_.size());
+    log->tags_.push_back(tag);
+    if (log->OnFrame) log->OnFrame(tag, index);
+    if (log->Total() >= log->Limit && !log->LimitHit) {
+        log->LimitHit = true;
+        RequestMatchQuit();
+    }
+}
+
+void BattleTest::SetUp() {
+    TestFighterFilesTest::SetUp();
+    if (HasFatalFailure()) return;
+    for (int32_t slot = 0; slot < kFightingSlots; ++slot) ASSERT_TRUE(LoadFighter(slot, kTestFighterId));
+    InitMathTables();
+    StartTestMatch();
+}
