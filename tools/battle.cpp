@@ -1,0 +1,86 @@
+// battle: plays one match and prints how it went.
+//   battle [--p1 F] [--p2 F] [--cpu both|1|2|none] [--script1 FILE] [--script2 FILE] [--headless|--window]
+//          [--frames N] [--digest] [--screens] [--frame-skip N] [--speed N] [--rounds N] [--handicap A,B]
+//          [--translucency] [--training] [--seed N] [--expect FILE] [--write-expect FILE] [--data DIR]
+//   battle --write-test-fighter DIR   writes the test fighter's files into DIR
+// F is a character id or "test" (the test fighter, id 16). A side that is neither the computer nor
+// scripted plays the keyboard (arrows, numpad 1-8, Esc pauses; player 2: D X Z C, V B N M H J K L).
+// A run with a keyboard side opens a window when a display is there; any other run is headless, at full
+// speed. The summary (result, rounds lost, frames per loop, checkpoints, chained digest) always ends the
+// output; --digest adds a line per frame. Exit status: 0 played, 1 summary differs from --expect,
+// 2 bad options or a missing file.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "engine/match_harness.h"
+#include "framework/fighter_setups.h"
+#include "platform/platform.h"
+#include "platform/reset.h"
+#include "tools/testfighter/test_fighter.h"
+
+namespace {
+
+int Usage(const std::string& why) {
+    std::fprintf(stderr, "battle: %s\n", why.c_str());
+    std::fprintf(
+        stderr,
+        "usage: battle [--p1 F] [--p2 F] [--cpu both|1|2|none] [--script1 FILE] [--script2 FILE]\n"
+        "              [--headless|--window] [--frames N] [--digest] [--screens] [--frame-skip N]\n"
+        "              [--speed 54..120] [--rounds 1..5] [--handicap A,B] [--translucency] [--training]\n"
+        "              [--seed N] [--expect FILE] [--write-expect FILE] [--data DIR]\n"
+        "       battle --write-test-fighter DIR\n");
+    return 2;
+}
+
+// Every fighter this program can field. The roster joins the test fighter once it is linked here.
+void RegisterFighters() { RegisterFighterSetup(kTestFighterId, SetupTestFighter); }
+
+// The same command with --expect FILE turned into --write-expect FILE.
+std::string RewriteCommand(int argc, char** argv) {
+    std::string command;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0) command += ' ';
+        command += std::strcmp(argv[i], "--expect") == 0 ? "--write-expect" : argv[i];
+    }
+    return command;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    plat::ResetAllState();
+    if (argc == 3 && std::strcmp(argv[1], "--write-test-fighter") == 0) {
+        std::string error;
+        if (!WriteTestFighterFiles(argv[2], &error)) {
+            std::fprintf(stderr, "battle: %s\n", error.c_str());
+            return 2;
+        }
+        return 0;
+    }
+    const std::string rewrite = RewriteCommand(argc, argv);
+
+    plat::PlatformOptions platformOptions;
+    std::string error;
+    if (!plat::ParsePlatformOptions(&argc, argv, &platformOptions, &error)) return Usage(error);
+    TBattleOptions options;
+    if (!ParseBattleOptions(argc, argv, &options, &error)) return Usage(error);
+    if (platformOptions.headless) {
+        if (options.Backend == TBackendChoice::Window) return Usage("--window and --headless together");
+        options.Backend = TBackendChoice::Headless;
+    }
+    // Without a keyboard side nobody needs a window: run at full speed.
+    const bool chooseWindow =
+        options.Backend == TBackendChoice::Window ||
+        (options.Backend == TBackendChoice::Auto && (options.ComputerSides < 0 || HasKeyboardSide(options)));
+    platformOptions.headless = !chooseWindow;
+    if (!plat::InitPlatform(platformOptions, &error)) return Usage(error);
+    if (options.Backend == TBackendChoice::Window && plat::IsHeadless()) {
+        std::fprintf(stderr, "battle: no display; running headless\n");
+    }
+
+    RegisterFighters();
+    const int status = RunBattleHarness(options, stdout, stderr, rewrite);
+    plat::ShutdownPlatform();
+    return status;
+}
