@@ -1,6 +1,7 @@
 #include "tests/support/battle_fixture.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/battle_globals.h"
@@ -15,8 +16,10 @@
 #include "framework/math_tables.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
+#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/reset.h"
+#include "render/devices.h"
 #include "render/palette_effects.h"
 #include "render/present.h"
 #include "tools/testfighter/test_fighter.h"
@@ -156,15 +159,29 @@ void TestJab(int32_t slot) {
     if (r.ActionFrame >= kTestJabFrames) r.NextAction = actStand;
 }
 
+void CountCall(int32_t slot, int32_t workVar) {
+    int32_t& calls = FighterRecords[slot].WorkVars[workVar];
+    calls = static_cast<int32_t>(Bump(calls));
+}
+
 void JabReader(int32_t slot) {
     TFighterRecord& r = FighterRecords[slot];
-    int32_t& calls = r.WorkVars[kTestGroundReaderCalls];
-    calls = static_cast<int32_t>(Bump(calls));
+    CountCall(slot, kTestGroundReaderCalls);
+    if (r.Action != actStand) return;
     const bool pressed = r.PressLP != 0 || r.PressLK != 0 || r.PressHP != 0 || r.PressHK != 0;
-    if (r.Action == actStand && pressed) {
+    if (pressed) {
         r.Action = kTestJabAction;
         r.ActionFrame = 0;
+    } else if (r.HoldForward > 0) {
+        r.StepX = kTestWalkStep;
     }
+}
+
+void ApproachingCpuThink(int32_t slot) {
+    CountCall(slot, kTestCpuThinkCalls);
+    TFighterRecord& r = FighterRecords[slot];
+    const int64_t distance = std::llabs(int64_t{r.X} - FighterRecords[OpponentSlot(slot)].X);
+    if (distance > kTestCpuReach) r.HoldForward = 1;
 }
 
 }  // namespace
@@ -228,6 +245,7 @@ void GiveTestJab(int32_t slot) {
     TFighterRecord& r = FighterRecords[slot];
     r.ActionHandlers[kTestJabAction] = TestJab;
     r.GroundReader = JabReader;
+    r.CpuThink = ApproachingCpuThink;
 }
 
 FrameLog::FrameLog() {
@@ -267,10 +285,26 @@ void FrameLog::Observe(TFrameTag tag) {
     }
 }
 
+namespace {
+
+void LoadBothAndStart(const TBattleStart& start) {
+    for (int32_t slot = 0; slot < kFightingSlots; ++slot) ASSERT_TRUE(LoadFighter(slot, kTestFighterId));
+    InitMathTables();
+    StartTestMatch(start);
+}
+
+}  // namespace
+
 void BattleTest::SetUp() {
     TestFighterFilesTest::SetUp();
     if (HasFatalFailure()) return;
-    for (int32_t slot = 0; slot < kFightingSlots; ++slot) ASSERT_TRUE(LoadFighter(slot, kTestFighterId));
-    InitMathTables();
-    StartTestMatch();
+    LoadBothAndStart({});
+}
+
+void BattleTest::RestartBattle(const TBattleStart& start) {
+    plat::ResetAllState();
+    plat::SetDataFolder(dir_);
+    ASSERT_TRUE(CreateDirectX()) << DeviceStatusLine;
+    RegisterFighterSetup(kTestFighterId, SetupTestFighter);
+    LoadBothAndStart(start);
 }

@@ -39,8 +39,12 @@ void ReleasePads();
 // The test fighter's jab: an own action (kTestJabAction) whose cell kTestAttackCell carries the attack in
 // frames kTestJabActive..kTestJabActive + 2, unguardable, returning to standing after kTestJabFrames.
 // GiveTestJab installs it on Slot together with a ground reader that, besides counting its calls as the
-// test fighter's does, starts the jab from standing on any attack button press.
+// test fighter's does, starts the jab from standing on any attack button press and otherwise walks
+// kTestWalkStep forward while forward is held; and a computer player that holds forward while farther
+// than kTestCpuReach from the opponent.
 inline constexpr int32_t kTestJabAction = 1290;
+inline constexpr int32_t kTestWalkStep = 300;
+inline constexpr int32_t kTestCpuReach = 3500;
 inline constexpr int32_t kTestJabActive = 3;
 inline constexpr int32_t kTestJabFrames = 10;
 inline constexpr int32_t kTestJabDamage = 4000;
@@ -76,6 +80,9 @@ private:
 class BattleTest : public TestFighterFilesTest {
 protected:
     void SetUp() override;
+    // Everything back to program start, then the devices, both fighters, the math tables and
+    // StartTestMatch(start) again: a second run from exactly the state the first one had.
+    void RestartBattle(const TBattleStart& start = {});
 
     ScopedTestFighter fighter_;
 };
