@@ -1,0 +1,39 @@
+#include "fighters/roster.h"
+
+#include <cstdint>
+
+#include "framework/fighter_setups.h"
+
+namespace {
+
+struct TRosterName {
+    const char* Name;
+    const kit::FighterDef* Def;
+};
+
+// Fighters by name; the list ends at the entry without a name.
+constexpr TRosterName kRosterNames[] = {
+    {nullptr, nullptr},
+};
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(const char* a, const char* b) {
+    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
+        if (Lower(*a) != Lower(*b)) return false;
+    }
+    return *a == *b;
+}
+
+}  // namespace
+
+void RegisterRoster() {}
+
+const kit::FighterDef* FindFighterDef(const char* name) {
+    if (name == nullptr) return nullptr;
+    for (const TRosterName& e : kRosterNames) {
+        if (e.Name == nullptr) break;
+        if (SameName(e.Name, name)) return e.Def;
+    }
+    return nullptr;
+}
