@@ -1,4 +1,655 @@
 #include "engine/state_digest.h"
 
-// Placeholder body until the digest is built.
-uint64_t StateDigest() { return 0; }
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+#include <unordered_map>
+
+#include "engine/battle_globals.h"
+#include "engine/ko_freezes.h"
+#include "framework/effect_slots.h"
+#include "framework/random.h"
+#include "framework/record.h"
+#include "framework/shared_state.h"
+#include "platform/display.h"
+#include "render/devices.h"
+#include "render/palette_effects.h"
+#include "render/present.h"
+
+// ---- TDigest ----
+
+void TDigest::Real(double v) { Word(std::bit_cast<uint64_t>(v)); }
+
+void TDigest::Real(long double v) {
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &v, sizeof(bytes));
+    // x87 extended: 8 mantissa bytes then 2 of sign and exponent; the rest is padding with any content.
+    constexpr size_t significant =
+        std::numeric_limits<long double>::digits == 64 ? size_t{10} : sizeof(long double);
+    Bytes(bytes, significant);
+}
+
+void TDigest::Bytes(const void* data, size_t count) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    Word(count);
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        uint64_t w = 0;
+        for (size_t k = 0; k < 8; ++k) w |= static_cast<uint64_t>(p[i + k]) << (8 * k);
+        Word(w);
+    }
+    if (i < count) {
+        uint64_t w = 0;
+        for (size_t k = 0; i + k < count; ++k) w |= static_cast<uint64_t>(p[i + k]) << (8 * k);
+        Word(w);
+    }
+}
+
+uint64_t TDigest::Value() const {
+    TDigest last = *this;
+    last.FlushHalf();
+    // The lanes chained, then a final avalanche so that nearby states give far-apart digests.
+    uint64_t z = 0x243F6A8885A308D3ull;
+    for (uint64_t lane : last.lanes_) {
+        z ^= lane;
+        z *= 0x9E3779B97F4A7C15ull;
+        z ^= z >> 32;
+    }
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+namespace {
+
+// ---- Values: one Feed per type, fields in declaration order ----
+
+template <class T>
+requires std::is_integral_v<T>
+void Feed(TDigest& d, T v) {
+    if constexpr (sizeof(T) <= 4) {
+        // Signed values sign-extended to 32 bits, unsigned ones zero-extended.
+        d.Half(std::is_signed_v<T> ? static_cast<uint32_t>(static_cast<int32_t>(v))
+                                   : static_cast<uint32_t>(v));
+    } else {
+        d.Int(static_cast<int64_t>(v));
+    }
+}
+void Feed(TDigest& d, double v) { d.Real(v); }
+// No record field is a long double yet; one that joins counts by its 10 significant bytes.
+[[maybe_unused]] void Feed(TDigest& d, long double v) { d.Real(v); }
+
+void Feed(TDigest& d, const TPoint& p) {
+    Feed(d, p.X);
+    Feed(d, p.Y);
+}
+void Feed(TDigest& d, const TBox& b) {
+    Feed(d, b.X1);
+    Feed(d, b.Y1);
+    Feed(d, b.X2);
+    Feed(d, b.Y2);
+}
+void Feed(TDigest& d, const TCellBoxes& c) {
+    Feed(d, c.AttackBox1);
+    Feed(d, c.AttackBox2);
+    Feed(d, c.HurtBox1);
+    Feed(d, c.HurtBox2);
+    Feed(d, c.PushBox);
+    Feed(d, c.LandingCell);
+}
+void Feed(TDigest& d, const TAttackBytes& a) {
+    const uint8_t bytes[] = {a.AttackClass,       a.VsStanding,         a.VsCrouching,      a.VsAirborne,
+                             a.CounterVsStanding, a.CounterVsCrouching, a.CounterVsAirborne};
+    d.Bytes(bytes, sizeof(bytes));
+}
+void Feed(TDigest& d, const TSpriteRect& s) {
+    Feed(d, s.Left);
+    Feed(d, s.Top);
+    Feed(d, s.Right);
+    Feed(d, s.Bottom);
+    Feed(d, s.OffsetX);
+    Feed(d, s.OffsetY);
+    Feed(d, s.FootHeight);
+}
+void Feed(TDigest& d, const TCellAnchor& a) {
+    Feed(d, a.X);
+    Feed(d, a.Y);
+}
+void Feed(TDigest& d, const TTrailEntry& t) {
+    Feed(d, t.X);
+    Feed(d, t.Y);
+    Feed(d, t.Cell);
+    Feed(d, t.BackCell);
+    Feed(d, t.FacingRight);
+}
+void Feed(TDigest& d, const TColorEntry& c) {
+    Feed(d, uint32_t{c.Red} | uint32_t{c.Green} << 8 | uint32_t{c.Blue} << 16 | uint32_t{c.Flags} << 24);
+}
+void Feed(TDigest& d, const plat::PaletteEntry& e) {
+    Feed(d, uint32_t{e.red} | uint32_t{e.green} << 8 | uint32_t{e.blue} << 16 | uint32_t{e.flags} << 24);
+}
+// The text only: bytes past Length are never shown.
+void Feed(TDigest& d, const TShortString& s) { d.Bytes(s.Bytes, s.Length); }
+void Feed(TDigest& d, const TCommonActionCells& c) {
+    for (int32_t e : c.Entries) Feed(d, e);
+}
+void Feed(TDigest& d, const TEffectSlot& s) {
+    Feed(d, s.X);
+    Feed(d, s.Y);
+    Feed(d, s.Age);
+    Feed(d, s.Kind);
+    Feed(d, s.Behind);
+    Feed(d, s.State);
+    Feed(d, s.Side);
+    Feed(d, s.Variant);
+}
+
+template <class T, size_t N>
+void Feed(TDigest& d, const T (&a)[N]) {
+    if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, char>) {
+        d.Bytes(a, N);
+    } else {
+        for (const T& e : a) Feed(d, e);
+    }
+}
+
+// The visitor the field lists call; the name is for readers of the lists (and a future field diff).
+struct THashFields {
+    TDigest& D;
+    template <class T>
+    void operator()(const char* /*name*/, const T& value) {
+        Feed(D, value);
+    }
+};
+
+#define DIGEST_FIELD(name) v(#name, r.name)
+
+// The object slot: every field changes during a fight.
+template <class V>
+void ObjectFields(const TFighterObject& r, V& v) {
+    DIGEST_FIELD(X);
+    DIGEST_FIELD(Y);
+    DIGEST_FIELD(Posture);
+    DIGEST_FIELD(Cell);
+    DIGEST_FIELD(Sheet);
+    DIGEST_FIELD(Frame);
+    DIGEST_FIELD(Kind);
+    DIGEST_FIELD(NoGravity);
+    DIGEST_FIELD(NoClash);
+    DIGEST_FIELD(NoDamage);
+    DIGEST_FIELD(HitsDowned);
+    DIGEST_FIELD(KeepOwnerHitFlag);
+    DIGEST_FIELD(ForceReaction);
+    DIGEST_FIELD(UpdatedThisFrame);
+    DIGEST_FIELD(HitsOwner);
+    DIGEST_FIELD(CustomVisual);
+    DIGEST_FIELD(LineFrom);
+    DIGEST_FIELD(LineTo);
+    DIGEST_FIELD(Afterimages);
+    DIGEST_FIELD(LineColorA);
+    DIGEST_FIELD(LineColorB);
+    DIGEST_FIELD(LineCount);
+    DIGEST_FIELD(AfterimageCount);
+    DIGEST_FIELD(LineStyle);
+    DIGEST_FIELD(DrawAfterimages);
+    DIGEST_FIELD(AttackOff);
+    DIGEST_FIELD(HurtOff);
+    DIGEST_FIELD(PushOff);
+    DIGEST_FIELD(Facing);
+    DIGEST_FIELD(UnblockableStanding);
+    DIGEST_FIELD(UnblockableCrouching);
+    DIGEST_FIELD(UnblockableAirborne);
+    DIGEST_FIELD(MultiHit);
+    DIGEST_FIELD(HitsWithoutContact);
+    DIGEST_FIELD(DrawBehind);
+    DIGEST_FIELD(Direction);
+    DIGEST_FIELD(PushStrength);
+    DIGEST_FIELD(TurnRequest);
+    DIGEST_FIELD(BlendFlags);
+    DIGEST_FIELD(GuardDamage);
+    DIGEST_FIELD(StruckKinds);
+    DIGEST_FIELD(KindAfterHit);
+    DIGEST_FIELD(KindAfterGuarded);
+    DIGEST_FIELD(NextKind);
+    DIGEST_FIELD(KindOnLanding);
+    DIGEST_FIELD(HitResult);
+    DIGEST_FIELD(HitThisFrame);
+    DIGEST_FIELD(ReactionCode);
+    DIGEST_FIELD(SpawnKindOnHit);
+    DIGEST_FIELD(SpawnKindOnGuard);
+    DIGEST_FIELD(ChildKind);
+    DIGEST_FIELD(ChildOffsetX);
+    DIGEST_FIELD(ChildOffsetY);
+    DIGEST_FIELD(ChildFlip);
+    DIGEST_FIELD(FlashTargetOnHit);
+    DIGEST_FIELD(Boxes);
+    DIGEST_FIELD(AttackLevel);
+    DIGEST_FIELD(HitFlashRed);
+    DIGEST_FIELD(HitFlashGreen);
+    DIGEST_FIELD(HitFlashBlue);
+    DIGEST_FIELD(HitFlashCycle);
+    DIGEST_FIELD(LowGaugeGain);
+    DIGEST_FIELD(CustomHitStop);
+    DIGEST_FIELD(HitStopFrames);
+    DIGEST_FIELD(Attack);
+    DIGEST_FIELD(Damage);
+    DIGEST_FIELD(HitStrength);
+    DIGEST_FIELD(ImpulseX);
+    DIGEST_FIELD(MomentumX);
+    DIGEST_FIELD(SpeedX);
+    DIGEST_FIELD(VelocityY);
+    DIGEST_FIELD(Gravity);
+    DIGEST_FIELD(Live);
+    DIGEST_FIELD(RunsInFreeze);
+    DIGEST_FIELD(ChildRunsInFreeze);
+    DIGEST_FIELD(Work1);
+    DIGEST_FIELD(Work2);
+}
+
+// The record's fields that change during a fight. Not here: the push references (fed by target, see
+// PushTarget), Objects (their own part) and the load-time data of RecordLoadFields.
+template <class V>
+void RecordFrameFields(const TFighterRecord& r, V& v) {
+    DIGEST_FIELD(CharacterId);
+    DIGEST_FIELD(X);
+    DIGEST_FIELD(Y);
+    DIGEST_FIELD(PushScratch);
+    DIGEST_FIELD(GuardMaxGainOnCrush);
+    DIGEST_FIELD(GuardGaugeLimit);
+    DIGEST_FIELD(GuardGaugeMax);
+    DIGEST_FIELD(GuardGauge);
+    DIGEST_FIELD(LifeMax);
+    DIGEST_FIELD(Life);
+    DIGEST_FIELD(Stamina);
+    DIGEST_FIELD(LifeShown);
+    DIGEST_FIELD(StaminaShown);
+    DIGEST_FIELD(LifeBeforeCombo);
+    DIGEST_FIELD(StaminaBeforeCombo);
+    DIGEST_FIELD(PowerGaugeLimit);
+    DIGEST_FIELD(PowerGaugeMax);
+    DIGEST_FIELD(PowerGauge);
+    DIGEST_FIELD(PrevPowerGauge);
+    DIGEST_FIELD(StockDamageBonus);
+    DIGEST_FIELD(GravityStart);
+    DIGEST_FIELD(GravityGrowth);
+    DIGEST_FIELD(StocksGained);
+    DIGEST_FIELD(CounterHits);
+    DIGEST_FIELD(StrongCounterHits);
+    DIGEST_FIELD(GuardCrushesDealt);
+    DIGEST_FIELD(BestCombo);
+    DIGEST_FIELD(HitsLanded);
+    DIGEST_FIELD(RoundRecoveryBonus);
+    DIGEST_FIELD(RoundMinimumLife);
+    DIGEST_FIELD(Rage);
+    DIGEST_FIELD(SwingRate);
+    DIGEST_FIELD(SwingAmount);
+    DIGEST_FIELD(SwingClock);
+    DIGEST_FIELD(ImpactDamage);
+    DIGEST_FIELD(DamageDealtPercent);
+    DIGEST_FIELD(DamageTakenPercent);
+    DIGEST_FIELD(RoundsLost);
+    DIGEST_FIELD(Posture);
+    DIGEST_FIELD(PrevPosture);
+    DIGEST_FIELD(ComboHits);
+    DIGEST_FIELD(CenterDistance);
+    DIGEST_FIELD(GuardStunPoints);
+    DIGEST_FIELD(GuardResponseCost);
+    DIGEST_FIELD(ComboCaptionAlt);
+    DIGEST_FIELD(VictimLanded);
+    DIGEST_FIELD(LastComboHits);
+    DIGEST_FIELD(ComboShowTime);
+    DIGEST_FIELD(ShockwaveHold);
+    DIGEST_FIELD(ComboFlashTime);
+    DIGEST_FIELD(ComboStaminaDamage);
+    DIGEST_FIELD(ComboDamage);
+    DIGEST_FIELD(LastComboStaminaDamage);
+    DIGEST_FIELD(LastComboDamage);
+    DIGEST_FIELD(LastDamagePercent);
+    DIGEST_FIELD(Cell);
+    DIGEST_FIELD(CellSheet);
+    DIGEST_FIELD(BackCell);
+    DIGEST_FIELD(BackCellSheet);
+    DIGEST_FIELD(ThrowProtection);
+    DIGEST_FIELD(ComboScaling);
+    DIGEST_FIELD(ComboCost);
+    DIGEST_FIELD(CheckedFrame);
+    DIGEST_FIELD(CheckedAction);
+    DIGEST_FIELD(PrevAction);
+    DIGEST_FIELD(ActionFrame);
+    DIGEST_FIELD(Action);
+    DIGEST_FIELD(InvulnerableTime);
+    DIGEST_FIELD(FrameDataStartup);
+    DIGEST_FIELD(FrameDataTotal);
+    DIGEST_FIELD(IsComputer);
+    DIGEST_FIELD(CanAirRecover);
+    DIGEST_FIELD(NoGravity);
+    DIGEST_FIELD(NoClash);
+    DIGEST_FIELD(ClashFirst);
+    DIGEST_FIELD(ClashStopsAttacks);
+    DIGEST_FIELD(NoDamage);
+    DIGEST_FIELD(HitArmor);
+    DIGEST_FIELD(HitsLying);
+    DIGEST_FIELD(HitsKnockedDown);
+    DIGEST_FIELD(GrabOpponent);
+    DIGEST_FIELD(CounterHitTaken);
+    DIGEST_FIELD(KeepReaction);
+    DIGEST_FIELD(NoPushback);
+    DIGEST_FIELD(NoShadow);
+    DIGEST_FIELD(AttackOff);
+    DIGEST_FIELD(HurtOff);
+    DIGEST_FIELD(PushOff);
+    DIGEST_FIELD(FacingRight);
+    DIGEST_FIELD(UnguardableStand);
+    DIGEST_FIELD(UnguardableCrouch);
+    DIGEST_FIELD(UnguardableAir);
+    DIGEST_FIELD(MultiHit);
+    DIGEST_FIELD(AutoHit);
+    DIGEST_FIELD(DrawInFront);
+    DIGEST_FIELD(RunDuringFreeze);
+    DIGEST_FIELD(SpawnRunsInFreeze);
+    DIGEST_FIELD(CpuGuardHandled);
+    DIGEST_FIELD(Direction);
+    DIGEST_FIELD(PushStrength);
+    DIGEST_FIELD(ReceivedPushStrength);
+    DIGEST_FIELD(GuardState);
+    DIGEST_FIELD(TurnRequest);
+    DIGEST_FIELD(GuardDamagePercent);
+    DIGEST_FIELD(OwnActionTimer);
+    DIGEST_FIELD(CounterOnStrike);
+    DIGEST_FIELD(CounterOnAir);
+    DIGEST_FIELD(CounterOnLow);
+    DIGEST_FIELD(ActionOnHit);
+    DIGEST_FIELD(ActionOnGuard);
+    DIGEST_FIELD(NextAction);
+    DIGEST_FIELD(LandingAction);
+    DIGEST_FIELD(CancelMode);
+    DIGEST_FIELD(ContactReaction);
+    DIGEST_FIELD(HitSpawnKind);
+    DIGEST_FIELD(GuardSpawnKind);
+    DIGEST_FIELD(SpawnKind);
+    DIGEST_FIELD(SpawnOffsetX);
+    DIGEST_FIELD(SpawnOffsetY);
+    DIGEST_FIELD(SpawnFlip);
+    DIGEST_FIELD(DashPermit);
+    DIGEST_FIELD(CancelOnNone);
+    DIGEST_FIELD(CancelOnHit);
+    DIGEST_FIELD(CancelOnGuard);
+    DIGEST_FIELD(Afterimages);
+    DIGEST_FIELD(HitTintOn);
+    DIGEST_FIELD(HideStage);
+    DIGEST_FIELD(SuperFlashLevel);
+    DIGEST_FIELD(AttackLevel);
+    DIGEST_FIELD(LastHitLevel);
+    DIGEST_FIELD(ComboStarterLevel);
+    DIGEST_FIELD(HitTintRed);
+    DIGEST_FIELD(HitTintGreen);
+    DIGEST_FIELD(HitTintBlue);
+    DIGEST_FIELD(PaletteFlashRed);
+    DIGEST_FIELD(PaletteFlashGreen);
+    DIGEST_FIELD(PaletteFlashBlue);
+    DIGEST_FIELD(PaletteFlashFrames);
+    DIGEST_FIELD(HitTintCycle);
+    DIGEST_FIELD(PaletteFlashCycle);
+    DIGEST_FIELD(HitStopOverride);
+    DIGEST_FIELD(HitStopFrames);
+    DIGEST_FIELD(Attack);
+    DIGEST_FIELD(Damage);
+    DIGEST_FIELD(HitStrength);
+    DIGEST_FIELD(GuardedDamageBonus);
+    DIGEST_FIELD(LastHitStrength);
+    DIGEST_FIELD(InputHistory);
+    DIGEST_FIELD(ShortHistory);
+    DIGEST_FIELD(JumpKind);
+    DIGEST_FIELD(WorkVars);
+    DIGEST_FIELD(HoldOffsetX);
+    DIGEST_FIELD(HoldOffsetY);
+    DIGEST_FIELD(HoldMovesSelf);
+    DIGEST_FIELD(HeldPosture);
+    DIGEST_FIELD(HoldSameFacing);
+    DIGEST_FIELD(HeldCell);
+    DIGEST_FIELD(ImpulseX);
+    DIGEST_FIELD(VelocityX);
+    DIGEST_FIELD(StepX);
+    DIGEST_FIELD(VelocityY);
+    DIGEST_FIELD(FallAccel);
+    DIGEST_FIELD(AirDrag);
+    DIGEST_FIELD(GroundFriction);
+    DIGEST_FIELD(SpeedPercent);
+    DIGEST_FIELD(CurrentBoxes);
+    DIGEST_FIELD(Anchor);
+    DIGEST_FIELD(Trail);
+    DIGEST_FIELD(OwnActionUses);
+    DIGEST_FIELD(ExtraGaugeValue);
+    DIGEST_FIELD(ExtraGaugeMax);
+    DIGEST_FIELD(ExtraGaugeColour);
+    DIGEST_FIELD(ExtraGaugeStyle);
+    DIGEST_FIELD(ExtraGaugeLabel);
+    DIGEST_FIELD(ExtraGaugeVisible);
+    DIGEST_FIELD(PressUp);
+    DIGEST_FIELD(PressDown);
+    DIGEST_FIELD(PressBack);
+    DIGEST_FIELD(PressForward);
+    DIGEST_FIELD(PressLP);
+    DIGEST_FIELD(PressHP);
+    DIGEST_FIELD(PressLK);
+    DIGEST_FIELD(PressHK);
+    DIGEST_FIELD(PrevUp);
+    DIGEST_FIELD(PrevDown);
+    DIGEST_FIELD(PrevBack);
+    DIGEST_FIELD(PrevForward);
+    DIGEST_FIELD(PrevLP);
+    DIGEST_FIELD(PrevHP);
+    DIGEST_FIELD(PrevLK);
+    DIGEST_FIELD(PrevHK);
+    DIGEST_FIELD(HoldUp);
+    DIGEST_FIELD(HoldDown);
+    DIGEST_FIELD(HoldBack);
+    DIGEST_FIELD(HoldForward);
+    DIGEST_FIELD(HoldLP);
+    DIGEST_FIELD(HoldHP);
+    DIGEST_FIELD(HoldLK);
+    DIGEST_FIELD(HoldHK);
+    DIGEST_FIELD(ColorVariant);
+}
+
+// What a fighter load writes and a fight leaves alone. Handler tables are not here: see HandlerIds.
+template <class V>
+void RecordLoadFields(const TFighterRecord& r, V& v) {
+    DIGEST_FIELD(SpriteRects);
+    DIGEST_FIELD(CellBoxes);
+    DIGEST_FIELD(CellAnchors);
+    DIGEST_FIELD(CommonCells);
+    DIGEST_FIELD(ObjectKindLimits);
+    DIGEST_FIELD(SpriteSheetName);
+    DIGEST_FIELD(EffectSheetName);
+    DIGEST_FIELD(SpriteDataName);
+    DIGEST_FIELD(EffectDataName);
+    DIGEST_FIELD(CommonCellsName);
+    DIGEST_FIELD(PortraitSheetName);
+    DIGEST_FIELD(PaletteNames);
+    DIGEST_FIELD(EffectPaletteNames);
+    DIGEST_FIELD(SpriteSheetHeight);
+    DIGEST_FIELD(EffectSheetHeight);
+    DIGEST_FIELD(ColorVariants);
+    DIGEST_FIELD(VictoryQuotes);
+    DIGEST_FIELD(VictoryQuoteCount);
+    DIGEST_FIELD(CpuRange);
+    DIGEST_FIELD(CpuDashMargin);
+}
+
+#undef DIGEST_FIELD
+
+// A push reference as the record slot and the byte offset it aims at: -1, -1 for none, -2, -2 for a
+// target outside the records (which the engine never makes).
+void PushTarget(TDigest& d, const int32_t* p) {
+    if (p == nullptr) {
+        d.Int(-1);
+        d.Int(-1);
+        return;
+    }
+    if (!PointsIntoFighterRecords(p)) {
+        d.Int(-2);
+        d.Int(-2);
+        return;
+    }
+    const auto at = reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(&FighterRecords[0]);
+    d.Int(static_cast<int64_t>(at / sizeof(TFighterRecord)));
+    d.Int(static_cast<int64_t>(at % sizeof(TFighterRecord)));
+}
+
+uint64_t RecordsPart() {
+    TDigest d;
+    THashFields v{d};
+    for (const TFighterRecord& r : FighterRecords) {
+        RecordFrameFields(r, v);
+        PushTarget(d, r.PushVelocityRef);
+        PushTarget(d, r.PushStrengthRef);
+    }
+    return d.Value();
+}
+
+uint64_t ObjectsPart() {
+    TDigest d;
+    THashFields v{d};
+    for (const TFighterRecord& r : FighterRecords) {
+        for (const TFighterObject& o : r.Objects) ObjectFields(o, v);
+    }
+    return d.Value();
+}
+
+uint64_t EffectsPart() {
+    TDigest d;
+    Feed(d, EffectSlots);
+    return d.Value();
+}
+
+uint64_t ViewPart() {
+    TDigest d;
+    Feed(d, CameraX);
+    Feed(d, CameraY);
+    Feed(d, CameraPixelX);
+    Feed(d, CameraPixelY);
+    Feed(d, FighterDistance);
+    Feed(d, ShakeX);
+    Feed(d, ShakeY);
+    Feed(d, FighterPixelPos);
+    return d.Value();
+}
+
+uint64_t RoundPart() {
+    TDigest d;
+    Feed(d, RoundTime);
+    Feed(d, RoundTimeAtKo);
+    Feed(d, QuitRequest);
+    Feed(d, MatchAbort);
+    Feed(d, RoundIntroLock);
+    Feed(d, KoRegistered);
+    Feed(d, FirstHitAwarded);
+    Feed(d, ProjectileThreat);
+    Feed(d, BoxHitResult);
+    Feed(d, FighterHitPair);
+    Feed(d, FighterHitStop);
+    Feed(d, ObjectHitStop);
+    Feed(d, InputFlags);
+    Feed(d, RandSeed);
+    // Counts logic frames alike with or without frame skip; fighters and effects may read it.
+    Feed(d, FrameCounter);
+    // Switches the fight reads and the pause or the debug pad can flip mid-round.
+    Feed(d, DamageRatePercent);
+    Feed(d, TrainingMode);
+    Feed(d, GuardDisabled);
+    Feed(d, RealMode);
+    Feed(d, HighTempoMode);
+    Feed(d, SuppressPaletteChange);
+    Feed(d, InterruptTest);
+    Feed(d, DebugOverlay);
+    // Replay playback or recording advances through the input words one per frame.
+    Feed(d, Replay.FrameCount);
+    Feed(d, Replay.Position);
+    Feed(d, Replay.Mode);
+    return d.Value();
+}
+
+uint64_t PalettesPart() {
+    TDigest d;
+    Feed(d, MasterPalette);
+    Feed(d, ReferencePalette);
+    Feed(d, WorkingPalette);
+    plat::PaletteEntry shown[kPaletteSize];
+    plat::GetEntries(DDPalette, 0, kPaletteSize, shown);
+    Feed(d, shown);
+    Feed(d, ScreenEffectNo);
+    Feed(d, ScreenEffectFrame);
+    Feed(d, FlashBurstKind);
+    Feed(d, FlashBurstFrame);
+    Feed(d, TransitionKind);
+    Feed(d, TransitionFrame);
+    return d.Value();
+}
+
+// Every handler slot of the four records numbered by the first slot holding the same routine (0 for
+// none), so two runs that install the same routines in the same places match whatever the addresses.
+void HandlerIds(TDigest& d) {
+    std::unordered_map<uintptr_t, int64_t> seen;
+    seen.reserve(4096);
+    auto id = [&](auto handler) {
+        if (handler == nullptr) {
+            d.Int(0);
+            return;
+        }
+        const auto key = reinterpret_cast<uintptr_t>(handler);
+        const auto [it, added] = seen.try_emplace(key, static_cast<int64_t>(seen.size()) + 1);
+        d.Int(it->second);
+        (void)added;
+    };
+    for (const TFighterRecord& r : FighterRecords) {
+        for (TActionHandler h : r.ActionHandlers) id(h);
+        for (TObjectHandler h : r.ObjectKindHandlers) id(h);
+        id(r.GroundReader);
+        id(r.CrouchReader);
+        id(r.AirReader);
+        id(r.CpuThink);
+        id(r.GaugeHook);
+    }
+}
+
+}  // namespace
+
+TStateDigestParts StateDigestParts() {
+    return TStateDigestParts{RecordsPart(), ObjectsPart(), EffectsPart(),
+                             ViewPart(),    RoundPart(),   PalettesPart()};
+}
+
+uint64_t CombineStateDigestParts(const TStateDigestParts& parts) {
+    TDigest d;
+    d.Word(parts.Records);
+    d.Word(parts.Objects);
+    d.Word(parts.Effects);
+    d.Word(parts.View);
+    d.Word(parts.Round);
+    d.Word(parts.Palettes);
+    return d.Value();
+}
+
+uint64_t StateDigest() { return CombineStateDigestParts(StateDigestParts()); }
+
+uint64_t LoadDigest() {
+    TDigest d;
+    THashFields v{d};
+    for (const TFighterRecord& r : FighterRecords) RecordLoadFields(r, v);
+    HandlerIds(d);
+    return d.Value();
+}
+
+std::string DescribeStateDigestParts(const TStateDigestParts& parts) {
+    char line[256];
+    std::snprintf(
+        line, sizeof(line),
+        "records %016llx objects %016llx effects %016llx view %016llx round %016llx palettes %016llx",
+        static_cast<unsigned long long>(parts.Records), static_cast<unsigned long long>(parts.Objects),
+        static_cast<unsigned long long>(parts.Effects), static_cast<unsigned long long>(parts.View),
+        static_cast<unsigned long long>(parts.Round), static_cast<unsigned long long>(parts.Palettes));
+    return line;
+}
