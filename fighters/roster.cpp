@@ -2,17 +2,19 @@
 
 #include <cstdint>
 
+#include "fighters/thessa/thessa.h"
 #include "framework/fighter_setups.h"
 
 namespace {
 
 struct TRosterName {
     const char* Name;
-    const kit::FighterDef* Def;
+    const kit::FighterDef& (*Def)();
 };
 
 // Fighters by name; the list ends at the entry without a name.
 constexpr TRosterName kRosterNames[] = {
+    {"thessa", ThessaDef},
     {nullptr, nullptr},
 };
 
@@ -27,13 +29,13 @@ bool SameName(const char* a, const char* b) {
 
 }  // namespace
 
-void RegisterRoster() {}
+void RegisterRoster() { RegisterFighterSetup(kThessaId, SetupThessa); }
 
 const kit::FighterDef* FindFighterDef(const char* name) {
     if (name == nullptr) return nullptr;
     for (const TRosterName& e : kRosterNames) {
         if (e.Name == nullptr) break;
-        if (SameName(e.Name, name)) return e.Def;
+        if (SameName(e.Name, name)) return &e.Def();
     }
     return nullptr;
 }

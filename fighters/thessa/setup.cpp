@@ -1,0 +1,204 @@
+// Thessa's setup: one table that the kit stores into her side's record.
+#include <iterator>
+#include <string_view>
+
+#include "fighters/kit/kit.h"
+#include "fighters/thessa/landings.h"
+#include "fighters/thessa/thessa.h"
+#include "fighters/thessa/thessa_units.h"
+#include "framework/sound_banks.h"
+
+namespace {
+
+constexpr kit::Routine kPending = KIT_CODE(ThessaPendingAction);
+constexpr kit::KindRoutine kPendingKind = KIT_KIND(ThessaPendingKind);
+
+// Plain const: some entries name actions defined in another unit.
+const kit::OwnAction kOwnActions[] = {
+    {thsStandLP, kPending},
+    {thsStandLK, kPending},
+    {thsStandHK, kPending},
+    {thsCloseHP, kPending},
+    {thsDownDownLP, kPending},
+    {thsDownDownEx, kPending},
+    {thsFarHP, kPending},
+    {thsLungeHP, kPending},
+    {thsTopSuperLP, kPending},
+    {thsTopSuperFinish, kPending},
+    {thsCrouchLP, kPending},
+    {thsCrouchLPForward, kPending},
+    {thsCrouchLK, kPending},
+    {thsCrouchHP, kPending},
+    {thsSweep, kPending},
+    {thsDownDownHP, kPending},
+    {thsLungeFollowUp, kPending},
+    {thsAirLP, kPending},
+    {thsAirHP, kPending},
+    {thsAirLK, kPending},
+    {thsAirHK, kPending},
+    {thsAirLPSecond, kPending},
+    {thsQuarterBackLK, kPending},
+    {thsQuarterBackHK, kPending},
+    {thsQuarterBackKickEx, kPending},
+    {thsDash, KIT_CODE(ThessaDash)},
+    {thsLongLanding, kit::Data<kThessaLongLanding>()},
+    {thsDashHP, kPending},
+    {thsDashHK, kPending},
+    {thsThrow, kPending},
+    {thsThrowCarry, kPending},
+    {thsThrowSlam, kPending},
+    {thsAirQuarterBackLK, kPending},
+    {thsAirQuarterBackHK, kPending},
+    {thsAirQuarterBackEx, kPending},
+    {thsShotLP, kPending},
+    {thsShotHP, kPending},
+    {thsBlastEx, kPending},
+    {thsDashLP, kPending},
+    {thsAirSuperLP, kPending},
+    {thsBackLP, kPending},
+    {thsHalfCircleLP, kPending},
+    {thsHalfCircleHP, kPending},
+    {thsHalfCircleEx, kPending},
+    {thsBackDash, KIT_CODE(ThessaBackDash)},
+    {thsAirSuperHP, kPending},
+    {thsShortLanding, kit::Data<kThessaShortLanding>()},
+    {thsChainFirst, kPending},
+    {thsChainSecond, kPending},
+    {thsChainThird, kPending},
+    {thsSuper, kPending},
+    {thsSuperSecond, kPending},
+    {thsSuperThird, kPending},
+    {thsSuperHidden, kPending},
+    {thsTopSuperHP, kPending},
+    {thsAirSpecialLanding, kit::Data<kThessaAirSpecialLanding>()},
+    {thsDashAttackGround, KIT_CODE(ThessaDashAttack)},
+    {thsGrabLunge, kPending},
+    {thsGrabFollowUp, kPending},
+    {thsGrabSuper, kPending},
+    {thsDashAttackLanding, kit::Data<kThessaDashAttackLanding>()},
+};
+static_assert(std::size(kOwnActions) == kThessaOwnActions);
+
+constexpr kit::KindEntry MakeKind(int32_t kind) { return kit::KindEntry{kind, kPendingKind}; }
+constexpr kit::KindEntry kKinds[] = {
+    MakeKind(1),  MakeKind(2),  MakeKind(3),  MakeKind(4),  MakeKind(5),  MakeKind(6),  MakeKind(7),
+    MakeKind(8),  MakeKind(9),  MakeKind(10), MakeKind(11), MakeKind(12), MakeKind(13), MakeKind(14),
+    MakeKind(15), MakeKind(16), MakeKind(17), MakeKind(18), MakeKind(19), MakeKind(20), MakeKind(21),
+    MakeKind(22), MakeKind(23), MakeKind(24), MakeKind(25), MakeKind(26), MakeKind(27), MakeKind(28),
+    MakeKind(29), MakeKind(30), MakeKind(31), MakeKind(32), MakeKind(33),
+};
+static_assert(std::size(kKinds) == thkLastKind - thkFirstKind + 1);
+
+// Kinds 1..24; the others keep whatever an earlier fighter left.
+constexpr uint8_t kKindLimits[] = {32, 1, 1, 1, 1, 8, 3, 3, 1, 3, 1, 3, 3, 1, 1, 4, 8, 6, 1, 1, 4, 4, 1, 1};
+
+constexpr kit::SoundEntry kSounds[] = {
+    {0, "thessa\\thessa_01.wav"},         {1, "thessa\\thessa_02.wav"},
+    {2, "thessa\\thessa_03.wav"},         {3, "thessa\\thessa_04.wav"},
+    {4, "thessa\\thessa_05.wav"},         {5, "thessa\\thessa_06.wav"},
+    {fsJump, "comonse\\jump_normal.wav"}, {fsSwing1, "comonse\\kara01.wav"},
+    {fsSwing2, "comonse\\kara02.wav"},    {fsSwing3, "comonse\\kara03.wav"},
+};
+
+constexpr std::string_view kPalette = "THESSA\\THESSA_PA2.BMP";
+constexpr std::string_view kEffectPalette = "THESSA\\THESSA_eff.BMP";
+
+// Quote q is cells 3q .. 3q + 2; an unused line is empty.
+constexpr std::string_view kQuoteCells[] = {
+    "A dance is only as long as its partner lasts.",
+    "You kept pace for a while.",
+    "Rest now.",
+    "Too slow to catch the wind.",
+    "Try again when you can see me.",
+    "",
+    "Next.",
+    "",
+    "",
+    "I never lose the rhythm.",
+    "Not even for a moment.",
+    "",
+};
+
+const kit::FighterDef kThessa{
+    .Name = "thessa",
+    .CharacterId = kThessaId,
+    .DefaultOwn = kPending,
+    .DefaultKind = kPendingKind,
+    .CpuThink = KIT_CODE(ThessaCpuThink),
+    .GaugeHook = KIT_CODE(ThessaGaugeHook),
+    .Overrides =
+        {
+            .Stand = KIT_CODE(ThessaStand),
+            .Crouch = KIT_CODE(ThessaCrouch),
+            .StandUp = KIT_CODE(ThessaStandUp),
+            .CrouchDown = KIT_CODE(ThessaCrouchDown),
+            .TurnStand = KIT_CODE(ThessaTurnStand),
+            .TurnCrouch = KIT_CODE(ThessaTurnCrouch),
+            .JumpUp = KIT_CODE(ThessaJumpUp),
+            .JumpForward = KIT_CODE(ThessaJumpForward),
+            .JumpBack = KIT_CODE(ThessaJumpBack),
+            .Land = kit::Data<kThessaLand>(),
+            .LandLong = kit::Data<kThessaLongLanding>(),
+            .AirNeutral = KIT_CODE(ThessaAirborne),
+            .AirForward = KIT_CODE(ThessaAirborne),
+            .AirBack = KIT_CODE(ThessaAirborne),
+            .AirAfterAttack = KIT_CODE(ThessaAirborne),
+            .WakeUp = kit::Data<kThessaWakeUp>(),
+            .BackStep = KIT_CODE(ThessaBackDash),
+            .WalkForward = KIT_CODE(ThessaWalkForward),
+            .WalkBack = KIT_CODE(ThessaWalkBack),
+            .RoundIntro = kPending,
+            .LandRecover = KIT_CODE(ThessaRecovery),
+            .KnockdownRecover = KIT_CODE(ThessaRecovery),
+        },
+    .GroundReader = KIT_CODE(ThessaGroundReader),
+    .CrouchReader = KIT_CODE(ThessaGroundReader),
+    .AirReader = KIT_CODE(ThessaAirReader),
+    .OwnActions = kOwnActions,
+    .Kinds = kKinds,
+    .FirstLimitKind = 1,
+    .KindLimits = kKindLimits,
+    .Sounds = kSounds,
+    .Constants =
+        {
+            .AirDrag = 100,
+            .GroundFriction = 100,
+            .SpeedPercent = 100,
+            .DamageDealtPercent = 100,
+            .DamageTakenPercent = 100,
+            .RoundRecoveryBonus = 8,
+            .RoundMinimumLife = 50,
+            .SwingRate = 10,
+            .SwingAmount = 5,
+            .GuardMaxGainOnCrush = 15000,
+            .StockDamageBonus = 2,
+            .GravityStart = 24,
+            .GravityGrowth = 0.98,
+            .ImpactDamage = 1400,
+            .CpuRange = 7800,
+            .CpuDashMargin = 2200,
+        },
+    .Names =
+        {
+            .PortraitSheet = "SELECT\\SEL_THESSA.GPC",
+            .SpriteSheet = "THESSA\\THESSA.GPC",
+            .EffectSheet = "THESSA\\THESSA_eff.GPC",
+            .SpriteData = "THESSA\\THESSA",
+            .EffectData = "THESSA\\THESSA_EFF",
+            .CommonCells = "THESSA\\THESSA.DGE",
+            .Palettes = {"THESSA\\THESSA_PA1.BMP", kPalette, kPalette, kPalette, kPalette, kPalette, kPalette,
+                         kPalette},
+            .EffectPalettes = {kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette,
+                               kEffectPalette, kEffectPalette, kEffectPalette},
+        },
+    .QuoteCount = 4,
+    .QuoteCells = kQuoteCells,
+    .SpriteSheetHeight = 4800,
+    .EffectSheetHeight = 4000,
+};
+
+}  // namespace
+
+const kit::FighterDef& ThessaDef() { return kThessa; }
+
+void SetupThessa(int32_t slot) { kit::ApplyFighterDef(slot, kThessa); }
