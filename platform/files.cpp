@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "platform/data_folder.h"
+#include "platform/module_path.h"
 #include "platform/reset.h"
 
 namespace plat {
@@ -136,21 +137,9 @@ bool WriteAll(int fd, std::span<const uint8_t> data) {
 
 }  // namespace
 
-std::string ExecutablePath() {
-    std::string path(4096, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (n <= 0 || static_cast<size_t>(n) >= path.size()) return {};
-    path.resize(static_cast<size_t>(n));
-    return path;
-}
+std::string ExecutablePath() { return GetModulePath(); }
 
-std::string ExecutableFolder() {
-    const std::string path = ExecutablePath();
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return {};
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
+std::string ExecutableFolder() { return GetModuleFolder(); }
 
 void SetDataFolder(const std::string& folder) {
     gRootFolders[0] = folder;

@@ -50,6 +50,8 @@ std::string AsciiOnly(std::string_view text) {
 
 }  // namespace
 
+bool IsShiftJisLeadByte(unsigned char c) { return IsLead(c); }
+
 std::string ShiftJisToUtf8(std::string_view text) {
     text = text.substr(0, text.find('\0'));
     const iconv_t cd = Converter();

@@ -10,4 +10,8 @@ namespace plat {
 // at a zero byte.
 std::string ShiftJisToUtf8(std::string_view shiftJis);
 
+// True for a byte that starts a two-byte character (0x81..0x9F, 0xE0..0xFC); its trail byte can be any
+// of 0x40..0xFC, the backslash 0x5C included.
+bool IsShiftJisLeadByte(unsigned char c);
+
 }  // namespace plat
