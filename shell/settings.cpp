@@ -1,0 +1,176 @@
+// The settings file: the three records field by field at fixed offsets, so the file does not depend on
+// how the compiler lays the records out.
+#include "shell/settings.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "framework/shared_state.h"
+#include "platform/dialog.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr char kWelcomeCaption[] = "*** W E L C O M E ***";
+constexpr char kWelcomeText[] = "セーブデータが存在しないので新規作成しました";
+
+constexpr size_t kPadOffset = 532;
+constexpr size_t kReserveOffset = 596;
+
+// Calls visit(fileOffset, field) for every field of the image, in file order. Data is TSaveData or
+// const TSaveData.
+template <class Data, class Visit>
+constexpr void ForEachField(Data& data, Visit&& visit) {
+    auto& s = data.Settings;
+    visit(0, s.FrameSkip);
+    visit(1, s.GameSpeed);
+    visit(2, s.Reserved2);
+    visit(3, s.Use640x480);
+    visit(4, s.RoundsToWin);
+    visit(5, s.CenterNoZoom);
+    visit(6, s.Reserved6);
+    visit(7, s.Reserved7);
+    visit(8, s.Translucency);
+    visit(9, s.Reserved9);
+    visit(10, s.Scanlines);
+    visit(11, s.DamageRate);
+    for (size_t i = 0; i < 128; ++i) visit(12 + i, s.Switches[i]);
+    for (size_t i = 0; i < 128; ++i) visit(140 + i, s.Reserved140[i]);
+    for (size_t i = 0; i < 64; ++i) visit(268 + 4 * i, s.Handicap[i]);
+    visit(524, s.LaunchCount);
+    visit(528, s.Reserved528);
+
+    auto& p = data.PadAssignment;
+    for (size_t i = 0; i < 32; ++i) visit(kPadOffset + i, p.Spare0[i]);
+    for (size_t i = 0; i < 8; ++i) visit(kPadOffset + 32 + i, p.Player1Triggers[i]);
+    for (size_t i = 0; i < 8; ++i) visit(kPadOffset + 40 + i, p.Spare40[i]);
+    for (size_t i = 0; i < 8; ++i) visit(kPadOffset + 48 + i, p.Player2Triggers[i]);
+    for (size_t i = 0; i < 8; ++i) visit(kPadOffset + 56 + i, p.Spare56[i]);
+
+    for (size_t i = 0; i < 320; ++i) visit(kReserveOffset + i, data.SaveReserve.Bytes[i]);
+}
+
+// Every byte of the image belongs to exactly one field.
+constexpr bool FieldsCoverTheImageOnce() {
+    std::array<int, kSaveDataSize> uses{};
+    bool inside = true;
+    const TSaveData data{};
+    ForEachField(data, [&](size_t offset, const auto& field) {
+        for (size_t b = 0; b < sizeof(field); ++b) {
+            if (offset + b >= kSaveDataSize) {
+                inside = false;
+                return;
+            }
+            ++uses[offset + b];
+        }
+    });
+    return inside && std::all_of(uses.begin(), uses.end(), [](int n) { return n == 1; });
+}
+static_assert(FieldsCoverTheImageOnce());
+
+void Put(TSaveImage& image, size_t offset, uint8_t value) { image[offset] = value; }
+void Put(TSaveImage& image, size_t offset, int32_t value) {
+    const auto u = static_cast<uint32_t>(value);
+    for (size_t b = 0; b < 4; ++b) image[offset + b] = static_cast<uint8_t>(u >> (8 * b));
+}
+
+void Get(const TSaveImage& image, size_t offset, uint8_t& value) { value = image[offset]; }
+void Get(const TSaveImage& image, size_t offset, int32_t& value) {
+    uint32_t u = 0;
+    for (size_t b = 0; b < 4; ++b) u |= static_cast<uint32_t>(image[offset + b]) << (8 * b);
+    value = static_cast<int32_t>(u);
+}
+
+void Store(const TSaveData& data) {
+    Settings = data.Settings;
+    PadAssignment = data.PadAssignment;
+    SaveReserve = data.SaveReserve;
+}
+
+// Reads up to the image's size from the start of the file; a longer file is not read further.
+bool ReadImagePrefix(const std::string& path, TSaveImage* image, size_t* got, std::string* error) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        *error = "cannot open " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    *got = std::fread(image->data(), 1, image->size(), file);
+    const bool failed = std::ferror(file) != 0;
+    const int err = errno;
+    std::fclose(file);
+    if (failed) {
+        *error = "cannot read " + path + ": " + std::strerror(err);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TSaveImage EncodeSaveData(const TSaveData& data) {
+    TSaveImage image{};
+    ForEachField(data, [&](size_t offset, const auto& field) { Put(image, offset, field); });
+    return image;
+}
+
+void DecodeSaveData(std::span<const uint8_t> bytes, TSaveData* data) {
+    TSaveImage image = EncodeSaveData(*data);
+    std::copy_n(bytes.begin(), std::min(bytes.size(), image.size()), image.begin());
+    ForEachField(*data, [&](size_t offset, auto& field) { Get(image, offset, field); });
+}
+
+TSaveData DefaultSaveData() {
+    TSaveData data{};
+    data.Settings = DefaultGameSettings();
+    SetDefaultTriggers(data.PadAssignment);
+    return data;
+}
+
+void ClampSettings(TGameSettings* settings) {
+    for (int32_t side = 0; side < 2; ++side)
+        settings->Handicap[side] = std::clamp(settings->Handicap[side], 0, 100);
+    settings->RoundsToWin = std::clamp<uint8_t>(settings->RoundsToWin, 1, 5);
+    settings->Use640x480 = settings->Use640x480 == 1 ? 1 : 0;
+    settings->Translucency = settings->Translucency != 0 ? 1 : 0;
+}
+
+void LoadConfig() {
+    TSaveData data = DefaultSaveData();
+    const std::optional<std::string> path = plat::Resolve(plat::Root::Current, kSettingsFileName);
+    if (!path) {
+        Store(data);
+        plat::ShowMessageBox(kWelcomeCaption, kWelcomeText, plat::BoxIcon::Information);
+        SaveConfig();
+        return;
+    }
+    TSaveImage image{};
+    size_t got = 0;
+    std::string error;
+    if (!ReadImagePrefix(*path, &image, &got, &error)) {
+        std::fprintf(stderr, "torve: settings file \"%s\": %s; using the default settings\n",
+                     kSettingsFileName, error.c_str());
+        Store(data);
+        return;
+    }
+    DecodeSaveData(std::span<const uint8_t>(image.data(), got), &data);
+    ClampSettings(&data.Settings);
+    Store(data);
+}
+
+bool SaveConfig() {
+    const TSaveImage image = EncodeSaveData(TSaveData{Settings, PadAssignment, SaveReserve});
+    std::string error;
+    if (!plat::WriteFileAtomic(plat::Root::Current, kSettingsFileName, image, &error)) {
+        std::fprintf(stderr, "torve: the settings were not saved: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+void CountLaunch(TGameSettings* settings) {
+    if (settings->LaunchCount < kLaunchCountLimit) ++settings->LaunchCount;
+}

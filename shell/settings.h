@@ -1,0 +1,39 @@
+#pragma once
+// The settings file "SD001,CFG" in the current folder: the images of Settings, PadAssignment and
+// SaveReserve, 916 bytes, little-endian, no header.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "framework/saved_data.h"
+
+inline constexpr char kSettingsFileName[] = "SD001,CFG";
+inline constexpr size_t kSaveDataSize = sizeof(TSaveData);  // 916
+inline constexpr int32_t kLaunchCountLimit = 65536;
+
+using TSaveImage = std::array<uint8_t, kSaveDataSize>;
+
+// The file image of the three records, field by field at their file offsets.
+TSaveImage EncodeSaveData(const TSaveData& data);
+// Overlays the first (at most 916) bytes over data; fields the bytes do not reach keep their values, a
+// field they reach in part takes those bytes. Bytes past 916 are ignored.
+void DecodeSaveData(std::span<const uint8_t> bytes, TSaveData* data);
+
+// What a new file holds: the default settings (GameSpeed 16), triggers 0..7, all else zero.
+TSaveData DefaultSaveData();
+// Keeps what would be used as an index or could overflow in range: Handicap[0..1] 0..100, RoundsToWin
+// 1..5, Use640x480 other than 1 is 0, Translucency other than 0 is 1. Trigger entries outside 0..7 stay
+// (the input poll ignores them); every other byte stays.
+void ClampSettings(TGameSettings* settings);
+
+// Reads the file into Settings, PadAssignment and SaveReserve over the defaults, then clamps. Without a
+// file: the defaults, the welcome box and a new file. A file that cannot be read: the defaults and a
+// line on stderr; the file is left alone.
+void LoadConfig();
+// Writes the three records atomically; on failure says so on stderr and the old file stays. True when
+// written.
+bool SaveConfig();
+
+// One more GAME START: LaunchCount grows while below 65536.
+void CountLaunch(TGameSettings* settings);

@@ -1,0 +1,346 @@
+// The settings file: the new file with its welcome box, the byte layout, short, long and damaged files,
+// the clamps on load, failed saves and the launch count.
+#include "shell/settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "framework/shared_state.h"
+#include "platform/dialog.h"
+#include "platform/files.h"
+#include "tests/framework/temp_data_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> ToBytes(const TSaveImage& image) {
+    return std::vector<uint8_t>(image.begin(), image.end());
+}
+
+TSaveImage CurrentImage() { return EncodeSaveData(TSaveData{Settings, PadAssignment, SaveReserve}); }
+
+void PutInt32(std::vector<uint8_t>& bytes, size_t offset, int32_t value) {
+    const auto u = static_cast<uint32_t>(value);
+    for (size_t b = 0; b < 4; ++b) bytes[offset + b] = static_cast<uint8_t>(u >> (8 * b));
+}
+
+// A file as an edited or older game might have left it: every byte random, but the clamped fields in
+// range so that it loads unchanged.
+std::vector<uint8_t> ArbitraryValidFile(uint32_t seed) {
+    std::mt19937 random(seed);
+    std::vector<uint8_t> bytes(kSaveDataSize);
+    for (uint8_t& b : bytes) b = static_cast<uint8_t>(random());
+    bytes[3] = 1;               // Use640x480
+    bytes[4] = 3;               // RoundsToWin
+    bytes[8] = 0;               // Translucency
+    PutInt32(bytes, 268, 55);   // Handicap[0]
+    PutInt32(bytes, 272, 100);  // Handicap[1]
+    return bytes;
+}
+
+class SettingsFile : public ::testing::Test {
+protected:
+    std::vector<uint8_t> File() const { return folder_.Read(kSettingsFileName); }
+    bool FileThere() const { return fs::exists(folder_.Path() / kSettingsFileName); }
+    void WriteFile(const std::vector<uint8_t>& bytes) const { folder_.Write(kSettingsFileName, bytes); }
+
+    TempDataFolder folder_;
+};
+
+TEST_F(SettingsFile, WithoutAFileTheDefaultsAreWrittenAfterOneWelcomeBox) {
+    LoadConfig();
+
+    ASSERT_EQ(plat::MessageBoxCount(), 1);
+    EXPECT_EQ(plat::MessageBoxAt(0).caption, "*** W E L C O M E ***");
+    EXPECT_EQ(plat::MessageBoxAt(0).text, "セーブデータが存在しないので新規作成しました");
+    EXPECT_EQ(plat::MessageBoxAt(0).icon, plat::BoxIcon::Information);
+
+    const std::vector<uint8_t> file = File();
+    ASSERT_EQ(file.size(), 916u);
+    EXPECT_EQ(file, ToBytes(EncodeSaveData(DefaultSaveData())));
+    EXPECT_EQ(file, ToBytes(CurrentImage()));
+    // The defaults, byte by byte where they are not zero.
+    std::vector<uint8_t> expected(916, 0);
+    expected[0] = 1;      // FrameSkip
+    expected[1] = 16;     // GameSpeed: start-up raises it to 60
+    expected[2] = 4;      // Reserved2
+    expected[4] = 2;      // RoundsToWin
+    expected[7] = 1;      // Reserved7
+    expected[11] = 100;   // DamageRate
+    expected[268] = 100;  // Handicap[0]
+    expected[272] = 100;  // Handicap[1]
+    for (uint8_t k = 0; k < 8; ++k) {
+        expected[564 + k] = k;  // Player1Triggers
+        expected[580 + k] = k;  // Player2Triggers
+    }
+    EXPECT_EQ(file, expected);
+    EXPECT_EQ(Settings.GameSpeed, 16);
+
+    // The next start finds the file: no second box.
+    LoadConfig();
+    EXPECT_EQ(plat::MessageBoxCount(), 1);
+    EXPECT_EQ(File(), expected);
+}
+
+TEST_F(SettingsFile, FieldsSitAtTheirOffsetsLittleEndian) {
+    TSaveData data = DefaultSaveData();
+    data.Settings.Scanlines = 0xA1;
+    data.Settings.Switches[0] = 0xA2;
+    data.Settings.Switches[127] = 0xA3;
+    data.Settings.Reserved140[0] = 0xA4;
+    data.Settings.Handicap[1] = -2;
+    data.Settings.Handicap[63] = 0x11223344;
+    data.Settings.LaunchCount = 0x01020304;
+    data.Settings.Reserved528 = INT32_MIN;
+    data.PadAssignment.Spare0[0] = 0xB1;
+    data.PadAssignment.Player1Triggers[7] = 0xB2;
+    data.PadAssignment.Spare40[0] = 0xB3;
+    data.PadAssignment.Player2Triggers[0] = 0xB4;
+    data.PadAssignment.Spare56[7] = 0xB5;
+    data.SaveReserve.Bytes[0] = 0xC1;
+    data.SaveReserve.Bytes[319] = 0xC2;
+    const TSaveImage image = EncodeSaveData(data);
+
+    struct Expect {
+        size_t offset;
+        std::vector<uint8_t> bytes;
+    };
+    const Expect expects[] = {
+        {10, {0xA1}},
+        {12, {0xA2}},
+        {139, {0xA3}},
+        {140, {0xA4}},
+        {272, {0xFE, 0xFF, 0xFF, 0xFF}},
+        {520, {0x44, 0x33, 0x22, 0x11}},
+        {524, {0x04, 0x03, 0x02, 0x01}},
+        {528, {0x00, 0x00, 0x00, 0x80}},
+        {532, {0xB1}},
+        {571, {0xB2}},
+        {572, {0xB3}},
+        {580, {0xB4}},
+        {595, {0xB5}},
+        {596, {0xC1}},
+        {915, {0xC2}},
+    };
+    for (const Expect& e : expects) {
+        for (size_t b = 0; b < e.bytes.size(); ++b)
+            EXPECT_EQ(image[e.offset + b], e.bytes[b]) << e.offset + b;
+    }
+
+    TSaveData back{};
+    DecodeSaveData(image, &back);
+    EXPECT_EQ(std::memcmp(&back, &data, sizeof data), 0);
+}
+
+TEST_F(SettingsFile, AnArbitraryValidFileComesBackWithOnlyTheLaunchCountChanged) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        std::vector<uint8_t> original = ArbitraryValidFile(seed);
+        PutInt32(original, 524, 41);
+        WriteFile(original);
+
+        LoadConfig();
+        CountLaunch(&Settings);
+        ASSERT_TRUE(SaveConfig());
+
+        std::vector<uint8_t> expected = original;
+        PutInt32(expected, 524, 42);
+        EXPECT_EQ(File(), expected) << "seed " << seed;
+    }
+    EXPECT_EQ(plat::MessageBoxCount(), 0);
+}
+
+TEST_F(SettingsFile, AShortFileFillsFromItsStartOverTheDefaults) {
+    const std::vector<uint8_t> full = ArbitraryValidFile(7);
+    const TSaveImage defaults = EncodeSaveData(DefaultSaveData());
+    for (size_t size : {0u, 1u, 300u, 915u}) {
+        // Whatever the memory held before does not leak into the fields the file does not reach.
+        std::memset(&Settings, 0xEE, sizeof Settings);
+        std::memset(&PadAssignment, 0xEE, sizeof PadAssignment);
+        std::memset(&SaveReserve, 0xEE, sizeof SaveReserve);
+        const std::vector<uint8_t> file(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size));
+        WriteFile(file);
+
+        LoadConfig();
+
+        const TSaveImage loaded = CurrentImage();
+        for (size_t i = 0; i < kSaveDataSize; ++i) {
+            ASSERT_EQ(loaded[i], i < size ? full[i] : defaults[i]) << "size " << size << ", byte " << i;
+        }
+        EXPECT_EQ(File(), file) << "loading never writes an existing file";
+    }
+    // The smallest files leave everything that matters at its default.
+    WriteFile({});
+    LoadConfig();
+    EXPECT_EQ(Settings.DamageRate, 100);
+    EXPECT_EQ(Settings.Handicap[0], 100);
+    EXPECT_EQ(Settings.Handicap[1], 100);
+    for (uint8_t k = 0; k < 8; ++k) {
+        EXPECT_EQ(PadAssignment.Player1Triggers[k], k);
+        EXPECT_EQ(PadAssignment.Player2Triggers[k], k);
+    }
+    EXPECT_EQ(plat::MessageBoxCount(), 0);
+}
+
+TEST_F(SettingsFile, ALongerFileIsReadToItsImageAndSavedAs916Bytes) {
+    std::vector<uint8_t> file = ArbitraryValidFile(11);
+    file.resize(1000, 0x5A);
+    WriteFile(file);
+
+    LoadConfig();
+    ASSERT_TRUE(SaveConfig());
+
+    EXPECT_EQ(File(), std::vector<uint8_t>(file.begin(), file.begin() + 916));
+}
+
+TEST_F(SettingsFile, LoadingClampsWhatIsUsedAsAnIndexOrCouldOverflow) {
+    struct Case {
+        const char* what;
+        size_t offset;
+        bool int32;
+        int32_t stored;
+        int32_t loaded;
+    };
+    const Case cases[] = {
+        {"Player1Triggers[0] 9: the poll ignores it", 564, false, 9, 9},
+        {"Player2Triggers[7] 255", 587, false, 255, 255},
+        {"Handicap[0] 99999", 268, true, 99999, 100},
+        {"Handicap[1] -5", 272, true, -5, 0},
+        {"Handicap[1] 0", 272, true, 0, 0},
+        {"Handicap[2] has no reader", 276, true, 99999, 99999},
+        {"RoundsToWin 0", 4, false, 0, 1},
+        {"RoundsToWin 9", 4, false, 9, 5},
+        {"RoundsToWin 5", 4, false, 5, 5},
+        {"Use640x480 2", 3, false, 2, 0},
+        {"Use640x480 1", 3, false, 1, 1},
+        {"Translucency 7", 8, false, 7, 1},
+        {"Translucency 0", 8, false, 0, 0},
+        {"CenterNoZoom 3 stays", 5, false, 3, 3},
+        {"Scanlines 5 stays", 10, false, 5, 5},
+        {"GameSpeed 53 stays", 1, false, 53, 53},
+        {"DamageRate 255 stays", 11, false, 255, 255},
+        {"LaunchCount -3 stays", 524, true, -3, -3},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> file = ToBytes(EncodeSaveData(DefaultSaveData()));
+        if (c.int32) {
+            PutInt32(file, c.offset, c.stored);
+        } else {
+            file[c.offset] = static_cast<uint8_t>(c.stored);
+        }
+        WriteFile(file);
+
+        LoadConfig();
+
+        std::vector<uint8_t> expected = ToBytes(EncodeSaveData(DefaultSaveData()));
+        if (c.int32) {
+            PutInt32(expected, c.offset, c.loaded);
+        } else {
+            expected[c.offset] = static_cast<uint8_t>(c.loaded);
+        }
+        EXPECT_EQ(ToBytes(CurrentImage()), expected) << c.what;
+        EXPECT_EQ(File(), file) << c.what << ": the file keeps what it held until the next save";
+    }
+}
+
+TEST_F(SettingsFile, AFileThatCannotBeReadGivesTheDefaultsAndALine) {
+    fs::create_directories(folder_.Path() / kSettingsFileName / "inside");
+    std::memset(&Settings, 0xEE, sizeof Settings);
+
+    ::testing::internal::CaptureStderr();
+    LoadConfig();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_NE(err.find(kSettingsFileName), std::string::npos) << err;
+    EXPECT_EQ(ToBytes(CurrentImage()), ToBytes(EncodeSaveData(DefaultSaveData())));
+    EXPECT_EQ(plat::MessageBoxCount(), 0);
+    EXPECT_TRUE(fs::is_directory(folder_.Path() / kSettingsFileName / "inside"));
+}
+
+TEST_F(SettingsFile, TheNameIsMatchedWithoutRegardToCase) {
+    std::vector<uint8_t> file = ArbitraryValidFile(5);
+    folder_.Write("sd001,cfg", file);
+
+    LoadConfig();
+    EXPECT_EQ(ToBytes(CurrentImage()), file);
+    Settings.FrameSkip = 3;
+    ASSERT_TRUE(SaveConfig());
+
+    file[0] = 3;
+    EXPECT_EQ(folder_.Read("sd001,cfg"), file);
+    EXPECT_FALSE(fs::exists(folder_.Path() / "SD001,CFG") &&
+                 !fs::equivalent(folder_.Path() / "SD001,CFG", folder_.Path() / "sd001,cfg"));
+}
+
+TEST_F(SettingsFile, AFailedSaveIsNamedAndKeepsTheOldFile) {
+    const std::vector<uint8_t> old = ArbitraryValidFile(3);
+    WriteFile(old);
+    Settings.FrameSkip = 5;
+
+    // The disk fills up half way.
+    rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    ::testing::internal::CaptureStderr();
+    const bool written = SaveConfig();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+
+    EXPECT_FALSE(written);
+    EXPECT_NE(err.find(kSettingsFileName), std::string::npos) << err;
+    EXPECT_EQ(File(), old);
+    for (const auto& entry : fs::directory_iterator(folder_.Path())) {
+        EXPECT_EQ(entry.path().filename(), kSettingsFileName) << "no temporary file is left";
+    }
+}
+
+TEST_F(SettingsFile, AMissingFileThatCannotBeCreatedStillLeavesTheDefaults) {
+    plat::SetRootFolder(plat::Root::Current, (folder_.Path() / "gone").string());
+
+    ::testing::internal::CaptureStderr();
+    LoadConfig();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(plat::MessageBoxCount(), 1);
+    EXPECT_NE(err.find(kSettingsFileName), std::string::npos) << err;
+    EXPECT_EQ(ToBytes(CurrentImage()), ToBytes(EncodeSaveData(DefaultSaveData())));
+}
+
+TEST_F(SettingsFile, LaunchCountGrowsWhileBelow65536) {
+    struct Case {
+        int32_t before;
+        int32_t after;
+    };
+    const Case cases[] = {{0, 1},
+                          {41, 42},
+                          {65535, 65536},
+                          {65536, 65536},
+                          {70000, 70000},
+                          {-3, -2},
+                          {INT32_MIN, INT32_MIN + 1},
+                          {INT32_MAX, INT32_MAX}};
+    for (const Case& c : cases) {
+        TGameSettings s = DefaultGameSettings();
+        s.LaunchCount = c.before;
+        CountLaunch(&s);
+        EXPECT_EQ(s.LaunchCount, c.after) << c.before;
+        CountLaunch(&s);
+        if (c.after >= 65536) {
+            EXPECT_EQ(s.LaunchCount, c.after) << "stays";
+        }
+    }
+}
+
+}  // namespace
