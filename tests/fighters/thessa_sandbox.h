@@ -19,7 +19,7 @@ inline TSandboxFiles ThessaSandboxFiles() {
     return f;
 }
 
-// Both sides thessa, standing apart at the match start.
+// Both sides thessa, standing apart at the match start, one frame in.
 class ThessaSandbox : public FighterSandbox {
 protected:
     void SetUp() override {
@@ -27,6 +27,8 @@ protected:
         UseFolder(SharedSandboxFolder("thessa", ThessaSandboxFiles()));
         previous_ = RegisterFighterSetup(kThessaId, SetupThessa);
         LoadSandboxFighters(kThessaId, kThessaId);
+        // One quiet frame: her stand opens its groups for the readers of the next.
+        StepSandboxFrame();
     }
     void TearDown() override { RegisterFighterSetup(kThessaId, previous_); }
 
