@@ -102,6 +102,27 @@ TEST_F(ThessaFlows, LongLandingAndBackDashKeepTheirOwnNumbers) {
     }
 }
 
+TEST_F(ThessaFlows, MovesStillToComeStandInAndReturn) {
+    // An own number past her moves, one still to come, and her round-start pose all return to standing.
+    for (int32_t action : {2000, int32_t{thsShotLP}, int32_t{actRoundIntro}}) {
+        StandStill(0);
+        Own().Action = action;
+        Own().AttackOff = 0;
+        StepSandboxFrame();
+        EXPECT_EQ(Own().Action, actStand) << action;
+        EXPECT_EQ(Own().AttackOff, 1) << action;
+    }
+    // Objects of any kind, listed or not, end at once.
+    for (int32_t kind : {0, int32_t{thkReturningShot}, int32_t{thkShotFadingSpare}, 34, 127}) {
+        TFighterObject& o = Own().Objects[5];
+        o.Live = 1;
+        o.Kind = kind;
+        o.Frame = 3;
+        StepSandboxFrame();
+        EXPECT_EQ(o.Live, 0) << kind;
+    }
+}
+
 // Jumps until the landing: the highest point reached (smallest Y) and the JumpKind seen in the air.
 struct TJumpRun {
     int32_t Apex = 1 << 30;
