@@ -70,6 +70,12 @@ constexpr int32_t kQuoteCells = kVictoryQuotes * kVictoryQuoteLines;
 
 }  // namespace
 
+const char* RoutineName(const Routine& r) {
+    if (r.Name != nullptr) return r.Name;
+    if (r.Def != nullptr && r.Def->Name != nullptr) return r.Def->Name;
+    return "?";
+}
+
 int32_t OverrideAction(int32_t i) { return i >= 0 && i < kOverrideCount ? kOverrideActions[i] : -1; }
 
 const Routine* OverrideAt(const CommonOverrides& o, int32_t i) {

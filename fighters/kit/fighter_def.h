@@ -31,16 +31,20 @@
 
 namespace kit {
 
-// An action handler with its name and, for a data-driven action, its def.
+// An action handler with its name and, for a data-driven action, its def (whose Name then names it).
 struct Routine {
     TActionHandler Run = nullptr;
     const ActionDef* Def = nullptr;
     const char* Name = nullptr;
 };
+// A data-driven action as a table entry. The def may be defined in another unit (declared there as
+// `extern const kit::ActionDef kLand;`): only its address is taken here.
 template <const ActionDef& D>
 constexpr Routine Data() {
-    return Routine{DefHandler<D>, &D, D.Name};
+    return Routine{DefHandler<D>, &D, nullptr};
 }
+// The routine's name for listings: its own, its def's, or "?".
+const char* RoutineName(const Routine& r);
 
 struct KindRoutine {
     TObjectHandler Run = nullptr;
