@@ -116,7 +116,7 @@ std::string FormatCancels(const Cancels& c) {
     std::string out;
     if (c.None != 0) Append(out, "N" + FormatGroups(c.None), " ");
     if (c.Guard == c.Hit) {
-        Append(out, "GH" + FormatGroups(c.Guard), " ");
+        if (c.Guard != 0) Append(out, "GH" + FormatGroups(c.Guard), " ");
     } else {
         if (c.Guard != 0) Append(out, "G" + FormatGroups(c.Guard), " ");
         if (c.Hit != 0) Append(out, "H" + FormatGroups(c.Hit), " ");
