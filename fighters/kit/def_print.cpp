@@ -1,5 +1,6 @@
 #include "fighters/kit/def_print.h"
 
+#include <charconv>
 #include <cstdio>
 #include <utility>
 
@@ -11,10 +12,11 @@ namespace {
 
 std::string Num(int64_t v) { return std::to_string(v); }
 
+// The shortest text that reads back as the same double ("0.98").
 std::string Real(double v) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
+    const std::to_chars_result res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
 }
 
 void Append(std::string& out, std::string_view part, const char* sep = "; ") {

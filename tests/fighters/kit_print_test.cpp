@@ -122,7 +122,7 @@ TEST(KitPrint, FighterListingGivesOverridesInStoreOrderAndEveryCount) {
         "limits: 2 from kind 1: 32 1\n",
         "sounds: 2\n  0 x\\x_01.wav\n  28 comonse\\jump_normal.wav\n",
         "constants: 16\n  AirDrag 0\n",
-        "  GravityGrowth 0.97999999999999998\n",
+        "  GravityGrowth 0.98\n",
         "names: 22\n  PortraitSheetName \n  SpriteSheetName X\\X.GPC\n",
         "  EffectPaletteNames[7] \n",
         "quotes: 1 in 3 cells\n  0 \"\\x82\\xA0 hi\"\n  1 \"\"\n",
