@@ -155,12 +155,35 @@ void Feed(TDigest& d, const T (&a)[N]) {
     }
 }
 
-// The visitor the field lists call; the name is for readers of the lists (and a future field diff).
+// A push reference as the record slot and the byte offset it aims at: -1, -1 for none, -2, -2 for a
+// target outside the records (which the engine never makes).
+void FeedPushTarget(TDigest& d, const int32_t* p) {
+    if (p == nullptr) {
+        d.Int(-1);
+        d.Int(-1);
+        return;
+    }
+    if (!PointsIntoFighterRecords(p)) {
+        d.Int(-2);
+        d.Int(-2);
+        return;
+    }
+    const auto at = reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(&FighterRecords[0]);
+    d.Int(static_cast<int64_t>(at / sizeof(TFighterRecord)));
+    d.Int(static_cast<int64_t>(at % sizeof(TFighterRecord)));
+}
+
+// The visitor the field lists call to hash; TListFields below uses the names.
 struct THashFields {
     TDigest& D;
     template <class T>
     void operator()(const char* /*name*/, const T& value) {
-        Feed(D, value);
+        // Pointer fields are the push references; an int32 array must never decay into one.
+        if constexpr (std::is_pointer_v<T>) {
+            FeedPushTarget(D, value);
+        } else {
+            Feed(D, value);
+        }
     }
 };
 
@@ -248,8 +271,8 @@ void ObjectFields(const TFighterObject& r, V& v) {
     DIGEST_FIELD(Work2);
 }
 
-// The record's fields that change during a fight. Not here: the push references (fed by target, see
-// PushTarget), Objects (their own part) and the load-time data of RecordLoadFields.
+// The record's fields that change during a fight. Not here: the push references (fed by target),
+// Objects (their own part), the load-time data and the handler tables.
 template <class V>
 void RecordFrameFields(const TFighterRecord& r, V& v) {
     DIGEST_FIELD(CharacterId);
@@ -454,7 +477,7 @@ void RecordFrameFields(const TFighterRecord& r, V& v) {
     DIGEST_FIELD(ColorVariant);
 }
 
-// What a fighter load writes and a fight leaves alone. Handler tables are not here: see HandlerIds.
+// What a fighter load writes and a fight leaves alone.
 template <class V>
 void RecordLoadFields(const TFighterRecord& r, V& v) {
     DIGEST_FIELD(SpriteRects);
@@ -479,33 +502,42 @@ void RecordLoadFields(const TFighterRecord& r, V& v) {
     DIGEST_FIELD(CpuDashMargin);
 }
 
-#undef DIGEST_FIELD
-
-// A push reference as the record slot and the byte offset it aims at: -1, -1 for none, -2, -2 for a
-// target outside the records (which the engine never makes).
-void PushTarget(TDigest& d, const int32_t* p) {
-    if (p == nullptr) {
-        d.Int(-1);
-        d.Int(-1);
-        return;
-    }
-    if (!PointsIntoFighterRecords(p)) {
-        d.Int(-2);
-        d.Int(-2);
-        return;
-    }
-    const auto at = reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(&FighterRecords[0]);
-    d.Int(static_cast<int64_t>(at / sizeof(TFighterRecord)));
-    d.Int(static_cast<int64_t>(at % sizeof(TFighterRecord)));
+template <class V>
+void RecordPushReferences(const TFighterRecord& r, V& v) {
+    DIGEST_FIELD(PushVelocityRef);
+    DIGEST_FIELD(PushStrengthRef);
 }
+
+// Written by the load and the slot reset; hashed by THandlerIds, never by address.
+template <class V>
+void RecordHandlerFields(const TFighterRecord& r, V& v) {
+    DIGEST_FIELD(ActionHandlers);
+    DIGEST_FIELD(ObjectKindHandlers);
+    DIGEST_FIELD(GroundReader);
+    DIGEST_FIELD(CrouchReader);
+    DIGEST_FIELD(AirReader);
+    DIGEST_FIELD(CpuThink);
+    DIGEST_FIELD(GaugeHook);
+}
+
+// Records each field's place instead of hashing it.
+struct TListFields {
+    const void* Base;
+    TDigestFieldKind Kind;
+    std::vector<TDigestField>& Out;
+    template <class T>
+    void operator()(const char* name, const T& value) {
+        const auto offset = reinterpret_cast<uintptr_t>(&value) - reinterpret_cast<uintptr_t>(Base);
+        Out.push_back(TDigestField{name, offset, sizeof(T), alignof(std::remove_all_extents_t<T>), Kind});
+    }
+};
 
 uint64_t RecordsPart() {
     TDigest d;
     THashFields v{d};
     for (const TFighterRecord& r : FighterRecords) {
         RecordFrameFields(r, v);
-        PushTarget(d, r.PushVelocityRef);
-        PushTarget(d, r.PushStrengthRef);
+        RecordPushReferences(r, v);
     }
     return d.Value();
 }
@@ -589,31 +621,30 @@ uint64_t PalettesPart() {
     return d.Value();
 }
 
-// Every handler slot of the four records numbered by the first slot holding the same routine (0 for
-// none), so two runs that install the same routines in the same places match whatever the addresses.
-void HandlerIds(TDigest& d) {
-    std::unordered_map<uintptr_t, int64_t> seen;
-    seen.reserve(4096);
-    auto id = [&](auto handler) {
-        if (handler == nullptr) {
-            d.Int(0);
+// Handler slots by the first slot holding the same routine (0 for none), numbered across the four
+// records, so two runs that install the same routines in the same places match whatever the addresses.
+struct THandlerIds {
+    TDigest& D;
+    std::unordered_map<uintptr_t, int64_t> Seen;
+    template <class T>
+    void operator()(const char* /*name*/, const T& value) {
+        if constexpr (std::is_array_v<T>) {
+            for (const auto& h : value) Id(reinterpret_cast<uintptr_t>(h));
+        } else {
+            Id(reinterpret_cast<uintptr_t>(value));
+        }
+    }
+    void Id(uintptr_t key) {
+        if (key == 0) {
+            D.Int(0);
             return;
         }
-        const auto key = reinterpret_cast<uintptr_t>(handler);
-        const auto [it, added] = seen.try_emplace(key, static_cast<int64_t>(seen.size()) + 1);
-        d.Int(it->second);
-        (void)added;
-    };
-    for (const TFighterRecord& r : FighterRecords) {
-        for (TActionHandler h : r.ActionHandlers) id(h);
-        for (TObjectHandler h : r.ObjectKindHandlers) id(h);
-        id(r.GroundReader);
-        id(r.CrouchReader);
-        id(r.AirReader);
-        id(r.CpuThink);
-        id(r.GaugeHook);
+        const auto next = static_cast<int64_t>(Seen.size()) + 1;
+        D.Int(Seen.try_emplace(key, next).first->second);
     }
-}
+};
+
+#undef DIGEST_FIELD
 
 }  // namespace
 
@@ -639,7 +670,9 @@ uint64_t LoadDigest() {
     TDigest d;
     THashFields v{d};
     for (const TFighterRecord& r : FighterRecords) RecordLoadFields(r, v);
-    HandlerIds(d);
+    THandlerIds ids{d, {}};
+    ids.Seen.reserve(4096);
+    for (const TFighterRecord& r : FighterRecords) RecordHandlerFields(r, ids);
     return d.Value();
 }
 
@@ -652,4 +685,27 @@ std::string DescribeStateDigestParts(const TStateDigestParts& parts) {
         static_cast<unsigned long long>(parts.Effects), static_cast<unsigned long long>(parts.View),
         static_cast<unsigned long long>(parts.Round), static_cast<unsigned long long>(parts.Palettes));
     return line;
+}
+
+std::vector<TDigestField> RecordDigestFields() {
+    const TFighterRecord& r = FighterRecords[0];
+    std::vector<TDigestField> fields;
+    TListFields frame{&r, TDigestFieldKind::Frame, fields};
+    RecordFrameFields(r, frame);
+    RecordPushReferences(r, frame);
+    TListFields load{&r, TDigestFieldKind::Load, fields};
+    RecordLoadFields(r, load);
+    TListFields handlers{&r, TDigestFieldKind::Handler, fields};
+    RecordHandlerFields(r, handlers);
+    TListFields objects{&r, TDigestFieldKind::Objects, fields};
+    objects("Objects", r.Objects);
+    return fields;
+}
+
+std::vector<TDigestField> ObjectDigestFields() {
+    const TFighterObject& o = FighterRecords[0].Objects[0];
+    std::vector<TDigestField> fields;
+    TListFields frame{&o, TDigestFieldKind::Frame, fields};
+    ObjectFields(o, frame);
+    return fields;
 }

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Accumulates a digest value by value. Values of up to 32 bits are packed two to a word; words go round
 // four lanes so the multiplications overlap. Each step is a bijection of its lane for a fixed input and
@@ -87,3 +88,21 @@ uint64_t CombineStateDigestParts(const TStateDigestParts& parts);
 uint64_t LoadDigest();
 // "records 0123456789abcdef objects ... palettes ..." for logs and failure messages.
 std::string DescribeStateDigestParts(const TStateDigestParts& parts);
+
+// The field lists behind the digests, for checks and field-level comparisons: every field of the record
+// (and of the object slot) with its place, and which digest reads it. Bytes no field covers are padding.
+enum class TDigestFieldKind : uint8_t {
+    Frame,    // StateDigest, records or objects part
+    Load,     // LoadDigest
+    Handler,  // LoadDigest, by which entries share a routine
+    Objects,  // the record's object slots, listed by ObjectDigestFields
+};
+struct TDigestField {
+    const char* Name;
+    size_t Offset;
+    size_t Size;
+    size_t Align;
+    TDigestFieldKind Kind;
+};
+std::vector<TDigestField> RecordDigestFields();
+std::vector<TDigestField> ObjectDigestFields();

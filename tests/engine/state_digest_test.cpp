@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/battle_globals.h"
@@ -217,6 +220,128 @@ TEST(StateDigest, TwoBuildsOfOneStateGiveOneDigest) {
                                          << DescribeStateDigestParts(first);
     EXPECT_EQ(LoadDigest(), firstLoad);
     EXPECT_EQ(CombineStateDigestParts(first), StateDigest());
+}
+
+size_t AlignUp(size_t n, size_t align) { return (n + align - 1) / align * align; }
+
+std::vector<TDigestField> ByOffset(std::vector<TDigestField> fields) {
+    std::sort(fields.begin(), fields.end(),
+              [](const TDigestField& a, const TDigestField& b) { return a.Offset < b.Offset; });
+    return fields;
+}
+
+// Each listed field sits at the first place its alignment allows after the field before, and the struct
+// ends at the last one's end rounded to the struct's alignment: so a field the lists leave out shows up
+// as a gap that no alignment explains.
+template <class T>
+void ExpectFieldsTile(const std::vector<TDigestField>& listed) {
+    size_t end = 0;
+    for (const TDigestField& f : ByOffset(listed)) {
+        EXPECT_EQ(f.Offset, AlignUp(end, f.Align)) << f.Name;
+        end = f.Offset + f.Size;
+    }
+    EXPECT_EQ(AlignUp(end, alignof(T)), sizeof(T));
+}
+
+TEST(StateDigest, FieldListsLeaveOutNothingButPadding) {
+    ExpectFieldsTile<TFighterRecord>(RecordDigestFields());
+    ExpectFieldsTile<TFighterObject>(ObjectDigestFields());
+}
+
+// Padding inside an element of a listed array: only the trail entry has some (after FacingRight).
+bool IsElementPadding(const TDigestField& f, size_t byte) {
+    constexpr size_t kTrailEnd = offsetof(TTrailEntry, FacingRight) + sizeof(TTrailEntry::FacingRight);
+    return std::string_view(f.Name) == "Trail" && byte % sizeof(TTrailEntry) >= kTrailEnd;
+}
+
+// The bytes of T no listed field covers, and the padding inside listed array elements.
+std::vector<size_t> PaddingOffsets(const std::vector<TDigestField>& fields, size_t size) {
+    std::vector<bool> covered(size, false);
+    for (const TDigestField& f : fields) {
+        for (size_t i = 0; i < f.Size; ++i) covered[f.Offset + i] = !IsElementPadding(f, i);
+    }
+    std::vector<size_t> padding;
+    for (size_t i = 0; i < size; ++i) {
+        if (!covered[i]) padding.push_back(i);
+    }
+    return padding;
+}
+
+TEST(StateDigest, PaddingBytesNeverCount) {
+    BuildFightState();
+    const std::vector<size_t> recordPadding = PaddingOffsets(RecordDigestFields(), sizeof(TFighterRecord));
+    const std::vector<size_t> objectPadding = PaddingOffsets(ObjectDigestFields(), sizeof(TFighterObject));
+    // Both structs do have padding, so the pokes below test something.
+    ASSERT_FALSE(recordPadding.empty());
+    ASSERT_FALSE(objectPadding.empty());
+    const uint64_t digest = StateDigest();
+    const uint64_t load = LoadDigest();
+    for (TFighterRecord& r : FighterRecords) {
+        auto* bytes = reinterpret_cast<unsigned char*>(&r);
+        for (size_t i : recordPadding) std::memset(bytes + i, 0xA5, 1);
+        for (TFighterObject& o : r.Objects) {
+            TFighterObject copy = o;
+            auto* copyBytes = reinterpret_cast<unsigned char*>(&copy);
+            for (size_t i : objectPadding) std::memset(copyBytes + i, 0x5A, 1);
+            std::memcpy(static_cast<void*>(&o), &copy, sizeof(copy));
+        }
+    }
+    EXPECT_EQ(StateDigest(), digest);
+    EXPECT_EQ(LoadDigest(), load);
+}
+
+// Flips every byte of every changing field of one record and two objects in turn: each flip moves its own
+// part and only that; the first byte of each load-time field moves the load digest and not the state.
+TEST(StateDigest, EveryByteOfAFieldCountsWhereItBelongs) {
+    BuildFightState();
+    struct TTarget {
+        const char* Name;
+        unsigned char* Base;
+        std::vector<TDigestField> Fields;
+        TPart Part;
+    };
+    const TTarget targets[] = {
+        {"record 1", reinterpret_cast<unsigned char*>(&FighterRecords[1]), RecordDigestFields(),
+         &TStateDigestParts::Records},
+        {"object 0/3", reinterpret_cast<unsigned char*>(&FighterRecords[0].Objects[3]), ObjectDigestFields(),
+         &TStateDigestParts::Objects},
+        {"object 1/63", reinterpret_cast<unsigned char*>(&FighterRecords[1].Objects[63]),
+         ObjectDigestFields(), &TStateDigestParts::Objects},
+    };
+    const TStateDigestParts parts = StateDigestParts();
+    const uint64_t load = LoadDigest();
+    int32_t flips = 0;
+    for (const TTarget& t : targets) {
+        for (const TDigestField& f : t.Fields) {
+            if (f.Kind == TDigestFieldKind::Frame) {
+                for (size_t i = 0; i < f.Size; ++i) {
+                    if (IsElementPadding(f, i)) continue;
+                    unsigned char& b = t.Base[f.Offset + i];
+                    b ^= 0xFF;
+                    const TStateDigestParts flipped = StateDigestParts();
+                    b ^= 0xFF;
+                    ++flips;
+                    bool onlyItsPart = flipped.*t.Part != parts.*t.Part;
+                    for (const TPartName& p : kParts) {
+                        if (p.Part != t.Part) onlyItsPart = onlyItsPart && flipped.*p.Part == parts.*p.Part;
+                    }
+                    if (!onlyItsPart) {
+                        ADD_FAILURE() << t.Name << " " << f.Name << " byte " << i;
+                        break;
+                    }
+                }
+            } else if (f.Kind == TDigestFieldKind::Load) {
+                unsigned char& b = t.Base[f.Offset];
+                b ^= 0xFF;
+                EXPECT_NE(LoadDigest(), load) << t.Name << " " << f.Name;
+                EXPECT_EQ(StateDigestParts(), parts) << t.Name << " " << f.Name;
+                b ^= 0xFF;
+            }
+        }
+    }
+    EXPECT_GT(flips, 1000);
+    EXPECT_EQ(StateDigestParts(), parts);
+    EXPECT_EQ(LoadDigest(), load);
 }
 
 TEST(StateDigest, RealsCountByValue) {
