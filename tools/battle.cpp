@@ -14,10 +14,12 @@
 #include <string>
 
 #include "engine/match_harness.h"
+#include "fighters/roster.h"
 #include "framework/fighter_setups.h"
 #include "platform/platform.h"
 #include "platform/reset.h"
 #include "tools/testfighter/test_fighter.h"
+#include "tools/testfighter/test_fighter_moves.h"
 
 namespace {
 
@@ -33,8 +35,11 @@ int Usage(const std::string& why) {
     return 2;
 }
 
-// Every fighter this program can field. The roster joins the test fighter once it is linked here.
-void RegisterFighters() { RegisterFighterSetup(kTestFighterId, SetupTestFighter); }
+// Every fighter this program can field: the roster, and the test fighter with its moves at its own id.
+void RegisterFighters() {
+    RegisterRoster();
+    RegisterFighterSetup(kTestFighterId, SetupFightingTestFighter);
+}
 
 // The same command with --expect FILE turned into --write-expect FILE.
 std::string RewriteCommand(int argc, char** argv) {

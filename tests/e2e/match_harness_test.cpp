@@ -1,0 +1,141 @@
+// Whole matches through the battle harness, in-process: the same fight twice gives the same output
+// byte for byte, frame skip never changes it, a scripted side plays, and a missing data folder is a
+// clean error.
+#include "engine/match_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "framework/fighter_setups.h"
+#include "framework/record.h"
+#include "platform/files.h"
+#include "platform/reset.h"
+#include "tests/engine/match_fixture.h"
+#include "tools/testfighter/test_fighter.h"
+#include "tools/testfighter/test_fighter_moves.h"
+
+namespace {
+
+struct THarnessOutput {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string ReadBack(std::FILE* f) {
+    std::string text;
+    std::rewind(f);
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    std::fclose(f);
+    return text;
+}
+
+// One run from a fresh program state, as a new process would start it.
+THarnessOutput RunHarness(const TBattleOptions& options, const std::string& dataFolder) {
+    plat::ResetAllState();
+    plat::SetDataFolder(dataFolder);
+    RegisterFighterSetup(kTestFighterId, SetupFightingTestFighter);
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    THarnessOutput result;
+    result.Status = RunBattleHarness(options, out, err, "battle");
+    result.Out = ReadBack(out);
+    result.Err = ReadBack(err);
+    return result;
+}
+
+TBattleOptions ComputerMatch() {
+    TBattleOptions o;
+    o.ComputerSides = 3;
+    o.Backend = TBackendChoice::Headless;
+    o.FrameCap = 6000;
+    return o;
+}
+
+class HarnessMatch : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.Ok()) << folder_.Error(); }
+    match_test::DataFolder folder_;
+};
+
+TEST_F(HarnessMatch, SameFightTwiceInOneProcessPrintsTheSameBytes) {
+    TBattleOptions o = ComputerMatch();
+    o.Digest = true;
+    o.Screens = true;
+    const THarnessOutput a = RunHarness(o, folder_.Path());
+    const THarnessOutput b = RunHarness(o, folder_.Path());
+    ASSERT_EQ(a.Status, 0) << a.Err;
+    ASSERT_EQ(b.Status, 0) << b.Err;
+    EXPECT_GT(a.Out.size(), 1000u);
+    EXPECT_EQ(a.Out, b.Out);
+    EXPECT_NE(a.Out.find("frames versus: "), std::string::npos);
+    EXPECT_NE(a.Out.find("frames wipe: 21"), std::string::npos);
+    EXPECT_NE(a.Out.find("chained digest: "), std::string::npos);
+}
+
+TEST_F(HarnessMatch, FrameSkipNeverChangesTheFight) {
+    TBattleOptions o = ComputerMatch();
+    o.FrameSkip = 1;
+    const THarnessOutput one = RunHarness(o, folder_.Path());
+    o.FrameSkip = 2;
+    const THarnessOutput two = RunHarness(o, folder_.Path());
+    ASSERT_EQ(one.Status, 0) << one.Err;
+    EXPECT_EQ(one.Out, two.Out);
+}
+
+TEST_F(HarnessMatch, CapEndsTheMatchAsADrawReportedCapped) {
+    TBattleOptions o = ComputerMatch();
+    o.FrameCap = 300;
+    const THarnessOutput r = RunHarness(o, folder_.Path());
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out.rfind("result: capped\n", 0), 0u) << r.Out;
+    EXPECT_NE(r.Out.find("frames round: 300\n"), std::string::npos) << r.Out;
+}
+
+TEST_F(HarnessMatch, ScriptedSideWalksWhereItsScriptHoldsRight) {
+    const std::string script = folder_.Path() + "/walk.txt";
+    std::FILE* f = std::fopen(script.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("# walk in after the banners\n0 none\n200 right\n", f);
+    std::fclose(f);
+    TBattleOptions o = ComputerMatch();
+    o.ComputerSides = 0;
+    o.Scripts[0] = script;
+    o.FrameCap = 400;
+    const THarnessOutput r = RunHarness(o, folder_.Path());
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    // Player 1 has walked up to player 2, which stands (headless and unscripted) and is pushed back.
+    EXPECT_GT(FighterRecords[0].X, 30000);
+    EXPECT_GE(FighterRecords[1].X, 38000);
+    EXPECT_EQ(FighterRecords[1].WorkVars[kTestCpuThinkCalls], 0);
+}
+
+TEST_F(HarnessMatch, MissingDataFolderNamesTheFileAndFails) {
+    const THarnessOutput r = RunHarness(ComputerMatch(), folder_.Path() + "/no-such-dir");
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_NE(r.Err.find("SYS.GPC"), std::string::npos) << r.Err;
+    EXPECT_EQ(r.Out, "");
+}
+
+TEST_F(HarnessMatch, ExpectedSummaryMismatchShowsTheLineAndTheRewriteCommand) {
+    const std::string expected = folder_.Path() + "/expected.txt";
+    std::FILE* f = std::fopen(expected.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("result: player 1 wins\n", f);
+    std::fclose(f);
+    TBattleOptions o = ComputerMatch();
+    o.FrameCap = 100;
+    o.ExpectPath = expected;
+    const THarnessOutput r = RunHarness(o, folder_.Path());
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_NE(r.Err.find("line 1"), std::string::npos) << r.Err;
+    EXPECT_NE(r.Err.find("result: capped"), std::string::npos) << r.Err;
+    EXPECT_NE(r.Err.find("battle"), std::string::npos) << r.Err;
+}
+
+}  // namespace
