@@ -9,6 +9,8 @@
 
 #include "engine/battle_globals.h"
 #include "engine/ko_freezes.h"
+#include "engine/match.h"
+#include "engine/match_screens.h"
 #include "framework/effect_slots.h"
 #include "framework/random.h"
 #include "framework/record.h"
@@ -586,6 +588,9 @@ uint64_t RoundPart() {
     Feed(d, ObjectHitStop);
     Feed(d, InputFlags);
     Feed(d, RandSeed);
+    // The match around the round: which round it is, and the quote its win screen drew.
+    Feed(d, MatchRoundNumber);
+    Feed(d, WinQuoteShown);
     // Counts logic frames alike with or without frame skip; fighters and effects may read it.
     Feed(d, FrameCounter);
     // Switches the fight reads and the pause or the debug pad can flip mid-round.
