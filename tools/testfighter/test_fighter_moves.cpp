@@ -13,7 +13,7 @@ constexpr uint8_t kAllShut[kCancelValueCount] = {};
 constexpr int32_t kStandCell = 10;
 constexpr int32_t kWalkForwardCell = 27;
 constexpr int32_t kWalkBackCell = 28;
-constexpr int32_t kCpuChoices = 20;
+constexpr int32_t kCpuChoices = 16;
 
 struct TSwing {
     int32_t Active;  // first frame the attack is on
