@@ -53,6 +53,9 @@ TEST(LeakCounter, RoutinesCountLiveBlocks) {
 }
 
 TEST(LeakCounter, AFailedAllocationCountsNothing) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer stops the program at an impossible allocation";
+#endif
     EXPECT_EQ(CountingGetMem(SIZE_MAX - 64), nullptr);
     void* a = CountingGetMem(8);
     EXPECT_EQ(CountingReallocMem(a, SIZE_MAX - 64), nullptr);  // a stays live
