@@ -8,10 +8,10 @@
 #include "engine/fighter_loading.h"
 #include "engine/joykeyex2.h"
 #include "engine/ko_freezes.h"
+#include "engine/match.h"
 #include "framework/attack.h"
 #include "framework/constants.h"
 #include "framework/effect_slots.h"
-#include "framework/fighter_placement.h"
 #include "framework/input_history.h"
 #include "framework/math_tables.h"
 #include "framework/record.h"
@@ -26,104 +26,25 @@
 
 namespace {
 
-constexpr int32_t kFloorY = 20400;
-constexpr int32_t kFullLife = 100000;
-
 FrameLog* ActiveLog = nullptr;
 
 void ResetBattleFixture() { ActiveLog = nullptr; }
 TORVE_REGISTER_RESET(ResetBattleFixture);
 
-void ResetObjects(TFighterRecord& r) {
-    for (TFighterObject& o : r.Objects) {
-        o.Live = 0;
-        o.AttackOff = 1;
-        o.HurtOff = 1;
-        o.PushOff = 1;
-        o.HitsWithoutContact = 0;
-        o.Work1 = 0;
-        o.Work2 = 0;
-    }
-}
-
-void ResetSide(int32_t slot, const TBattleStart& start) {
+// What a test asks for beyond the match's own start state.
+void ApplyStart(int32_t slot, const TBattleStart& start) {
     TFighterRecord& r = FighterRecords[slot];
-    ResetObjects(r);
-    r.JumpKind = 0;
-    std::fill(std::begin(r.WorkVars), std::end(r.WorkVars), 0);
-    r.AttackOff = 1;
-    r.HurtOff = 1;
-    r.PushOff = 1;
-    r.AutoHit = 0;
-    r.RunDuringFreeze = 0;
-    r.Posture = psStand;
-    r.HitStopOverride = 0;
-    r.PushStrength = 1;
-    r.ComboShowTime = 0;
-    r.ComboHits = 0;
-    r.AttackLevel = 0;
-    r.LastHitLevel = 0;
-    r.ComboStarterLevel = 0;
-    r.PushStrengthRef = &FighterRecords[OpponentSlot(slot)].PushStrength;
-
     r.X = start.X[slot];
-    r.Y = kFloorY;
-    r.FacingRight = slot == 0 ? 1 : 0;
-    r.Direction = slot == 0 ? 1 : -1;
-    r.VelocityX = 0;
-    r.StepX = 0;
-    r.ImpulseX = 0;
-    r.Rage = 0;
-    r.GuardGauge = kFullLife;
-    r.GuardGaugeMax = kFullLife;
-    r.SwingClock = 0;
-    r.ComboScaling = 0;
-    r.StocksGained = 0;
-    r.CounterHits = 0;
-    r.StrongCounterHits = 0;
-    r.GuardCrushesDealt = 0;
-    r.BestCombo = 0;
-    r.HitsLanded = 0;
-    r.ComboCost = 0;
-    r.OwnActionTimer = 0;
-    r.GrabOpponent = 0;
-    r.DrawInFront = 0;
-
-    r.LifeMax = Settings.Handicap[slot] * kFullLife / 100;
+    r.Direction = r.FacingRight != 0 ? 1 : -1;
     r.Life = start.Life;
     r.Stamina = start.Life;
-    r.LifeShown = 0;
-    r.StaminaShown = 0;
-
-    r.PowerGaugeLimit = 32000;
-    r.PowerGaugeMax = 24000;
-    r.PowerGauge = 8000;
-    r.ComboStaminaDamage = 0;
-    r.ComboDamage = 0;
-    r.DashPermit = 0;
-    std::fill(std::begin(r.CancelOnNone), std::end(r.CancelOnNone), uint8_t{0});
-    r.CancelMode = cmNone;
-    std::fill(std::begin(r.OwnActionUses), std::end(r.OwnActionUses), uint8_t{0});
-    r.InvulnerableTime = 0;
-
-    r.Action = actRoundIntro;
-    r.ActionFrame = 0;
     r.NextAction = -1;
-
-    // The fighters' colours fade in from black over the first frames.
-    r.PaletteFlashFrames = 12;
-    r.PaletteFlashCycle = 0;
-    r.PaletteFlashRed = -255;
-    r.PaletteFlashGreen = -255;
-    r.PaletteFlashBlue = -255;
-
     r.RoundsLost = 0;
     r.IsComputer = start.Computer[slot];
     ClearInputHistories(slot);
-    SnapToGround(slot);
 }
 
-// The 13 keys of a pad in state-word order.
+// The five keys of a pad besides its buttons, with their state-word bits.
 struct TPadKeyBit {
     uint16_t Bit;
     uint8_t TJOYKEYEX2::*Key;
@@ -210,10 +131,7 @@ void StartTestMatch(const TBattleStart& start) {
     FreeEffectSlots(effMatchStart);
     FirstHitAwarded = 0;
 
-    CameraX = 16000;
-    CameraY = 0;
-    RoundTime = 0;
-    RoundTimeAtKo = 0;
+    ResetMatchState();
     ScreenEffectFrame = 0;
     FrameCounter = 0;
     for (int32_t s = 0; s < kFightingSlots; ++s) {
@@ -222,7 +140,7 @@ void StartTestMatch(const TBattleStart& start) {
         ObjectHitStop[s] = 0;
         ProjectileThreat[s] = 0;
     }
-    for (int32_t slot = 0; slot < kFightingSlots; ++slot) ResetSide(slot, start);
+    for (int32_t slot = 0; slot < kFightingSlots; ++slot) ApplyStart(slot, start);
     for (int32_t slot = 0; slot < kFightingSlots; ++slot) {
         FighterPixelPos[slot] = TPoint{FighterRecords[slot].X / 100, FighterRecords[slot].Y / 100};
     }

@@ -3,9 +3,9 @@
 // - BattleTest: a fixture that writes the test fighter's files into a fresh data folder, creates the
 //   display devices on the headless backend, loads the fighter into both sides, seeds the math tables and
 //   puts the match into its start state (StartTestMatch).
-// - StartTestMatch: the match-start state a match sets up before its first round (positions, facing,
-//   lives, gauges, RoundsLost 0, KoRegistered 0, the round-intro lock, effect slots freed, camera, sane
-//   settings), in place of the match flow's own reset.
+// - StartTestMatch: the state a match sets up before its first round (the match reset, RoundsLost 0,
+//   KoRegistered 0, the round-intro lock, effect slots freed, sane settings), with a test's own lives,
+//   positions and computer sides.
 // - SetPad: a pad's 13 keys held or released through the headless key state.
 // - FrameLog: counts the frames of every loop by tag through the frame observer, can script each frame
 //   and ends the match when a test runs away.
