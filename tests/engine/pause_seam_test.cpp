@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/battle_globals.h"
 #include "engine/joykeyex2.h"
 #include "engine/pause.h"
 #include "engine/round_loop.h"
@@ -235,6 +236,26 @@ TEST_F(PauseSeam, ExitRequestEndsThePauseThenTheRound) {
     EXPECT_EQ(log.Text(), expected);
     EXPECT_EQ(QuitRequest, 0);
     EXPECT_EQ(MatchAbort, 0);
+}
+
+TEST_F(PauseSeam, ExitRequestInsideAHitStopEndsItThenTheRound) {
+    int32_t roundFrames = 0;
+    int32_t stopFrames = 0;
+    FrameLog log;
+    log.OnFrame = [&](TFrameTag tag, int32_t) {
+        if (tag == TFrameTag::Round && ++roundFrames == 3) ObjectHitStop[0] = 20;  // the next frame stops
+        if (tag == TFrameTag::HitStop && ++stopFrames == 5) plat::RequestExit();
+    };
+    RunBattle();
+    // The stop ends after its current frame (the request may be seen at the end of this frame or at the
+    // pump of the next), then the round after its own.
+    EXPECT_GE(stopFrames, 5);
+    EXPECT_LE(stopFrames, 6);
+    std::string expected = "round round round";
+    for (int32_t i = 0; i < stopFrames; ++i) expected += " hitstop";
+    expected += " round";
+    EXPECT_EQ(log.Text(), expected);
+    EXPECT_EQ(QuitRequest, 0);
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/battle_globals.h"
 #include "engine/joykeyex2.h"
+#include "engine/ko_freezes.h"
 #include "engine/pause.h"
 #include "engine/round_steps.h"
 #include "engine/state_digest.h"
@@ -31,6 +33,10 @@ namespace {
 
 TFighterRecord& P1() { return FighterRecords[0]; }
 TFighterRecord& P2() { return FighterRecords[1]; }
+
+// Frames of the READY banner in a match's first round before GO: the 120-frame delay, then 40.
+constexpr int32_t kFirstRoundReadyFrames = 160;
+constexpr int32_t kLaterRoundReadyFrames = 40;
 
 class RoundLoop : public BattleTest {};
 
@@ -175,6 +181,70 @@ TEST_F(RoundLoop, ComputerPlayersDrawSlotZeroFirstAndHumansDrawNothing) {
 }
 
 // ---- Steps 5 and 4: input locks ----
+
+struct LockCase {
+    bool firstRound;
+    int32_t firstLiveFrame;  // first frame whose end shows player 1's held button counted
+};
+
+TEST_F(RoundLoop, IntroLocksBothPadsUntilGoClearsTheLock) {
+    const LockCase cases[] = {
+        {true, kFirstRoundReadyFrames + 1},
+        {false, 0},
+    };
+    for (const LockCase& c : cases) {
+        TBattleStart start;
+        start.FirstRound = c.firstRound;
+        StartTestMatch(start);
+        if (!c.firstRound) P2().RoundsLost = 1;
+        SetPad(0, padButton1);
+        SetPad(1, padButton1);
+        std::vector<int32_t> hold0, hold1, history1;
+        std::vector<uint8_t> lock;
+        FrameLog log;
+        log.OnFrame = [&](TFrameTag tag, int32_t) {
+            if (tag != TFrameTag::Round) return;
+            hold0.push_back(P1().HoldLP);
+            hold1.push_back(P2().HoldLP);
+            history1.push_back(P2().InputHistory[0]);
+            lock.push_back(RoundIntroLock);
+            if (hold0.size() == static_cast<size_t>(c.firstLiveFrame + 3)) RequestMatchQuit();
+        };
+        RunBattle();
+        const std::string what = c.firstRound ? "first round" : "later round";
+        ASSERT_EQ(hold0.size(), static_cast<size_t>(c.firstLiveFrame + 3)) << what;
+        for (int32_t f = 0; f < c.firstLiveFrame; ++f) {
+            EXPECT_EQ(hold0[f], 0) << what << " frame " << f;
+            EXPECT_EQ(hold1[f], 0) << what << " frame " << f;
+            EXPECT_EQ(history1[f], 0) << what << " frame " << f;
+        }
+        EXPECT_GT(hold0[c.firstLiveFrame], 0) << what;
+        EXPECT_GT(hold1[c.firstLiveFrame], 0) << what;
+        EXPECT_NE(history1[c.firstLiveFrame], 0) << what;
+        if (c.firstRound) {
+            // GO's first frame is the last locked one.
+            EXPECT_EQ(lock[c.firstLiveFrame - 2], 1) << what;
+            EXPECT_EQ(lock[c.firstLiveFrame - 1], 0) << what;
+        }
+    }
+}
+
+TEST_F(RoundLoop, LaterRoundShowsReadyAtOnce) {
+    TBattleStart start;
+    start.FirstRound = false;
+    StartTestMatch(start);
+    P1().RoundsLost = 1;
+    std::vector<int32_t> kinds;
+    FrameLog log;
+    log.OnFrame = [&](TFrameTag, int32_t index) {
+        kinds.push_back(EffectSlots[kBannerEffectSlot].Kind);
+        if (index == kLaterRoundReadyFrames) RequestMatchQuit();
+    };
+    RunBattle();
+    ASSERT_EQ(kinds.size(), static_cast<size_t>(kLaterRoundReadyFrames + 1));
+    EXPECT_EQ(kinds[kLaterRoundReadyFrames - 2], fxReady);
+    EXPECT_EQ(kinds[kLaterRoundReadyFrames - 1], fxGo);
+}
 
 struct LoserCase {
     uint8_t roundsToWin;
@@ -428,6 +498,269 @@ TEST_F(RoundLoop, PresentsOnDrawnFramesOnlyAndPacesUnlessNoWait) {
         for (uint8_t d : drawn) drawnFrames += d;
         EXPECT_EQ(drawnFrames, c.presents) << what;
     }
+}
+
+// ---- Steps 41 and 42: the frame's hit-stops and super flashes ----
+
+// The freezes a step ran, as lengths: consecutive frames of one tag whose FrameCounter runs on belong to
+// one freeze (each freeze starts again from the round's counter).
+class FreezeRuns {
+public:
+    FreezeRuns() {
+        log_.OnFrame = [this](TFrameTag tag, int32_t) {
+            const bool continues = !runs_.empty() && tag == lastTag_ && FrameCounter == lastCounter_ + 1;
+            if (continues) {
+                ++runs_.back().second;
+            } else {
+                runs_.push_back({tag, 1});
+            }
+            lastTag_ = tag;
+            lastCounter_ = FrameCounter;
+        };
+    }
+    std::vector<int32_t> Lengths(TFrameTag tag) const {
+        std::vector<int32_t> lengths;
+        for (const auto& run : runs_) {
+            if (run.first == tag) lengths.push_back(run.second);
+        }
+        return lengths;
+    }
+    int32_t Total() const { return log_.Total(); }
+
+private:
+    FrameLog log_;
+    std::vector<std::pair<TFrameTag, int32_t>> runs_;
+    TFrameTag lastTag_ = TFrameTag::Round;
+    int32_t lastCounter_ = 0;
+};
+
+struct HitStopCase {
+    const char* name;
+    uint8_t highTempo;
+    int32_t pair[2], fighter[2], object[2];
+    std::vector<int32_t> runs;
+};
+
+TEST_F(RoundLoop, HitStopsOfAFrame) {
+    const HitStopCase cases[] = {
+        {"trade", 0, {1, 1}, {12, 16}, {0, 0}, {28}},
+        {"trade in high tempo", 1, {1, 1}, {12, 16}, {0, 0}, {14}},
+        {"odd trade in high tempo halves each first", 1, {1, 1}, {13, 15}, {0, 0}, {6 + 7}},
+        {"player 1 alone", 0, {3, 0}, {10, 7}, {0, 0}, {10}},
+        {"player 2 alone", 0, {0, 2}, {10, 7}, {0, 0}, {7}},
+        {"no pair, no stop", 0, {0, 0}, {10, 7}, {0, 0}, {}},
+        {"fighters first, then objects", 0, {1, 0}, {10, 0}, {3, 4}, {10, 7}},
+        {"objects in high tempo", 1, {0, 0}, {0, 0}, {3, 5}, {1 + 2}},
+        {"both in high tempo", 1, {1, 1}, {12, 16}, {5, 6}, {14, 2 + 3}},
+        {"object stop of 0", 0, {0, 0}, {0, 0}, {0, 0}, {}},
+        {"negative object sum", 0, {0, 0}, {0, 0}, {-3, 2}, {}},
+    };
+    for (const HitStopCase& c : cases) {
+        StartTestMatch();
+        HighTempoMode = c.highTempo;
+        for (int32_t s = 0; s < 2; ++s) {
+            FighterHitPair[s] = c.pair[s];
+            FighterHitStop[s] = c.fighter[s];
+            ObjectHitStop[s] = c.object[s];
+        }
+        FrameCounter = 321;
+        FreezeRuns runs;
+        StepHitStops();
+        EXPECT_EQ(runs.Lengths(TFrameTag::HitStop), c.runs) << c.name;
+        int32_t frames = 0;
+        for (int32_t n : c.runs) frames += n;
+        EXPECT_EQ(runs.Total(), frames) << c.name;
+        for (int32_t s = 0; s < 2; ++s) {
+            EXPECT_EQ(FighterHitStop[s], 0) << c.name;
+            EXPECT_EQ(ObjectHitStop[s], 0) << c.name;
+        }
+        EXPECT_EQ(FrameCounter, 321) << c.name;
+    }
+}
+
+TEST_F(RoundLoop, ObjectStopRunsEveryFrameEvenWithoutFrames) {
+    // A length of 0 returns at once; a negative one still runs the stop's exit.
+    const int32_t cases[][2] = {{0, 1}, {-1, 0}};
+    for (const auto& c : cases) {
+        StartTestMatch();
+        P1().DrawInFront = 1;
+        ObjectHitStop[0] = c[0];
+        StepHitStops();
+        EXPECT_EQ(P1().DrawInFront, c[1]) << "object stop " << c[0];
+    }
+}
+
+struct FlashCase {
+    const char* name;
+    uint8_t level[2];
+    bool freeSlot;
+    std::vector<int32_t> hitStops;
+    int32_t superFrames;
+    int32_t effects[2];  // kind spawned for each side, 0 for none
+};
+
+TEST_F(RoundLoop, SuperFlashesByLevel) {
+    const FlashCase cases[] = {
+        {"level 1", {1, 0}, true, {12}, 0, {fxSuperFlash1, 0}},
+        {"level 2", {0, 2}, true, {16}, 0, {0, fxSuperFlash2}},
+        {"both, slot order", {2, 1}, true, {16, 12}, 0, {fxSuperFlash2, fxSuperFlash1}},
+        {"no free effect slot", {1, 2}, false, {12, 16}, 0, {0, 0}},
+        {"level 3", {3, 0}, true, {}, 21, {0, 0}},
+        {"other levels", {4, 0}, true, {}, 0, {0, 0}},
+    };
+    for (const FlashCase& c : cases) {
+        StartTestMatch();
+        // A busy slot holds a READY banner far from its end.
+        for (TEffectSlot& e : EffectSlots)
+            e = TEffectSlot{0, 0, -10000, fxReady, 1, c.freeSlot ? -1 : 0, 0, 0};
+        for (int32_t s = 0; s < 2; ++s) {
+            FighterRecords[s].SuperFlashLevel = c.level[s];
+            // The freezes take the pixel positions afresh from the records (on the floor).
+            FighterRecords[s].X = (100 + 50 * s) * 100;
+            FighterRecords[s].Y = 20400;
+            FighterPixelPos[s] = TPoint{100 + 50 * s, 204};
+        }
+        FreezeRuns runs;
+        StepSuperFlashes();
+        EXPECT_EQ(runs.Lengths(TFrameTag::HitStop), c.hitStops) << c.name;
+        int32_t superFrames = 0;
+        for (int32_t n : runs.Lengths(TFrameTag::SuperFreeze)) superFrames += n;
+        EXPECT_EQ(superFrames, c.superFrames) << c.name;
+        int32_t slot = 0;
+        for (int32_t s = 0; s < 2; ++s) {
+            if (c.effects[s] == 0) continue;
+            const TEffectSlot& e = EffectSlots[slot++];
+            EXPECT_EQ(e.Kind, c.effects[s]) << c.name << " side " << s;
+            EXPECT_EQ(e.X, 100 + 50 * s) << c.name;
+            EXPECT_EQ(e.Y, 204) << c.name;
+            EXPECT_EQ(e.Behind, 0) << c.name;
+        }
+        if (!c.freeSlot) {
+            for (const TEffectSlot& e : EffectSlots) EXPECT_EQ(e.Kind, fxReady) << c.name;
+        }
+    }
+}
+
+// ---- Whole rounds ----
+
+TEST_F(RoundLoop, ComputerRoundOfTwoTestFightersPlaysToTheEndOfTheKoBanner) {
+    TBattleStart start;
+    start.Life = 12000;
+    start.Computer[0] = 1;
+    start.Computer[1] = 1;
+    start.X[0] = 30000;
+    start.X[1] = 33000;
+    StartTestMatch(start);
+    GiveTestJab(0);
+    GiveTestJab(1);
+    int32_t koFrame = -1;
+    FrameLog log;
+    log.OnFrame = [&](TFrameTag, int32_t index) {
+        if (koFrame < 0 && EffectSlots[kBannerEffectSlot].Kind == fxKo) koFrame = index;
+    };
+
+    RunBattle();
+
+    ASSERT_FALSE(log.LimitHit) << "the round never ended";
+    EXPECT_EQ(P1().RoundsLost + P2().RoundsLost, KoRegistered[0] + KoRegistered[1]);
+    EXPECT_GE(P1().RoundsLost + P2().RoundsLost, 1);
+    EXPECT_GT(koFrame, kFirstRoundReadyFrames);
+    // The banner drains the round time, then frees its slot and ends the round.
+    EXPECT_GE(log.Total() - koFrame, 85);
+    EXPECT_EQ(EffectSlots[kBannerEffectSlot].State, -1);
+    EXPECT_GE(RoundTimeAtKo, 1);
+    EXPECT_GT(log.Count(TFrameTag::HitStop), 0);
+    EXPECT_EQ(QuitRequest, 0);
+    EXPECT_EQ(MatchAbort, 0);
+}
+
+// What the fight left after a logic frame, besides the digest: a frame skip must change none of it.
+struct TFightSnapshot {
+    TFrameTag Tag;
+    uint64_t Digest;
+    int32_t X[2], Y[2], Life[2], Stamina[2], Action[2], ActionFrame[2], PowerGauge[2];
+    int32_t RoundTime, CameraX, CameraY;
+    uint32_t Seed;
+    int32_t EffectAges[kEffectSlots];
+    bool operator==(const TFightSnapshot&) const = default;
+};
+
+TFightSnapshot Snapshot(TFrameTag tag) {
+    TFightSnapshot s{};
+    s.Tag = tag;
+    s.Digest = StateDigest();
+    for (int32_t i = 0; i < 2; ++i) {
+        const TFighterRecord& f = FighterRecords[i];
+        s.X[i] = f.X;
+        s.Y[i] = f.Y;
+        s.Life[i] = f.Life;
+        s.Stamina[i] = f.Stamina;
+        s.Action[i] = f.Action;
+        s.ActionFrame[i] = f.ActionFrame;
+        s.PowerGauge[i] = f.PowerGauge;
+    }
+    s.RoundTime = RoundTime;
+    s.CameraX = CameraX;
+    s.CameraY = CameraY;
+    s.Seed = RandSeed;
+    for (int32_t n = 0; n < kEffectSlots; ++n)
+        s.EffectAges[n] = EffectSlots[n].State == 0 ? EffectSlots[n].Age : -999;
+    return s;
+}
+
+// Player 1 jabs every 23 frames and walks in between, player 2 jabs every 31 frames; the round ends
+// after 400 round frames.
+std::vector<TFightSnapshot> PlayScriptedRound() {
+    GiveTestJab(0);
+    GiveTestJab(1);
+    std::vector<TFightSnapshot> frames;
+    int32_t roundFrames = 0;
+    FrameLog log;
+    log.OnFrame = [&](TFrameTag tag, int32_t) {
+        frames.push_back(Snapshot(tag));
+        if (tag != TFrameTag::Round) return;
+        ++roundFrames;
+        SetPad(0, roundFrames % 23 == 0 ? padButton1 : padRight);
+        SetPad(1, roundFrames % 31 == 0 ? uint16_t(padButton1 << 1) : 0);
+        if (roundFrames == 400) RequestMatchQuit();
+    };
+    RunBattle();
+    EXPECT_FALSE(log.LimitHit);
+    return frames;
+}
+
+TEST_F(RoundLoop, FrameSkipChangesThePicturesOnlyNeverTheFight) {
+    TBattleStart start;
+    start.FirstRound = false;
+    start.X[0] = 29000;
+    start.X[1] = 33000;
+    RestartBattle(start);
+    P2().RoundsLost = 1;
+    const std::vector<TFightSnapshot> everyFrame = PlayScriptedRound();
+
+    RestartBattle(start);
+    P2().RoundsLost = 1;
+    Settings.FrameSkip = 2;
+    const std::vector<TFightSnapshot> everyOther = PlayScriptedRound();
+
+    ASSERT_EQ(everyFrame.size(), everyOther.size());
+    for (size_t i = 0; i < everyFrame.size(); ++i) {
+        ASSERT_EQ(everyFrame[i].Tag, everyOther[i].Tag) << "frame " << i;
+        ASSERT_EQ(everyFrame[i].Digest, everyOther[i].Digest) << "frame " << i;
+        ASSERT_TRUE(everyFrame[i] == everyOther[i]) << "frame " << i;
+    }
+    // The script makes a fight worth comparing: hits, freezes and a clock that runs.
+    EXPECT_LT(everyFrame.back().Life[1], 100000);
+    EXPECT_GT(everyFrame.back().RoundTime, 0);
+    int32_t freezes = 0;
+    std::set<uint64_t> digests;
+    for (const TFightSnapshot& s : everyFrame) {
+        freezes += s.Tag == TFrameTag::HitStop ? 1 : 0;
+        digests.insert(s.Digest);
+    }
+    EXPECT_GT(freezes, 0);
+    // The digest follows the fight: frames with something moving differ.
+    EXPECT_GT(digests.size(), everyFrame.size() / 2);
 }
 
 }  // namespace
