@@ -13,8 +13,7 @@ namespace {
 constexpr kit::Routine kPending = KIT_CODE(ThessaPendingAction);
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(ThessaPendingKind);
 
-// Plain const: some entries name actions defined in another unit.
-const kit::OwnAction kOwnActions[] = {
+constexpr kit::OwnAction kOwnActions[] = {
     {thsStandLP, kPending},
     {thsStandLK, kPending},
     {thsStandHK, kPending},
@@ -119,7 +118,7 @@ constexpr std::string_view kQuoteCells[] = {
     "",
 };
 
-const kit::FighterDef kThessa{
+constexpr kit::FighterDef kThessa{
     .Name = "thessa",
     .CharacterId = kThessaId,
     .DefaultOwn = kPending,

@@ -1,0 +1,81 @@
+// fighter_dump on thessa: her whole table in store order, and her landings band by band.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int ExitCode;
+    std::string Output;
+};
+
+RunResult RunDump(const std::string& arguments) {
+    const std::string tool = (fs::path(plat::ExecutableFolder()) / ".." / "tools" / "fighter_dump").string();
+    RunResult result{-1, ""};
+    std::FILE* pipe = ::popen(("'" + tool + "' " + arguments + " 2>&1").c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.Output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& wanted) {
+    for (const std::string& l : lines) {
+        if (l == wanted) return true;
+    }
+    return false;
+}
+
+TEST(ThessaDump, PrintsHerWholeTable) {
+    const RunResult run = RunDump("thessa");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> lines = Lines(run.Output);
+    for (const char* wanted :
+         {"CharacterId 0", "overrides: 22", "own actions: 61", "sounds: 10", "constants: 16", "names: 22",
+          "quotes: 4 in 12 cells", "heights: SpriteSheetHeight 4800, EffectSheetHeight 4000",
+          "limits: 24 from kind 1: 32 1 1 1 1 8 3 3 1 3 1 3 3 1 1 4 8 6 1 1 4 4 1 1"}) {
+        EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
+    }
+    // The overrides in the order the setup stores them.
+    const int order[] = {1,  20, 30, 10, 31,  32,  40,  41,  42,  80,  81,
+                         60, 50, 70, 71, 450, 700, 480, 490, 580, 590, 600};
+    size_t at = 0;
+    while (at < lines.size() && lines[at] != "overrides: 22") ++at;
+    ASSERT_LT(at + 22, lines.size());
+    for (size_t i = 0; i < 22; ++i) {
+        EXPECT_EQ(std::stoi(lines[at + 1 + i]), order[i]) << lines[at + 1 + i];
+    }
+}
+
+TEST(ThessaDump, PrintsHerLandingsAsBands) {
+    const RunResult run = RunDump("thessa --action 1306");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> lines = Lines(run.Output);
+    EXPECT_TRUE(HasLine(lines, "action long landing")) << run.Output;
+    EXPECT_TRUE(HasLine(lines, "  0: cell 199; TurnRequest 1, ThrowProtection 2; N{7}")) << run.Output;
+    EXPECT_TRUE(HasLine(lines, "end: at 18 goes to 1")) << run.Output;
+    // The dash is code, not a table.
+    EXPECT_EQ(RunDump("thessa --action 1305").ExitCode, 2);
+}
+
+}  // namespace
