@@ -4,6 +4,7 @@
 
 #include "fighters/kit/kit.h"
 #include "fighters/thessa/landings.h"
+#include "fighters/thessa/normals.h"
 #include "fighters/thessa/thessa.h"
 #include "fighters/thessa/thessa_units.h"
 #include "framework/sound_banks.h"
@@ -14,28 +15,28 @@ constexpr kit::Routine kPending = KIT_CODE(ThessaPendingAction);
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(ThessaPendingKind);
 
 constexpr kit::OwnAction kOwnActions[] = {
-    {thsStandLP, kPending},
-    {thsStandLK, kPending},
-    {thsStandHK, kPending},
-    {thsCloseHP, kPending},
+    {thsStandLP, kit::Data<kThessaJab>()},
+    {thsStandLK, kit::Data<kThessaStandLK>()},
+    {thsStandHK, kit::Data<kThessaStandHK>()},
+    {thsCloseHP, kit::Data<kThessaCloseHP>()},
     {thsDownDownLP, kPending},
     {thsDownDownEx, kPending},
-    {thsFarHP, kPending},
-    {thsLungeHP, kPending},
+    {thsFarHP, kit::Data<kThessaFarHP>()},
+    {thsLungeHP, kit::Data<kThessaLunge>()},
     {thsTopSuperLP, kPending},
-    {thsTopSuperFinish, kPending},
-    {thsCrouchLP, kPending},
-    {thsCrouchLPForward, kPending},
-    {thsCrouchLK, kPending},
-    {thsCrouchHP, kPending},
-    {thsSweep, kPending},
+    {thsTopSuperFinish, kit::Data<kThessaTopSuperFinish>()},
+    {thsCrouchLP, kit::Data<kThessaCrouchLP>()},
+    {thsCrouchLPForward, kit::Data<kThessaCrouchLPForward>()},
+    {thsCrouchLK, kit::Data<kThessaCrouchLK>()},
+    {thsCrouchHP, kit::Data<kThessaCrouchHP>()},
+    {thsSweep, kit::Data<kThessaSweep>()},
     {thsDownDownHP, kPending},
-    {thsLungeFollowUp, kPending},
-    {thsAirLP, kPending},
-    {thsAirHP, kPending},
-    {thsAirLK, kPending},
-    {thsAirHK, kPending},
-    {thsAirLPSecond, kPending},
+    {thsLungeFollowUp, kit::Data<kThessaLungeFollowUp>()},
+    {thsAirLP, kit::Data<kThessaAirLP>()},
+    {thsAirHP, kit::Data<kThessaAirHP>()},
+    {thsAirLK, kit::Data<kThessaAirLK>()},
+    {thsAirHK, kit::Data<kThessaAirHK>()},
+    {thsAirLPSecond, kit::Data<kThessaAirLPSecond>()},
     {thsQuarterBackLK, kPending},
     {thsQuarterBackHK, kPending},
     {thsQuarterBackKickEx, kPending},
@@ -54,7 +55,7 @@ constexpr kit::OwnAction kOwnActions[] = {
     {thsBlastEx, kPending},
     {thsDashLP, kPending},
     {thsAirSuperLP, kPending},
-    {thsBackLP, kPending},
+    {thsBackLP, kit::Data<kThessaBackLP>()},
     {thsHalfCircleLP, kPending},
     {thsHalfCircleHP, kPending},
     {thsHalfCircleEx, kPending},
@@ -121,7 +122,7 @@ constexpr std::string_view kQuoteCells[] = {
 constexpr kit::FighterDef kThessa{
     .Name = "thessa",
     .CharacterId = kThessaId,
-    .DefaultOwn = kPending,
+    .DefaultOwn = kit::Data<kThessaJab>(),
     .DefaultKind = kPendingKind,
     .CpuThink = KIT_CODE(ThessaCpuThink),
     .GaugeHook = KIT_CODE(ThessaGaugeHook),

@@ -91,12 +91,19 @@ TEST_F(ThessaSetup, StoresHerTable) {
         EXPECT_NE(routine->Def, nullptr) << a;
         EXPECT_EQ(r.ActionHandlers[a], routine->Run) << a;
     }
-    // Everything still to come, and every own number past her moves, is the stand-in.
+    // Everything still to come is the stand-in; every own number past her moves runs the jab.
+    const kit::Routine* jab = kit::FindOwnAction(def, thsStandLP);
+    ASSERT_NE(jab, nullptr);
     for (int32_t a = actOwnBase; a <= actLastAction; ++a) {
         const bool movement = a == thsDash || a == thsLongLanding || a == thsBackDash ||
                               a == thsShortLanding || a == thsAirSpecialLanding || a == thsDashAttackGround ||
                               a == thsDashAttackLanding;
-        if (!movement) {
+        const bool normal = (a >= thsStandLP && a <= thsCloseHP) || (a >= thsFarHP && a <= thsLungeHP) ||
+                            (a >= thsTopSuperFinish && a <= thsSweep) ||
+                            (a >= thsLungeFollowUp && a <= thsAirLPSecond) || a == thsBackLP;
+        if (a > thsLastOwn) {
+            EXPECT_EQ(r.ActionHandlers[a], jab->Run) << a;
+        } else if (!movement && !normal) {
             EXPECT_EQ(r.ActionHandlers[a], ThessaPendingAction) << a;
         }
     }
