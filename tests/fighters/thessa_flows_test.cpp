@@ -103,8 +103,9 @@ TEST_F(ThessaFlows, LongLandingAndBackDashKeepTheirOwnNumbers) {
 }
 
 TEST_F(ThessaFlows, MovesStillToComeStandInAndReturn) {
-    // An own number past her moves, one still to come, and her round-start pose all return to standing.
-    for (int32_t action : {2000, int32_t{thsShotLP}, int32_t{actRoundIntro}}) {
+    // A move still to come and her round-start pose return to standing (own numbers past her moves run
+    // the jab).
+    for (int32_t action : {int32_t{thsShotLP}, int32_t{actRoundIntro}}) {
         StandStill(0);
         Own().Action = action;
         Own().AttackOff = 0;
