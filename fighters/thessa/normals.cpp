@@ -147,7 +147,7 @@ constexpr ActionRow kFarHPRows[] = {
 // ---- 1287: forward + heavy punch lunge --------------------------------------------------------------
 
 // Open to normals, jumps, dashes and specials, with or without contact, up to its first active frames.
-constexpr Cancels kLungeOpen = NGH(Group(cgMove) | kNormals);
+constexpr Cancels kLungeOpen = NGH(Group(cgNormal) | kNormals);
 
 // The follow-up comes only from a contact on the active frame, and only after a long enough hold.
 void LungeFollowUp(int32_t slot) {

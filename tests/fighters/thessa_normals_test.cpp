@@ -165,6 +165,11 @@ TEST_F(ThessaNormals, ChainsRestartsAndEnds) {
         // Crouching forward jab: only the sweep follows.
         {"crouching forward jab: HK on 8", thsCrouchLPForward, padkDown, padkHK, 8, {8, thsSweep}},
         {"crouching forward jab: HK without down", thsCrouchLPForward, 0, padkHK, 8, {15, actCrouch}},
+        // The lunge opens normals to the reader from its frame-3 call to its frame-22 call.
+        {"lunge: LP on 1 is refused", thsLungeHP, 0, padkLP, 1, {41, actStand}},
+        {"lunge: LP on 2 is read on 4 and gives the jab", thsLungeHP, 0, padkLP, 2, {4, thsStandLP}},
+        {"lunge: LK on 23 gives the kick", thsLungeHP, 0, padkLK, 23, {23, thsStandLK}},
+        {"lunge: LP on 24 is refused", thsLungeHP, 0, padkLP, 24, {41, actStand}},
     };
     for (const Case& c : cases) {
         Fresh();  // no taps left over from the last case
