@@ -18,7 +18,7 @@ bool ChainHolds(int32_t slot, const Chain& c) {
     if ((n & needNoForward) && r.HoldForward != 0) return false;
     if ((n & needUp) && !(r.HoldUp > 0)) return false;
     if ((n & needNoUp) && r.HoldUp != 0) return false;
-    if ((n & needAfterContact) && r.AttackOff != 1) return false;
+    if ((n & needAfterContact) && r.AttackOff == 0) return false;
     if ((n & needBeforeContact) && r.AttackOff != 0) return false;
     if ((n & needNoShortHop) && r.JumpKind == 1) return false;
     if (c.When.Run != nullptr && !c.When.Run(slot)) return false;

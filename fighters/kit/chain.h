@@ -24,7 +24,7 @@ enum ChainNeed : uint32_t {
     needNoForward = 1u << 5,
     needUp = 1u << 6,
     needNoUp = 1u << 7,
-    needAfterContact = 1u << 8,   // AttackOff is 1 when the chain is tried
+    needAfterContact = 1u << 8,   // AttackOff is set (1) when the chain is tried
     needBeforeContact = 1u << 9,  // AttackOff is 0
     needNoShortHop = 1u << 10,    // JumpKind is not 1
 };
