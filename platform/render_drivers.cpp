@@ -5,11 +5,46 @@
 #include <cstdio>
 
 #include "platform/platform.h"
+#include "platform/reset.h"
 
 namespace plat {
 
+namespace {
+
+RenderDriverInfo headlessDrivers[kHeadlessRenderDriverCapacity];
+int32_t headlessDriverCount;
+
+void ResetRenderDrivers() {
+    for (RenderDriverInfo& d : headlessDrivers) d = RenderDriverInfo{};
+    headlessDriverCount = 0;
+}
+
+TORVE_REGISTER_RESET(ResetRenderDrivers);
+
+int32_t ListHeadless(RenderDriverInfo* drivers, int32_t capacity) {
+    int32_t count = 0;
+    for (; count < headlessDriverCount && count < capacity; ++count) drivers[count] = headlessDrivers[count];
+    return count;
+}
+
+}  // namespace
+
+void SetHeadlessRenderDrivers(const RenderDriverInfo* drivers, int32_t count) {
+    ResetRenderDrivers();
+    if (drivers == nullptr || count < 0) return;
+    if (count > kHeadlessRenderDriverCapacity) count = kHeadlessRenderDriverCapacity;
+    for (int32_t i = 0; i < count; ++i) {
+        headlessDrivers[i] = drivers[i];
+        // Texts always end inside their cells.
+        headlessDrivers[i].description[kRenderDriverTextBytes - 1] = '\0';
+        headlessDrivers[i].name[kRenderDriverTextBytes - 1] = '\0';
+    }
+    headlessDriverCount = count;
+}
+
 int32_t ListRenderDrivers(RenderDriverInfo* drivers, int32_t capacity) {
-    if (IsHeadless() || drivers == nullptr || capacity <= 0) return 0;
+    if (drivers == nullptr || capacity <= 0) return 0;
+    if (IsHeadless()) return ListHeadless(drivers, capacity);
     const int total = SDL_GetNumRenderDrivers();
     int32_t count = 0;
     for (int i = 0; i < total && count < capacity; ++i) {

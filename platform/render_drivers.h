@@ -11,7 +11,12 @@ struct RenderDriverInfo {
     char name[kRenderDriverTextBytes];         // the driver's own name
 };
 
-// Fills up to capacity entries and returns how many it filled. Headless there is no display: none.
+// Fills up to capacity entries and returns how many it filled. Headless there is no display: none, or
+// the ones a test gave.
 int32_t ListRenderDrivers(RenderDriverInfo* drivers, int32_t capacity);
+
+// Tests: the drivers a headless run lists (at most kHeadlessRenderDriverCapacity; none at start).
+inline constexpr int32_t kHeadlessRenderDriverCapacity = 8;
+void SetHeadlessRenderDrivers(const RenderDriverInfo* drivers, int32_t count);
 
 }  // namespace plat

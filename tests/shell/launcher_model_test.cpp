@@ -9,6 +9,7 @@
 
 #include "engine/joykeyex2.h"
 #include "framework/shared_state.h"
+#include "platform/render_drivers.h"
 #include "platform/vk.h"
 #include "render/present.h"
 
@@ -303,6 +304,80 @@ TEST(LauncherModel, MenusRequestStartAndQuitUntilHidden) {
     EXPECT_EQ(L.CheckBox14, 1);
     EXPECT_EQ(L.SpinEdit1, 20);
     EXPECT_EQ(L.Memo1.Visible | L.SpinEdit2.Visible | L.ComboBox17.Visible | L.Label2.Visible, 0);
+}
+
+TEST(LauncherModel, DriverCheckListsEveryDriverEachTime) {
+    const plat::RenderDriverInfo drivers[] = {{"hardware accelerated", "opengl"}, {"software", "software"}};
+    plat::SetHeadlessRenderDrivers(drivers, 2);
+    EXPECT_TRUE(ClickControl(C::CHECK1));
+    EXPECT_TRUE(ClickControl(C::CHECK1));
+    const char* const memo[] = {
+        "**debug message**",
+        "検出済み hardware accelerated (opengl)",
+        "検出済み software (software)",
+        "検出済み hardware accelerated (opengl)",
+        "検出済み software (software)",
+    };
+    ASSERT_EQ(L.Memo1.Text.Count, 5);
+    ASSERT_EQ(L.DriverList.Count, 4);
+    for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(TextLine(L.Memo1.Text, i), memo[i]) << i;
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(TextLine(L.DriverList, i), std::string_view(memo[i + 1]).substr(std::strlen("検出済み ")))
+            << i;
+    }
+}
+
+TEST(LauncherModel, FormStartsAsDesigned) {
+    // Program start (and every reset) gives the form as designed, before form creation touches it.
+    struct BoxCase {
+        const TLauncherCheckBox* box;
+        uint8_t enabled, visible;
+    };
+    const BoxCase boxes[] = {
+        {&L.CheckBox1, 1, 1},  {&L.CheckBox2, 0, 1},  {&L.CheckBox3, 0, 1},  {&L.CheckBox4, 1, 1},
+        {&L.CheckBox5, 1, 0},  {&L.CheckBox6, 1, 1},  {&L.CheckBox7, 1, 1},  {&L.CheckBox8, 1, 0},
+        {&L.CheckBox9, 1, 1},  {&L.CheckBox10, 1, 1}, {&L.CheckBox11, 1, 1}, {&L.CheckBox12, 1, 1},
+        {&L.CheckBox13, 1, 1}, {&L.CheckBox14, 1, 1},
+    };
+    for (const BoxCase& b : boxes) {
+        const auto n = &b - boxes + 1;
+        EXPECT_EQ(b.box->Checked, 0) << "CheckBox" << n;
+        EXPECT_EQ(b.box->Enabled, b.enabled) << "CheckBox" << n;
+        EXPECT_EQ(b.box->Visible, b.visible) << "CheckBox" << n;
+    }
+    for (const TLauncherComboBox* c : {&L.ComboBox1, &L.ComboBox8, &L.ComboBox16}) {
+        EXPECT_EQ(c->ItemIndex, -1);
+        EXPECT_EQ(c->ItemCount, 8);
+        EXPECT_EQ(c->Visible, 0);
+    }
+    EXPECT_EQ(L.ComboBox17.ItemCount, 4);
+    EXPECT_EQ(L.ComboBox17.Visible, 1);
+    struct SpinCase {
+        const TLauncherSpinEdit* spin;
+        int32_t value, low, high;
+        uint8_t visible;
+    };
+    const SpinCase spins[] = {
+        {&L.SpinEdit1, 0, -100, 100, 1}, {&L.SpinEdit2, 0, -100, 100, 1}, {&L.SpinEdit3, 100, 0, 100, 0}};
+    for (const SpinCase& s : spins) {
+        EXPECT_EQ(s.spin->Value, s.value);
+        EXPECT_EQ(s.spin->MinValue, s.low);
+        EXPECT_EQ(s.spin->MaxValue, s.high);
+        EXPECT_EQ(s.spin->Visible, s.visible);
+    }
+    EXPECT_EQ(L.Label1.Visible, 0);
+    EXPECT_EQ(L.Label3.Visible + L.Label2.Visible + L.Label4.Visible, 3);
+    EXPECT_EQ(L.Memo1.Visible, 0);
+    EXPECT_EQ(L.Memo1.Text.Count, 1);
+    EXPECT_EQ(TextLine(L.Memo1.Text, 0), "**debug message**");
+    EXPECT_EQ(L.Button1.Visible | L.Button2.Visible, 0);
+    EXPECT_EQ(L.Timer1.Enabled, 0);
+    EXPECT_EQ(L.Timer1.IntervalMs, 80);
+    EXPECT_EQ(L.DriverList.Count, 0);
+    EXPECT_EQ(L.StartRequest, 0);
+    EXPECT_EQ(FontDialogHook, nullptr);
+    plat::RenderDriverInfo listed[2];
+    EXPECT_EQ(plat::ListRenderDrivers(listed, 2), 0);
 }
 
 TEST(LauncherModel, TextListsKeepTheNewestLinesAndWholeCharacters) {
