@@ -105,7 +105,7 @@ TEST_F(ThessaFlows, LongLandingAndBackDashKeepTheirOwnNumbers) {
 TEST_F(ThessaFlows, MovesStillToComeStandInAndReturn) {
     // A move still to come and her round-start pose return to standing (own numbers past her moves run
     // the jab).
-    for (int32_t action : {int32_t{thsShotLP}, int32_t{actRoundIntro}}) {
+    for (int32_t action : {int32_t{thsThrow}, int32_t{actRoundIntro}}) {
         StandStill(0);
         Own().Action = action;
         Own().AttackOff = 0;

@@ -101,9 +101,14 @@ TEST_F(ThessaSetup, StoresHerTable) {
         const bool normal = (a >= thsStandLP && a <= thsCloseHP) || (a >= thsFarHP && a <= thsLungeHP) ||
                             (a >= thsTopSuperFinish && a <= thsSweep) ||
                             (a >= thsLungeFollowUp && a <= thsAirLPSecond) || a == thsBackLP;
+        const bool special = a == thsDownDownLP || a == thsDownDownHP || a == thsQuarterBackLK ||
+                             a == thsQuarterBackHK || a == thsDashHP || a == thsDashHK ||
+                             a == thsAirQuarterBackLK || a == thsAirQuarterBackHK || a == thsShotLP ||
+                             a == thsShotHP || a == thsDashLP || a == thsHalfCircleLP ||
+                             a == thsHalfCircleHP || a == thsGrabLunge || a == thsGrabFollowUp;
         if (a > thsLastOwn) {
             EXPECT_EQ(r.ActionHandlers[a], jab->Run) << a;
-        } else if (!movement && !normal) {
+        } else if (!movement && !normal && !special) {
             EXPECT_EQ(r.ActionHandlers[a], ThessaPendingAction) << a;
         }
     }
