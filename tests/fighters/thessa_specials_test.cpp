@@ -384,4 +384,113 @@ TEST_F(ThessaSpecials, DashStrikeOpensAfterContactInEveryMode) {
     }
 }
 
+// Real contact for the grab: an attack box reaching 40 pixels ahead at body height on the grab's
+// reaching cell only.
+void ArmGrabCell() { Own().CellBoxes[0][325].AttackBox1 = TBox{0, -70, 40, -10}; }
+constexpr int32_t kClose = 3000;
+
+// The grab takes a standing or crouching opponent whatever it holds, keeps it for frames 0-3 with its
+// own held cell, and the strike of frame 4 lands with no box test and no guard.
+TEST_F(ThessaSpecials, LowGrabHoldsThenStrikesThroughAnyGuard) {
+    struct Case {
+        const char* What;
+        bool Crouching;
+        int32_t HeldCell;
+    };
+    const Case cases[] = {
+        {"standing, guarding", false, 777},
+        {"crouching, guarding", true, 777},
+        {"a held cell past the sheet", false, 5000},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        ArmGrabCell();
+        Opp().X = Own().X + kClose;
+        Opp().CommonCells.Entries[5] = c.HeldCell;
+        SetSandboxPad(1, BackBit(1) | (c.Crouching ? padkDown : 0u));
+        StepSandboxFrame();  // the opponent settles into its guard stance
+        const int32_t stamina = Opp().Stamina;
+        Enter(0, thsGrabLunge);
+        for (int32_t i = 0; i < 8 && Own().Action == thsGrabLunge; ++i) StepSandboxFrame();
+        ASSERT_EQ(Own().Action, thsGrabFollowUp) << c.What;
+        for (int32_t f = Own().ActionFrame; f < 4; ++f) {
+            StepSandboxFrame();
+            EXPECT_EQ(Opp().Action, actHeld) << c.What << " frame " << f;
+            EXPECT_EQ(Own().HeldCell, c.HeldCell) << c.What << " frame " << f;
+            EXPECT_EQ(Opp().Cell, c.HeldCell) << c.What << " frame " << f;
+        }
+        Own().CellBoxes[0][327].AttackBox1 = TBox{};  // the strike needs no box
+        Own().CellBoxes[0][327].AttackBox2 = TBox{};
+        StepSandboxFrame();  // frame 4
+        EXPECT_EQ(Own().CancelMode, cmHit) << c.What;
+        EXPECT_NE(Opp().Action, actHeld) << c.What;
+        EXPECT_LT(Opp().Stamina, stamina) << c.What;
+        StepSandboxFrames(60);
+        EXPECT_EQ(Own().Action, actStand) << c.What;
+    }
+}
+
+// The grab misses an airborne opponent and one whose throw protection runs, and runs to its end.
+TEST_F(ThessaSpecials, LowGrabMissesAirborneAndProtectedOpponents) {
+    struct Case {
+        const char* What;
+        bool Airborne;
+        int32_t Protection;
+    };
+    const Case cases[] = {{"airborne", true, 0}, {"throw protection", false, 30}};
+    for (const Case& c : cases) {
+        Fresh();
+        ArmGrabCell();
+        Opp().X = Own().X + kClose;
+        Enter(0, thsGrabLunge);
+        bool held = false;
+        int32_t frames = 0;
+        while (Own().Action == thsGrabLunge && frames < 60) {
+            if (c.Airborne) {
+                Opp().Posture = psAir;
+                Opp().Y = kFloorY - 2000;
+                Opp().VelocityY = 0;
+                Enter(1, actAirNeutral, Opp().ActionFrame);
+            }
+            Opp().ThrowProtection = c.Protection;
+            StepSandboxFrame();
+            ++frames;
+            held = held || Opp().Action == actHeld;
+        }
+        EXPECT_FALSE(held) << c.What;
+        EXPECT_EQ(frames, 32) << c.What;
+        EXPECT_EQ(Own().Action, actStand) << c.What;
+    }
+}
+
+// The follow-up's strike on its own: no box anywhere, and a guard held standing, crouching or in the air
+// does not stop it.
+TEST_F(ThessaSpecials, GrabStrikeNeedsNoBoxAndCannotBeGuarded) {
+    struct Case {
+        const char* What;
+        uint8_t Posture;
+        uint32_t Pad;
+    };
+    const Case cases[] = {
+        {"standing", psStand, 0}, {"crouching", psCrouch, padkDown}, {"airborne", psAir, 0}};
+    for (const Case& c : cases) {
+        Fresh();
+        for (TCellBoxes& b : Own().CellBoxes[0]) b.AttackBox1 = b.AttackBox2 = TBox{};
+        Opp().X = Own().X + 20000;
+        SetSandboxPad(1, BackBit(1) | c.Pad);
+        StepSandboxFrame();
+        if (c.Posture == psAir) {
+            Enter(1, actAirNeutral);
+            Opp().Posture = psAir;
+            Opp().Y = kFloorY - 4000;
+        }
+        const int32_t stamina = Opp().Stamina;
+        Enter(0, thsGrabFollowUp, 4);
+        Own().AttackOff = 1;
+        StepSandboxFrame();
+        EXPECT_EQ(Own().CancelMode, cmHit) << c.What;
+        EXPECT_LT(Opp().Stamina, stamina) << c.What;
+    }
+}
+
 }  // namespace
