@@ -493,4 +493,25 @@ TEST_F(ThessaSpecials, GrabStrikeNeedsNoBoxAndCannotBeGuarded) {
     }
 }
 
+// The rising specials keep the posture they were entered with (a crouch stays a crouch) until the rise.
+TEST_F(ThessaSpecials, RisingSpecialsKeepTheEnteredPostureUntilTheRise) {
+    struct Case {
+        int32_t Action;
+        int32_t Rise;
+    };
+    for (const Case c : {Case{thsDownDownLP, 8}, Case{thsDownDownHP, 12}}) {
+        for (const uint8_t entered : {psStand, psCrouch}) {
+            const TActionHandler handler = HandlerOf(c.Action);
+            Enter(0, c.Action);
+            Own().Posture = entered;
+            for (int32_t f = 0; f < c.Rise; ++f) {
+                CallOnce(handler);
+                EXPECT_EQ(Own().Posture, entered) << c.Action << " frame " << f;
+            }
+            CallOnce(handler);
+            EXPECT_EQ(Own().Posture, psAirLocked) << c.Action;
+        }
+    }
+}
+
 }  // namespace
