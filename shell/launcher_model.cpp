@@ -161,10 +161,13 @@ void CHECK1Click() {
     plat::RenderDriverInfo drivers[kMaxDrivers];
     const int32_t count = plat::ListRenderDrivers(drivers, kMaxDrivers);
     for (int32_t i = 0; i < count; ++i) {
+        // Both texts are bounded by their cells, so neither line can be cut.
+        constexpr int kText = plat::kRenderDriverTextBytes - 1;
+        const plat::RenderDriverInfo& d = drivers[i];
         char line[2 * plat::kRenderDriverTextBytes + 4];
-        std::snprintf(line, sizeof line, "%s (%s)", drivers[i].description, drivers[i].name);
+        std::snprintf(line, sizeof line, "%.*s (%.*s)", kText, d.description, kText, d.name);
         char memoLine[sizeof line + 16];
-        std::snprintf(memoLine, sizeof memoLine, "検出済み %s", line);
+        std::snprintf(memoLine, sizeof memoLine, "検出済み %.*s (%.*s)", kText, d.description, kText, d.name);
         AddTextLine(LauncherControls.Memo1.Text, memoLine);
         AddTextLine(LauncherControls.DriverList, line);
     }
