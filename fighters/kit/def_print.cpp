@@ -197,6 +197,23 @@ std::string FormatRow(const ActionRow& row) {
     return out;
 }
 
+namespace {
+
+// The frames of a scheduled spawn where a row's own spawn takes its place, e.g. " (row: 4 kind 27)".
+// A schedule read by frame mod a cycle is not matched against the rows' plain frames.
+std::string ReplacedByRows(const ActionDef& def, const ScheduledSpawn& s) {
+    if (def.ScheduleCycle > 0 || s.At.Last == kOpenEnd) return "";
+    std::string replaced;
+    for (int32_t f = s.At.First; f <= s.At.Last; ++f) {
+        const ActionRow* row = FindRow(def, f);
+        if (row != nullptr && row->Spawn.has_value())
+            Append(replaced, Num(f) + " kind " + Num(row->Spawn->Kind), ", ");
+    }
+    return replaced.empty() ? "" : " (row: " + replaced + ")";
+}
+
+}  // namespace
+
 std::string FormatActionDef(const ActionDef& def) {
     std::string out;
     Line(out, std::string("action ") + (def.Name != nullptr ? def.Name : "?"));
@@ -222,7 +239,7 @@ std::string FormatActionDef(const ActionDef& def) {
         std::string sched = def.ScheduleCycle > 0 ? "by frame mod " + Num(def.ScheduleCycle) + ": " : "";
         std::string items;
         for (const ScheduledSpawn& s : def.Schedule)
-            Append(items, FormatBand(s.At) + " " + SpawnText(s.Spawn), ", ");
+            Append(items, FormatBand(s.At) + " " + SpawnText(s.Spawn) + ReplacedByRows(def, s), ", ");
         Line(out, "spawns: " + sched + items);
     }
     for (const ActionRow& row : def.Rows) {

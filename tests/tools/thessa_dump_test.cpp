@@ -79,3 +79,12 @@ TEST(ThessaDump, PrintsHerLandingsAsBands) {
 }
 
 }  // namespace
+
+TEST(ThessaDump, MarksTheStreamFramesHerRowsReplace) {
+    const RunResult run = RunDump("thessa --action 1284");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(run.Output.find("4 kind 22 at (2800, -2000) (row: 4 kind 27)"), std::string::npos)
+        << run.Output;
+    EXPECT_NE(run.Output.find("8 kind 22 at (0, -2800) (row: 8 kind 28)"), std::string::npos) << run.Output;
+    EXPECT_EQ(run.Output.find("2 kind 22 at (3000, -1400) (row"), std::string::npos) << run.Output;
+}
