@@ -10,9 +10,11 @@
 #include "fighters/kit/fighter_def.h"
 #include "fighters/thessa/specials.h"
 #include "fighters/thessa/thessa.h"
+#include "fighters/thessa/thessa_units.h"
 #include "framework/constants.h"
 #include "framework/fighter_placement.h"
 #include "framework/frame_steps.h"
+#include "framework/input_history.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
 #include "tests/fighters/thessa_sandbox.h"
@@ -515,3 +517,38 @@ TEST_F(ThessaSpecials, RisingSpecialsKeepTheEnteredPostureUntilTheRise) {
 }
 
 }  // namespace
+
+// A dash attack the reader starts in the lunge's open window, before the lunge connects, carries the
+// lunge's live attack into its own first frames.
+TEST_F(ThessaSpecials, DashAttacksFromTheLungeWindowCarryItsLiveAttack) {
+    struct Case {
+        int32_t Button;
+        int32_t Action;
+        int32_t KeptFrames;  // frames before the dash attack writes AttackOff itself
+    };
+    const Case cases[] = {{inpLP, thsDashLP, 4}, {inpHP, thsDashHP, 7}, {inpHK, thsDashHK, 5}};
+    const TActionHandler lunge = HandlerOf(thsLungeHP);
+    for (const Case& c : cases) {
+        for (int32_t lastLungeFrame = 20; lastLungeFrame <= 22; ++lastLungeFrame) {
+            Fresh();
+            Enter(0, thsLungeHP);
+            for (int32_t f = 0; f <= lastLungeFrame; ++f) CallOnce(lunge);
+            ASSERT_EQ(Own().AttackOff, 0) << "lunge frame " << lastLungeFrame;
+            ASSERT_EQ(Own().Action, thsLungeHP);
+            for (int32_t& code : Own().ShortHistory) code = inpNeutral;
+            Own().ShortHistory[3] = inpRightPress;
+            Own().ShortHistory[2] = inpNeutral;
+            Own().ShortHistory[1] = inpRightPress;
+            Own().ShortHistory[0] = c.Button;
+            ThessaGroundReader(0);
+            ASSERT_EQ(Own().Action, c.Action) << "lunge frame " << lastLungeFrame;
+            ASSERT_EQ(Own().ActionFrame, 0);
+            const TActionHandler dash = HandlerOf(c.Action);
+            for (int32_t f = 0; f < c.KeptFrames; ++f) {
+                CallOnce(dash);
+                EXPECT_EQ(Own().AttackOff, 0)
+                    << c.Action << " frame " << f << " after lunge frame " << lastLungeFrame;
+            }
+        }
+    }
+}
