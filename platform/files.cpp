@@ -317,4 +317,22 @@ bool WriteFileAtomic(Root root, std::string_view name, std::span<const uint8_t> 
     return true;
 }
 
+bool RemoveFile(Root root, std::string_view name, std::string* error) {
+    const std::optional<std::string> path = Resolve(root, name);
+    if (!path) {
+        SetError(error, "cannot find file " + Quoted(name) + " in " + RootFolder(root));
+        return false;
+    }
+    struct stat st;
+    if (::lstat(path->c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) {
+        SetError(error, "cannot delete " + Quoted(name) + " (" + *path + "): not a file");
+        return false;
+    }
+    if (::unlink(path->c_str()) != 0) {
+        SetError(error, "cannot delete file " + Quoted(name) + " (" + *path + "): " + ErrnoText(errno));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace plat

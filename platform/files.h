@@ -41,5 +41,8 @@ bool ReadWholeFile(Root root, std::string_view name, std::vector<uint8_t>* out, 
 // Writes through a temporary file in the same folder and renames it over the target, so a failed write
 // never leaves a half-written file behind.
 bool WriteFileAtomic(Root root, std::string_view name, std::span<const uint8_t> data, std::string* error);
+// Deletes the regular file the name resolves to (the same lookup as a read). Fails with an error naming
+// the file when there is none or it cannot be deleted; folders are never deleted.
+bool RemoveFile(Root root, std::string_view name, std::string* error);
 
 }  // namespace plat
