@@ -71,14 +71,7 @@ void LoadSystemSheets() {
 
 }  // namespace
 
-bool StartBattleSystem(std::string* error) {
-    PrepareLikeTheLauncher();
-
-    FighterCount = kRosterSize;
-    NormalDay = 1;
-    NoWaitMode = 0;
-    if (Settings.RoundsToWin == 0) Settings.RoundsToWin = 1;
-    RestartPacing();
+bool OpenGameSystem(std::string* error) {
     FreeEffectSlots(effGameStart);
     InitMathTables();
     for (int32_t& h : GroundHeights) h = 0;
@@ -87,10 +80,14 @@ bool StartBattleSystem(std::string* error) {
         return false;
     }
     ClearPalettes();
-    QuitRequest = 0;
+    return true;
+}
+
+void LoadSystemAssets(TSystemLoadPause Pause) {
     LoadSystemSheets();
     LoadPaletteBmp(0, 63, 192, "SYS_paL.bmp");
     HandPaletteToDisplay(MasterPalette);
+    if (Pause != nullptr) Pause();
     MasterPalette[0] = plat::PaletteEntry{0, 0, 0, MasterPalette[0].flags};
     for (int32_t i = 0; i < kPaletteSize; ++i) {
         SavedPalette[i] = MasterPalette[i];
@@ -101,5 +98,18 @@ bool StartBattleSystem(std::string* error) {
     BuildBlendTables(0);
     if (Settings.Translucency) BuildBlendTables(bfAllMixes);
     LoadSystemSounds();
+}
+
+bool StartBattleSystem(std::string* error) {
+    PrepareLikeTheLauncher();
+
+    FighterCount = kRosterSize;
+    NormalDay = 1;
+    NoWaitMode = 0;
+    if (Settings.RoundsToWin == 0) Settings.RoundsToWin = 1;
+    RestartPacing();
+    if (!OpenGameSystem(error)) return false;
+    QuitRequest = 0;
+    LoadSystemAssets(nullptr);
     return true;
 }

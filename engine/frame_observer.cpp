@@ -18,6 +18,7 @@ const char* FrameTagName(TFrameTag tag) {
         case TFrameTag::Wipe: return "wipe";
         case TFrameTag::Versus: return "versus";
         case TFrameTag::Win: return "win";
+        case TFrameTag::Title: return "title";
     }
     return "?";
 }

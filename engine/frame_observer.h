@@ -14,10 +14,11 @@ enum class TFrameTag : uint8_t {
     Wipe,
     Versus,
     Win,
+    Title,
 };
 
 // Short lower-case name of a tag ("round", "hitstop", "superfreeze", "ko-white", "ko-tunnel", "ko-dawn",
-// "pause", "wipe", "versus", "win").
+// "pause", "wipe", "versus", "win", "title").
 const char* FrameTagName(TFrameTag tag);
 
 using TFrameObserver = void (*)(TFrameTag tag);

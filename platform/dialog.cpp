@@ -34,6 +34,8 @@ void ShowMessageBox(const std::string& caption, const std::string& text, BoxIcon
 int32_t MessageBoxCount() { return static_cast<int32_t>(gBoxes.size()); }
 const RecordedBox& MessageBoxAt(int32_t i) { return gBoxes.at(static_cast<size_t>(i)); }
 
+void ForgetMessageBoxes() { std::vector<RecordedBox>().swap(gBoxes); }
+
 LocalDate TodayLocal() {
     if (gDateInjected) return gInjectedDate;
     LocalDate date;

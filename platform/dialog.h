@@ -17,6 +17,8 @@ struct RecordedBox {
 };
 int32_t MessageBoxCount();
 const RecordedBox& MessageBoxAt(int32_t i);  // 0 = oldest
+// Frees the records (a program's end, so the memory they held is not taken for a leak).
+void ForgetMessageBoxes();
 
 struct LocalDate {
     int32_t year = 0;

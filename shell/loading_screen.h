@@ -1,0 +1,6 @@
+#pragma once
+// The loading screen GAME > START shows while the system files load: one picture per call.
+#include <cstdint>
+
+// Draws and presents the picture of Step out of Total (a Total below 1 counts as 1).
+void DrawLoadingScreen(int32_t step, int32_t total);

@@ -1,0 +1,272 @@
+// Whole runs of the program in-process: a new settings file and the next start, load errors that name
+// the file and leave the settings alone, the second copy, the frame limit, a fight from the title and the
+// hot keys of a running game.
+#include "shell/program_entry.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/frame_observer.h"
+#include "engine/match_screens.h"
+#include "framework/record.h"
+#include "framework/shared_state.h"
+#include "platform/dialog.h"
+#include "platform/display.h"
+#include "platform/instance_lock.h"
+#include "platform/process.h"
+#include "shell/frame_limit.h"
+#include "shell/launcher_form.h"
+#include "shell/leak_counter.h"
+#include "shell/midi.h"
+#include "tests/shell/game_run.h"
+
+namespace {
+
+using game_run::GameRun;
+using game_run::Int32At;
+
+constexpr size_t kGameSpeedOffset = 1;
+constexpr size_t kLaunchCountOffset = 524;
+
+std::vector<TFrameTag> Seen;
+void RecordTag(TFrameTag tag) { Seen.push_back(tag); }
+
+int32_t Count(TFrameTag tag) {
+    int32_t n = 0;
+    for (TFrameTag t : Seen) n += t == tag ? 1 : 0;
+    return n;
+}
+
+bool AnyBoxContains(const std::string& text) {
+    for (int32_t i = 0; i < plat::MessageBoxCount(); ++i) {
+        if (plat::MessageBoxAt(i).text.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+TProgramOptions Started(int64_t frames) {
+    TProgramOptions o;
+    o.Start = true;
+    o.Frames = frames;
+    return o;
+}
+
+using ProgramRun = GameRun;
+
+TEST_F(ProgramRun, FirstRunWritesTheNewFileAndEachGameCountsOneLaunch) {
+    FillData();
+    ASSERT_EQ(Run(Started(600)), kExitDone);
+    std::vector<uint8_t> file = SettingsBytes();
+    ASSERT_EQ(file.size(), kSaveDataSize);
+    EXPECT_EQ(file[kGameSpeedOffset], 60);
+    EXPECT_EQ(Int32At(file, kLaunchCountOffset), 1);
+    ASSERT_EQ(plat::MessageBoxCount(), 1);
+    EXPECT_EQ(plat::MessageBoxAt(0).caption, "*** W E L C O M E ***");
+    EXPECT_EQ(ProgramFramesCounted(), 600);
+    EXPECT_FALSE(plat::InstanceLockHeld());
+    EXPECT_FALSE(plat::DisplayExists());
+    EXPECT_TRUE(plat::CursorShown());
+
+    ASSERT_EQ(Run(Started(600)), kExitDone);
+    file = SettingsBytes();
+    EXPECT_EQ(Int32At(file, kLaunchCountOffset), 2);
+    EXPECT_EQ(plat::MessageBoxCount(), 0);
+}
+
+TEST_F(ProgramRun, HeadlessRunEndsByItselfAfterTheDefaultFrames) {
+    FillData();
+    ASSERT_EQ(Run(Started(-1)), kExitDone);
+    EXPECT_EQ(ProgramFramesCounted(), kHeadlessFrameLimit);
+    EXPECT_EQ(Int32At(SettingsBytes(), kLaunchCountOffset), 1);
+}
+
+TEST_F(ProgramRun, LaunchCountGrowsUpToItsLimitAndTheLoadingScreenRunsOnTheNewCount) {
+    struct Case {
+        int32_t Before;
+        int32_t After;
+    };
+    const Case cases[] = {{65535, 65536}, {65536, 65536}, {-3, -2}, {70000, 70000}};
+    FillData();
+    for (const Case& c : cases) {
+        const TSaveImage image = EncodeSaveData(DefaultSaveData());
+        std::vector<uint8_t> file(image.begin(), image.end());
+        for (size_t b = 0; b < 4; ++b)
+            file[kLaunchCountOffset + b] = static_cast<uint8_t>(c.Before >> (8 * b));
+        WriteSettings(file);
+        ASSERT_EQ(Run(Started(10)), kExitDone);
+        EXPECT_EQ(Int32At(SettingsBytes(), kLaunchCountOffset), c.After) << c.Before;
+    }
+}
+
+TEST_F(ProgramRun, MissingFileIsNamedAndLeavesTheSettingsAlone) {
+    struct Case {
+        const char* LeftOut;
+        const char* Named;
+    };
+    const Case cases[] = {
+        {"sys.gpc", "SYS.GPC"},
+        {"comonse/grd03.wav", "COMONSE\\GRD03.wav"},
+        {"uqa/uqa.dge", "uqa\\uqa.DGE"},
+        {"title.gpc", "title.GPC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.LeftOut);
+        std::filesystem::remove_all(Data());
+        std::filesystem::create_directory(Data());
+        FillData({c.LeftOut});
+        std::vector<uint8_t> before(kSaveDataSize, 0);
+        before[1] = 77;
+        before[4] = 3;
+        WriteSettings(before);
+        EXPECT_EQ(Run(Started(600)), kExitLoadError);
+        EXPECT_TRUE(AnyBoxContains(std::string("\"") + c.Named + "\"")) << "no box names " << c.Named;
+        EXPECT_EQ(SettingsBytes(), before);
+        EXPECT_FALSE(plat::DisplayExists());
+        EXPECT_TRUE(plat::CursorShown());
+        EXPECT_EQ(MidiPlayer, nullptr);
+        EXPECT_EQ(plat::AcquireInstanceLock(kInstanceLockName), plat::InstanceLock::Acquired);
+        plat::ReleaseInstanceLock();
+    }
+}
+
+TEST_F(ProgramRun, SecondCopyIsWarnedAwayAndTouchesNothing) {
+    FillData();
+    const std::string lockPath = plat::InstanceLockPath(kInstanceLockName);
+    const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    const int status = Run(Started(600));
+    close(fd);
+    EXPECT_EQ(status, kExitSecondInstance);
+    ASSERT_EQ(plat::MessageBoxCount(), 1);
+    EXPECT_EQ(plat::MessageBoxAt(0).caption, "あきまへん");
+    EXPECT_EQ(plat::MessageBoxAt(0).text, "だから二重起動は出来ないって言ってるだろうがこの田ゴ作がァ！！");
+    EXPECT_EQ(plat::MessageBoxAt(0).icon, plat::BoxIcon::Warning);
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+}
+
+TEST_F(ProgramRun, LightPunchAtTheTitleFightsTheComputerAndComesBack) {
+    FillData();
+    // Player 1's light punch is numeric keypad 1, heavy punch keypad 2.
+    const std::string script = "500 key 0x61 down\n600 key 0x61 up\n";
+    Seen.clear();
+    Fresh();
+    std::string error;
+    ASSERT_TRUE(plat::LoadInputScriptText(script, "script", &error)) << error;
+    FrameObserver = RecordTag;
+    ASSERT_EQ(ProgramMain(Started(40000)), kExitDone);
+    FrameObserver = nullptr;
+    EXPECT_GT(Count(TFrameTag::Round), 0);
+    ASSERT_FALSE(Seen.empty());
+    EXPECT_EQ(Seen.front(), TFrameTag::Title);
+    EXPECT_EQ(Seen.back(), TFrameTag::Title);
+    EXPECT_EQ(FighterRecords[0].IsComputer, 0);
+    EXPECT_EQ(FighterRecords[1].IsComputer, 0);
+    EXPECT_EQ(Int32At(SettingsBytes(), kLaunchCountOffset), 1);
+}
+
+TEST_F(ProgramRun, HeavyPunchAtTheTitleLeavesAndSaves) {
+    FillData();
+    ASSERT_EQ(Run(Started(100000), "500 key 0x62 down\n"), kExitDone);
+    EXPECT_LT(ProgramFramesCounted(), 100);
+    EXPECT_FALSE(plat::ExitRequested());
+    EXPECT_EQ(Int32At(SettingsBytes(), kLaunchCountOffset), 1);
+}
+
+TEST_F(ProgramRun, HotKeysOfTheRunningGame) {
+    FillData();
+    // F10 then F4 (0x79, 0x73).
+    ASSERT_EQ(Run(Started(100000), "300 key 0x79 down\n310 key 0x79 up\n500 key 0x73 down\n"), kExitDone);
+    EXPECT_LT(ProgramFramesCounted(), 100);
+    int32_t shots = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Data())) {
+        shots += entry.path().filename().string().rfind("SNAP", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(shots, 1);
+    EXPECT_EQ(Int32At(SettingsBytes(), kLaunchCountOffset), 1);
+}
+
+std::vector<std::string> MidiSent;
+int32_t RecordMidi(std::string_view command, bool) {
+    MidiSent.emplace_back(command);
+    return 0;
+}
+bool PlayerStopHookedDuringTitle = false;
+void NoteStopHook(TFrameTag tag) {
+    if (tag == TFrameTag::Title && MidiPlayerStop == StopMidiPlayer) PlayerStopHookedDuringTitle = true;
+}
+
+TEST_F(ProgramRun, SongPlayerLivesFromTheDevicesToTheEndOfTheTitle) {
+    FillData();
+    Fresh();
+    MidiSent.clear();
+    PlayerStopHookedDuringTitle = false;
+    SetMidiSender(RecordMidi);
+    FrameObserver = NoteStopHook;
+    ASSERT_EQ(ProgramMain(Started(60)), kExitDone);
+    FrameObserver = nullptr;
+    SetMidiSender(nullptr);
+    const std::vector<std::string> expected = {"open \"\"", "play \"\" notify", "stop \"\"", "close \"\""};
+    EXPECT_EQ(MidiSent, expected);
+    EXPECT_TRUE(PlayerStopHookedDuringTitle);
+    EXPECT_EQ(MidiPlayer, nullptr);
+    EXPECT_EQ(MidiPlayerStop, nullptr);
+}
+
+TEST_F(ProgramRun, WholeGameFreesWhatItMade) {
+    if (!LeakCounterRoutesNew()) GTEST_SKIP() << "operator new is not counted in this build";
+    FillData();
+    Fresh();
+    InstallLeakCounter();
+    const int status = ProgramMain(Started(600));
+    plat::ForgetMessageBoxes();
+    const int32_t leaks = RemoveLeakCounter();
+    EXPECT_EQ(status, kExitDone);
+    EXPECT_EQ(leaks, 0);
+}
+
+TEST(ProgramOptions, ParsesTheGameOptionsAndRefusesTheRest) {
+    struct Case {
+        std::vector<const char*> Args;
+        bool Ok;
+        bool Start;
+        int64_t Frames;
+        bool Demo;
+    };
+    const Case cases[] = {
+        {{}, true, false, -1, false},
+        {{"--start"}, true, true, -1, false},
+        {{"--frames", "600", "--start"}, true, true, 600, false},
+        {{"--frames", "0"}, true, false, 0, false},
+        {{"--demo"}, true, false, -1, true},
+        {{"--frames"}, false, false, -1, false},
+        {{"--frames", "-1"}, false, false, -1, false},
+        {{"--frames", "12x"}, false, false, -1, false},
+        {{"--frames", "99999999999999999999"}, false, false, -1, false},
+        {{"--begin"}, false, false, -1, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<char*> argv = {const_cast<char*>("torve")};
+        for (const char* a : c.Args) argv.push_back(const_cast<char*>(a));
+        argv.push_back(nullptr);
+        TProgramOptions o;
+        std::string error;
+        const bool ok = ParseProgramOptions(static_cast<int>(argv.size() - 1), argv.data(), &o, &error);
+        const std::string what = c.Args.empty() ? "(none)" : c.Args[0];
+        EXPECT_EQ(ok, c.Ok) << what;
+        if (!ok) {
+            EXPECT_FALSE(error.empty()) << what;
+            continue;
+        }
+        EXPECT_EQ(o.Start, c.Start) << what;
+        EXPECT_EQ(o.Frames, c.Frames) << what;
+        EXPECT_EQ(o.Demo, c.Demo) << what;
+    }
+}
+
+}  // namespace
