@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "fighters/kit/kit.h"
+#include "fighters/thessa/gauge.h"
 #include "fighters/thessa/landings.h"
 #include "fighters/thessa/normals.h"
 #include "fighters/thessa/specials.h"
@@ -21,7 +22,7 @@ constexpr kit::OwnAction kOwnActions[] = {
     {thsStandHK, kit::Data<kThessaStandHK>()},
     {thsCloseHP, kit::Data<kThessaCloseHP>()},
     {thsDownDownLP, kit::Data<kThessaRisingLight>()},
-    {thsDownDownEx, kPending},
+    {thsDownDownEx, kit::Data<kThessaRisingRush>()},
     {thsFarHP, kit::Data<kThessaFarHP>()},
     {thsLungeHP, kit::Data<kThessaLunge>()},
     {thsTopSuperLP, kPending},
@@ -40,7 +41,7 @@ constexpr kit::OwnAction kOwnActions[] = {
     {thsAirLPSecond, kit::Data<kThessaAirLPSecond>()},
     {thsQuarterBackLK, kit::Data<kThessaDiveLight>()},
     {thsQuarterBackHK, kit::Data<kThessaDiveHeavy>()},
-    {thsQuarterBackKickEx, kPending},
+    {thsQuarterBackKickEx, kit::Data<kThessaGaugeDive>()},
     {thsDash, KIT_CODE(ThessaDash)},
     {thsLongLanding, kit::Data<kThessaLongLanding>()},
     {thsDashHP, kit::Data<kThessaDashSlam>()},
@@ -50,22 +51,22 @@ constexpr kit::OwnAction kOwnActions[] = {
     {thsThrowSlam, kPending},
     {thsAirQuarterBackLK, kit::Data<kThessaAirDiveLight>()},
     {thsAirQuarterBackHK, kit::Data<kThessaAirDiveHeavy>()},
-    {thsAirQuarterBackEx, kPending},
+    {thsAirQuarterBackEx, kit::Data<kThessaAirGaugeDive>()},
     {thsShotLP, kit::Data<kThessaShotReturning>()},
     {thsShotHP, kit::Data<kThessaShotDetonating>()},
-    {thsBlastEx, kPending},
+    {thsBlastEx, kit::Data<kThessaBlastLine>()},
     {thsDashLP, kit::Data<kThessaDashStrike>()},
     {thsAirSuperLP, kPending},
     {thsBackLP, kit::Data<kThessaBackLP>()},
     {thsHalfCircleLP, kit::Data<kThessaLungeLight>()},
     {thsHalfCircleHP, kit::Data<kThessaLungeHeavy>()},
-    {thsHalfCircleEx, kPending},
+    {thsHalfCircleEx, kit::Data<kThessaChargeBlow>()},
     {thsBackDash, KIT_CODE(ThessaBackDash)},
     {thsAirSuperHP, kPending},
     {thsShortLanding, kit::Data<kThessaShortLanding>()},
-    {thsChainFirst, kPending},
-    {thsChainSecond, kPending},
-    {thsChainThird, kPending},
+    {thsChainFirst, kit::Data<kThessaRushFirst>()},
+    {thsChainSecond, kit::Data<kThessaRushSecond>()},
+    {thsChainThird, kit::Data<kThessaRushThird>()},
     {thsSuper, kPending},
     {thsSuperSecond, kPending},
     {thsSuperThird, kPending},

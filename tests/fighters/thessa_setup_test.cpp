@@ -106,9 +106,12 @@ TEST_F(ThessaSetup, StoresHerTable) {
                              a == thsAirQuarterBackLK || a == thsAirQuarterBackHK || a == thsShotLP ||
                              a == thsShotHP || a == thsDashLP || a == thsHalfCircleLP ||
                              a == thsHalfCircleHP || a == thsGrabLunge || a == thsGrabFollowUp;
+        const bool gauge = a == thsDownDownEx || a == thsQuarterBackKickEx || a == thsAirQuarterBackEx ||
+                           a == thsBlastEx || a == thsHalfCircleEx ||
+                           (a >= thsChainFirst && a <= thsChainThird);
         if (a > thsLastOwn) {
             EXPECT_EQ(r.ActionHandlers[a], jab->Run) << a;
-        } else if (!movement && !normal && !special) {
+        } else if (!movement && !normal && !special && !gauge) {
             EXPECT_EQ(r.ActionHandlers[a], ThessaPendingAction) << a;
         }
     }
