@@ -19,6 +19,12 @@ const char* FrameTagName(TFrameTag tag) {
         case TFrameTag::Versus: return "versus";
         case TFrameTag::Win: return "win";
         case TFrameTag::Title: return "title";
+        case TFrameTag::Farewell: return "farewell";
+        case TFrameTag::Fade: return "fade";
+        case TFrameTag::ArcadeSelect: return "arcade-select";
+        case TFrameTag::ArcadeClose: return "arcade-close";
+        case TFrameTag::VersusSelect: return "versus-select";
+        case TFrameTag::ColorSelect: return "color-select";
     }
     return "?";
 }

@@ -14,11 +14,19 @@ enum class TFrameTag : uint8_t {
     Wipe,
     Versus,
     Win,
+    // The front-end screens.
     Title,
+    Farewell,
+    Fade,
+    ArcadeSelect,
+    ArcadeClose,
+    VersusSelect,
+    ColorSelect,
 };
 
 // Short lower-case name of a tag ("round", "hitstop", "superfreeze", "ko-white", "ko-tunnel", "ko-dawn",
-// "pause", "wipe", "versus", "win", "title").
+// "pause", "wipe", "versus", "win", "title", "farewell", "fade", "arcade-select", "arcade-close",
+// "versus-select", "color-select").
 const char* FrameTagName(TFrameTag tag);
 
 using TFrameObserver = void (*)(TFrameTag tag);

@@ -1,0 +1,77 @@
+#include "shell/screen_loop.h"
+
+#include "engine/fps_meter.h"
+#include "engine/input_poll.h"
+#include "framework/shared_state.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/pump.h"
+#include "platform/reset.h"
+#include "render/devices.h"
+#include "render/palette_effects.h"
+#include "render/present.h"
+#include "render/transitions.h"
+
+uint8_t WatchMode = 0;
+
+void EnterScreenLoop() {
+    FrameCounter = 0;
+    FpsFrameCount = 0;
+    ScreenEffectNo = 0;
+    ScreenEffectFrame = 0;
+    FlashBurstFrame = 0;
+    FlashBurstKind = 0;
+    TransitionFrame = 0;
+    TransitionKind = trWipeIn;
+    QuitRequest = 0;
+    MeasuredFps = 0;
+    StartFpsMeter();
+}
+
+void StartScreenPacing() { PaceSecondStart = plat::NowMs(); }
+
+void PaceScreenFrame() {
+    plat::PumpMessages();
+    PaceFrame();
+}
+
+void PresentScreen() {
+    if (Settings.Use640x480 == 1) PresentScaled();
+    PresentFrame(TPresentForm::Synchronised);
+}
+
+bool RunScreenFrame(const TScreenSteps& Steps) {
+    bool running = QuitRequest == 0 && !plat::ExitRequested();
+    if (Steps.FrameReset != nullptr) Steps.FrameReset();
+    DrawThisFrame = IsDrawFrame() ? 1 : 0;
+    plat::AttachPalette(PrimarySurface, DDPalette);
+    PollInput();
+    StepFpsMeter();
+    if (Steps.Prepare != nullptr) Steps.Prepare();
+    if (DrawThisFrame && Steps.Draw != nullptr) Steps.Draw();
+    if (Steps.Logic != nullptr && !Steps.Logic()) running = false;
+    ++FrameCounter;
+    CountFpsFrame();
+    if (FrameCounter % kPaletteRefreshEvery == 0) {
+        if (Steps.PaletteRefresh != nullptr) Steps.PaletteRefresh();
+        plat::AttachPalette(PrimarySurface, DDPalette);
+    }
+    PaceScreenFrame();
+    if (DrawThisFrame) PresentScreen();
+    if (FrameCounter >= kScreenFrameWrap) FrameCounter = 0;
+    NotifyFrameEnd(Steps.Tag);
+    return running;
+}
+
+void RunScreenLoop(const TScreenSteps& Steps) {
+    while (RunScreenFrame(Steps)) {
+    }
+}
+
+namespace {
+
+void ResetScreenLoop() { WatchMode = 0; }
+
+}  // namespace
+
+TORVE_REGISTER_RESET(ResetScreenLoop);

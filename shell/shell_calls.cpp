@@ -1,0 +1,38 @@
+#include "shell/shell_calls.h"
+
+#include "engine/fighter_loading.h"
+#include "engine/match_ladder.h"
+#include "engine/match_screens.h"
+#include "platform/reset.h"
+
+namespace {
+
+// Screens not built yet: back to the caller at once, as if the player had left them straight away.
+void NoArcadeSelect(int32_t) {}
+void NoScreen() {}
+
+}  // namespace
+
+const TShellCalls kDefaultShellCalls = {
+    .LoadFighter = LoadFighter,
+    .RunArcadeLadder = RunArcadeLadder,
+    .RunMatch = RunMatch,
+    .RunWinScreen = RunWinScreen,
+    .RunArcadeSelect = NoArcadeSelect,
+    .RunVersusSelect = NoScreen,
+    .RunColorSelect = NoScreen,
+    .RunConfigScreen = NoScreen,
+    .RunPaletteEditor = NoScreen,
+    .RunEffectTest = NoScreen,
+    .RunMemoryArchive = NoScreen,
+};
+
+TShellCalls ShellCalls = kDefaultShellCalls;
+
+namespace {
+
+void ResetShellCalls() { ShellCalls = kDefaultShellCalls; }
+
+}  // namespace
+
+TORVE_REGISTER_RESET(ResetShellCalls);
