@@ -42,7 +42,9 @@ struct Backend {
 };
 
 const Backend& ActiveBackend();
+// A windowed backend is installed behind entries that mark each call as foreign code (foreign_code.h).
 void SetActiveBackend(const Backend* backend);
+const Backend* GuardForeignBackend(const Backend* backend);
 extern const Backend kHeadlessBackend;
 // Set by a windowed backend's unit; InitPlatform asks it for a backend unless --headless was given.
 // It returns null when no display can be opened, and the run falls back to headless.

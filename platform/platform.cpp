@@ -19,7 +19,9 @@ const Backend* gActiveBackend = &kHeadlessBackend;
 }  // namespace
 
 const Backend& ActiveBackend() { return *gActiveBackend; }
-void SetActiveBackend(const Backend* backend) { gActiveBackend = backend ? backend : &kHeadlessBackend; }
+void SetActiveBackend(const Backend* backend) {
+    gActiveBackend = backend ? GuardForeignBackend(backend) : &kHeadlessBackend;
+}
 
 // Named here, not registered from the backend's unit: a static library drops a unit nothing refers to.
 const Backend* (*gWindowedBackendFactory)() = CreateSdlBackend;

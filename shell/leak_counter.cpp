@@ -7,6 +7,7 @@
 #include <new>
 
 #include "platform/dialog.h"
+#include "platform/foreign_code.h"
 #include "platform/reset.h"
 
 #ifndef TORVE_LEAK_COUNTER
@@ -84,7 +85,8 @@ std::string LeakReportText(int32_t count) { return std::to_string(count) + kLeak
 
 namespace {
 
-bool Counting() { return gCounting.load(std::memory_order_relaxed); }
+// What the system libraries behind the window allocate and free is theirs to keep: left uncounted.
+bool Counting() { return gCounting.load(std::memory_order_relaxed) && plat::ForeignCodeDepth() == 0; }
 
 // operator new's contract: a unique block even for 0 bytes; on failure the new-handler, else bad_alloc.
 void* Allocate(size_t size) {

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/joykeyex2.h"
 #include "framework/shared_state.h"
 #include "platform/display.h"
+#include "platform/pump.h"
+#include "platform/vk.h"
 #include "shell/frame_limit.h"
 #include "shell/launcher_form.h"
 #include "shell/launcher_model.h"
@@ -59,13 +62,18 @@ protected:
         return file;
     }
 
-    int RunWithView(const TViewPlan& plan, int64_t frames, bool pressStart = false) {
+    int RunWithView(const TViewPlan& plan, int64_t frames, bool pressStart = false,
+                    const std::string& script = "") {
         Plan = plan;
         Opens = Frames = Closes = 0;
         TProgramOptions o;
         o.Start = pressStart;
         o.Frames = frames;
         Fresh();
+        if (!script.empty()) {
+            std::string error;
+            EXPECT_TRUE(plat::LoadInputScriptText(script, "script", &error)) << error;
+        }
         LauncherView = TLauncherView{PlanOpen, PlanFrame, PlanClose};
         return ProgramMain(o);
     }
@@ -119,6 +127,18 @@ TEST_F(LauncherPhase, StartFromTheViewCarriesTheLauncherBoxesIntoTheGameAndItsSa
     EXPECT_EQ(Int32At(after, kLaunchCountOffset), 8);
     EXPECT_EQ(LauncherControls.CheckBox1.Visible, 0);
     EXPECT_EQ(LauncherControls.GAME1.Visible, 0);
+}
+
+TEST_F(LauncherPhase, DolphinModesPlayer2Button7IsTheExitKeyOfTheGame) {
+    FillData();
+    KnownSettings();
+    const TViewPlan plan{1, {TLauncherControl::Label3, TLauncherControl::START1}, -1, false};
+    // F4 (0x73) well after the game has started.
+    ASSERT_EQ(RunWithView(plan, 100000, false, "600 key 0x73 down\n"), kExitDone);
+    EXPECT_EQ(LauncherControls.Label3.Red, 1);
+    EXPECT_EQ(JOY2.ButtonKeys[6], plat::vk::F4);
+    EXPECT_LT(ProgramFramesCounted(), 100);
+    EXPECT_EQ(Int32At(SettingsBytes(), kLaunchCountOffset), 8);
 }
 
 TEST_F(LauncherPhase, WithoutAUsableViewOrWithStartTheGameStartsAtOnce) {

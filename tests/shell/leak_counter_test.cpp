@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/foreign_code.h"
 
 namespace {
 
@@ -138,6 +139,25 @@ TEST(LeakCounter, BlocksOutlivingTheInstallationAreReported) {
     EXPECT_EQ(plat::MessageBoxAt(0).caption, "メモリリーク");
     EXPECT_EQ(plat::MessageBoxAt(0).text, "1回ものリーク発覚");
     EXPECT_EQ(plat::MessageBoxAt(0).icon, plat::BoxIcon::Warning);
+}
+
+TEST(LeakCounter, ForeignCodeAllocatesAndFreesUncounted) {
+    if (!LeakCounterRoutesNew()) GTEST_SKIP() << "this build keeps the standard operator new";
+
+    InstallLeakCounter();
+    std::unique_ptr<int> kept;
+    auto ours = std::make_unique<int>(2);
+    {
+        const plat::ForeignCodeScope foreign;
+        kept = std::make_unique<int>(1);  // a driver's block that lives on
+        auto temporary = std::make_unique<int>(3);
+        Escape(temporary.get());
+        ours.reset();  // freed by foreign code: not taken off either
+    }
+    const int32_t count = RemoveLeakCounter();
+
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(plat::MessageBoxCount(), 1);
 }
 
 TEST(LeakCounter, ReportsOnlyACountAboveZeroAtTheLastRemoval) {

@@ -134,6 +134,40 @@ TEST_F(ProgramRun, MissingFileIsNamedAndLeavesTheSettingsAlone) {
     }
 }
 
+TEST_F(ProgramRun, SettingsFileThroughAWholeGame) {
+    struct Case {
+        const char* Name;
+        std::vector<std::pair<size_t, uint8_t>> InFile;
+        const char* LeftOut;
+        std::vector<std::pair<size_t, uint8_t>> Saved;
+    };
+    const Case cases[] = {
+        {"translucency 7 plays with the translucent sheet", {{8, 7}}, "sys.gpc", {{8, 1}}},
+        {"no translucency needs only the plain sheet", {{8, 0}}, "sys_al.gpc", {{8, 0}}},
+        {"rounds 0 played and saved as 1", {{4, 0}}, "", {{4, 1}}},
+        {"speed 16 saved as 60", {{1, 16}}, "", {{1, 60}}},
+        {"speed 54 kept", {{1, 54}}, "", {{1, 54}}},
+        {"spare and reserved bytes kept",
+         {{2, 99}, {532, 5}, {600, 6}, {915, 7}},
+         "",
+         {{2, 99}, {532, 5}, {600, 6}, {915, 7}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(Data());
+        std::filesystem::create_directory(Data());
+        FillData({c.LeftOut});
+        const TSaveImage image = EncodeSaveData(DefaultSaveData());
+        std::vector<uint8_t> file(image.begin(), image.end());
+        for (const auto& [offset, value] : c.InFile) file[offset] = value;
+        WriteSettings(file);
+        ASSERT_EQ(Run(Started(30)), kExitDone);
+        const std::vector<uint8_t> saved = SettingsBytes();
+        ASSERT_EQ(saved.size(), kSaveDataSize);
+        for (const auto& [offset, value] : c.Saved) EXPECT_EQ(saved[offset], value) << "offset " << offset;
+    }
+}
+
 TEST_F(ProgramRun, SecondCopyIsWarnedAwayAndTouchesNothing) {
     FillData();
     const std::string lockPath = plat::InstanceLockPath(kInstanceLockName);
