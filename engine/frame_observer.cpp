@@ -25,6 +25,8 @@ const char* FrameTagName(TFrameTag tag) {
         case TFrameTag::ArcadeClose: return "arcade-close";
         case TFrameTag::VersusSelect: return "versus-select";
         case TFrameTag::ColorSelect: return "color-select";
+        case TFrameTag::Archive: return "archive";
+        case TFrameTag::Loading: return "loading";
     }
     return "?";
 }

@@ -22,11 +22,13 @@ enum class TFrameTag : uint8_t {
     ArcadeClose,
     VersusSelect,
     ColorSelect,
+    Archive,
+    Loading,
 };
 
 // Short lower-case name of a tag ("round", "hitstop", "superfreeze", "ko-white", "ko-tunnel", "ko-dawn",
 // "pause", "wipe", "versus", "win", "title", "farewell", "fade", "arcade-select", "arcade-close",
-// "versus-select", "color-select").
+// "versus-select", "color-select", "archive", "loading").
 const char* FrameTagName(TFrameTag tag);
 
 using TFrameObserver = void (*)(TFrameTag tag);

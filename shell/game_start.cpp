@@ -17,6 +17,7 @@
 #include "shell/launcher_model.h"
 #include "shell/loading_screen.h"
 #include "shell/normal_day.h"
+#include "shell/pause_screens.h"
 #include "shell/settings.h"
 #include "shell/title_screen.h"
 
@@ -71,6 +72,7 @@ bool PrepareGame(std::string* error) {
     MidiPlayer->SetEnabled(true);
     MidiPlayerStop = StopMidiPlayer;
     QuitRequest = 0;
+    InstallGamePauseScreens();
     plat::ShowCursor(false);
     LoadSystemAssets(ShowLoadingPictures);
     return true;

@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -196,8 +197,10 @@ TEST_F(ProgramRun, LightPunchAtTheTitleFightsTheComputerAndComesBack) {
     ASSERT_EQ(ProgramMain(Started(40000)), kExitDone);
     FrameObserver = nullptr;
     EXPECT_GT(Count(TFrameTag::Round), 0);
-    ASSERT_FALSE(Seen.empty());
-    EXPECT_EQ(Seen.front(), TFrameTag::Title);
+    // GAME > START's seven loading pictures, then the title.
+    ASSERT_GT(Seen.size(), 7u);
+    EXPECT_EQ(std::count(Seen.begin(), Seen.begin() + 7, TFrameTag::Loading), 7);
+    EXPECT_EQ(Seen[7], TFrameTag::Title);
     EXPECT_EQ(Seen.back(), TFrameTag::Title);
     EXPECT_EQ(FighterRecords[0].IsComputer, 0);
     EXPECT_EQ(FighterRecords[1].IsComputer, 0);
