@@ -4,6 +4,7 @@
 #include "engine/match_ladder.h"
 #include "engine/match_screens.h"
 #include "platform/reset.h"
+#include "shell/memory_archive.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const TShellCalls kDefaultShellCalls = {
     .RunConfigScreen = NoScreen,
     .RunPaletteEditor = NoScreen,
     .RunEffectTest = NoScreen,
-    .RunMemoryArchive = NoScreen,
+    .RunMemoryArchive = RunMemoryArchive,
 };
 
 TShellCalls ShellCalls = kDefaultShellCalls;
