@@ -255,8 +255,7 @@ std::string FormatFighterDef(const FighterDef& def) {
     Line(out, std::string("fighter ") + (def.Name != nullptr ? def.Name : "?"));
     Line(out, "CharacterId " + Num(def.CharacterId));
     Line(out, std::string("own actions default: ") + RoutineName(def.DefaultOwn));
-    Line(out, std::string("object kinds default: ") +
-                  (def.DefaultKind.Name != nullptr ? def.DefaultKind.Name : "?"));
+    Line(out, std::string("object kinds default: ") + KindRoutineName(def.DefaultKind));
     Line(out, std::string("CpuThink ") + RoutineName(def.CpuThink));
     Line(out, std::string("GaugeHook ") + RoutineName(def.GaugeHook));
     Line(out, "overrides: " + Num(kOverrideCount));
@@ -274,7 +273,7 @@ std::string FormatFighterDef(const FighterDef& def) {
     }
     Line(out, "object kinds: " + Num(static_cast<int64_t>(def.Kinds.size())));
     for (const KindEntry& k : def.Kinds) {
-        Line(out, "  " + Num(k.Kind) + " " + (k.Handler.Name != nullptr ? k.Handler.Name : "?"));
+        Line(out, "  " + Num(k.Kind) + " " + KindRoutineName(k.Handler));
     }
     std::string limits;
     for (uint8_t v : def.KindLimits) Append(limits, Num(v), " ");

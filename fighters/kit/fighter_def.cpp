@@ -1,5 +1,6 @@
 #include "fighters/kit/fighter_def.h"
 
+#include "fighters/kit/kind_script.h"
 #include "framework/sound_banks.h"
 
 namespace kit {
@@ -71,6 +72,12 @@ constexpr int32_t kQuoteCells = kVictoryQuotes * kVictoryQuoteLines;
 }  // namespace
 
 const char* RoutineName(const Routine& r) {
+    if (r.Name != nullptr) return r.Name;
+    if (r.Def != nullptr && r.Def->Name != nullptr) return r.Def->Name;
+    return "?";
+}
+
+const char* KindRoutineName(const KindRoutine& r) {
     if (r.Name != nullptr) return r.Name;
     if (r.Def != nullptr && r.Def->Name != nullptr) return r.Def->Name;
     return "?";

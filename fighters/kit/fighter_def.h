@@ -46,10 +46,15 @@ constexpr Routine Data() {
 // The routine's name for listings: its own, its def's, or "?".
 const char* RoutineName(const Routine& r);
 
+struct KindDef;
+// An object-kind handler with its name and, for a table-driven kind, its def (whose Name then names it).
 struct KindRoutine {
     TObjectHandler Run = nullptr;
     const char* Name = nullptr;
+    const KindDef* Def = nullptr;
 };
+// The kind routine's name for listings: its own, its def's, or "?".
+const char* KindRoutineName(const KindRoutine& r);
 
 struct OwnAction {
     int32_t Action = 0;  // 1280..2560

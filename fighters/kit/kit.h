@@ -7,4 +7,5 @@
 #include "fighters/kit/fields.h"
 #include "fighters/kit/fighter_def.h"
 #include "fighters/kit/helpers.h"
+#include "fighters/kit/kind_script.h"
 #include "fighters/kit/named.h"

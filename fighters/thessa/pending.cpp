@@ -1,11 +1,10 @@
-// Stand-ins for the moves and object kinds that are still to come: the action closes every group, keeps
-// the attack off and returns to standing; the kind frees its object at once.
+// Stand-in for the moves that are still to come: the action closes every group, keeps the attack off and
+// returns to standing.
 #include "fighters/thessa/movement_parts.h"
 #include "fighters/thessa/thessa_units.h"
 #include "framework/attack.h"
 #include "framework/constants.h"
 #include "framework/record.h"
-#include "framework/safe_handlers.h"
 
 void ThessaPendingAction(int32_t slot) {
     if (!IsThessaSlot(slot)) return;
@@ -15,5 +14,3 @@ void ThessaPendingAction(int32_t slot) {
     r.AttackOff = 1;
     r.NextAction = actStand;
 }
-
-void ThessaPendingKind(int32_t slot, int32_t index) { DoFreeObject(slot, index); }

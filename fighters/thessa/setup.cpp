@@ -6,6 +6,7 @@
 #include "fighters/thessa/gauge.h"
 #include "fighters/thessa/landings.h"
 #include "fighters/thessa/normals.h"
+#include "fighters/thessa/objects.h"
 #include "fighters/thessa/specials.h"
 #include "fighters/thessa/thessa.h"
 #include "fighters/thessa/thessa_units.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr kit::Routine kPending = KIT_CODE(ThessaPendingAction);
-constexpr kit::KindRoutine kPendingKind = KIT_KIND(ThessaPendingKind);
 
 constexpr kit::OwnAction kOwnActions[] = {
     {thsStandLP, kit::Data<kThessaJab>()},
@@ -81,13 +81,40 @@ constexpr kit::OwnAction kOwnActions[] = {
 };
 static_assert(std::size(kOwnActions) == kThessaOwnActions);
 
-constexpr kit::KindEntry MakeKind(int32_t kind) { return kit::KindEntry{kind, kPendingKind}; }
 constexpr kit::KindEntry kKinds[] = {
-    MakeKind(1),  MakeKind(2),  MakeKind(3),  MakeKind(4),  MakeKind(5),  MakeKind(6),  MakeKind(7),
-    MakeKind(8),  MakeKind(9),  MakeKind(10), MakeKind(11), MakeKind(12), MakeKind(13), MakeKind(14),
-    MakeKind(15), MakeKind(16), MakeKind(17), MakeKind(18), MakeKind(19), MakeKind(20), MakeKind(21),
-    MakeKind(22), MakeKind(23), MakeKind(24), MakeKind(25), MakeKind(26), MakeKind(27), MakeKind(28),
-    MakeKind(29), MakeKind(30), MakeKind(31), MakeKind(32), MakeKind(33),
+    {1, kit::KindData<kThessaHitSpark>()},
+    {2, kit::KindData<kThessaReturningShot>()},
+    {3, kit::KindData<kThessaShotVanishing>()},
+    {4, kit::KindData<kThessaDetonatingShot>()},
+    {5, kit::KindData<kThessaShotExplosion>()},
+    {6, kit::KindData<kThessaGroundBlast>()},
+    {7, kit::KindData<kThessaDivingShot7>()},
+    {8, kit::KindData<kThessaDivingShot8>()},
+    {9, kit::KindData<kThessaBlastEmitter>()},
+    {10, kit::KindData<kThessaDivingShot10>()},
+    {11, kit::KindData<kThessaRoundStartEffect>()},
+    {12, kit::KindData<kThessaDivingShot12>()},
+    {13, kit::KindData<kThessaDivingShot13>()},
+    {14, kit::KindData<kThessaLobbedOrb>()},
+    {15, kit::KindData<kThessaSnare>()},
+    {16, kit::KindData<kThessaOrbTrailPuff>()},
+    {17, kit::KindData<kThessaSpinningStrike>()},
+    {18, kit::KindData<kThessaSpiralBurst>()},
+    {19, kit::KindData<kThessaFinishingAura>()},
+    {20, kit::KindData<kThessaSpark>()},
+    {21, kit::KindData<kThessaEmber>()},
+    {22, kit::KindData<kThessaGlitter>()},
+    {23, kit::KindData<kThessaPalettePulse>()},
+    {24, kit::KindData<kThessaStageBlackout>()},
+    {25, kit::KindData<kThessaOrbBlast>()},
+    {26, kit::KindData<kThessaDiveEffect>()},
+    {27, kit::KindData<kThessaFirstHitEffect>()},
+    {28, kit::KindData<kThessaSecondHitEffect>()},
+    {29, kit::KindData<kThessaImpactBurst>()},
+    {30, kit::KindData<kThessaGrabParting>()},
+    {31, kit::KindData<kThessaShotFading>()},
+    {32, kit::KindData<kThessaGaugeParting>()},
+    {33, kit::KindData<kThessaShotFading>()},
 };
 static_assert(std::size(kKinds) == thkLastKind - thkFirstKind + 1);
 
@@ -125,7 +152,7 @@ constexpr kit::FighterDef kThessa{
     .Name = "thessa",
     .CharacterId = kThessaId,
     .DefaultOwn = kit::Data<kThessaJab>(),
-    .DefaultKind = kPendingKind,
+    .DefaultKind = kit::KindData<kThessaHitSpark>(),
     .CpuThink = KIT_CODE(ThessaCpuThink),
     .GaugeHook = KIT_CODE(ThessaGaugeHook),
     .Overrides =

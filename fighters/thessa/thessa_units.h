@@ -35,6 +35,5 @@ void ThessaAirSpecialLanding(int32_t slot);  // 1335
 void ThessaDashAttack(int32_t slot);         // 1336
 void ThessaDashAttackLanding(int32_t slot);  // 1340
 
-// Stand-ins for the moves and object kinds still to come.
+// Stand-in for the moves still to come.
 void ThessaPendingAction(int32_t slot);
-void ThessaPendingKind(int32_t slot, int32_t index);

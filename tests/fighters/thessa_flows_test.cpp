@@ -113,15 +113,14 @@ TEST_F(ThessaFlows, MovesStillToComeStandInAndReturn) {
         EXPECT_EQ(Own().Action, actStand) << action;
         EXPECT_EQ(Own().AttackOff, 1) << action;
     }
-    // Objects of any kind, listed or not, end at once.
-    for (int32_t kind : {0, int32_t{thkReturningShot}, int32_t{thkShotFadingSpare}, 34, 127}) {
-        TFighterObject& o = Own().Objects[5];
-        o.Live = 1;
-        o.Kind = kind;
-        o.Frame = 3;
-        StepSandboxFrame();
-        EXPECT_EQ(o.Live, 0) << kind;
-    }
+    // An object of kind 0 ends before any handler runs.
+    TFighterObject& o = Own().Objects[5];
+    o.Live = 1;
+    o.Kind = 0;
+    o.Frame = 3;
+    StepSandboxFrame();
+    EXPECT_EQ(o.Live, 0);
+    EXPECT_EQ(o.Frame, 3);
 }
 
 // Jumps until the landing: the highest point reached (smallest Y) and the JumpKind seen in the air.

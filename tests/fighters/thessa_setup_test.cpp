@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,19 @@ TEST_F(ThessaSetup, StoresHerTable) {
             EXPECT_EQ(r.ActionHandlers[a], ThessaPendingAction) << a;
         }
     }
-    for (int32_t k = 0; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindHandlers[k], ThessaPendingKind) << k;
+    // 33 kinds with 32 handlers of their own (31 and 33 share one); every other entry runs kind 1's.
+    std::set<TObjectHandler> own;
+    for (int32_t k = 1; k <= 33; ++k) {
+        EXPECT_NE(r.ObjectKindHandlers[k], nullptr) << k;
+        own.insert(r.ObjectKindHandlers[k]);
+    }
+    EXPECT_EQ(own.size(), 32u);
+    EXPECT_EQ(r.ObjectKindHandlers[31], r.ObjectKindHandlers[33]);
+    for (int32_t k = 0; k < kObjectKinds; ++k) {
+        if (k == 0 || k > 33) {
+            EXPECT_EQ(r.ObjectKindHandlers[k], r.ObjectKindHandlers[1]) << k;
+        }
+    }
 
     EXPECT_EQ(r.CpuThink, ThessaCpuThink);
     EXPECT_EQ(r.GaugeHook, ThessaGaugeHook);
