@@ -10,11 +10,13 @@
 
 inline constexpr int32_t kHarnessDefaultFrameCap = 36000;  // round frames, headless
 inline constexpr int32_t kHarnessMaxFighterId = 16;
+// Thessa, the first fighter of the roster, fights on both sides unless a side names another.
+inline constexpr int32_t kHarnessDefaultFighter = 0;
 
 enum class TBackendChoice : uint8_t { Auto, Headless, Window };
 
 struct TBattleOptions {
-    int32_t Fighters[2] = {16, 16};
+    int32_t Fighters[2] = {kHarnessDefaultFighter, kHarnessDefaultFighter};
     // Bit 0: player 1 is the computer, bit 1: player 2. -1: the default for the backend (player 2 in a
     // window, both headless).
     int32_t ComputerSides = -1;

@@ -3,12 +3,12 @@
 //          [--frames N] [--digest] [--screens] [--frame-skip N] [--speed N] [--rounds N] [--handicap A,B]
 //          [--translucency] [--training] [--seed N] [--expect FILE] [--write-expect FILE] [--data DIR]
 //   battle --write-test-fighter DIR   writes the test fighter's files into DIR
-// F is a character id or "test" (the test fighter, id 16). A side that is neither the computer nor
-// scripted plays the keyboard (arrows, numpad 1-8, Esc pauses; player 2: D X Z C, V B N M H J K L).
-// A run with a keyboard side opens a window when a display is there; any other run is headless, at full
-// speed. The summary (result, rounds lost, frames per loop, checkpoints, chained digest) always ends the
-// output; --digest adds a line per frame. Exit status: 0 played, 1 summary differs from --expect,
-// 2 bad options or a missing file.
+// F is a character id or "test" (the test fighter, id 16); a side that names none fights as thessa (0). A
+// side that is neither the computer nor scripted plays the keyboard (arrows, numpad 1-8, Esc pauses; player
+// 2: D X Z C, V B N M H J K L). A run with a keyboard side opens a window when a display is there; any other
+// run is headless, at full speed. The summary (result, rounds lost, frames per loop, checkpoints, chained
+// digest) always ends the output; --digest adds a line per frame. Exit status: 0 played, 1 summary differs
+// from --expect, 2 bad options or a missing file.
 #include <cstdio>
 #include <cstring>
 #include <string>

@@ -51,6 +51,8 @@ THarnessOutput RunHarness(const TBattleOptions& options, const std::string& data
 
 TBattleOptions ComputerMatch() {
     TBattleOptions o;
+    o.Fighters[0] = kTestFighterId;
+    o.Fighters[1] = kTestFighterId;
     o.ComputerSides = 3;
     o.Backend = TBackendChoice::Headless;
     o.FrameCap = 6000;

@@ -50,6 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MatchHarnessOptions, DefaultsFollowTheBackend) {
     TBattleOptions o;
+    // Thessa on both sides unless a side names another fighter.
+    EXPECT_EQ(o.Fighters[0], 0);
+    EXPECT_EQ(o.Fighters[1], 0);
+    std::string error;
+    ASSERT_TRUE(Parse({"--p2", "test"}, &o, &error)) << error;
+    EXPECT_EQ(o.Fighters[0], 0);
+    EXPECT_EQ(o.Fighters[1], 16);
     EXPECT_EQ(ResolvedComputerSides(o, true), 3);
     EXPECT_EQ(ResolvedComputerSides(o, false), 2);
     EXPECT_TRUE(HasKeyboardSide(o));  // player 1 at the keys against the computer
