@@ -1,0 +1,183 @@
+// Thessa against thessa through the engine's own round loop, from the build's generated data: player 1's
+// pad plays a move frame by frame, and the frame observer watches what follows (objects, kinds, gauges,
+// the opponent).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/fighter_loading.h"
+#include "engine/joykeyex2.h"
+#include "engine/round_loop.h"
+#include "fighters/roster.h"
+#include "fighters/thessa/thessa.h"
+#include "framework/constants.h"
+#include "framework/math_tables.h"
+#include "framework/record.h"
+#include "platform/files.h"
+#include "render/devices.h"
+#include "tests/engine/match_fixture.h"
+#include "tests/support/battle_fixture.h"
+
+namespace {
+
+TFighterRecord& P1() { return FighterRecords[0]; }
+TFighterRecord& P2() { return FighterRecords[1]; }
+
+// The default assignment: pad buttons 1, 2, 3, 4 are LP, HP, LK, HK.
+constexpr uint16_t kLP = padButton1;
+constexpr uint16_t kHP = padButton1 << 1;
+constexpr uint16_t kLK = padButton1 << 2;
+
+// Pad bits of player 1 on one round frame.
+struct TPadStep {
+    int32_t Frame;  // round frame from which the bits hold, until the next step
+    uint16_t Bits;
+};
+
+// Player 1 faces right: back is left. Down, down-back, back, then back with the button.
+std::vector<TPadStep> QuarterCircleBack(int32_t at, uint16_t button) {
+    return {{at, padDown},
+            {at + 2, padDown | padLeft},
+            {at + 4, padLeft},
+            {at + 6, static_cast<uint16_t>(padLeft | button)},
+            {at + 8, 0}};
+}
+
+class ThessaRound : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.Ok()) << folder_.Error();
+        plat::SetDataFolder(folder_.Path());
+        ASSERT_TRUE(CreateDirectX()) << DeviceStatusLine;
+        RegisterRoster();
+        ASSERT_TRUE(LoadFighter(0, kThessaId));
+        ASSERT_TRUE(LoadFighter(1, kThessaId));
+        InitMathTables();
+    }
+
+    // A later round (no intro lock), both standing at the given places, facing each other.
+    static void Start(int32_t x1, int32_t x2, int32_t gauge) {
+        TBattleStart start;
+        start.FirstRound = false;
+        start.X[0] = x1;
+        start.X[1] = x2;
+        StartTestMatch(start);
+        for (TFighterRecord* r : {&P1(), &P2()}) {
+            r->Action = actStand;
+            r->ActionFrame = 0;
+            r->PowerGauge = gauge;
+        }
+    }
+
+    // Runs the round loop for the given number of round frames with player 1's pad scripted; Watch runs at
+    // the end of every round frame with its index from 0.
+    static void Play(int32_t frames, const std::vector<TPadStep>& pad,
+                     const std::function<void(int32_t frame)>& watch) {
+        FrameLog log;
+        log.Limit = frames * 4 + 400;
+        int32_t round = 0;
+        size_t next = 0;
+        auto applyPad = [&]() {
+            while (next < pad.size() && pad[next].Frame <= round) SetPad(0, pad[next++].Bits);
+        };
+        applyPad();
+        log.OnFrame = [&](TFrameTag tag, int32_t) {
+            if (tag != TFrameTag::Round) return;
+            if (watch) watch(round);
+            ++round;
+            if (round >= frames) {
+                RequestMatchQuit();
+                return;
+            }
+            applyPad();
+        };
+        RunBattle();
+        ReleasePads();
+        EXPECT_FALSE(log.LimitHit);
+        EXPECT_EQ(round, frames);
+    }
+
+    match_test::DataFolder folder_;
+};
+
+// The live object of the kind in player 1's slots, or -1.
+int32_t FindObject(int32_t kind) {
+    for (int32_t i = 0; i < kObjectSlots; ++i) {
+        const TFighterObject& o = P1().Objects[i];
+        if (o.Live != 0 && o.Kind == kind) return i;
+    }
+    return -1;
+}
+
+// The returning shot flies out, slows to a stop around its frame 32, comes back past its thrower and
+// vanishes (kind 3) at its frame 96, all in the same slot; an opponent out of its reach is never touched.
+TEST_F(ThessaRound, ReturningShotFliesOutStopsAndComesBack) {
+    Start(16000, 46000, 0);
+    const int32_t stamina = P2().Stamina;
+    int32_t slot = -1;
+    std::vector<int32_t> xs;  // the shot's X after its calls 0, 1, 2, ...
+    int32_t lastFrame = -1;   // its Frame when last seen as kind 2
+    bool vanished = false;    // the slot turned into kind 3
+    bool entered = false;
+    Play(200, QuarterCircleBack(30, kLP), [&](int32_t) {
+        entered = entered || P1().Action == thsShotLP;
+        if (slot < 0) slot = FindObject(thkReturningShot);
+        if (slot < 0 || vanished) return;
+        const TFighterObject& o = P1().Objects[slot];
+        if (o.Kind == thkReturningShot) {
+            xs.push_back(o.X);
+            lastFrame = o.Frame;
+        } else {
+            vanished = o.Live != 0 && o.Kind == thkShotVanishing;
+        }
+    });
+    ASSERT_TRUE(entered);
+    ASSERT_GE(slot, 0);
+    // The call on its frame 95 turns it: 96 calls in all, the last one's result already of kind 3.
+    EXPECT_TRUE(vanished);
+    EXPECT_EQ(lastFrame, 95);
+    ASSERT_EQ(xs.size(), 95u);
+    // Out while its speed is positive, back after frame 32, faster and faster.
+    const auto farthest = std::max_element(xs.begin(), xs.end()) - xs.begin();
+    EXPECT_GE(farthest, 31);
+    EXPECT_LE(farthest, 33);
+    for (size_t f = 1; f < 31; ++f) EXPECT_GT(xs[f], xs[f - 1]) << f;
+    for (size_t f = 35; f < xs.size(); ++f) EXPECT_LT(xs[f] - xs[f - 1], xs[f - 1] - xs[f - 2]) << f;
+    EXPECT_LT(xs.back(), xs.front());
+    EXPECT_EQ(P2().Stamina, stamina);
+}
+
+// The shot to detonate ignores an HP press in its first frames and explodes (kind 5) on a later one.
+TEST_F(ThessaRound, DetonatingShotExplodesOnALateHeavyPunch) {
+    Start(16000, 46000, 0);
+    std::vector<TPadStep> pad = QuarterCircleBack(30, kHP);
+    // The shot is made on frame 16 of the move: an HP about three frames into its life, then one later.
+    pad.push_back({30 + 7 + 19, kHP});
+    pad.push_back({30 + 7 + 21, 0});
+    pad.push_back({30 + 7 + 45, kHP});
+    pad.push_back({30 + 7 + 47, 0});
+    int32_t slot = -1;
+    int32_t bornAt = -1;
+    int32_t explodedAt = -1;
+    std::vector<int32_t> early;  // kinds of the slot on the frames right after the early press
+    Play(140, pad, [&](int32_t frame) {
+        if (slot < 0) {
+            slot = FindObject(thkDetonatingShot);
+            if (slot >= 0) bornAt = frame;
+        }
+        if (slot < 0) return;
+        const TFighterObject& o = P1().Objects[slot];
+        if (frame >= 30 + 7 + 19 && frame < 30 + 7 + 25) early.push_back(o.Live != 0 ? o.Kind : -1);
+        if (explodedAt < 0 && o.Live != 0 && o.Kind == thkShotExplosion) explodedAt = frame;
+    });
+    ASSERT_GE(bornAt, 0);
+    ASSERT_LT(bornAt, 30 + 7 + 19);
+    for (const int32_t k : early) EXPECT_EQ(k, thkDetonatingShot);
+    EXPECT_GE(explodedAt, 30 + 7 + 45);
+    EXPECT_LE(explodedAt, 30 + 7 + 48);
+}
+
+}  // namespace
