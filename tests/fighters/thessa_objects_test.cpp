@@ -292,4 +292,56 @@ TEST_F(ThessaObjects, ObjectsFarOffStageStayInBounds) {
     }
 }
 
+// The sandbox's cells have no attack boxes: give every effect cell of both sides one round its centre.
+void ArmEffectCells() {
+    for (int32_t s = 0; s < 2; ++s) {
+        for (TCellBoxes& b : FighterRecords[s].CellBoxes[1]) {
+            b.AttackBox1 = b.AttackBox2 = TBox{-10, -10, 10, 10};
+            b.HurtBox1 = b.HurtBox2 = TBox{-10, -10, 10, 10};
+        }
+    }
+}
+
+// A shot that hits the opponent vanishes; the opponent takes the hit.
+TEST_F(ThessaObjects, ShotThatHitsTheOpponentVanishes) {
+    ArmEffectCells();
+    for (int32_t kind : {int32_t{thkReturningShot}, int32_t{thkDetonatingShot}}) {
+        SCOPED_TRACE(kind);
+        LoadSandboxFighters(kThessaId, kThessaId);
+        ArmEffectCells();
+        const int32_t life = Opp().Life;
+        TFighterObject& o = Put(4, kind);
+        o.X = Opp().X - 2500;
+        o.Y = Opp().Y - 3000;
+        for (int32_t frame = 0; frame < 12 && o.Kind == kind; ++frame) StepSandboxFrame();
+        EXPECT_EQ(o.Kind, thkShotVanishing);
+        EXPECT_LT(Opp().Life, life);
+        EXPECT_NE(Opp().Action, actStand);
+    }
+}
+
+// Struck by an enemy object, the returning shot vanishes and the other shot explodes.
+TEST_F(ThessaObjects, ShotStruckByAnEnemyObjectTurnsIntoItsStruckKind) {
+    ArmEffectCells();
+    const struct {
+        int32_t kind, becomes;
+    } cases[] = {{thkReturningShot, thkShotVanishing}, {thkDetonatingShot, thkShotExplosion}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        for (int32_t s = 0; s < 2; ++s) {
+            for (TFighterObject& o : FighterRecords[s].Objects) o.Live = 0;
+        }
+        TFighterObject& shot = Put(4, c.kind);
+        shot.X = 32000;
+        shot.Y = 10000;
+        TFighterObject& blast = Opp().Objects[0];
+        blast = shot;
+        blast.Kind = thkGroundBlast;
+        blast.Facing = 0;
+        StepSandboxFrame();
+        EXPECT_EQ(shot.Kind, c.becomes);
+        EXPECT_EQ(blast.Kind, thkGroundBlast);
+    }
+}
+
 }  // namespace
