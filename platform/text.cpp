@@ -285,6 +285,22 @@ void SetFontFolder(const std::string& folder) {
     gFontFolder = folder;
 }
 
+std::string FindFontFile(const char* fileName) {
+    const auto found = [fileName](const std::string& folder) {
+        const std::string path = folder + "/" + fileName;
+        std::FILE* probe = std::fopen(path.c_str(), "rb");
+        if (probe == nullptr) return std::string();
+        std::fclose(probe);
+        return path;
+    };
+    if (!gFontFolder.empty()) return found(gFontFolder);
+    for (const char* folder : kSystemFontFolders) {
+        std::string path = found(folder);
+        if (!path.empty()) return path;
+    }
+    return {};
+}
+
 int32_t FontSizeForHeight(FontFace face, int32_t height) { return SizeFor(face, height); }
 
 int32_t FontLineHeight(FontFace face, int32_t pointSize) {

@@ -43,6 +43,8 @@ uint8_t NearestDisplayIndex(Palette palette, uint8_t red, uint8_t green, uint8_t
 
 // Looks for the font files in this folder only; empty restores the system font folders.
 void SetFontFolder(const std::string& folder);
+// The path of a font file (such as "ipamp.ttf") where DrawText would look for it; empty when missing.
+std::string FindFontFile(const char* fileName);
 
 // The point size DrawText uses for a line height (0 when no size fits or the font is missing), and the
 // line height of a point size.

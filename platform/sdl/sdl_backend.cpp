@@ -11,6 +11,7 @@
 #include "platform/reset.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_launcher.h"
 #include "platform/sdl/sdl_midi.h"
 #include "platform/sdl/sdl_midi_events.h"
 #include "platform/sdl/sdl_window.h"
@@ -55,6 +56,7 @@ bool IsMidiEvent(Uint32 type) {
 void SdlPollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        SdlFeedRawEvent(event);
         if (SdlHandleInputEvent(event)) continue;
         if (event.type == SDL_QUIT) {
             PushCloseEvent(0);

@@ -32,6 +32,7 @@ int32_t gScale = 1;
 std::array<uint8_t, kMaxWidth * kMaxHeight> gLastPicture{};
 std::array<PaletteEntry, 256> gShownColours{};
 bool gHasPicture = false;
+bool gLauncher = false;   // the window is the launcher's, its renderer lent to the launcher's view
 int gCursorApplied = -1;  // SDL_ENABLE / SDL_DISABLE last applied; -1 none yet
 
 void ResetWindow() {
@@ -93,17 +94,28 @@ void Draw() {
 }  // namespace
 
 bool SdlOpenWindow(const DisplayConfig& config) {
-    if (gWindow != nullptr || config.width <= 0 || config.height <= 0 || config.width > kMaxWidth ||
-        config.height > kMaxHeight) {
+    // A launcher window is taken on once its lent renderer is gone.
+    const bool takeOn = gWindow != nullptr && gLauncher && gRenderer == nullptr;
+    if ((gWindow != nullptr && !takeOn) || config.width <= 0 || config.height <= 0 ||
+        config.width > kMaxWidth || config.height > kMaxHeight) {
         return false;
     }
     const WindowOptions& options = CurrentWindowOptions();
     gScale = options.scale > 0 ? options.scale : FittingScale(config.width, config.height);
-    Uint32 flags = SDL_WINDOW_SHOWN;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    gWindow = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               config.width * gScale, config.height * gScale, flags);
+    // Two back buffers instead of three, where the video driver lets us choose.
+    SDL_SetHint(SDL_HINT_VIDEO_DOUBLE_BUFFER, config.backBufferCount == 2 ? "1" : "0");
+    if (takeOn) {
+        gLauncher = false;
+        SDL_SetWindowSize(gWindow, config.width * gScale, config.height * gScale);
+        SDL_SetWindowPosition(gWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        if (options.fullscreen) SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        Uint32 flags = SDL_WINDOW_SHOWN;
+        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        gWindow = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   config.width * gScale, config.height * gScale, flags);
+    }
     if (gWindow != nullptr) gRenderer = MakeRenderer(config.softwareOnly, options.vsync);
     if (gRenderer != nullptr) {
         SDL_RenderSetLogicalSize(gRenderer, config.width, config.height);
@@ -129,6 +141,33 @@ bool SdlOpenWindow(const DisplayConfig& config) {
     return true;
 }
 
+bool SdlOpenLauncherWindow(int32_t width, int32_t height) {
+    if (gWindow != nullptr || width <= 0 || height <= 0) return false;
+    // Not resizable, and no high-density scaling: one window pixel per launcher pixel.
+    gWindow = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_SHOWN);
+    // The launcher waits for events between frames, so its presents need not wait for the blank.
+    if (gWindow != nullptr) gRenderer = MakeRenderer(false, false);
+    if (gRenderer == nullptr) {
+        std::fprintf(stderr, "torve: cannot open the launcher window: %s\n", SDL_GetError());
+        SdlCloseWindow();
+        return false;
+    }
+    gLauncher = true;
+    SDL_DisableScreenSaver();
+    gCursorApplied = -1;
+    SdlApplyCursorFlag();
+    return true;
+}
+
+void SdlReleaseLauncherRenderer() {
+    if (!gLauncher || gRenderer == nullptr) return;
+    SDL_DestroyRenderer(gRenderer);
+    gRenderer = nullptr;
+}
+
+bool SdlLauncherWindowOpen() { return gLauncher && gWindow != nullptr; }
+
 void SdlCloseWindow() {
     if (gTexture != nullptr) SDL_DestroyTexture(gTexture);
     if (gRenderer != nullptr) SDL_DestroyRenderer(gRenderer);
@@ -139,6 +178,7 @@ void SdlCloseWindow() {
     gWidth = gHeight = 0;
     gScale = 1;
     gHasPicture = false;
+    gLauncher = false;
 }
 
 void SdlPresent(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height,

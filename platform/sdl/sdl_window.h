@@ -11,7 +11,13 @@ struct SDL_Window;
 
 namespace plat::detail {
 
+// Opens the window for the display; a window left by the launcher is taken on, resized and given its
+// own renderer.
 bool SdlOpenWindow(const DisplayConfig& config);
+// The launcher's window with a renderer of its own (lent to the launcher's view).
+bool SdlOpenLauncherWindow(int32_t width, int32_t height);
+void SdlReleaseLauncherRenderer();
+bool SdlLauncherWindowOpen();
 void SdlCloseWindow();
 void SdlPresent(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height,
                 const PaletteEntry* palette256);
