@@ -6,6 +6,7 @@
 #include "platform/dialog.h"
 #include "platform/platform.h"
 #include "platform/reset.h"
+#include "shell/launcher_view/launcher_sdl.h"
 #include "shell/leak_counter.h"
 #include "shell/palette_demo.h"
 #include "shell/program_entry.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     // Every global starts from its registered start-up state (handler tables included).
     plat::ResetAllState();
     RegisterRoster();
+    InstallLauncherView();
     plat::PlatformOptions platformOptions;
     TProgramOptions options;
     std::string error;

@@ -14,6 +14,7 @@
 #include "platform/launcher_window.h"
 #include "platform/pump.h"
 #include "platform/reset.h"
+#include "shell/launcher_phase.h"
 #include "shell/launcher_view/launcher_ui.h"
 
 namespace {
@@ -55,8 +56,7 @@ bool OpenLauncherView() {
 }
 
 bool LauncherViewFrame() {
-    if (!gOpen) return false;
-    if (plat::PumpMessages()) return false;
+    if (!gOpen || plat::ExitRequested()) return false;
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -78,9 +78,14 @@ void CloseLauncherView() {
     ImGui_ImplSDLRenderer_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
+    ForgetLauncherUi();
     FontDialogHook = nullptr;
     plat::SetRawEventHook(nullptr);
     plat::ReleaseLauncherRenderer();
 }
 
 bool LauncherViewOpen() { return gOpen; }
+
+void InstallLauncherView() {
+    LauncherView = TLauncherView{OpenLauncherView, LauncherViewFrame, CloseLauncherView};
+}

@@ -4,10 +4,13 @@
 // Opens the launcher window and ImGui on it. False (nothing left open) headless or when the window or its
 // renderer cannot be made.
 bool OpenLauncherView();
-// One frame: pump, draw, present, then wait up to 16 ms for the next event. False once the launcher is
-// over (GAME > START or QUIT chosen, the window closed); that frame has been presented.
+// One frame after the launcher phase's pump: draw, present, then (unless GAME > START or QUIT was
+// chosen) wait up to 16 ms for the next event. False when the window was closed.
 bool LauncherViewFrame();
 // Tears the view down for good: the backends, the ImGui context with its atlas, the event hook and the
 // lent renderer. The window stays for the game.
 void CloseLauncherView();
 bool LauncherViewOpen();
+
+// Makes these the launcher phase's view (after the program-start reset).
+void InstallLauncherView();

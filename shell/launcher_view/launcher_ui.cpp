@@ -360,6 +360,12 @@ bool SetUpLauncherUi() {
     return AddFonts();
 }
 
+void ForgetLauncherUi() {
+    gMainFont = nullptr;
+    gLabel3Font = nullptr;
+    gGlyphRanges.clear();
+}
+
 void DrawLauncherUi() {
     for (auto& control : gRects) {
         for (TLauncherUiRect& r : control) r = TLauncherUiRect{};

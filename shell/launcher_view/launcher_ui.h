@@ -15,6 +15,8 @@ inline constexpr int32_t kLauncherMenuBarHeight = 17;
 // (whoever builds the atlas first builds them) and the FONT dialog. False when the font file is missing
 // and ImGui's own font stands in (with one warning on stderr).
 bool SetUpLauncherUi();
+// After the ImGui context is gone: frees what the fonts needed until the atlas was built.
+void ForgetLauncherUi();
 // One launcher frame, between ImGui's NewFrame and Render.
 void DrawLauncherUi();
 

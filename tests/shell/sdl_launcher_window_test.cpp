@@ -12,13 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/frame_observer.h"
 #include "framework/shared_state.h"
+#include "platform/dialog.h"
 #include "platform/display.h"
 #include "platform/launcher_window.h"
 #include "platform/platform.h"
+#include "platform/pump.h"
 #include "shell/launcher_model.h"
+#include "shell/launcher_phase.h"
 #include "shell/launcher_view/launcher_sdl.h"
 #include "shell/launcher_view/launcher_ui.h"
+#include "shell/program_entry.h"
+#include "tests/shell/game_run.h"
 
 namespace {
 
@@ -108,7 +114,7 @@ protected:
     }
 };
 
-TEST_F(LauncherWindow, ShowsTheControlsThenTheSameWindowBecomesTheGame) {
+TEST_F(LauncherWindow, ShowsTheControlsThenTheDisplayTakesTheSameWindowOn) {
     ASSERT_TRUE(OpenLauncherView());
     const uint32_t id = plat::WindowId();
     ASSERT_NE(id, 0u);
@@ -162,13 +168,135 @@ TEST_F(LauncherWindow, ShowsTheControlsThenTheSameWindowBecomesTheGame) {
     plat::AttachPalette(primary, palette);
     plat::ColorFill(back, plat::Rect{0, 0, 160, 240}, 1);
     plat::Flip(true);
-    const std::filesystem::path gameBmp = DumpDir() / "game.bmp";
-    ASSERT_TRUE(plat::SaveWindowBmp(gameBmp.string(), &error)) << error;
-    ASSERT_TRUE(ReadBmp24(gameBmp, &image));
+    const std::filesystem::path takenOn = DumpDir() / "taken-on.bmp";
+    ASSERT_TRUE(plat::SaveWindowBmp(takenOn.string(), &error)) << error;
+    ASSERT_TRUE(ReadBmp24(takenOn, &image));
+    std::filesystem::remove(takenOn);
     EXPECT_EQ(image.width, 640);
     EXPECT_EQ(image.At(10, 10), 0xFF0000u);
     EXPECT_EQ(image.At(630, 470), 0u);
     plat::ReleasePalette(palette);
+}
+
+// The whole program in a window on a temporary copy of the data. The test's view wraps the real one: at
+// frame ClickAt it clicks Clicks, or asks to leave as a closed window does when Close is set.
+struct TRunPlan {
+    int32_t ClickAt = 5;
+    std::vector<C> Clicks;
+    bool Close = false;
+};
+TRunPlan Plan;
+int32_t ViewFrames = 0;
+int32_t BoxesBeforeOpen = -1;
+uint32_t LauncherId = 0;
+bool ContextLeftAtClose = true;
+int32_t GameFrames = 0;
+uint32_t GameWindowId = 0;
+bool GameShotSaved = false;
+
+bool PlanOpen() {
+    BoxesBeforeOpen = plat::MessageBoxCount();
+    const bool open = OpenLauncherView();
+    LauncherId = plat::WindowId();
+    return open;
+}
+bool PlanFrame() {
+    const bool on = LauncherViewFrame();
+    if (ViewFrames++ == Plan.ClickAt) {
+        for (C c : Plan.Clicks) EXPECT_TRUE(ClickControl(c));
+        if (Plan.Close) plat::RequestExit();
+    }
+    return on;
+}
+void PlanClose() {
+    CloseLauncherView();
+    ContextLeftAtClose = ImGui::GetCurrentContext() != nullptr;
+}
+
+// A picture of the running game, a while after the start.
+void WatchGame(TFrameTag) {
+    if (++GameFrames != 80) return;
+    GameWindowId = plat::WindowId();
+    std::string error;
+    GameShotSaved = plat::SaveWindowBmp((DumpDir() / "game.bmp").string(), &error);
+    EXPECT_TRUE(GameShotSaved) << error;
+}
+
+class LauncherProgram : public game_run::GameRun {
+protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display (run under xvfb-run)";
+        GameRun::SetUp();
+    }
+    void TearDown() override {
+        plat::ShutdownPlatform();
+        GameRun::TearDown();
+    }
+
+    int RunInWindow(const TRunPlan& plan, int64_t frames) {
+        Plan = plan;
+        ViewFrames = GameFrames = 0;
+        BoxesBeforeOpen = -1;
+        LauncherId = GameWindowId = 0;
+        ContextLeftAtClose = true;
+        GameShotSaved = false;
+        plat::ResetAllState();
+        RegisterRoster();
+        plat::PlatformOptions options;
+        options.dataFolder = Data().string();
+        options.scale = 1;
+        options.vsync = false;
+        options.dialogs = false;
+        std::string error;
+        EXPECT_TRUE(plat::InitPlatform(options, &error)) << error;
+        EXPECT_STREQ(plat::BackendName(), "sdl");
+        LauncherView = TLauncherView{PlanOpen, PlanFrame, PlanClose};
+        FrameObserver = WatchGame;
+        TProgramOptions o;
+        o.Frames = frames;
+        return ProgramMain(o);
+    }
+};
+
+TEST_F(LauncherProgram, StartTurnsTheLauncherIntoTheGameInTheSameWindow) {
+    FillData();
+    ASSERT_EQ(RunInWindow(TRunPlan{5, {C::CheckBox1, C::START1}, false}, 200), kExitDone);
+    // No settings file yet: the welcome box came before the window.
+    EXPECT_EQ(BoxesBeforeOpen, 1);
+    EXPECT_EQ(ViewFrames, 6);
+    EXPECT_NE(LauncherId, 0u);
+    EXPECT_FALSE(ContextLeftAtClose);
+    ASSERT_TRUE(GameShotSaved);
+    EXPECT_EQ(GameWindowId, LauncherId);
+    TImage game;
+    ASSERT_TRUE(ReadBmp24(DumpDir() / "game.bmp", &game));
+    EXPECT_EQ(game.width, 640);  // the ticked 640x480 box
+    EXPECT_EQ(game.height, 480);
+    // The new settings file holds the launcher's choice.
+    EXPECT_EQ(SettingsBytes().at(3), 1);
+}
+
+TEST_F(LauncherProgram, LeavingTheLauncherSavesNothing) {
+    FillData();
+    ASSERT_EQ(RunInWindow(TRunPlan{0, {C::START1}, false}, 10), kExitDone);
+    const std::vector<uint8_t> saved = SettingsBytes();
+    ASSERT_FALSE(saved.empty());
+    struct Case {
+        const char* name;
+        TRunPlan plan;
+    };
+    const Case cases[] = {
+        {"GAME > QUIT", {3, {C::CheckBox1, C::GAME1, C::QUIT1}, false}},
+        {"window closed", {3, {C::CheckBox1}, true}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RunInWindow(c.plan, -1), kExitDone) << c.name;
+        EXPECT_EQ(ViewFrames, 4) << c.name;
+        EXPECT_EQ(GameFrames, 0) << c.name;
+        EXPECT_FALSE(ContextLeftAtClose) << c.name;
+        EXPECT_EQ(SettingsBytes(), saved) << c.name;
+        plat::ShutdownPlatform();
+    }
 }
 
 }  // namespace
