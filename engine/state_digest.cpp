@@ -602,10 +602,9 @@ uint64_t RoundPart() {
     Feed(d, SuppressPaletteChange);
     Feed(d, InterruptTest);
     Feed(d, DebugOverlay);
-    // Replay playback or recording advances through the input words one per frame.
-    Feed(d, Replay.FrameCount);
-    Feed(d, Replay.Position);
-    Feed(d, Replay.Mode);
+    // The replay buffer stays out: a recorded fight and its playback are the same fight, so they digest
+    // alike. Zeros keep the places its header fields had, so digests of fights without a replay stand.
+    for (int32_t i = 0; i < 3; ++i) Feed(d, int32_t{0});
     return d.Value();
 }
 

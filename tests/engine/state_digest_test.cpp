@@ -15,6 +15,7 @@
 #include "engine/battle_globals.h"
 #include "engine/fps_meter.h"
 #include "engine/ko_freezes.h"
+#include "framework/constants.h"
 #include "framework/effect_slots.h"
 #include "framework/random.h"
 #include "framework/record.h"
@@ -125,7 +126,6 @@ TEST(StateDigest, EachChangingValueMovesTheDigestAndOnlyItsPart) {
         {"RoundIntroLock", [] { RoundIntroLock = 1; }, &TStateDigestParts::Round},
         {"FrameCounter", [] { FrameCounter += 1; }, &TStateDigestParts::Round},
         {"GuardDisabled", [] { GuardDisabled = 1; }, &TStateDigestParts::Round},
-        {"Replay position", [] { Replay.Position += 1; }, &TStateDigestParts::Round},
         {"MasterPalette", [] { MasterPalette[200].green ^= 1; }, &TStateDigestParts::Palettes},
         {"ReferencePalette", [] { ReferencePalette[64].blue ^= 1; }, &TStateDigestParts::Palettes},
         {"WorkingPalette flags", [] { WorkingPalette[255].flags = 0; }, &TStateDigestParts::Palettes},
@@ -171,6 +171,25 @@ TEST(StateDigest, ClockPacingMeterDrawingAndSettingsNeverCount) {
          nullptr},
         {"a sprite rectangle", [] { FighterRecords[1].SpriteRects[0][5].Right = 64; }, nullptr},
         {"a handler", [] { FighterRecords[0].ActionHandlers[0] = nullptr; }, nullptr},
+    };
+    const uint64_t digest = StateDigest();
+    for (const TChangeCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Change();
+        EXPECT_EQ(StateDigest(), digest);
+    }
+}
+
+// A recorded fight and its playback are one fight: the replay buffer, which only the recorder and the
+// player move, never counts.
+TEST(StateDigest, TheReplayBufferNeverCounts) {
+    BuildFightState();
+    const TChangeCase cases[] = {
+        {"position", [] { Replay.Position += 1; }, nullptr},
+        {"frame count", [] { Replay.FrameCount = 600; }, nullptr},
+        {"mode", [] { Replay.Mode = rmPlay; }, nullptr},
+        {"a word", [] { Replay.Inputs[0] = 0x0101; }, nullptr},
+        {"the recording's switches", [] { Replay.TrainingModeSaved = 1; }, nullptr},
     };
     const uint64_t digest = StateDigest();
     for (const TChangeCase& c : cases) {
