@@ -4,12 +4,13 @@
 #include "engine/match_ladder.h"
 #include "engine/match_screens.h"
 #include "platform/reset.h"
+#include "shell/color_select.h"
+#include "shell/fighter_select.h"
 #include "shell/memory_archive.h"
 
 namespace {
 
 // Screens not built yet: back to the caller at once, as if the player had left them straight away.
-void NoArcadeSelect(int32_t) {}
 void NoScreen() {}
 
 }  // namespace
@@ -19,9 +20,9 @@ const TShellCalls kDefaultShellCalls = {
     .RunArcadeLadder = RunArcadeLadder,
     .RunMatch = RunMatch,
     .RunWinScreen = RunWinScreen,
-    .RunArcadeSelect = NoArcadeSelect,
-    .RunVersusSelect = NoScreen,
-    .RunColorSelect = NoScreen,
+    .RunArcadeSelect = RunArcadeSelect,
+    .RunVersusSelect = RunVersusSelect,
+    .RunColorSelect = RunColorSelect,
     .RunConfigScreen = NoScreen,
     .RunPaletteEditor = NoScreen,
     .RunEffectTest = NoScreen,
