@@ -8,13 +8,12 @@
 #include "fighters/thessa/normals.h"
 #include "fighters/thessa/objects.h"
 #include "fighters/thessa/specials.h"
+#include "fighters/thessa/supers.h"
 #include "fighters/thessa/thessa.h"
 #include "fighters/thessa/thessa_units.h"
 #include "framework/sound_banks.h"
 
 namespace {
-
-constexpr kit::Routine kPending = KIT_CODE(ThessaPendingAction);
 
 constexpr kit::OwnAction kOwnActions[] = {
     {thsStandLP, kit::Data<kThessaJab>()},
@@ -25,7 +24,7 @@ constexpr kit::OwnAction kOwnActions[] = {
     {thsDownDownEx, kit::Data<kThessaRisingRush>()},
     {thsFarHP, kit::Data<kThessaFarHP>()},
     {thsLungeHP, kit::Data<kThessaLunge>()},
-    {thsTopSuperLP, kPending},
+    {thsTopSuperLP, kit::Data<kThessaTopSuperQuick>()},
     {thsTopSuperFinish, kit::Data<kThessaTopSuperFinish>()},
     {thsCrouchLP, kit::Data<kThessaCrouchLP>()},
     {thsCrouchLPForward, kit::Data<kThessaCrouchLPForward>()},
@@ -46,9 +45,9 @@ constexpr kit::OwnAction kOwnActions[] = {
     {thsLongLanding, kit::Data<kThessaLongLanding>()},
     {thsDashHP, kit::Data<kThessaDashSlam>()},
     {thsDashHK, kit::Data<kThessaDashKick>()},
-    {thsThrow, kPending},
-    {thsThrowCarry, kPending},
-    {thsThrowSlam, kPending},
+    {thsThrow, kit::Data<kThessaThrow>()},
+    {thsThrowCarry, kit::Data<kThessaThrowCarry>()},
+    {thsThrowSlam, kit::Data<kThessaThrowSlam>()},
     {thsAirQuarterBackLK, kit::Data<kThessaAirDiveLight>()},
     {thsAirQuarterBackHK, kit::Data<kThessaAirDiveHeavy>()},
     {thsAirQuarterBackEx, kit::Data<kThessaAirGaugeDive>()},
@@ -56,27 +55,27 @@ constexpr kit::OwnAction kOwnActions[] = {
     {thsShotHP, kit::Data<kThessaShotDetonating>()},
     {thsBlastEx, kit::Data<kThessaBlastLine>()},
     {thsDashLP, kit::Data<kThessaDashStrike>()},
-    {thsAirSuperLP, kPending},
+    {thsAirSuperLP, kit::Data<kThessaAirSuperLight>()},
     {thsBackLP, kit::Data<kThessaBackLP>()},
     {thsHalfCircleLP, kit::Data<kThessaLungeLight>()},
     {thsHalfCircleHP, kit::Data<kThessaLungeHeavy>()},
     {thsHalfCircleEx, kit::Data<kThessaChargeBlow>()},
     {thsBackDash, KIT_CODE(ThessaBackDash)},
-    {thsAirSuperHP, kPending},
+    {thsAirSuperHP, kit::Data<kThessaAirSuperHeavy>()},
     {thsShortLanding, kit::Data<kThessaShortLanding>()},
     {thsChainFirst, kit::Data<kThessaRushFirst>()},
     {thsChainSecond, kit::Data<kThessaRushSecond>()},
     {thsChainThird, kit::Data<kThessaRushThird>()},
-    {thsSuper, kPending},
-    {thsSuperSecond, kPending},
-    {thsSuperThird, kPending},
-    {thsSuperHidden, kPending},
-    {thsTopSuperHP, kPending},
+    {thsSuper, kit::Data<kThessaOrbSuper>()},
+    {thsSuperSecond, kit::Data<kThessaTeleportStrike>()},
+    {thsSuperThird, kit::Data<kThessaSpinFinish>()},
+    {thsSuperHidden, kit::Data<kThessaRushStrike>()},
+    {thsTopSuperHP, kit::Data<kThessaTopSuperSlow>()},
     {thsAirSpecialLanding, kit::Data<kThessaAirSpecialLanding>()},
     {thsDashAttackGround, KIT_CODE(ThessaDashAttack)},
     {thsGrabLunge, kit::Data<kThessaLowGrab>()},
     {thsGrabFollowUp, kit::Data<kThessaGrabFollowUp>()},
-    {thsGrabSuper, kPending},
+    {thsGrabSuper, kit::Data<kThessaGrabSuperEnding>()},
     {thsDashAttackLanding, kit::Data<kThessaDashAttackLanding>()},
 };
 static_assert(std::size(kOwnActions) == kThessaOwnActions);
@@ -176,7 +175,7 @@ constexpr kit::FighterDef kThessa{
             .BackStep = KIT_CODE(ThessaBackDash),
             .WalkForward = KIT_CODE(ThessaWalkForward),
             .WalkBack = KIT_CODE(ThessaWalkBack),
-            .RoundIntro = kPending,
+            .RoundIntro = kit::Data<kThessaRoundIntro>(),
             .LandRecover = KIT_CODE(ThessaRecovery),
             .KnockdownRecover = KIT_CODE(ThessaRecovery),
         },

@@ -8,8 +8,10 @@
 #include <functional>
 #include <vector>
 
+#include "fighters/kit/fighter_def.h"
 #include "fighters/roster.h"
 #include "fighters/thessa/thessa.h"
+#include "fighters/thessa/thessa_units.h"
 #include "framework/constants.h"
 #include "framework/random.h"
 #include "framework/record.h"
@@ -103,16 +105,10 @@ TEST_F(ThessaFlows, LongLandingAndBackDashKeepTheirOwnNumbers) {
 }
 
 TEST_F(ThessaFlows, MovesStillToComeStandInAndReturn) {
-    // A move still to come and her round-start pose return to standing (own numbers past her moves run
-    // the jab).
-    for (int32_t action : {int32_t{thsThrow}, int32_t{actRoundIntro}}) {
-        StandStill(0);
-        Own().Action = action;
-        Own().AttackOff = 0;
-        StepSandboxFrame();
-        EXPECT_EQ(Own().Action, actStand) << action;
-        EXPECT_EQ(Own().AttackOff, 1) << action;
-    }
+    // Every own action and the round-start pose are moves of hers now: none runs the stand-in.
+    for (const kit::OwnAction& o : ThessaDef().OwnActions)
+        EXPECT_NE(o.Handler.Run, ThessaPendingAction) << o.Action;
+    EXPECT_NE(ThessaDef().Overrides.RoundIntro.Run, ThessaPendingAction);
     // An object of kind 0 ends before any handler runs.
     TFighterObject& o = Own().Objects[5];
     o.Live = 1;

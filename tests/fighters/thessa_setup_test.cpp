@@ -73,7 +73,6 @@ TEST_F(ThessaSetup, StoresHerTable) {
         {actAirAfterAttack, ThessaAirborne},
         {actWalkForward, ThessaWalkForward},
         {actWalkBack, ThessaWalkBack},
-        {actRoundIntro, ThessaPendingAction},
         {actLandRecover, ThessaRecovery},
         {actKnockdownRecover, ThessaRecovery},
         {actBackStep, ThessaBackDash},
@@ -85,8 +84,8 @@ TEST_F(ThessaSetup, StoresHerTable) {
     // The landings are tables: 81 and 1306 share one.
     EXPECT_EQ(r.ActionHandlers[actLandLong], r.ActionHandlers[thsLongLanding]);
     EXPECT_NE(r.ActionHandlers[actLand], r.ActionHandlers[actLandLong]);
-    for (int32_t a :
-         {actLand, actLandLong, actWakeUp, thsShortLanding, thsAirSpecialLanding, thsDashAttackLanding}) {
+    for (int32_t a : {actLand, actLandLong, actWakeUp, actRoundIntro, thsShortLanding, thsAirSpecialLanding,
+                      thsDashAttackLanding}) {
         const kit::Routine* routine = kit::RoutineAt(def, a);
         ASSERT_NE(routine, nullptr) << a;
         EXPECT_NE(routine->Def, nullptr) << a;
@@ -110,8 +109,16 @@ TEST_F(ThessaSetup, StoresHerTable) {
         const bool gauge = a == thsDownDownEx || a == thsQuarterBackKickEx || a == thsAirQuarterBackEx ||
                            a == thsBlastEx || a == thsHalfCircleEx ||
                            (a >= thsChainFirst && a <= thsChainThird);
+        const bool super = a == thsTopSuperLP || a == thsTopSuperHP || (a >= thsThrow && a <= thsThrowSlam) ||
+                           a == thsAirSuperLP || a == thsAirSuperHP ||
+                           (a >= thsSuper && a <= thsSuperHidden) || a == thsGrabSuper;
         if (a > thsLastOwn) {
             EXPECT_EQ(r.ActionHandlers[a], jab->Run) << a;
+        } else if (super) {
+            const kit::Routine* routine = kit::FindOwnAction(def, a);
+            ASSERT_NE(routine, nullptr) << a;
+            EXPECT_NE(routine->Def, nullptr) << a;
+            EXPECT_EQ(r.ActionHandlers[a], routine->Run) << a;
         } else if (!movement && !normal && !special && !gauge) {
             EXPECT_EQ(r.ActionHandlers[a], ThessaPendingAction) << a;
         }
