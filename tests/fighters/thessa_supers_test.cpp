@@ -426,4 +426,72 @@ TEST_F(ThessaSupers, AirSuperLandingDependsOnTheJumpKind) {
     }
 }
 
+// One of her objects of the kind is live.
+bool HasLive(int32_t kind) {
+    for (const TFighterObject& o : Own().Objects) {
+        if (o.Live != 0 && o.Kind == kind) return true;
+    }
+    return false;
+}
+
+// The whole super in one fight: the orb turns into a snare near the opponent, the orb waits for frame
+// 20 before moving on, the strike lands, the finish holds the opponent under its spinning strikes,
+// turning it round, and ends with the aura and the slam.
+TEST_F(ThessaSupers, OrbSnareStrikeAndFinishInOneFight) {
+    NoGuard();
+    ArmCell(193);
+    Opp().X = Own().X + 5000;
+    Own().PowerGauge = 20000;
+    Enter(0, thsSuper);
+    int32_t snareFrame = -1;
+    while (Own().Action == thsSuper && Own().ActionFrame < 64) {
+        StepSandboxFrame();
+        if (snareFrame < 0 && HasLive(thkSnare)) snareFrame = Own().ActionFrame - 1;
+    }
+    ASSERT_GE(snareFrame, 16);
+    ASSERT_LT(snareFrame, 20) << "the snare should come before the watch starts";
+    EXPECT_EQ(Own().Action, thsSuperSecond);
+    EXPECT_LT(Own().PowerGauge, 20000 - 9000) << "the orb paid its stock";
+
+    const int32_t stamina = Opp().Stamina;
+    for (int32_t i = 0; i < 40 && Own().Action == thsSuperSecond; ++i) StepSandboxFrame();
+    ASSERT_EQ(Own().Action, thsSuperThird);
+
+    int32_t turns = 0;
+    bool strikes = false;
+    uint8_t facing = Opp().FacingRight;
+    for (int32_t i = 0; i < 70 && Own().Action == thsSuperThird; ++i) {
+        StepSandboxFrame();
+        strikes = strikes || HasLive(thkSpinningStrike);
+        if (Opp().FacingRight != facing) ++turns;
+        facing = Opp().FacingRight;
+    }
+    EXPECT_TRUE(strikes);
+    EXPECT_GT(turns, 0) << "a connected strike turns the opponent round";
+    EXPECT_EQ(Own().Action, actAirNeutral);
+    EXPECT_TRUE(HasLive(thkFinishingAura));
+    EXPECT_LT(Opp().Stamina, stamina);
+}
+
+// An orb that lands before it comes near the opponent blasts instead; with no snare the orb runs to its
+// end and stands.
+TEST_F(ThessaSupers, OrbThatLandsBlastsWithoutASnare) {
+    Opp().X = Own().X + 11000;
+    Own().PowerGauge = 20000;
+    Enter(0, thsSuper);
+    bool snare = false;
+    bool blast = false;
+    int32_t frames = 0;
+    while (Own().Action == thsSuper && frames < 80) {
+        StepSandboxFrame();
+        ++frames;
+        snare = snare || HasLive(thkSnare);
+        blast = blast || HasLive(thkOrbBlast);
+    }
+    EXPECT_TRUE(blast);
+    EXPECT_FALSE(snare);
+    EXPECT_EQ(frames, 64);
+    EXPECT_EQ(Own().Action, actStand);
+}
+
 }  // namespace
