@@ -2,6 +2,7 @@
 // GAME > START: the launcher becomes the game. The start-up state, the devices, the system pictures,
 // colours and sounds behind the loading screen, then the title loop until the player leaves (or the exit
 // request), and the settings saved.
+#include <cstdint>
 #include <string>
 
 inline constexpr int32_t kStartStatusDone = 0;
