@@ -278,6 +278,15 @@ uint8_t NearestDisplayIndex(Palette palette, uint8_t red, uint8_t green, uint8_t
     return NearestDisplayIndex(entries, red, green, blue);
 }
 
+void ForgetTextRuns() {
+    for (Run& r : gRuns) {
+        // Swapped out rather than assigned over: an assignment may keep the old buffers.
+        std::string().swap(r.text);
+        std::vector<uint8_t>().swap(r.mask);
+        r = Run{};
+    }
+}
+
 void SetFontFolder(const std::string& folder) {
     if (folder == gFontFolder) return;
     CloseFonts();

@@ -41,6 +41,10 @@ uint8_t NearestDisplayIndex(std::span<const PaletteEntry, 256> palette, uint8_t 
                             uint8_t blue);
 uint8_t NearestDisplayIndex(Palette palette, uint8_t red, uint8_t green, uint8_t blue);
 
+// Frees the cache of rendered texts (the fonts stay open), so nothing the game drew is still held when
+// the program's leak count is taken.
+void ForgetTextRuns();
+
 // Looks for the font files in this folder only; empty restores the system font folders.
 void SetFontFolder(const std::string& folder);
 // The path of a font file (such as "ipamp.ttf") where DrawText would look for it; empty when missing.

@@ -6,6 +6,7 @@
 #include "platform/dialog.h"
 #include "platform/platform.h"
 #include "platform/reset.h"
+#include "platform/text.h"
 #include "shell/launcher_view/launcher_sdl.h"
 #include "shell/leak_counter.h"
 #include "shell/palette_demo.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     InstallLeakCounter();
     const int status = ProgramMain(options);
     plat::ForgetMessageBoxes();
+    plat::ForgetTextRuns();
     RemoveLeakCounter();
     plat::ShutdownPlatform();
     return status;
