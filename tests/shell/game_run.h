@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -25,10 +26,18 @@ inline fs::path BuildDataFolder() { return fs::absolute("data"); }
 
 // Links every entry of from into to, except the names left out ("comonse/grd03.wav": the folder is
 // made real and every other entry of it linked).
+// What a game run leaves in a data folder (the settings file, screenshots) is never linked: each run
+// starts without them, whatever a game played in the build folder wrote there.
+inline bool WrittenByTheGame(std::string name) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name == "sd001,cfg" || name.rfind("snap", 0) == 0;
+}
+
 inline void LinkTree(const fs::path& from, const fs::path& to, const std::vector<std::string>& leftOut,
                      const std::string& prefix) {
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(from, ec)) {
+        if (prefix.empty() && WrittenByTheGame(entry.path().filename().string())) continue;
         const std::string name = prefix + entry.path().filename().string();
         bool skip = false;
         bool inside = false;
