@@ -81,8 +81,25 @@ constexpr TClip kWeslaClips[] = {
     {29, "comonse\\kara01.wav"}, {30, "comonse\\kara02.wav"}, {31, "comonse\\kara03.wav"},
 };
 
-// No fighter retunes a cell yet; a fighter's own work adds its lines here.
+// Fighters that retune no cell.
 constexpr std::span<const TCellOverride> kNoOverrides{};
+
+// A sheet-0 cell whose attack boxes lie elsewhere than the arm's reach.
+constexpr TCellOverride AttackAt(int16_t cell, TBox box) {
+    return TCellOverride{0, cell, ofAttack, box, {}, {}, {}, {}};
+}
+// Thessa's snare (cells 157-170) hangs where the orb was and catches whoever stands under it; her
+// teleport strike (193, 194) lands on an opponent she appears right beside, in front or behind.
+constexpr TBox kSnareBox{-20, -20, 20, 20};
+constexpr TBox kTeleportStrikeBox{-32, -54, 32, 0};
+constexpr TCellOverride kThessaOverrides[] = {
+    AttackAt(157, kSnareBox),          AttackAt(158, kSnareBox), AttackAt(159, kSnareBox),
+    AttackAt(160, kSnareBox),          AttackAt(161, kSnareBox), AttackAt(162, kSnareBox),
+    AttackAt(163, kSnareBox),          AttackAt(164, kSnareBox), AttackAt(165, kSnareBox),
+    AttackAt(166, kSnareBox),          AttackAt(167, kSnareBox), AttackAt(168, kSnareBox),
+    AttackAt(169, kSnareBox),          AttackAt(170, kSnareBox), AttackAt(193, kTeleportStrikeBox),
+    AttackAt(194, kTeleportStrikeBox),
+};
 
 const TFighterArt kFighters[kFighterCount] = {
     {"THESSA",
@@ -101,7 +118,7 @@ const TFighterArt kFighters[kFighterCount] = {
      {{240, 196, 164}, {205, 40, 55}, {44, 54, 120}, {110, 60, 30}, {255, 200, 40}, {255, 140, 40}},
      262,
      bg::kRed,
-     kNoOverrides},
+     kThessaOverrides},
     {"UQA",
      "UQA\\UQA.GPC",
      "uqa\\uqa_eff.GPC",
