@@ -260,7 +260,13 @@ TEST_F(AssetKit, FighterCellsHaveSensibleBoxes) {
             const TSpriteRect& pic = r.SpriteRects[0][cell];
             const TCellBoxes& b = r.CellBoxes[0][cell];
             const TCellAnchor& a = r.CellAnchors[cell];
-            EXPECT_GT(b.AttackBox1.X1, 0) << cell;
+            // Generated reach lies in front; a fighter's retuned cell may reach behind as well.
+            const bool retuned = std::any_of(art.Overrides.begin(), art.Overrides.end(), [&](const auto& o) {
+                return o.Sheet == 0 && o.Cell == cell && (o.Fields & assetkit::ofAttack) != 0;
+            });
+            if (!retuned) {
+                EXPECT_GT(b.AttackBox1.X1, 0) << cell;
+            }
             EXPECT_GT(b.AttackBox1.X2, b.AttackBox1.X1) << cell;
             EXPECT_TRUE(a.X > b.AttackBox1.X1 && a.X < b.AttackBox1.X2 && a.Y > b.AttackBox1.Y1 &&
                         a.Y < b.AttackBox1.Y2)

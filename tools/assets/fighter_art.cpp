@@ -84,9 +84,10 @@ constexpr TClip kWeslaClips[] = {
 // Fighters that retune no cell.
 constexpr std::span<const TCellOverride> kNoOverrides{};
 
-// A sheet-0 cell whose attack boxes lie elsewhere than the arm's reach.
+// A sheet-0 cell whose attack boxes lie elsewhere than the arm's reach; its anchor moves to their centre.
 constexpr TCellOverride AttackAt(int16_t cell, TBox box) {
-    return TCellOverride{0, cell, ofAttack, box, {}, {}, {}, {}};
+    const TCellAnchor centre{(box.X1 + box.X2) / 2, (box.Y1 + box.Y2) / 2};
+    return TCellOverride{0, cell, static_cast<uint8_t>(ofAttack | ofAnchor), box, {}, {}, centre, {}};
 }
 // Thessa's snare (cells 157-170) hangs where the orb was and catches whoever stands under it; her
 // teleport strike (193, 194) lands on an opponent she appears right beside, in front or behind.
