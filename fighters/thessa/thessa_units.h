@@ -1,6 +1,5 @@
 #pragma once
-// The routines thessa's units share with her setup: controller routines, movement handlers and the
-// stand-ins of the moves still to come.
+// The routines thessa's units share with her setup: controller routines and movement handlers.
 #include <cstdint>
 
 // Command readers: the ground one serves standing and crouching.
@@ -34,6 +33,3 @@ void ThessaShortLanding(int32_t slot);       // 1326
 void ThessaAirSpecialLanding(int32_t slot);  // 1335
 void ThessaDashAttack(int32_t slot);         // 1336
 void ThessaDashAttackLanding(int32_t slot);  // 1340
-
-// Stand-in for the moves still to come.
-void ThessaPendingAction(int32_t slot);

@@ -104,11 +104,7 @@ TEST_F(ThessaFlows, LongLandingAndBackDashKeepTheirOwnNumbers) {
     }
 }
 
-TEST_F(ThessaFlows, MovesStillToComeStandInAndReturn) {
-    // Every own action and the round-start pose are moves of hers now: none runs the stand-in.
-    for (const kit::OwnAction& o : ThessaDef().OwnActions)
-        EXPECT_NE(o.Handler.Run, ThessaPendingAction) << o.Action;
-    EXPECT_NE(ThessaDef().Overrides.RoundIntro.Run, ThessaPendingAction);
+TEST_F(ThessaFlows, AnObjectOfKindZeroEndsBeforeAnyHandler) {
     // An object of kind 0 ends before any handler runs.
     TFighterObject& o = Own().Objects[5];
     o.Live = 1;

@@ -119,8 +119,8 @@ TEST_F(ThessaSetup, StoresHerTable) {
             ASSERT_NE(routine, nullptr) << a;
             EXPECT_NE(routine->Def, nullptr) << a;
             EXPECT_EQ(r.ActionHandlers[a], routine->Run) << a;
-        } else if (!movement && !normal && !special && !gauge) {
-            EXPECT_EQ(r.ActionHandlers[a], ThessaPendingAction) << a;
+        } else {
+            EXPECT_TRUE(movement || normal || special || gauge) << a;
         }
     }
     // 33 kinds with 32 handlers of their own (31 and 33 share one); every other entry runs kind 1's.
