@@ -16,6 +16,7 @@
 #include "framework/constants.h"
 #include "framework/math_tables.h"
 #include "framework/record.h"
+#include "framework/shared_state.h"
 #include "platform/files.h"
 #include "render/devices.h"
 #include "tests/engine/match_fixture.h"
@@ -181,3 +182,138 @@ TEST_F(ThessaRound, DetonatingShotExplodesOnALateHeavyPunch) {
 }
 
 }  // namespace
+
+// Player 1's super motion: down, back, down, back with the button.
+std::vector<TPadStep> OrbSuperMotion(int32_t at, uint16_t button) {
+    return {{at, padDown},
+            {at + 2, padLeft},
+            {at + 4, padDown},
+            {at + 6, padLeft},
+            {at + 8, static_cast<uint16_t>(padLeft | button)},
+            {at + 10, 0}};
+}
+
+// The orb flies until it comes near the opponent and turns into the snare, which holds the opponent
+// for the teleport strike; its hit goes on into the held spinning finish.
+TEST_F(ThessaRound, OrbSnaresThenTeleportStrikeAndSpin) {
+    struct Case {
+        const char* What;
+        int32_t OpponentX;
+        std::vector<int32_t> Kinds;
+        std::vector<int32_t> Actions;
+        bool Hit;
+    };
+    const Case cases[] = {
+        {"opponent where the orb comes down",
+         37000,
+         {thkLobbedOrb, thkSnare},
+         {thsSuper, thsSuperSecond, thsSuperThird},
+         true},
+        {"opponent out of its reach", 50000, {thkLobbedOrb, thkOrbBlast}, {thsSuper}, false},
+    };
+    for (const Case& c : cases) {
+        Start(20000, c.OpponentX, 20000);
+        // The opponent stands with its guard switched off (the training switch), so the snare catches it.
+        TrainingMode = 1;
+        GuardDisabled = 1;
+        const int32_t stamina = P2().Stamina;
+        int32_t slot = -1;
+        bool ended = false;
+        std::vector<int32_t> kinds;
+        std::vector<int32_t> actions;
+        int32_t hitAt = -1;
+        int32_t snareAt = -1;
+        int32_t strikeAt = -1;
+        Play(260, OrbSuperMotion(30, kHP), [&](int32_t frame) {
+            // Her own moves only: the motion's crouches and what follows the super are not the point.
+            const int32_t a = P1().Action;
+            if (a >= thsFirstOwn && (actions.empty() || actions.back() != a)) actions.push_back(a);
+            if (P1().Action == thsSuperSecond && strikeAt < 0) strikeAt = frame;
+            if (slot < 0) slot = FindObject(thkLobbedOrb);
+            if (slot >= 0 && !ended) {
+                // Followed until it ends: the slot may serve another object afterwards.
+                const TFighterObject& o = P1().Objects[slot];
+                ended = o.Live == 0;
+                if (!ended && (kinds.empty() || kinds.back() != o.Kind)) kinds.push_back(o.Kind);
+                if (!ended && o.Kind == thkSnare && snareAt < 0) snareAt = frame;
+            }
+            if (hitAt < 0 && P2().Stamina < stamina) hitAt = frame;
+        });
+        EXPECT_EQ(kinds, c.Kinds) << c.What;
+        EXPECT_EQ(actions, c.Actions) << c.What;
+        EXPECT_EQ(hitAt >= 0, c.Hit) << c.What;
+        if (c.Hit) {
+            EXPECT_GT(strikeAt, snareAt) << c.What;
+        }
+    }
+}
+
+// The throw: the grab takes the opponent, the carried leap goes forward, or backward when back is held
+// as the carry starts, and the slam on landing throws the opponent that way.
+TEST_F(ThessaRound, ThrowCarriesForwardOrBackWithBackHeld) {
+    for (const bool back : {false, true}) {
+        const char* what = back ? "back held" : "plain";
+        Start(26000, 29000, 0);
+        const int32_t stamina = P2().Stamina;
+        const uint16_t held = back ? padLeft : 0;
+        const std::vector<TPadStep> pad = {
+            {30, static_cast<uint16_t>(kLP | kLK | held)}, {34, held}, {60, 0}};
+        std::vector<int32_t> actions;
+        bool heldSeen = false;
+        Play(120, pad, [&](int32_t) {
+            const int32_t a = P1().Action;
+            if (a >= thsFirstOwn && (actions.empty() || actions.back() != a)) actions.push_back(a);
+            heldSeen = heldSeen || P2().Action == actHeld;
+        });
+        EXPECT_EQ(actions, (std::vector<int32_t>{thsThrow, thsThrowCarry, thsThrowSlam})) << what;
+        EXPECT_TRUE(heldSeen) << what;
+        EXPECT_LT(P2().Stamina, stamina) << what;
+        if (back) {
+            EXPECT_LT(P1().X, 26000) << what;
+            EXPECT_LT(P2().X, P1().X) << what;
+        } else {
+            EXPECT_GT(P1().X, 26000) << what;
+            EXPECT_GT(P2().X, P1().X) << what;
+        }
+    }
+}
+
+// The top super pays 10000 on its first frame; a hit enters the second stage, which pays 10000 more on
+// its own first frame, and a whiff costs nothing more.
+TEST_F(ThessaRound, TopSuperPaysAgainOnlyWhenItConnects) {
+    struct Case {
+        const char* What;
+        int32_t OpponentX;
+        std::vector<int32_t> PaidIn;  // the actions whose first frame paid, in order
+    };
+    const Case cases[] = {
+        {"opponent in reach", 30000, {thsTopSuperLP, thsTopSuperFinish}},
+        {"opponent far away", 56000, {thsTopSuperLP}},
+    };
+    for (const Case& c : cases) {
+        Start(26000, c.OpponentX, 24000);
+        const std::vector<TPadStep> pad = {{30, padDown},
+                                           {32, padRight},
+                                           {34, padDown},
+                                           {36, padRight},
+                                           {38, static_cast<uint16_t>(padRight | kLP)},
+                                           {40, 0}};
+        std::vector<int32_t> paidIn;
+        std::vector<int32_t> paid;
+        int32_t gauge = P1().PowerGauge;
+        Play(150, pad, [&](int32_t frame) {
+            // A payment is a fall of the gauge; the frame's own regeneration (3 standing) comes with it.
+            if (frame >= 30 && P1().PowerGauge < gauge - 5000) {
+                paidIn.push_back(P1().Action);
+                paid.push_back(gauge - P1().PowerGauge);
+                EXPECT_EQ(P1().ActionFrame, 1) << c.What;
+            }
+            gauge = P1().PowerGauge;
+        });
+        EXPECT_EQ(paidIn, c.PaidIn) << c.What;
+        for (const int32_t p : paid) {
+            EXPECT_GE(p, 9990) << c.What;
+            EXPECT_LE(p, 10000) << c.What;
+        }
+    }
+}
