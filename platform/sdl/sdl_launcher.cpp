@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/foreign_code.h"
 #include "platform/launcher_window.h"
 #include "platform/platform.h"
 #include "platform/reset.h"
@@ -26,6 +27,7 @@ bool Windowed() { return !IsHeadless() && detail::SdlBackendRunning(); }
 
 bool OpenLauncherWindow(int32_t width, int32_t height) {
     if (!Windowed()) return false;
+    const ForeignCodeScope scope;  // display drivers keep blocks for the life of the process
     return detail::SdlOpenLauncherWindow(width, height);
 }
 
@@ -33,7 +35,10 @@ SDL_Window* LauncherWindow() { return detail::SdlLauncherWindowOpen() ? detail::
 
 SDL_Renderer* LauncherRenderer() { return detail::SdlLauncherWindowOpen() ? detail::SdlRenderer() : nullptr; }
 
-void ReleaseLauncherRenderer() { detail::SdlReleaseLauncherRenderer(); }
+void ReleaseLauncherRenderer() {
+    const ForeignCodeScope scope;
+    detail::SdlReleaseLauncherRenderer();
+}
 
 void SetRawEventHook(RawEventHook hook) { gRawEventHook = hook; }
 
@@ -54,6 +59,7 @@ bool WindowClientSize(int32_t* width, int32_t* height) {
 }
 
 bool SaveWindowBmp(const std::string& path, std::string* error) {
+    const ForeignCodeScope scope;
     SDL_Renderer* renderer = detail::SdlRenderer();
     if (renderer == nullptr) {
         *error = "no window to read back";

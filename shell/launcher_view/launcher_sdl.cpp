@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "framework/shared_state.h"
+#include "platform/foreign_code.h"
 #include "platform/launcher_window.h"
 #include "platform/pump.h"
 #include "platform/reset.h"
@@ -39,6 +40,9 @@ bool OpenLauncherView() {
     if (!plat::OpenLauncherWindow(kLauncherClientWidth, kLauncherClientHeight + kLauncherMenuBarHeight)) {
         return false;
     }
+    // ImGui, its backends and the display drivers under them are not the game's code: their blocks stay
+    // out of the leak count.
+    const plat::ForeignCodeScope scope;
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     SetUpLauncherUi();
@@ -57,6 +61,7 @@ bool OpenLauncherView() {
 
 bool LauncherViewFrame() {
     if (!gOpen || plat::ExitRequested()) return false;
+    const plat::ForeignCodeScope scope;
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -75,6 +80,7 @@ bool LauncherViewFrame() {
 void CloseLauncherView() {
     if (!gOpen) return;
     gOpen = false;
+    const plat::ForeignCodeScope scope;
     ImGui_ImplSDLRenderer_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();

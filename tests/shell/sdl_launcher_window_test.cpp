@@ -23,6 +23,7 @@
 #include "shell/launcher_phase.h"
 #include "shell/launcher_view/launcher_sdl.h"
 #include "shell/launcher_view/launcher_ui.h"
+#include "shell/leak_counter.h"
 #include "shell/program_entry.h"
 #include "tests/shell/game_run.h"
 
@@ -254,8 +255,14 @@ protected:
         FrameObserver = WatchGame;
         TProgramOptions o;
         o.Frames = frames;
-        return ProgramMain(o);
+        // Counted as the program counts: the launcher's drawing leaves nothing of the game's behind.
+        InstallLeakCounter();
+        const int status = ProgramMain(o);
+        leaks_ = RemoveLeakCounter();
+        return status;
     }
+
+    int32_t leaks_ = 0;
 };
 
 TEST_F(LauncherProgram, StartTurnsTheLauncherIntoTheGameInTheSameWindow) {
@@ -295,6 +302,7 @@ TEST_F(LauncherProgram, LeavingTheLauncherSavesNothing) {
         EXPECT_EQ(GameFrames, 0) << c.name;
         EXPECT_FALSE(ContextLeftAtClose) << c.name;
         EXPECT_EQ(SettingsBytes(), saved) << c.name;
+        EXPECT_LE(leaks_, 0) << c.name;
         plat::ShutdownPlatform();
     }
 }
