@@ -27,6 +27,9 @@ const char* FrameTagName(TFrameTag tag) {
         case TFrameTag::ColorSelect: return "color-select";
         case TFrameTag::Archive: return "archive";
         case TFrameTag::Loading: return "loading";
+        case TFrameTag::Config: return "config";
+        case TFrameTag::PaletteEditor: return "paleditor";
+        case TFrameTag::EffectTest: return "effecttest";
     }
     return "?";
 }

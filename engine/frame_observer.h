@@ -24,11 +24,14 @@ enum class TFrameTag : uint8_t {
     ColorSelect,
     Archive,
     Loading,
+    Config,
+    PaletteEditor,
+    EffectTest,
 };
 
 // Short lower-case name of a tag ("round", "hitstop", "superfreeze", "ko-white", "ko-tunnel", "ko-dawn",
 // "pause", "wipe", "versus", "win", "title", "farewell", "fade", "arcade-select", "arcade-close",
-// "versus-select", "color-select", "archive", "loading").
+// "versus-select", "color-select", "archive", "loading", "config", "paleditor", "effecttest").
 const char* FrameTagName(TFrameTag tag);
 
 using TFrameObserver = void (*)(TFrameTag tag);

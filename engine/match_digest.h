@@ -10,7 +10,7 @@
 
 inline constexpr uint64_t kDigestCheckpointEvery = 1000;
 inline constexpr int32_t kDigestCheckpoints = 4096;  // kept; later ones only feed the chain
-inline constexpr int32_t kFrameTagCount = static_cast<int32_t>(TFrameTag::Loading) + 1;
+inline constexpr int32_t kFrameTagCount = static_cast<int32_t>(TFrameTag::EffectTest) + 1;
 
 // Starts a new log; Lines receives the per-frame lines, or none when nullptr.
 void StartDigestLog(std::FILE* Lines);

@@ -5,6 +5,7 @@
 #include "engine/match_screens.h"
 #include "platform/reset.h"
 #include "shell/color_select.h"
+#include "shell/config_screen.h"
 #include "shell/fighter_select.h"
 #include "shell/memory_archive.h"
 
@@ -23,7 +24,7 @@ const TShellCalls kDefaultShellCalls = {
     .RunArcadeSelect = RunArcadeSelect,
     .RunVersusSelect = RunVersusSelect,
     .RunColorSelect = RunColorSelect,
-    .RunConfigScreen = NoScreen,
+    .RunConfigScreen = RunConfigScreen,
     .RunPaletteEditor = NoScreen,
     .RunEffectTest = NoScreen,
     .RunMemoryArchive = RunMemoryArchive,
