@@ -6,6 +6,7 @@
 #include "platform/reset.h"
 #include "shell/color_select.h"
 #include "shell/config_screen.h"
+#include "shell/effect_test.h"
 #include "shell/fighter_select.h"
 #include "shell/memory_archive.h"
 
@@ -26,7 +27,7 @@ const TShellCalls kDefaultShellCalls = {
     .RunColorSelect = RunColorSelect,
     .RunConfigScreen = RunConfigScreen,
     .RunPaletteEditor = NoScreen,
-    .RunEffectTest = NoScreen,
+    .RunEffectTest = RunEffectTest,
     .RunMemoryArchive = RunMemoryArchive,
 };
 
