@@ -41,7 +41,9 @@ void PresentScreen() {
 }
 
 bool RunScreenFrame(const TScreenSteps& Steps) {
-    bool running = QuitRequest == 0 && !plat::ExitRequested();
+    // The application is ending: no frame more, so nothing draws with devices about to go.
+    if (plat::ExitRequested()) return false;
+    bool running = QuitRequest == 0;
     if (Steps.FrameReset != nullptr) Steps.FrameReset();
     DrawThisFrame = IsDrawFrame() ? 1 : 0;
     plat::AttachPalette(PrimarySurface, DDPalette);

@@ -2,8 +2,8 @@
 // The frame loop every front-end screen runs (title, selects, colour select, configuration, palette
 // editor, effect test). A screen hands its own steps over as a table of routines; the loop does the rest
 // in this order, once per frame:
-//   1. running := neither QuitRequest nor the application's exit request is set (a frame begun with one
-//      set still runs to its end and is the last)
+//   1. running := QuitRequest is clear (a frame begun with it set still runs to its end and is the
+//      last); once the application's exit request is set no frame runs at all
 //   2. the screen's per-frame resets                              (FrameReset)
 //   3. DrawThisFrame := IsDrawFrame()
 //   4. the display palette re-attached
@@ -49,7 +49,8 @@ void EnterScreenLoop();
 // PaceSecondStart := now.
 void StartScreenPacing();
 
-// One frame (steps 1 to 12 and the observer). Returns whether the loop goes on.
+// One frame (steps 1 to 12 and the observer). Returns whether the loop goes on; false at once, running
+// nothing, when the application's exit request is set.
 bool RunScreenFrame(const TScreenSteps& Steps);
 // Frames until one returns false.
 void RunScreenLoop(const TScreenSteps& Steps);

@@ -1,58 +1,60 @@
-// A plain title: the title picture, where a side's light punch fights that side against a computer
-// thessa and a heavy punch leaves the game.
 #include "shell/title_screen.h"
 
-#include "engine/fighter_loading.h"
+#include <string_view>
+
 #include "engine/fps_meter.h"
-#include "engine/frame_observer.h"
-#include "engine/input_poll.h"
-#include "engine/match.h"
-#include "engine/match_ladder.h"
 #include "engine/match_screens.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
 #include "framework/sound_banks.h"
 #include "platform/display.h"
 #include "platform/pump.h"
+#include "platform/reset.h"
 #include "render/blend_tables.h"
 #include "render/blitter.h"
 #include "render/devices.h"
 #include "render/palette_effects.h"
 #include "render/present.h"
 #include "render/sheets.h"
+#include "render/text.h"
 #include "render/transitions.h"
+#include "shell/screen_loop.h"
+#include "shell/shell_calls.h"
+
+int32_t TitleCursor = tmVersusCpu;
 
 namespace {
 
-constexpr int32_t kThessa = 0;
+constexpr int32_t kRingFirst = tmArcade;
+constexpr int32_t kRingSize = tmArchive - tmArcade + 1;
 constexpr int32_t kTitleStartX[2] = {12000, 20000};
 constexpr int32_t kTitleY = 20400;
-constexpr int32_t kFrameCounterWrap = 30000;
-constexpr int32_t kPaletteRefreshFrames = 60;
+constexpr uint8_t kTitlePaletteBase = 64;
+constexpr uint8_t kTitleColours = 127;
 constexpr TRect kTitlePicture = {0, 0, 320, 240};
+// The bars of items -1..4: rows of the title sheet, drawn at x 32 and the item's y.
+constexpr int32_t kBarLeft = 32;
+constexpr int32_t kBarRight = 280;
+constexpr int32_t kBarHeight = 16;
+constexpr int32_t kBarFirstRow = 272;
+constexpr int32_t kBarFirstY = 32;
+constexpr int32_t kBarStep = 24;
+constexpr uint8_t kFarewellColour = 239;
+constexpr int32_t kFarewellX = 96;
+constexpr int32_t kFarewellY = 116;
+constexpr uint8_t kFadeStep = 4;
+constexpr int32_t kRefreshFirst = 64;
+constexpr int32_t kRefreshCount = 128;
 
-void EnterScreenLoop() {
-    FrameCounter = 0;
-    FpsFrameCount = 0;
-    ScreenEffectNo = 0;
-    ScreenEffectFrame = 0;
-    FlashBurstFrame = 0;
-    FlashBurstKind = 0;
-    TransitionFrame = 0;
-    TransitionKind = trWipeIn;
-    QuitRequest = 0;
-    MeasuredFps = 0;
-    StartFpsMeter();
+// The picture and its colours: entry and reload B hand every pixel over raised by 64, reload A keeps
+// index 0 transparent and refreshes the palette copies and blend tables a fight changed.
+void LoadTitlePicture(bool keepZero, std::string_view paletteFile) {
+    LoadGpc(BackgroundSheet, 320, 480, 0, kTitlePaletteBase, "title.GPC", keepZero);
+    LoadPaletteBmp(0, kTitleColours, kTitlePaletteBase, paletteFile);
 }
 
-void LoadTitle(bool keepZero, const char* palette) {
-    LoadGpc(BackgroundSheet, 320, 480, 0, 64, "title.GPC", keepZero);
-    LoadPaletteBmp(0, 127, 64, palette);
-}
-
-// Back from a fight: the title's picture and colours as the fight left nothing of them.
-void ReloadTitleAfterFight() {
-    LoadTitle(true, "title_paL.bmp");
+void ReloadTitleA() {
+    LoadTitlePicture(true, "title_paL.bmp");
     for (int32_t i = 0; i < kPaletteSize; ++i) {
         SavedPalette[i] = MasterPalette[i];
         ReferencePalette[i] = MasterPalette[i];
@@ -63,96 +65,169 @@ void ReloadTitleAfterFight() {
     HandPaletteToDisplay(MasterPalette);
 }
 
-void PlaceTitleSides() {
-    for (int32_t side = 0; side < 2; ++side) {
-        FighterRecords[side].X = kTitleStartX[side];
-        FighterRecords[side].Y = kTitleY;
-        FighterRecords[side].FacingRight = 1;
-    }
+void ReloadTitleB() {
+    LoadTitlePicture(false, "title_pal.bmp");
+    HandPaletteToDisplay(MasterPalette);
 }
 
-// Side against a computer thessa, both thessa; the computer wears a random colour.
-void FightTheComputer(int32_t side) {
-    const int32_t computer = 1 - side;
-    FighterRecords[side].IsComputer = 0;
-    FighterRecords[computer].IsComputer = 1;
-    LoadFreezePictures();
-    LoadFighter(0, kThessa);
-    LoadFighter(1, kThessa);
-    FighterRecords[side].ColorVariant = 0;
-    FighterRecords[computer].ColorVariant = ComputerColourVariant(kThessa, kThessa, 0);
-    for (int32_t s = 0; s < 2; ++s) {
-        ApplyPlayerColor(static_cast<uint8_t>(s), static_cast<uint8_t>(FighterRecords[s].ColorVariant));
-    }
-    LoadMatchStage();
-    const TMatchResult result = RunMatch(Settings.RoundsToWin);
-    if (!plat::ExitRequested()) {
-        if (result == mrPlayer1Wins) RunWinScreen(0);
-        if (result == mrPlayer2Wins) RunWinScreen(1);
-    }
-    StopMusic(muBgm);
-    FighterRecords[0].IsComputer = 0;
-    FighterRecords[1].IsComputer = 0;
-    ReloadTitleAfterFight();
-    QuitRequest = 0;
-    RestartPacing();
+void FaceRight() {
+    FighterRecords[0].FacingRight = 1;
+    FighterRecords[1].FacingRight = 1;
 }
 
 void DrawTitle() {
-    if (DrawThisFrame) {
-        BlitSprite(BackBuffer, 0, 0, BackgroundSheet, kTitlePicture, 0, 0, bmSprite, 0, 0, 1);
+    BlitSprite(BackBuffer, 0, 0, BackgroundSheet, kTitlePicture, 0, 0, bmSprite, 0, 0, 1);
+    if (TitleCursor >= tmArcade && TitleCursor <= tmExit) {
+        const int32_t item = TitleCursor - tmArcade;
+        const int32_t top = kBarFirstRow + kBarStep * item;
+        BlitSprite(BackBuffer, kBarLeft, kBarFirstY + kBarStep * item, BackgroundSheet,
+                   TRect{kBarLeft, top, kBarRight, top + kBarHeight}, 0, 0, bmSprite, 0, 0, 1);
     }
-    RunTransition();
 }
 
-// The frame's choice: false when the game is left.
-bool TitleLogic() {
+// Into -1..5 whatever the overshoot, so two sides moving together never leave the ring.
+int32_t WrapCursor(int32_t cursor) {
+    const int32_t offset = (cursor - kRingFirst) % kRingSize;
+    return (offset < 0 ? offset + kRingSize : offset) + kRingFirst;
+}
+
+void MoveCursor() {
     for (int32_t side = 0; side < 2; ++side) {
-        if (FighterRecords[side].PressHP) return false;
-    }
-    for (int32_t side = 1; side >= 0; --side) {
-        if (FighterRecords[side].PressLP) {
-            FightTheComputer(side);
-            break;
+        const TFighterRecord& r = FighterRecords[side];
+        if (r.PressUp) {
+            --TitleCursor;
+            PlaySoundSlot(0, seChoice, 0);
         }
+        if (r.PressDown) {
+            ++TitleCursor;
+            PlaySoundSlot(0, seChoice, 0);
+        }
+    }
+    TitleCursor = WrapCursor(TitleCursor);
+}
+
+int32_t ConfirmingSide() {
+    int32_t side = -1;
+    for (int32_t s = 0; s < 2; ++s) {
+        if (FighterRecords[s].PressLP || FighterRecords[s].PressHP) side = s;
+    }
+    return side;
+}
+
+void VersusFlow() {
+    ShellCalls.RunVersusSelect();
+    StopMusic(muBgm);
+    ReloadTitleA();
+    FighterRecords[0].IsComputer = 0;
+    FighterRecords[1].IsComputer = 0;
+    WatchMode = 0;
+}
+
+// The confirmed item; false for the exit item.
+bool RunItem(int32_t side) {
+    const int32_t other = 1 - side;
+    switch (TitleCursor) {
+        case tmArcade:
+            FighterRecords[other].IsComputer = 1;
+            ShellCalls.RunArcadeSelect(side);
+            if (MidiPlayerStop != nullptr) MidiPlayerStop();
+            ReloadTitleA();
+            FighterRecords[other].IsComputer = 0;
+            break;
+        case tmVersusCpu:
+            FighterRecords[side].IsComputer = 0;
+            FighterRecords[other].IsComputer = 1;
+            VersusFlow();
+            break;
+        case tmVersusHuman:
+            FighterRecords[0].IsComputer = 0;
+            FighterRecords[1].IsComputer = 0;
+            VersusFlow();
+            break;
+        case tmWatch:
+            WatchMode = 1;
+            VersusFlow();
+            break;
+        case tmConfig:
+            ClearBackBuffer(0);
+            PresentScreen();
+            ShellCalls.RunConfigScreen();
+            ReloadTitleB();
+            break;
+        case tmExit: return false;
+        case tmArchive:
+            ShellCalls.RunMemoryArchive();
+            ReloadTitleB();
+            break;
+        default: break;
     }
     return true;
 }
 
-void EndTitleFrame() {
-    ++FrameCounter;
-    CountFpsFrame();
-    if (FrameCounter % kPaletteRefreshFrames == 0) plat::AttachPalette(PrimarySurface, DDPalette);
-    PaceFrame();
-    PresentDrawnFrame(TPresentForm::Synchronised);
-    if (FrameCounter == kFrameCounterWrap) FrameCounter = 0;
-    NotifyFrameEnd(TFrameTag::Title);
+bool TitleLogic() {
+    RunTransition();
+    MoveCursor();
+    const int32_t side = ConfirmingSide();
+    return side < 0 || RunItem(side);
 }
+
+// The title keeps its picture's colours on the display even where an effect left the display's own.
+void RefreshTitleColours() {
+    plat::SetEntries(DDPalette, kRefreshFirst, kRefreshCount, &WorkingPalette[kRefreshFirst]);
+}
+
+constexpr TScreenSteps kTitleSteps = {
+    .Tag = TFrameTag::Title,
+    .FrameReset = FaceRight,
+    .Prepare = nullptr,
+    .Draw = DrawTitle,
+    .Logic = TitleLogic,
+    .PaletteRefresh = RefreshTitleColours,
+};
+
+void RunFarewell() {
+    const std::string_view text = NormalDay ? "SEE YOU AGAIN." : "ARE YOU AWAKEN?.";
+    for (int32_t frame = 0; frame < kFarewellFrames && !plat::ExitRequested(); ++frame) {
+        ClearBackBuffer(kFarewellColour);
+        DrawBitmapText(kFarewellX, kFarewellY, 0, 0, text, 0);
+        PaceFrame();
+        PresentScreen();
+        NotifyFrameEnd(TFrameTag::Farewell);
+    }
+}
+
+// The last farewell picture goes black through the palette alone: nothing is presented.
+void RunFade() {
+    ScreenEffectFrame = 0;
+    for (int32_t frame = 0; frame < kFadeFrames && !plat::ExitRequested(); ++frame) {
+        FadePaletteTo(0, 0, 0, ScreenEffectFrame, kFadeStep);
+        plat::AttachPalette(PrimarySurface, DDPalette);
+        PaceFrame();
+        NotifyFrameEnd(TFrameTag::Fade);
+    }
+}
+
+void ResetTitleScreen() { TitleCursor = tmVersusCpu; }
 
 }  // namespace
 
 void RunTitleScreen() {
     EnterScreenLoop();
-    LoadTitle(false, "title_pal.bmp");
-    HandPaletteToDisplay(MasterPalette);
-    RestartPacing();
-    PlaceTitleSides();
-    StartFpsMeter();
-
-    bool running = true;
-    // The exit request ends the loop at once; a quit request lets its frame run to the end.
-    while (running && !plat::ExitRequested()) {
-        running = QuitRequest == 0;
-        FighterRecords[0].FacingRight = 1;
-        FighterRecords[1].FacingRight = 1;
-        DrawThisFrame = IsDrawFrame() ? 1 : 0;
-        plat::AttachPalette(PrimarySurface, DDPalette);
-        PollInput();
-        StepFpsMeter();
-        DrawTitle();
-        if (running && !TitleLogic()) running = false;
-        EndTitleFrame();
+    TitleCursor = tmVersusCpu;
+    ReloadTitleB();
+    StartScreenPacing();
+    for (int32_t side = 0; side < 2; ++side) {
+        FighterRecords[side].X = kTitleStartX[side];
+        FighterRecords[side].Y = kTitleY;
+        FighterRecords[side].FacingRight = 1;
     }
+    StartFpsMeter();
+    RunScreenLoop(kTitleSteps);
+
+    RunFarewell();
+    RunFade();
     FrameCounter = 0;
-    ReleaseDirectX();
+    if (DDraw) ReleaseDirectX();
 }
+
+TORVE_REGISTER_RESET(ResetTitleScreen);

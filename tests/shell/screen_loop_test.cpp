@@ -105,13 +105,13 @@ void StopByLogic() { StopAfter = 3; }
 void SetQuitRequest() { QuitRequest = 1; }
 void AskToExit() { plat::RequestExit(); }
 
-TEST_F(ScreenLoop, EndsAfterTheFrameThatStopsItOrTheNextOneOnARequest) {
-    // The logic's own stop ends the loop with that frame; a request raised during a frame is seen at
-    // the next frame's head, and that frame still runs to its end.
+TEST_F(ScreenLoop, EndsAfterTheFrameThatStopsItOrTheNextOneOnAQuitRequest) {
+    // The logic's own stop ends the loop with that frame; QuitRequest raised during a frame is seen at
+    // the next frame's head, and that frame still runs to its end; after the exit request no frame runs.
     const TEndCase cases[] = {
         {"logic", StopByLogic, 3},
         {"QuitRequest", SetQuitRequest, 4},
-        {"exit request", AskToExit, 4},
+        {"exit request", AskToExit, 3},
     };
     for (const TEndCase& c : cases) {
         plat::ResetAllState();
