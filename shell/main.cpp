@@ -7,18 +7,21 @@
 #include "platform/platform.h"
 #include "platform/reset.h"
 #include "platform/text.h"
+#include "shell/game_digest.h"
 #include "shell/launcher_view/launcher_sdl.h"
 #include "shell/leak_counter.h"
 #include "shell/palette_demo.h"
 #include "shell/program_entry.h"
+#include "shell/stand_in_fighters.h"
 
 namespace {
 
 int Usage(const std::string& why) {
     std::fprintf(stderr, "torve: %s\n", why.c_str());
     std::fprintf(stderr,
-                 "usage: torve [--start] [--frames N] [--demo] [--headless] [--data DIR] [--script FILE]\n"
-                 "             [--dump FILE] [--scale N] [--fullscreen] [--no-vsync] [--no-dialogs]\n");
+                 "usage: torve [--start] [--frames N] [--demo] [--digest] [--headless] [--data DIR]\n"
+                 "             [--script FILE] [--dump FILE] [--scale N] [--fullscreen] [--no-vsync]\n"
+                 "             [--no-dialogs]\n");
     return kExitLoadError;
 }
 
@@ -28,6 +31,7 @@ int main(int argc, char** argv) {
     // Every global starts from its registered start-up state (handler tables included).
     plat::ResetAllState();
     RegisterRoster();
+    RegisterStandInFighters(stderr);
     InstallLauncherView();
     plat::PlatformOptions platformOptions;
     TProgramOptions options;
@@ -46,11 +50,13 @@ int main(int argc, char** argv) {
         return status;
     }
     // Counted from here: what the options and the platform hold was made before and lives on after.
+    if (options.Digest) StartGameDigest(stdout);
     InstallLeakCounter();
     const int status = ProgramMain(options);
     plat::ForgetMessageBoxes();
     plat::ForgetTextRuns();
     RemoveLeakCounter();
+    if (options.Digest) EndGameDigest(stdout, status);
     plat::ShutdownPlatform();
     return status;
 }

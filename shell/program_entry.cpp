@@ -74,6 +74,8 @@ bool ParseProgramOptions(int argc, char** argv, TProgramOptions* options, std::s
             options->Start = true;
         } else if (std::strcmp(arg, "--demo") == 0) {
             options->Demo = true;
+        } else if (std::strcmp(arg, "--digest") == 0) {
+            options->Digest = true;
         } else if (std::strcmp(arg, "--frames") == 0) {
             if (!ParseFrames(i + 1 < argc ? argv[i + 1] : nullptr, &options->Frames)) {
                 *error = "option --frames needs a count of frames (0 or more)";

@@ -15,6 +15,7 @@ struct TProgramOptions {
     bool Start = false;   // --start: GAME > START at once
     int64_t Frames = -1;  // --frames N: the exit request after N frames; -1 the default (3600 headless)
     bool Demo = false;    // --demo: the palette test pattern instead of the game
+    bool Digest = false;  // --digest: a line per frame of every loop and a summary at the end (stdout)
 };
 
 // The game's own options (the platform's are taken out before). False with a message for anything else.

@@ -4,7 +4,7 @@
 
 #include "framework/fighter_setups.h"
 
-const char* const kCharacterNames[11] = {"thessa", "uqa", "caldre", "qev",    "obel",  "fenwyn",
+const char* const kCharacterNames[11] = {"thessa", "uqa", "caldre", "qev",    "obel", "fenwyn",
                                          "wyx",    "qor", "dorvan", "lintra", "wesla"};
 
 int32_t RegisterStandInFighters(std::FILE* Err) {

@@ -187,8 +187,12 @@ TEST_F(ProgramRun, SecondCopyIsWarnedAwayAndTouchesNothing) {
 
 TEST_F(ProgramRun, LightPunchAtTheTitleFightsTheComputerAndComesBack) {
     FillData();
-    // Player 1's light punch is numeric keypad 1, heavy punch keypad 2.
-    const std::string script = "500 key 0x61 down\n600 key 0x61 up\n";
+    // Player 1's light punch is numeric keypad 1, heavy punch keypad 2: light punch on the title's first
+    // item, then heavy punch decides both sides on the fighter select and on the colour select.
+    const std::string script =
+        "500 key 0x61 down\n550 key 0x61 up\n"
+        "1500 key 0x62 down\n1550 key 0x62 up\n"
+        "3000 key 0x62 down\n3050 key 0x62 up\n";
     Seen.clear();
     Fresh();
     std::string error;
@@ -207,10 +211,25 @@ TEST_F(ProgramRun, LightPunchAtTheTitleFightsTheComputerAndComesBack) {
     EXPECT_EQ(Int32At(SettingsBytes(), kLaunchCountOffset), 1);
 }
 
-TEST_F(ProgramRun, HeavyPunchAtTheTitleLeavesAndSaves) {
+TEST_F(ProgramRun, ExitItemAtTheTitleLeavesAndSaves) {
     FillData();
-    ASSERT_EQ(Run(Started(100000), "500 key 0x62 down\n"), kExitDone);
-    EXPECT_LT(ProgramFramesCounted(), 100);
+    // Down four times to the exit item (arrow down 0x28), then light punch.
+    std::string script;
+    for (int32_t i = 0; i < 4; ++i) {
+        const int32_t at = 500 + 100 * i;
+        script += std::to_string(at) + " key 0x28 down\n" + std::to_string(at + 50) + " key 0x28 up\n";
+    }
+    script += "1000 key 0x61 down\n";
+    Seen.clear();
+    Fresh();
+    std::string error;
+    ASSERT_TRUE(plat::LoadInputScriptText(script, "script", &error)) << error;
+    FrameObserver = RecordTag;
+    ASSERT_EQ(ProgramMain(Started(100000)), kExitDone);
+    FrameObserver = nullptr;
+    EXPECT_LT(ProgramFramesCounted(), 400);
+    EXPECT_EQ(Count(TFrameTag::Farewell), 60);
+    EXPECT_EQ(Count(TFrameTag::Fade), 120);
     EXPECT_FALSE(plat::ExitRequested());
     EXPECT_EQ(Int32At(SettingsBytes(), kLaunchCountOffset), 1);
 }

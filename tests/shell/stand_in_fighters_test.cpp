@@ -1,0 +1,51 @@
+// Unbuilt characters: thessa's setup at every empty roster id, a built one keeping its own, one line
+// naming the stand-ins, and a load of such an id that fights as thessa.
+#include "shell/stand_in_fighters.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "fighters/roster.h"
+#include "framework/fighter_setups.h"
+
+namespace {
+
+void OwnSetup(int32_t) {}
+
+std::string Printed(std::FILE* f) {
+    std::rewind(f);
+    std::string text;
+    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) text += static_cast<char>(c);
+    return text;
+}
+
+TEST(StandInFighters, EmptyIdsRunThessaAndAreNamedOnce) {
+    RegisterRoster();
+    RegisterFighterSetup(3, OwnSetup);  // qev built
+    std::FILE* err = std::tmpfile();
+    ASSERT_NE(err, nullptr);
+    EXPECT_EQ(RegisterStandInFighters(err), 9);
+    EXPECT_EQ(Printed(err),
+              "torve: not built yet, fought as thessa: uqa, caldre, obel, fenwyn, wyx, qor, dorvan, lintra, "
+              "wesla\n");
+    std::fclose(err);
+    for (int32_t id = 1; id < kRosterSize; ++id) {
+        EXPECT_EQ(FighterSetupAt(id), id == 3 ? &OwnSetup : FighterSetupAt(0)) << id;
+    }
+    EXPECT_EQ(FighterSetupAt(kTestFighterId), nullptr);
+
+    // A second pass finds nothing empty and says nothing.
+    err = std::tmpfile();
+    EXPECT_EQ(RegisterStandInFighters(err), 0);
+    EXPECT_EQ(Printed(err), "");
+    std::fclose(err);
+}
+
+TEST(StandInFighters, NothingWithoutThessa) {
+    EXPECT_EQ(RegisterStandInFighters(nullptr), 0);
+    for (int32_t id = 0; id < kRosterSize; ++id) EXPECT_EQ(FighterSetupAt(id), nullptr) << id;
+}
+
+}  // namespace
