@@ -1,6 +1,6 @@
 #pragma once
 // The title menu GAME > START runs until the player leaves the game: a cursor over seven items (the menu
-// texts are part of the title picture, the screen draws only the highlight bar), each item opening its
+// texts are in the title picture, the screen draws only the highlight bar), each item opening its
 // screen through the call table; then the farewell, the fade to black and the devices released.
 #include <cstdint>
 
