@@ -9,13 +9,7 @@
 #include "shell/effect_test.h"
 #include "shell/fighter_select.h"
 #include "shell/memory_archive.h"
-
-namespace {
-
-// Screens not built yet: back to the caller at once, as if the player had left them straight away.
-void NoScreen() {}
-
-}  // namespace
+#include "shell/palette_editor.h"
 
 const TShellCalls kDefaultShellCalls = {
     .LoadFighter = LoadFighter,
@@ -26,7 +20,7 @@ const TShellCalls kDefaultShellCalls = {
     .RunVersusSelect = RunVersusSelect,
     .RunColorSelect = RunColorSelect,
     .RunConfigScreen = RunConfigScreen,
-    .RunPaletteEditor = NoScreen,
+    .RunPaletteEditor = RunPaletteEditor,
     .RunEffectTest = RunEffectTest,
     .RunMemoryArchive = RunMemoryArchive,
 };

@@ -1,8 +1,7 @@
 #pragma once
 // Every call the front end makes into a match or into another screen goes through this one table, so a
 // test can put its own routine in a slot and see the call without a fight being played. Each slot holds
-// the real routine where it is built and a stand-in that returns at once where it is not yet; the
-// shell's reset puts the defaults back.
+// the real routine by default; the shell's reset puts the defaults back.
 #include <cstdint>
 #include <span>
 
