@@ -43,11 +43,23 @@ private:
 
 // Writes the top-left width x height pixels of the back buffer with the given colour table; the file
 // appears whole or not at all.
+// A screenshot asked for while the game is closing is dropped; the palette editor's file is written on
+// the way out all the same, so an exit never loses the colours edited.
+enum class TOnExit { Drop, Write };
+
+int32_t SearchSaveNumber(std::string_view prefix, TOnExit onExit) {
+    for (int32_t n = 1; n < kSaveNumberLimit; ++n) {
+        if (plat::PumpMessages() && onExit == TOnExit::Drop) return 0;
+        if (!plat::FileExists(plat::Root::Current, SaveName(prefix, n))) return n;
+    }
+    return kSaveNumberLimit;
+}
+
 int32_t SavePicture(std::string_view prefix, int32_t width, int32_t height,
-                    const std::array<asset::TBmpColor, kPaletteSize>& colors) {
+                    const std::array<asset::TBmpColor, kPaletteSize>& colors, TOnExit onExit) {
     TSaveGuard guard;
     if (!guard.Owner()) return 0;
-    const int32_t number = NextSaveNumber(prefix);
+    const int32_t number = SearchSaveNumber(prefix, onExit);
     if (number == 0) return 0;
 
     plat::LockedSurface back;
@@ -63,13 +75,7 @@ int32_t SavePicture(std::string_view prefix, int32_t width, int32_t height,
 
 }  // namespace
 
-int32_t NextSaveNumber(std::string_view Prefix) {
-    for (int32_t n = 1; n < kSaveNumberLimit; ++n) {
-        if (plat::PumpMessages()) return 0;
-        if (!plat::FileExists(plat::Root::Current, SaveName(Prefix, n))) return n;
-    }
-    return kSaveNumberLimit;
-}
+int32_t NextSaveNumber(std::string_view Prefix) { return SearchSaveNumber(Prefix, TOnExit::Drop); }
 
 int32_t SaveScreenshot(std::string_view Prefix) {
     std::array<asset::TBmpColor, kPaletteSize> colors;
@@ -77,7 +83,8 @@ int32_t SaveScreenshot(std::string_view Prefix) {
         colors[i] = {WorkingPalette[i].red, WorkingPalette[i].green, WorkingPalette[i].blue};
     }
     const bool large = Settings.Use640x480 == 1;
-    return SavePicture(Prefix, large ? 640 : kPictureWidth, large ? 480 : kPictureHeight, colors);
+    return SavePicture(Prefix, large ? 640 : kPictureWidth, large ? 480 : kPictureHeight, colors,
+                       TOnExit::Drop);
 }
 
 int32_t SaveFighterPaletteBmp(std::string_view Prefix) {
@@ -89,5 +96,5 @@ int32_t SaveFighterPaletteBmp(std::string_view Prefix) {
             colors[kVariantSide * v + c] = {e.Red, e.Green, e.Blue};
         }
     }
-    return SavePicture(Prefix, kVariantSide, kVariantSide, colors);
+    return SavePicture(Prefix, kVariantSide, kVariantSide, colors, TOnExit::Write);
 }

@@ -17,31 +17,16 @@
 #include "framework/input_history.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
+#include "tests/fighters/thessa_handlers.h"
 #include "tests/fighters/thessa_sandbox.h"
 
 namespace {
 
-TFighterRecord& Own() { return FighterRecords[0]; }
-TFighterRecord& Opp() { return FighterRecords[1]; }
-
-void Enter(int32_t slot, int32_t action, int32_t frame = 0) {
-    TFighterRecord& r = FighterRecords[slot];
-    r.Action = action;
-    r.PrevAction = action;
-    r.ActionFrame = frame;
-    r.NextAction = -1;
-}
-
-TActionHandler HandlerOf(int32_t action) {
-    const kit::Routine* r = kit::RoutineAt(ThessaDef(), action);
-    return r != nullptr ? r->Run : nullptr;
-}
-
-// One call of side 0's handler at the current frame, with the frame's defaults restored first.
-void CallOnce(TActionHandler handler) {
-    ApplyFighterFrameDefaults();
-    handler(0);
-}
+using thessa_test::CallOnce;
+using thessa_test::Enter;
+using thessa_test::HandlerOf;
+using thessa_test::Opp;
+using thessa_test::Own;
 
 class ThessaGauge : public ThessaSandbox {
 protected:

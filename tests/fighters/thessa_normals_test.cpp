@@ -16,12 +16,15 @@
 #include "framework/frame_steps.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
+#include "tests/fighters/thessa_handlers.h"
 #include "tests/fighters/thessa_sandbox.h"
 
 namespace {
 
-TFighterRecord& Own() { return FighterRecords[0]; }
-TFighterRecord& Opp() { return FighterRecords[1]; }
+using thessa_test::Enter;
+using thessa_test::HandlerOf;
+using thessa_test::Opp;
+using thessa_test::Own;
 
 // Side 0 faces right at the start, so right is forward and left is back for it.
 constexpr uint32_t kFwd = padkRight;
@@ -38,14 +41,6 @@ void ArmCells(int32_t slot, std::initializer_list<int32_t> cells) {
     for (int32_t c : cells) r.CellBoxes[0][c].AttackBox1 = reach;
 }
 
-void Enter(int32_t slot, int32_t action, int32_t frame = 0) {
-    TFighterRecord& r = FighterRecords[slot];
-    r.Action = action;
-    r.PrevAction = action;
-    r.ActionFrame = frame;
-    r.NextAction = -1;
-}
-
 // The opponent dx ahead of side 0 (30 pixels: inside the fixture's reach, bodies apart).
 constexpr int32_t kClose = 3000;
 constexpr int32_t kFar = 20000;
@@ -54,11 +49,6 @@ void PlaceOpponent(int32_t dx) { Opp().X = Own().X + dx; }
 void SwitchGuardOff() {
     TrainingMode = 1;
     GuardDisabled = 1;
-}
-
-TActionHandler HandlerOf(int32_t action) {
-    const kit::Routine* r = kit::RoutineAt(ThessaDef(), action);
-    return r != nullptr ? r->Run : nullptr;
 }
 
 uint32_t OpenRow(const uint8_t* row) {

@@ -11,20 +11,14 @@
 #include "framework/fighter_placement.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
+#include "tests/fighters/thessa_handlers.h"
 #include "tests/fighters/thessa_sandbox.h"
 
 namespace {
 
-TFighterRecord& Own() { return FighterRecords[0]; }
-TFighterRecord& Opp() { return FighterRecords[1]; }
-
-void Enter(int32_t slot, int32_t action) {
-    TFighterRecord& r = FighterRecords[slot];
-    r.Action = action;
-    r.PrevAction = action;
-    r.ActionFrame = 0;
-    r.NextAction = -1;
-}
+using thessa_test::Enter;
+using thessa_test::Opp;
+using thessa_test::Own;
 
 constexpr int32_t kClose = 3000;
 constexpr int32_t kSlammed = 410;

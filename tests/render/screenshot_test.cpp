@@ -225,13 +225,14 @@ TEST_F(Screenshot, FailedCreateWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(dir_ / "no-such-folder"));
 }
 
-TEST_F(Screenshot, ExitRequestedDuringTheSearchWritesNothing) {
+// A screenshot is dropped while the game closes; the edited colours are still written on the way out.
+TEST_F(Screenshot, ExitRequestedDuringTheSearchDropsOnlyTheScreenshot) {
     CreateDisplay(0);
     std::string error;
     ASSERT_TRUE(plat::LoadInputScriptText("0 close\n", "exit", &error)) << error;
     EXPECT_EQ(SaveScreenshot("SNAP"), 0);
-    EXPECT_EQ(SaveFighterPaletteBmp("PAL"), 0);
-    EXPECT_TRUE(Files().empty());
+    EXPECT_EQ(SaveFighterPaletteBmp("PAL"), 1);
+    EXPECT_EQ(Files(), (std::set<std::string>{"PAL1.bmp"}));
 }
 
 int32_t NestedSaveResult = -1;

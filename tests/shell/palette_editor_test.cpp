@@ -12,6 +12,7 @@
 #include "engine/fighter_loading.h"
 #include "fighters/roster.h"
 #include "framework/record.h"
+#include "platform/pump.h"
 #include "tests/shell/select_fixture.h"
 
 namespace {
@@ -73,6 +74,14 @@ TEST_F(PaletteEditor, LeavingUneditedWritesTheLoadedTable) {
     ASSERT_GE(source.size(), 54u + 1024u);
     for (size_t i = 0; i < 1024; ++i) ASSERT_EQ(saved[54 + i], source[54 + i]) << "table byte " << i;
     EXPECT_EQ(FramesTagged(TFrameTag::PaletteEditor), 1);
+}
+
+TEST_F(PaletteEditor, ExitRequestStillWritesTheFile) {
+    BeginScript();
+    plat::RequestExit();
+    RunPaletteEditor();
+    EXPECT_EQ(::PaletteEditor.Saved, 1);
+    EXPECT_EQ(ReadFile(Saved(1)).size(), 1334u);
 }
 
 struct TEditCase {
