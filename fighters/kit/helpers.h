@@ -6,6 +6,7 @@
 //   if (kit::Held(slot, kit::Pad::Back)) kit::GoKeepFrame(slot, actWalkBack);
 //   if (kit::GaugeAbove(slot, kit::kExGauge) && kit::BelowLimit(slot, 9)) ...
 //   int32_t r = kit::Draw(150);  kit::Inject(slot, {inpDownPress, inpNeutral, inpDown, inpLP});
+#include <climits>
 #include <cstdint>
 #include <initializer_list>
 
@@ -70,6 +71,14 @@ inline constexpr int32_t kSuperGauge = 9999;
 inline constexpr int32_t kMaxSuperGauge = 19999;
 inline bool GaugeAbove(int32_t slot, int32_t n) {
     return IsFighterSlot(slot) && FighterRecords[slot].PowerGauge > n;
+}
+// Pays n from the gauge on the move's paying frame; saturates rather than wrapping a gauge some other
+// code left near the bottom.
+inline void PayGauge(int32_t slot, int32_t n) {
+    if (!IsFighterSlot(slot)) return;
+    TFighterRecord& r = FighterRecords[slot];
+    const int64_t g = static_cast<int64_t>(r.PowerGauge) - n;
+    r.PowerGauge = g < INT32_MIN ? INT32_MIN : static_cast<int32_t>(g);
 }
 
 inline bool GroupOpen(int32_t slot, int32_t group) { return CancelGroupOpen(slot, group); }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "fighters/kit/helpers.h"
 #include "fighters/kit/kit.h"
 #include "fighters/thessa/supers.h"
 #include "fighters/thessa/thessa.h"
@@ -18,11 +19,7 @@ constexpr Attack Same(uint8_t cls, uint8_t code, int32_t damage, int32_t strengt
     return Attack{cls, {code, code, code, code, code, code}, damage, strength};
 }
 
-void PayStock(int32_t slot) {
-    TFighterRecord& r = FighterRecords[slot];
-    const int64_t g = static_cast<int64_t>(r.PowerGauge) - kThessaStockCost;
-    r.PowerGauge = g < INT32_MIN ? INT32_MIN : static_cast<int32_t>(g);
-}
+void PayStock(int32_t slot) { kit::PayGauge(slot, kThessaStockCost); }
 void PayStockAndFlash(int32_t slot) {
     PayStock(slot);
     StartSuperFlash(slot);

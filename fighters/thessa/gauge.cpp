@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "fighters/kit/helpers.h"
 #include "fighters/kit/kit.h"
 #include "fighters/thessa/specials.h"
 #include "fighters/thessa/thessa.h"
@@ -33,12 +34,9 @@ constexpr SpawnRequest kSecondRise = Spawn(28, 800, 0);
 
 // ---- shared hooks -----------------------------------------------------------------------------------
 
-// The gauge is paid on the move's paying frame only, so a move cut short before it costs nothing. The
-// subtraction saturates rather than wrapping a gauge some other code left near the bottom.
+// The gauge is paid on the move's paying frame only, so a move cut short before it costs nothing.
 void PayAndFlash(int32_t slot) {
-    TFighterRecord& r = FighterRecords[slot];
-    const int64_t g = static_cast<int64_t>(r.PowerGauge) - kThessaExCost;
-    r.PowerGauge = g < INT32_MIN ? INT32_MIN : static_cast<int32_t>(g);
+    kit::PayGauge(slot, kThessaExCost);
     StartSuperFlash(slot);
 }
 void FlashOnly(int32_t slot) { StartSuperFlash(slot); }

@@ -423,11 +423,7 @@ constexpr ActionRow kAirHKRows[] = {
 // ---- 1289: second stage of the top supers -----------------------------------------------------------
 
 // The stage costs a stock of its own on top of what the first stage took.
-void PayFinishStock(int32_t slot) {
-    TFighterRecord& r = FighterRecords[slot];
-    const int64_t g = static_cast<int64_t>(r.PowerGauge) - 10000;
-    r.PowerGauge = g < INT32_MIN ? INT32_MIN : static_cast<int32_t>(g);
-}
+void PayFinishStock(int32_t slot) { kit::PayGauge(slot, 10000); }
 
 // The burst follows only a launch that connected: contact has switched the attack off by now.
 void FinishBurst(int32_t slot) {

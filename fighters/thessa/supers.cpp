@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "fighters/kit/helpers.h"
 #include "fighters/kit/kit.h"
 #include "fighters/thessa/thessa.h"
 #include "framework/constants.h"
@@ -22,11 +23,7 @@ constexpr Attack Same(uint8_t cls, uint8_t code, int32_t damage, int32_t strengt
 }
 
 // Gauge never wraps, however low a test or a cheat has set it.
-void PayStock(int32_t slot) {
-    TFighterRecord& r = FighterRecords[slot];
-    const int64_t g = static_cast<int64_t>(r.PowerGauge) - kThessaStockCost;
-    r.PowerGauge = g < INT32_MIN ? INT32_MIN : static_cast<int32_t>(g);
-}
+void PayStock(int32_t slot) { kit::PayGauge(slot, kThessaStockCost); }
 
 // ---- 1330: the orb ----------------------------------------------------------------------------------
 
