@@ -13,40 +13,18 @@
 #include "framework/record.h"
 #include "platform/files.h"
 #include "platform/reset.h"
+#include "tests/e2e/harness_run.h"
 #include "tests/engine/match_fixture.h"
 #include "tools/testfighter/test_fighter.h"
 #include "tools/testfighter/test_fighter_moves.h"
 
 namespace {
 
-struct THarnessOutput {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
-std::string ReadBack(std::FILE* f) {
-    std::string text;
-    std::rewind(f);
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    std::fclose(f);
-    return text;
-}
+void RegisterTestFighter() { RegisterFighterSetup(kTestFighterId, SetupFightingTestFighter); }
 
 // One run from a fresh program state, as a new process would start it.
 THarnessOutput RunHarness(const TBattleOptions& options, const std::string& dataFolder) {
-    plat::ResetAllState();
-    plat::SetDataFolder(dataFolder);
-    RegisterFighterSetup(kTestFighterId, SetupFightingTestFighter);
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    THarnessOutput result;
-    result.Status = RunBattleHarness(options, out, err, "battle");
-    result.Out = ReadBack(out);
-    result.Err = ReadBack(err);
-    return result;
+    return ::RunHarness(options, dataFolder, RegisterTestFighter);
 }
 
 TBattleOptions ComputerMatch() {

@@ -10,38 +10,14 @@
 #include "fighters/thessa/thessa.h"
 #include "platform/files.h"
 #include "platform/reset.h"
+#include "tests/e2e/harness_run.h"
 #include "tests/engine/match_fixture.h"
 
 namespace {
 
-struct THarnessOutput {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
-std::string ReadBack(std::FILE* f) {
-    std::string text;
-    std::rewind(f);
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    std::fclose(f);
-    return text;
-}
-
 // One run from a fresh program state with the roster registered, as the battle tool starts one.
 THarnessOutput RunHarness(const TBattleOptions& options, const std::string& dataFolder) {
-    plat::ResetAllState();
-    plat::SetDataFolder(dataFolder);
-    RegisterRoster();
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    THarnessOutput result;
-    result.Status = RunBattleHarness(options, out, err, "battle");
-    result.Out = ReadBack(out);
-    result.Err = ReadBack(err);
-    return result;
+    return ::RunHarness(options, dataFolder, RegisterRoster);
 }
 
 // Nothing but the computer sides and the headless backend: the fighters are the harness's default.

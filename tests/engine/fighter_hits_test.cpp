@@ -22,6 +22,7 @@
 #include "platform/files.h"
 #include "render/devices.h"
 #include "tests/support/fighter_kit.h"
+#include "tests/support/neutral_pair.h"
 #include "tests/support/test_fighter_files.h"
 #include "tools/testfighter/test_fighter.h"
 
@@ -35,6 +36,8 @@ constexpr int32_t kApart = 170;                     // the attack boxes meet, no
 constexpr int32_t kGroundY = 200;
 
 int32_t CommonCell(int32_t entry) { return kTestCommonCellBase + entry; }
+
+bool LoadTestSide(int32_t slot) { return LoadFighter(slot, kTestFighterId); }
 
 TAttackBytes Attack(uint8_t cls, uint8_t stand, uint8_t crouch, uint8_t air, uint8_t cStand, uint8_t cCrouch,
                     uint8_t cAir) {
@@ -64,83 +67,16 @@ protected:
     }
     // Both fighters loaded anew and the scene's state back to the start; for each case of a table.
     void Fresh() {
-        for (int32_t slot = 0; slot < 2; ++slot) ASSERT_TRUE(LoadFighter(slot, kTestFighterId));
-        InitMathTables();
-        FreeEffectSlots(effGameStart);
-        DamageRatePercent = 100;
-        FirstHitAwarded = 1;
-        RealMode = 0;
-        SuppressPaletteChange = 0;
-        RoundTime = 1000;
-        for (int32_t s = 0; s < 2; ++s) FighterHitStop[s] = 0;  // the round loop clears them after use
-        for (int32_t s = 0; s < 2; ++s) Neutral(s);
-        Place(kNear);
+        TNeutralFigures figures;
+        figures.Action = actStand;
+        figures.ActionFrame = 3;
+        figures.X[0] = 100 * 100;
+        figures.X[1] = kNear * 100;
+        figures.Y = kGroundY * 100;
+        figures.Cell = kBodyCell;
+        ASSERT_TRUE(NeutralPair(LoadTestSide, figures));
     }
 
-    // The worked contact's plain figures: full bars, every percent 100, no rage, combo or swing.
-    static void Neutral(int32_t s) {
-        TFighterRecord& r = FighterRecords[s];
-        r.Action = actStand;
-        r.ActionFrame = 3;
-        r.Posture = psStand;
-        r.GuardState = gsNone;
-        r.Cell = kBodyCell;
-        r.CellSheet = 0;
-        r.AttackOff = 1;
-        r.HurtOff = 0;
-        r.PushOff = 0;
-        r.Attack = Attack(acHigh, hrNone);
-        r.AttackLevel = 0;
-        r.Damage = 0;
-        r.HitStrength = 0;
-        r.Life = 100000;
-        r.Stamina = 100000;
-        r.Rage = 0;
-        r.PowerGauge = 2000;
-        r.PowerGaugeMax = 30000;
-        r.DamageDealtPercent = 100;
-        r.DamageTakenPercent = 100;
-        r.GuardDamagePercent = 100;
-        r.CenterDistance = 0;
-        r.SwingAmount = 0;
-        r.ComboHits = 0;
-        r.ComboDamage = 0;
-        r.ComboStaminaDamage = 0;
-        r.ComboScaling = 0;
-        r.ComboCost = 0;
-        r.LastHitLevel = 0;
-        r.GuardGauge = 9000;
-        r.GuardGaugeMax = 10000;
-        r.GuardStunPoints = 0;
-        r.StepX = 0;
-        r.VelocityX = 0;
-        r.VelocityY = 0;
-        r.HitArmor = 0;
-        r.ThrowProtection = 0;
-        r.CounterOnStrike = 0;
-        r.CounterOnLow = 0;
-        r.CounterOnAir = 0;
-        r.ActionOnHit = 0;
-        r.ActionOnGuard = 0;
-        r.HitSpawnKind = 0;
-        r.GuardSpawnKind = 0;
-        r.MultiHit = 0;
-        r.AutoHit = 0;
-        r.NoClash = 0;
-        r.ClashFirst = 0;
-        r.ClashStopsAttacks = 0;
-        r.HitsLying = 0;
-        r.HitsKnockedDown = 0;
-        r.KeepReaction = 0;
-        r.HitStopOverride = 0;
-        r.Afterimages = 0;
-        r.UnguardableStand = 0;
-        r.UnguardableCrouch = 0;
-        r.UnguardableAir = 0;
-        r.PaletteFlashFrames = 0;
-        r.CancelMode = cmNone;
-        for (TFighterObject& o : r.Objects) o.Live = 0;
-    }
     static void Place(int32_t x1) {
         FighterRecords[0].X = 100 * 100;
         FighterRecords[1].X = x1 * 100;

@@ -22,6 +22,7 @@
 #include "platform/files.h"
 #include "render/devices.h"
 #include "tests/support/fighter_kit.h"
+#include "tests/support/neutral_pair.h"
 #include "tests/support/test_fighter_files.h"
 #include "tools/testfighter/test_fighter.h"
 
@@ -34,6 +35,8 @@ constexpr int32_t kOwnAction = 1290;  // not a state that guards by itself
 constexpr int32_t kGroundY = 200;
 
 int32_t CommonCell(int32_t entry) { return kTestCommonCellBase + entry; }
+
+bool LoadTestSide(int32_t slot) { return LoadFighter(slot, kTestFighterId); }
 
 TAttackBytes Attack(uint8_t cls, uint8_t code) {
     return TAttackBytes{cls, code, code, code, code, code, code};
@@ -55,60 +58,14 @@ protected:
     }
     // Both fighters loaded anew, plain figures, no objects; for each case of a table.
     void Fresh() {
-        for (int32_t slot = 0; slot < 2; ++slot) ASSERT_TRUE(LoadFighter(slot, kTestFighterId));
-        InitMathTables();
-        FreeEffectSlots(effGameStart);
-        DamageRatePercent = 100;
-        RealMode = 0;
-        TrainingMode = 0;
-        SuppressPaletteChange = 0;
-        RoundTime = 1000;
-        for (int32_t s = 0; s < 2; ++s) {
-            ObjectHitStop[s] = 0;
-            TFighterRecord& r = FighterRecords[s];
-            r.X = (s == 0 ? 60 : 130) * 100;
-            r.Y = kGroundY * 100;
-            r.FacingRight = s == 0 ? 1 : 0;
-            r.Action = kOwnAction;
-            r.ActionFrame = 5;
-            r.Posture = psStand;
-            r.PrevPosture = psStand;
-            r.GuardState = gsNone;
-            r.Cell = kBodyCell;
-            r.CellSheet = 0;
-            r.AttackOff = 1;
-            r.HurtOff = 0;
-            r.PushOff = 0;
-            r.AttackLevel = 0;
-            r.Damage = 0;
-            r.HitStrength = 0;
-            r.Life = 100000;
-            r.Stamina = 100000;
-            r.Rage = 0;
-            r.PowerGauge = 2000;
-            r.PowerGaugeMax = 30000;
-            r.DamageDealtPercent = 100;
-            r.DamageTakenPercent = 100;
-            r.CenterDistance = 0;
-            r.SwingAmount = 0;
-            r.ComboHits = 0;
-            r.ComboDamage = 0;
-            r.ComboStaminaDamage = 0;
-            r.ComboScaling = 0;
-            r.LastHitLevel = 0;
-            r.GuardGauge = 9000;
-            r.GuardGaugeMax = 10000;
-            r.GuardStunPoints = 0;
-            r.VelocityY = 0;
-            r.HitArmor = 0;
-            r.ThrowProtection = 0;
-            r.CounterOnStrike = 0;
-            r.CounterOnLow = 0;
-            r.CounterOnAir = 0;
-            r.NoClash = 0;
-            r.PaletteFlashFrames = 0;
-            for (TFighterObject& o : r.Objects) o.Live = 0;
-        }
+        TNeutralFigures figures;
+        figures.Action = kOwnAction;
+        figures.ActionFrame = 5;
+        figures.X[0] = 60 * 100;
+        figures.X[1] = 130 * 100;
+        figures.Y = kGroundY * 100;
+        figures.Cell = kBodyCell;
+        ASSERT_TRUE(NeutralPair(LoadTestSide, figures));
     }
     // A live shot of slot at pixel (x, y) facing the other side, its attack on with code.
     static TFighterObject& Shot(int32_t slot, int32_t index, int32_t x, int32_t y, uint8_t code) {

@@ -13,6 +13,7 @@
 #include "framework/random.h"
 #include "framework/record.h"
 #include "platform/reset.h"
+#include "tests/fighters/fighter_sandbox.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ struct TDraws {
     int32_t First, Second, Third, Fourth;
 };
 
-TDraws DrawsFrom(uint32_t seed) {
-    RandSeed = seed;
+// The four draws from the generator's current state.
+TDraws Draws() {
     TDraws d{};
     d.First = RandInt(150);
     d.Second = RandInt(150);
@@ -39,11 +40,7 @@ TDraws DrawsFrom(uint32_t seed) {
 
 // A generator state whose next four draws (150, 150, 300, 6) pass the test.
 uint32_t SeedWhere(const std::function<bool(const TDraws&)>& wanted) {
-    for (uint32_t seed = 1; seed < 50'000'000u; ++seed) {
-        if (wanted(DrawsFrom(seed))) return seed;
-    }
-    ADD_FAILURE() << "no generator state found";
-    return 0;
+    return fighter_test::SeedWhere([&] { return wanted(Draws()); });
 }
 
 bool In(int32_t r, int32_t lo, int32_t hi) { return r >= lo && r <= hi; }

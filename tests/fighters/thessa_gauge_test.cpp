@@ -17,32 +17,21 @@
 #include "framework/input_history.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
-#include "tests/fighters/thessa_handlers.h"
 #include "tests/fighters/thessa_sandbox.h"
 
 namespace {
 
-using thessa_test::CallOnce;
-using thessa_test::Enter;
-using thessa_test::HandlerOf;
-using thessa_test::Opp;
-using thessa_test::Own;
+using fighter_test::CallOnce;
+using fighter_test::Enter;
+using fighter_test::HandlerOf;
+using fighter_test::Opp;
+using fighter_test::Own;
 
 class ThessaGauge : public ThessaSandbox {
 protected:
     void SetUp() override {
         ThessaSandbox::SetUp();
         Fresh();
-    }
-    static void Fresh() {
-        LoadSandboxFighters(kThessaId, kThessaId);
-        Own().IsComputer = 0;
-        Opp().IsComputer = 0;
-        TrainingMode = 0;
-        GuardDisabled = 0;
-        SetSandboxPad(0, 0);
-        SetSandboxPad(1, 0);
-        Opp().X = Own().X + 20000;
     }
 };
 
@@ -63,7 +52,7 @@ TEST_F(ThessaGauge, EachMovePaysOnceWithItsFlashOnItsFrame) {
     };
     for (const Case& c : cases) {
         Fresh();
-        const TActionHandler handler = HandlerOf(c.Action);
+        const TActionHandler handler = HandlerOf(ThessaDef(), c.Action);
         ASSERT_NE(handler, nullptr) << c.What;
         Enter(0, c.Action);
         Own().PowerGauge = 20000;
@@ -95,7 +84,7 @@ TEST_F(ThessaGauge, PaymentSaturatesAtTheBottom) {
     for (const int32_t gauge : {3000, INT32_MIN + 100}) {
         Enter(0, thsDownDownEx);
         Own().PowerGauge = gauge;
-        CallOnce(HandlerOf(thsDownDownEx));
+        CallOnce(HandlerOf(ThessaDef(), thsDownDownEx));
         EXPECT_EQ(Own().PowerGauge, gauge == 3000 ? -5000 : INT32_MIN) << gauge;
     }
 }
@@ -138,29 +127,11 @@ TEST_F(ThessaGauge, CutShortBeforeItsPayingFrameCostsNothing) {
     }
 }
 
-struct Request {
-    int32_t Frame;
-    int32_t Kind;
-    int32_t X;
-    int32_t Y;
-    bool operator==(const Request&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Request& r) {
-    return os << "{frame " << r.Frame << ", kind " << r.Kind << " at " << r.X << ", " << r.Y << "}";
-}
+using Request = fighter_test::SpawnCall;
 
 // Every object request of the handler's calls while the action lasts, frames as seen by the calls.
 std::vector<Request> RequestsOf(int32_t action, int32_t calls) {
-    const TActionHandler handler = HandlerOf(action);
-    std::vector<Request> got;
-    Enter(0, action);
-    Own().AttackOff = 1;
-    for (int32_t i = 0; i < calls && Own().Action == action; ++i) {
-        const int32_t f = Own().ActionFrame;
-        CallOnce(handler);
-        if (Own().SpawnKind != 0) got.push_back({f, Own().SpawnKind, Own().SpawnOffsetX, Own().SpawnOffsetY});
-    }
-    return got;
+    return fighter_test::SpawnRequestsOf(ThessaDef(), action, calls);
 }
 
 constexpr int32_t kG = thkGlitter;
@@ -252,7 +223,7 @@ TEST_F(ThessaGauge, LastStrikesSwitchOnAgainEveryFrame) {
         Own().AttackOff = 1;  // the previous frame's strike connected
         Own().Damage = 0;
         Own().HitStrength = 0;
-        CallOnce(HandlerOf(c.Action));
+        CallOnce(HandlerOf(ThessaDef(), c.Action));
         EXPECT_EQ(Own().AttackOff, c.On ? 0 : 1) << c.Action << " frame " << c.Frame;
         EXPECT_EQ(Own().Damage, c.Damage) << c.Action << " frame " << c.Frame;
         EXPECT_EQ(Own().HitStrength, c.Strength) << c.Action << " frame " << c.Frame;
@@ -285,7 +256,7 @@ TEST_F(ThessaGauge, SecondRiseStopsOnlyABackwardDrift) {
         Enter(0, c.Action, c.Frame);
         Own().Direction = c.Direction;
         Own().VelocityX = c.VelocityX;
-        CallOnce(HandlerOf(c.Action));
+        CallOnce(HandlerOf(ThessaDef(), c.Action));
         EXPECT_EQ(Own().VelocityX, c.Expected) << c.Action << " frame " << c.Frame << " dir " << c.Direction;
     }
 }
@@ -307,7 +278,7 @@ TEST_F(ThessaGauge, ChargeBlowChangesALiveStrikeAndForgetsInput) {
         {17, 1, 1, 14000, 80, 0, 28}, {19, 0, 0, 13000, 70, 0, 0},     {21, 1, 1, 13000, 70, 0, 0},
         {22, 0, 0, 1, 1, 0, 0},       {25, 0, 1, 1, 1, 0, 0},
     };
-    const TActionHandler blow = HandlerOf(thsHalfCircleEx);
+    const TActionHandler blow = HandlerOf(ThessaDef(), thsHalfCircleEx);
     for (const Case& c : cases) {
         Enter(0, thsHalfCircleEx, c.Frame);
         Own().AttackOff = c.OffBefore;
@@ -370,7 +341,7 @@ TEST_F(ThessaGauge, CancelWindows) {
     };
     for (const Case& c : cases) {
         Enter(0, c.Action, c.Frame);
-        CallOnce(HandlerOf(c.Action));
+        CallOnce(HandlerOf(ThessaDef(), c.Action));
         EXPECT_EQ(open(Own().CancelOnNone), c.None) << c.Action << " frame " << c.Frame;
         EXPECT_EQ(open(Own().CancelOnGuard), c.Contact) << c.Action << " frame " << c.Frame;
         EXPECT_EQ(open(Own().CancelOnHit), c.Contact) << c.Action << " frame " << c.Frame;
@@ -388,7 +359,7 @@ TEST_F(ThessaGauge, GaugeLeapGuardFigures) {
                           {13, 160}, {14, 140}, {18, 120}, {19, 110}, {400, 110}};
     for (const Case& c : cases) {
         Enter(0, thsQuarterBackKickEx, c.Frame);
-        CallOnce(HandlerOf(thsQuarterBackKickEx));
+        CallOnce(HandlerOf(ThessaDef(), thsQuarterBackKickEx));
         EXPECT_EQ(Own().GuardDamagePercent, c.Percent) << c.Frame;
         EXPECT_EQ(Own().GuardedDamageBonus, 1400) << c.Frame;
         EXPECT_EQ(Own().ClashFirst, 1) << c.Frame;
@@ -476,7 +447,7 @@ TEST_F(ThessaGauge, EndsAndFallbacks) {
         {thsChainThird, 99990, 100000, thsChainThird, thsChainThird},
     };
     for (const Case& c : cases) {
-        const TActionHandler handler = HandlerOf(c.Action);
+        const TActionHandler handler = HandlerOf(ThessaDef(), c.Action);
         Enter(0, c.Action, c.EnterFrame);
         for (int32_t i = 0; i < 100 && Own().Action == c.Action; ++i) {
             CallOnce(handler);

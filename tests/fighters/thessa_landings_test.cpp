@@ -10,8 +10,11 @@
 #include "framework/frame_steps.h"
 #include "framework/input_history.h"
 #include "framework/record.h"
+#include "tests/fighters/fighter_sandbox.h"
 
 namespace {
+
+using fighter_test::HandlerOf;
 
 constexpr int32_t kKept = -1;
 constexpr int32_t kMarkCell = 4321;
@@ -57,11 +60,6 @@ struct LandingCase {
     int32_t Length;
     bool NextStandUp;  // ends by asking for 30; else goes to 1 with the counter running on
 };
-
-TActionHandler HandlerOf(int32_t action) {
-    const kit::Routine* r = kit::RoutineAt(ThessaDef(), action);
-    return r != nullptr ? r->Run : nullptr;
-}
 
 TEST(ThessaLandings, FrameByFrame) {
     const uint32_t k57 = Groups(5, 7), k47 = Groups(4, 7), k37 = Groups(3, 7);
@@ -124,7 +122,7 @@ TEST(ThessaLandings, FrameByFrame) {
          true},
     };
     for (const LandingCase& c : cases) {
-        TActionHandler handler = HandlerOf(c.Action);
+        TActionHandler handler = HandlerOf(ThessaDef(), c.Action);
         ASSERT_NE(handler, nullptr) << c.What;
         Own().Action = c.Action;
         Own().ActionFrame = 0;
@@ -178,7 +176,7 @@ TEST(ThessaLandings, ThrowOutOfTheAirSpecialLanding) {
         {5, kTurnFirst, kNoTurn, inpLP, -1},
         {5, kNoTurn, false, inpLK, -1},
     };
-    TActionHandler handler = HandlerOf(thsAirSpecialLanding);
+    TActionHandler handler = HandlerOf(ThessaDef(), thsAirSpecialLanding);
     ASSERT_NE(handler, nullptr);
     for (const auto& c : cases) {
         Own().Action = thsAirSpecialLanding;

@@ -16,15 +16,14 @@
 #include "framework/frame_steps.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
-#include "tests/fighters/thessa_handlers.h"
 #include "tests/fighters/thessa_sandbox.h"
 
 namespace {
 
-using thessa_test::Enter;
-using thessa_test::HandlerOf;
-using thessa_test::Opp;
-using thessa_test::Own;
+using fighter_test::Enter;
+using fighter_test::HandlerOf;
+using fighter_test::Opp;
+using fighter_test::Own;
 
 // Side 0 faces right at the start, so right is forward and left is back for it.
 constexpr uint32_t kFwd = padkRight;
@@ -66,16 +65,7 @@ protected:
         Fresh();
     }
     // Both sides reloaded and standing apart, guard on, pads released.
-    static void Fresh() {
-        LoadSandboxFighters(kThessaId, kThessaId);
-        Own().IsComputer = 0;
-        Opp().IsComputer = 0;
-        TrainingMode = 0;
-        GuardDisabled = 0;
-        SetSandboxPad(0, 0);
-        SetSandboxPad(1, 0);
-        PlaceOpponent(kFar);
-    }
+    static void Fresh() { ThessaSandbox::Fresh(kFar); }
 };
 
 // Where a move changed course: the frame whose call decided it and the action that followed. Frame -1:
@@ -290,7 +280,7 @@ TEST_F(ThessaNormals, LungeFollowUpNeedsHeavyPunchHeldLongerThanTen) {
         int32_t Expected;
     };
     const Case cases[] = {{20, 11, thsLungeFollowUp}, {20, 10, 0}, {20, 0, 0}, {19, 30, 0}, {21, 30, 0}};
-    const TActionHandler lunge = HandlerOf(thsLungeHP);
+    const TActionHandler lunge = HandlerOf(ThessaDef(), thsLungeHP);
     for (const Case& c : cases) {
         Enter(0, thsLungeHP, c.Frame);
         ApplyFighterFrameDefaults();
@@ -387,7 +377,7 @@ TEST_F(ThessaNormals, TopSuperFinishBurstsOnlyAfterAConnectedLaunch) {
 // A stock of its own on frame 0 only; the spawn offset of frame 19 is written either way and the attack
 // is off after it.
 TEST_F(ThessaNormals, TopSuperFinishPaysOnFrameZeroAndTestsContactOnNineteen) {
-    const TActionHandler finish = HandlerOf(thsTopSuperFinish);
+    const TActionHandler finish = HandlerOf(ThessaDef(), thsTopSuperFinish);
     Own().PowerGauge = 20000;
     for (int32_t frame = 0; frame < 3; ++frame) {
         Enter(0, thsTopSuperFinish, frame);
@@ -475,7 +465,7 @@ TEST_F(ThessaNormals, FrameDataMatchesThePlayedMove) {
                                thsAirLP,       thsAirHP,    thsAirLK,         thsAirHK,
                                thsAirLPSecond, thsBackLP,   thsTopSuperFinish};
     for (const int32_t action : normals) {
-        const TActionHandler handler = HandlerOf(action);
+        const TActionHandler handler = HandlerOf(ThessaDef(), action);
         ASSERT_NE(handler, nullptr) << action;
         Enter(0, action);
         Own().AttackOff = 1;

@@ -17,16 +17,15 @@
 #include "framework/input_history.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
-#include "tests/fighters/thessa_handlers.h"
 #include "tests/fighters/thessa_sandbox.h"
 
 namespace {
 
-using thessa_test::CallOnce;
-using thessa_test::Enter;
-using thessa_test::HandlerOf;
-using thessa_test::Opp;
-using thessa_test::Own;
+using fighter_test::CallOnce;
+using fighter_test::Enter;
+using fighter_test::HandlerOf;
+using fighter_test::Opp;
+using fighter_test::Own;
 
 uint32_t OpenRow(const uint8_t* row) {
     uint32_t m = 0;
@@ -40,40 +39,13 @@ protected:
         ThessaSandbox::SetUp();
         Fresh();
     }
-    static void Fresh() {
-        LoadSandboxFighters(kThessaId, kThessaId);
-        Own().IsComputer = 0;
-        Opp().IsComputer = 0;
-        TrainingMode = 0;
-        GuardDisabled = 0;
-        SetSandboxPad(0, 0);
-        SetSandboxPad(1, 0);
-        Opp().X = Own().X + 20000;
-    }
 };
 
-struct Request {
-    int32_t Frame;
-    int32_t Kind;
-    int32_t X;
-    int32_t Y;
-    bool operator==(const Request&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Request& r) {
-    return os << "{frame " << r.Frame << ", kind " << r.Kind << " at " << r.X << ", " << r.Y << "}";
-}
+using Request = fighter_test::SpawnCall;
 
 // Every object request of the handler's calls on frames 0..last, one entry per call at most.
 std::vector<Request> RequestsOf(int32_t action, int32_t last) {
-    const TActionHandler handler = HandlerOf(action);
-    std::vector<Request> got;
-    Enter(0, action);
-    Own().AttackOff = 1;
-    for (int32_t f = 0; f <= last && Own().Action == action; ++f) {
-        CallOnce(handler);
-        if (Own().SpawnKind != 0) got.push_back({f, Own().SpawnKind, Own().SpawnOffsetX, Own().SpawnOffsetY});
-    }
-    return got;
+    return fighter_test::SpawnRequestsOf(ThessaDef(), action, last + 1);
 }
 
 constexpr int32_t kGlitter = thkGlitter;
@@ -173,7 +145,7 @@ TEST_F(ThessaSpecials, LightLeapGlideAndDiveSteps) {
         {22, 100, 3.5, 4, 18.0},    // the dive
         {22, -300, 40.0, -396, 18.0}, {23, 100, 3.5, 100, 3.5},
     };
-    const TActionHandler leap = HandlerOf(thsQuarterBackLK);
+    const TActionHandler leap = HandlerOf(ThessaDef(), thsQuarterBackLK);
     for (const Case& c : cases) {
         Enter(0, thsQuarterBackLK, c.Frame);
         Own().VelocityY = c.VelocityY;
@@ -204,7 +176,7 @@ TEST_F(ThessaSpecials, HeavyLeapGravityAndGuardFigures) {
         {37, 30.0, 300, 31.0, 220, 140}, {40, 30.0, 300, 31.0, 300, 140}, {41, 30.0, 300, 31.0, 300, 110},
         {44, 30.0, 300, 31.0, 300, 110}, {45, 30.0, 300, 31.0, 300, 105}, {200, 30.0, 300, 31.0, 300, 105},
     };
-    const TActionHandler leap = HandlerOf(thsQuarterBackHK);
+    const TActionHandler leap = HandlerOf(ThessaDef(), thsQuarterBackHK);
     for (const Case& c : cases) {
         Enter(0, thsQuarterBackHK, c.Frame);
         Own().FallAccel = c.FallAccel;
@@ -315,7 +287,7 @@ TEST_F(ThessaSpecials, EndsAndFallbacks) {
         {thsDashHK, 990, 1000, actAirForward},
     };
     for (const Case& c : cases) {
-        const TActionHandler handler = HandlerOf(c.Action);
+        const TActionHandler handler = HandlerOf(ThessaDef(), c.Action);
         Enter(0, c.Action, c.EnterFrame);
         for (int32_t i = 0; i < 100 && Own().Action == c.Action; ++i) {
             CallOnce(handler);
@@ -336,7 +308,7 @@ TEST_F(ThessaSpecials, DashAttacksKeepTheAttackTheyCameFrom) {
     const Case cases[] = {{thsDashLP, 4, 0}, {thsDashHP, 7, 1}, {thsDashHK, 5, 1}};
     for (const Case& c : cases) {
         for (const uint8_t entered : {uint8_t{0}, uint8_t{1}}) {
-            const TActionHandler handler = HandlerOf(c.Action);
+            const TActionHandler handler = HandlerOf(ThessaDef(), c.Action);
             Enter(0, c.Action);
             Own().AttackOff = entered;
             for (int32_t f = 0; f < c.FirstWrite; ++f) {
@@ -351,7 +323,7 @@ TEST_F(ThessaSpecials, DashAttacksKeepTheAttackTheyCameFrom) {
 
 // The dashing strike's frames 5-6 open groups 4-7 without contact only once its attack is off.
 TEST_F(ThessaSpecials, DashStrikeOpensAfterContactInEveryMode) {
-    const TActionHandler strike = HandlerOf(thsDashLP);
+    const TActionHandler strike = HandlerOf(ThessaDef(), thsDashLP);
     constexpr uint32_t kGroups47 = 0xF0u;
     for (const int32_t frame : {5, 6}) {
         for (const uint8_t off : {uint8_t{0}, uint8_t{1}}) {
@@ -488,7 +460,7 @@ TEST_F(ThessaSpecials, RisingSpecialsKeepTheEnteredPostureUntilTheRise) {
     };
     for (const Case c : {Case{thsDownDownLP, 8}, Case{thsDownDownHP, 12}}) {
         for (const uint8_t entered : {psStand, psCrouch}) {
-            const TActionHandler handler = HandlerOf(c.Action);
+            const TActionHandler handler = HandlerOf(ThessaDef(), c.Action);
             Enter(0, c.Action);
             Own().Posture = entered;
             for (int32_t f = 0; f < c.Rise; ++f) {
@@ -512,7 +484,7 @@ TEST_F(ThessaSpecials, DashAttacksFromTheLungeWindowCarryItsLiveAttack) {
         int32_t KeptFrames;  // frames before the dash attack writes AttackOff itself
     };
     const Case cases[] = {{inpLP, thsDashLP, 4}, {inpHP, thsDashHP, 7}, {inpHK, thsDashHK, 5}};
-    const TActionHandler lunge = HandlerOf(thsLungeHP);
+    const TActionHandler lunge = HandlerOf(ThessaDef(), thsLungeHP);
     for (const Case& c : cases) {
         for (int32_t lastLungeFrame = 20; lastLungeFrame <= 22; ++lastLungeFrame) {
             Fresh();
@@ -528,7 +500,7 @@ TEST_F(ThessaSpecials, DashAttacksFromTheLungeWindowCarryItsLiveAttack) {
             ThessaGroundReader(0);
             ASSERT_EQ(Own().Action, c.Action) << "lunge frame " << lastLungeFrame;
             ASSERT_EQ(Own().ActionFrame, 0);
-            const TActionHandler dash = HandlerOf(c.Action);
+            const TActionHandler dash = HandlerOf(ThessaDef(), c.Action);
             for (int32_t f = 0; f < c.KeptFrames; ++f) {
                 CallOnce(dash);
                 EXPECT_EQ(Own().AttackOff, 0)

@@ -15,16 +15,15 @@
 #include "framework/frame_steps.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
-#include "tests/fighters/thessa_handlers.h"
 #include "tests/fighters/thessa_sandbox.h"
 
 namespace {
 
-using thessa_test::CallOnce;
-using thessa_test::Enter;
-using thessa_test::HandlerOf;
-using thessa_test::Opp;
-using thessa_test::Own;
+using fighter_test::CallOnce;
+using fighter_test::Enter;
+using fighter_test::HandlerOf;
+using fighter_test::Opp;
+using fighter_test::Own;
 
 // Real contact: an attack box reaching 40 pixels ahead at body height on the given cell.
 void ArmCell(int32_t cell) { Own().CellBoxes[0][cell].AttackBox1 = TBox{0, -70, 40, -10}; }
@@ -42,43 +41,13 @@ protected:
         ThessaSandbox::SetUp();
         Fresh();
     }
-    static void Fresh() {
-        LoadSandboxFighters(kThessaId, kThessaId);
-        Own().IsComputer = 0;
-        Opp().IsComputer = 0;
-        TrainingMode = 0;
-        GuardDisabled = 0;
-        SetSandboxPad(0, 0);
-        SetSandboxPad(1, 0);
-        Opp().X = Own().X + 20000;
-    }
 };
 
-struct Request {
-    int32_t Frame;
-    int32_t Kind;
-    int32_t X;
-    int32_t Y;
-    bool Flip;
-    bool operator==(const Request&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Request& r) {
-    return os << "{frame " << r.Frame << ", kind " << r.Kind << " at " << r.X << ", " << r.Y
-              << (r.Flip ? ", flipped}" : "}");
-}
+using Request = fighter_test::SpawnCall;
 
 // Every object request of the handler's calls on frames 0..last while it keeps its action.
 std::vector<Request> RequestsOf(int32_t action, int32_t last) {
-    const TActionHandler handler = HandlerOf(action);
-    std::vector<Request> got;
-    Enter(0, action);
-    for (int32_t f = 0; f <= last && Own().Action == action; ++f) {
-        CallOnce(handler);
-        if (Own().SpawnKind != 0) {
-            got.push_back({f, Own().SpawnKind, Own().SpawnOffsetX, Own().SpawnOffsetY, Own().SpawnFlip != 0});
-        }
-    }
-    return got;
+    return fighter_test::SpawnRequestsOf(ThessaDef(), action, last + 1);
 }
 
 // What one run of a move through its handler pays, flashes and how it ends.
@@ -92,7 +61,7 @@ struct MoveRun {
 };
 
 MoveRun Play(int32_t action) {
-    const TActionHandler handler = HandlerOf(action);
+    const TActionHandler handler = HandlerOf(ThessaDef(), action);
     MoveRun run;
     Enter(0, action);
     Own().PowerGauge = 30000;
@@ -175,7 +144,7 @@ TEST_F(ThessaSupers, OrbMovesOnOnlyForALiveSnareSeenFromFrameTwenty) {
         {"only the orb", 0, thkLobbedOrb, 1, -1, actStand},
         {"the orb's blast", 0, thkOrbBlast, 1, -1, actStand},
     };
-    const TActionHandler orb = HandlerOf(thsSuper);
+    const TActionHandler orb = HandlerOf(ThessaDef(), thsSuper);
     for (const Case& c : cases) {
         Fresh();
         Enter(0, thsSuper);
@@ -345,7 +314,7 @@ TEST_F(ThessaSupers, TopSuperKeepsTheEnteredPostureUntilItsLaunch) {
     };
     for (const Case& c : {Case{thsTopSuperLP, 8}, Case{thsTopSuperHP, 12}}) {
         for (const uint8_t entered : {psStand, psCrouch}) {
-            const TActionHandler handler = HandlerOf(c.Action);
+            const TActionHandler handler = HandlerOf(ThessaDef(), c.Action);
             Enter(0, c.Action);
             Own().Posture = entered;
             for (int32_t f = 0; f < c.Launch; ++f) {

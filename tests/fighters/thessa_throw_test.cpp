@@ -11,14 +11,13 @@
 #include "framework/fighter_placement.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
-#include "tests/fighters/thessa_handlers.h"
 #include "tests/fighters/thessa_sandbox.h"
 
 namespace {
 
-using thessa_test::Enter;
-using thessa_test::Opp;
-using thessa_test::Own;
+using fighter_test::Enter;
+using fighter_test::Opp;
+using fighter_test::Own;
 
 constexpr int32_t kClose = 3000;
 constexpr int32_t kSlammed = 410;
@@ -30,16 +29,9 @@ protected:
         Fresh();
     }
     static void Fresh() {
-        LoadSandboxFighters(kThessaId, kThessaId);
-        Own().IsComputer = 0;
-        Opp().IsComputer = 0;
-        TrainingMode = 0;
-        GuardDisabled = 0;
-        SetSandboxPad(0, 0);
-        SetSandboxPad(1, 0);
+        ThessaSandbox::Fresh(kClose);
         // The grab reaches 40 pixels ahead at body height on its reaching cell only.
         Own().CellBoxes[0][21].AttackBox1 = TBox{0, -70, 40, -10};
-        Opp().X = Own().X + kClose;
     }
 };
 

@@ -1,0 +1,85 @@
+#include "tests/fighters/fighter_sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/frame_steps.h"
+#include "framework/random.h"
+#include "framework/shared_state.h"
+
+namespace fighter_test {
+
+TSandboxFiles SandboxFilesOf(const kit::FighterDef& def) {
+    TSandboxFiles f;
+    f.Sheets = {std::string(def.Names.SpriteSheet), std::string(def.Names.EffectSheet)};
+    f.DataNames = {std::string(def.Names.SpriteData), std::string(def.Names.EffectData)};
+    f.AnchorData = {std::string(def.Names.SpriteData)};
+    f.CommonCells = {std::string(def.Names.CommonCells)};
+    for (const kit::SoundEntry& s : def.Sounds) f.Sounds.emplace_back(s.Path);
+    return f;
+}
+
+void Enter(int32_t slot, int32_t action, int32_t frame) {
+    TFighterRecord& r = FighterRecords[slot];
+    r.Action = action;
+    r.PrevAction = action;
+    r.ActionFrame = frame;
+    r.NextAction = -1;
+}
+
+TActionHandler HandlerOf(const kit::FighterDef& def, int32_t action) {
+    const kit::Routine* r = kit::RoutineAt(def, action);
+    return r != nullptr ? r->Run : nullptr;
+}
+
+void CallOnce(TActionHandler handler) {
+    ApplyFighterFrameDefaults();
+    handler(0);
+}
+
+void FreshPair(int32_t character, int32_t apart) {
+    LoadSandboxFighters(character, character);
+    Own().IsComputer = 0;
+    Opp().IsComputer = 0;
+    TrainingMode = 0;
+    GuardDisabled = 0;
+    SetSandboxPad(0, 0);
+    SetSandboxPad(1, 0);
+    Opp().X = Own().X + apart;
+}
+
+std::ostream& operator<<(std::ostream& os, const SpawnCall& r) {
+    return os << "{frame " << r.Frame << ", kind " << r.Kind << " at " << r.X << ", " << r.Y
+              << (r.Flip ? ", flipped}" : "}");
+}
+
+std::vector<SpawnCall> SpawnRequestsOf(const kit::FighterDef& def, int32_t action, int32_t calls) {
+    const TActionHandler handler = HandlerOf(def, action);
+    std::vector<SpawnCall> got;
+    if (handler == nullptr) {
+        ADD_FAILURE() << "no handler at action " << action;
+        return got;
+    }
+    Enter(0, action);
+    Own().AttackOff = 1;
+    for (int32_t i = 0; i < calls && Own().Action == action; ++i) {
+        const int32_t f = Own().ActionFrame;
+        CallOnce(handler);
+        if (Own().SpawnKind != 0) {
+            got.push_back({f, Own().SpawnKind, Own().SpawnOffsetX, Own().SpawnOffsetY, Own().SpawnFlip != 0});
+        }
+    }
+    return got;
+}
+
+uint32_t SeedWhere(const std::function<bool()>& drawsPass) {
+    for (uint32_t seed = 1; seed < 50'000'000u; ++seed) {
+        RandSeed = seed;
+        if (drawsPass()) return seed;
+    }
+    ADD_FAILURE() << "no generator state found";
+    return 0;
+}
+
+}  // namespace fighter_test

@@ -1,0 +1,113 @@
+#pragma once
+// Any fighter in the sandbox, from her setup table: the files her setup names, a fixture with her loaded
+// into both sides, and the helpers her handler tests share.
+//
+// A new fighter's tests (say uqa, whose table is UqaDef() and whose setup is SetupUqa):
+//
+//   // tests/fighters/uqa_sandbox.h: both sides uqa, standing apart at the match start, one frame in.
+//   using UqaSandbox = FighterSandboxOf<UqaDef, SetupUqa>;
+//
+//   // tests/fighters/uqa_specials_test.cpp
+//   using fighter_test::CallOnce;  // likewise Own, Opp, Enter, HandlerOf, SpawnRequestsOf
+//
+//   class UqaSpecials : public UqaSandbox {
+//   protected:
+//       void SetUp() override {
+//           UqaSandbox::SetUp();
+//           Fresh();  // both sides reloaded, pads released, 200 pixels apart; again for each table case
+//       }
+//   };
+//
+//   TEST_F(UqaSpecials, TheShotComesOnFrameFour) {
+//       // One handler call a frame, the round loop's per-frame defaults restored before each.
+//       const std::vector<fighter_test::SpawnCall> shot = {{4, 27, 800, 0}};  // frame, kind, x, y
+//       EXPECT_EQ(SpawnRequestsOf(UqaDef(), uqaShot, 30), shot);
+//       // Whole logic frames in the round loop's order, pads scripted.
+//       Enter(0, uqaShot);
+//       SetSandboxPad(1, BackBit(1));
+//       StepSandboxFrames(10);
+//       EXPECT_EQ(Opp().Action, actGuardStand);
+//   }
+//
+// A computer player's test picks its draws with SeedWhere instead of replacing the generator:
+//   RandSeed = fighter_test::SeedWhere([] { return RandInt(150) >= 112 && RandInt(300) >= 100; });
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "fighters/kit/fighter_def.h"
+#include "framework/fighter_setups.h"
+#include "framework/record.h"
+#include "tests/fighters/sandbox.h"
+
+namespace fighter_test {
+
+// The files the fighter's setup names, as the game spells them: both sheets and their data, the anchors,
+// the common cells and every sound clip.
+TSandboxFiles SandboxFilesOf(const kit::FighterDef& def);
+
+// The sandbox's two sides.
+inline TFighterRecord& Own() { return FighterRecords[0]; }
+inline TFighterRecord& Opp() { return FighterRecords[1]; }
+
+// Puts the side into the action at the frame, with no next action pending.
+void Enter(int32_t slot, int32_t action, int32_t frame = 0);
+
+// The handler the fighter's setup stores at the action number (nullptr where the table has none).
+TActionHandler HandlerOf(const kit::FighterDef& def, int32_t action);
+
+// One call of side 0's handler with the round loop's per-frame defaults restored first.
+void CallOnce(TActionHandler handler);
+
+// Both sides the character anew at the match start, no computer player, training and guard switch off,
+// pads released, side 1 apart (in hundredths of a pixel) ahead of side 0.
+inline constexpr int32_t kFreshApart = 20000;
+void FreshPair(int32_t character, int32_t apart = kFreshApart);
+
+// An object request a handler call left in side 0's record, by the counter the call saw.
+struct SpawnCall {
+    int32_t Frame = 0;
+    int32_t Kind = 0;
+    int32_t X = 0;
+    int32_t Y = 0;
+    bool Flip = false;
+    bool operator==(const SpawnCall&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const SpawnCall& r);
+
+// Every object request of side 0's handler of the action, entered at frame 0 with its attack off and
+// called once a frame (CallOnce) at most `calls` times, while it keeps the action.
+std::vector<SpawnCall> SpawnRequestsOf(const kit::FighterDef& def, int32_t action, int32_t calls);
+
+// The first generator state from which the draws made by `drawsPass` (RandInt, as the computer player
+// would draw) pass; RandSeed is left at whatever the search reached, so the caller sets it from the
+// result. A failure is added when no state up to 50 million passes.
+uint32_t SeedWhere(const std::function<bool()>& drawsPass);
+
+}  // namespace fighter_test
+
+// Fixture: both sides the fighter whose table DefOf gives, loaded through her setup, registered at her id
+// by SetUp (which a test may run again after a state reset) and the previous entry put back by TearDown;
+// standing apart at the match start, one quiet frame in (her stand opens its groups for the readers of
+// the next).
+template <const kit::FighterDef& (*DefOf)(), TFighterSetup SetupFighter>
+class FighterSandboxOf : public FighterSandbox {
+protected:
+    void SetUp() override {
+        FighterSandbox::SetUp();
+        const kit::FighterDef& def = DefOf();
+        UseFolder(SharedSandboxFolder(def.Name, fighter_test::SandboxFilesOf(def)));
+        previous_ = RegisterFighterSetup(def.CharacterId, SetupFighter);
+        LoadSandboxFighters(def.CharacterId, def.CharacterId);
+        StepSandboxFrame();
+    }
+    void TearDown() override { RegisterFighterSetup(DefOf().CharacterId, previous_); }
+    // Both sides reloaded for a case of a table: see fighter_test::FreshPair.
+    static void Fresh(int32_t apart = fighter_test::kFreshApart) {
+        fighter_test::FreshPair(DefOf().CharacterId, apart);
+    }
+
+private:
+    TFighterSetup previous_ = nullptr;
+};
