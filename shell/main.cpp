@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fighters/roster.h"
+#include "platform/capture.h"
 #include "platform/dialog.h"
 #include "platform/platform.h"
 #include "platform/reset.h"
@@ -52,10 +53,17 @@ int main(int argc, char** argv) {
     // Counted from here: what the options and the platform hold was made before and lives on after.
     if (options.Digest) StartGameDigest(stdout);
     InstallLeakCounter();
-    const int status = ProgramMain(options);
+    int status = ProgramMain(options);
     plat::ForgetMessageBoxes();
     plat::ForgetTextRuns();
     RemoveLeakCounter();
+    // The last picture the game showed, as the option promises, whatever ended the run.
+    if (!platformOptions.dumpPath.empty()) {
+        if (!plat::DumpShownBmp(platformOptions.dumpPath, &error)) {
+            std::fprintf(stderr, "torve: %s\n", error.c_str());
+            if (status == 0) status = kExitLoadError;
+        }
+    }
     if (options.Digest) EndGameDigest(stdout, status);
     plat::ShutdownPlatform();
     return status;

@@ -7,8 +7,10 @@
 // side that is neither the computer nor scripted plays the keyboard (arrows, numpad 1-8, Esc pauses; player
 // 2: D X Z C, V B N M H J K L). A run with a keyboard side opens a window when a display is there; any other
 // run is headless, at full speed. The summary (result, rounds lost, frames per loop, checkpoints, chained
-// digest) always ends the output; --digest adds a line per frame. Exit status: 0 played, 1 summary differs
-// from --expect, 2 bad options or a missing file.
+// digest) always ends the output; --digest adds a line per frame. In a window F4 or closing the window ends
+// the run (with the summary, status 0), also from the pause, which is the game's own pause screen there.
+// --dump FILE writes the last picture shown as an 8-bit BMP at the end. Exit status: 0 played, 1 summary
+// differs from --expect, 2 bad options or a missing file.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -16,8 +18,12 @@
 #include "engine/match_harness.h"
 #include "fighters/roster.h"
 #include "framework/fighter_setups.h"
+#include "platform/capture.h"
 #include "platform/platform.h"
+#include "platform/pump.h"
 #include "platform/reset.h"
+#include "platform/vk.h"
+#include "shell/pause_screens.h"
 #include "tools/testfighter/test_fighter.h"
 #include "tools/testfighter/test_fighter_moves.h"
 
@@ -39,6 +45,11 @@ int Usage(const std::string& why) {
 void RegisterFighters() {
     RegisterRoster();
     RegisterFighterSetup(kTestFighterId, SetupFightingTestFighter);
+}
+
+// The game hears F4 through its launcher's key handler; this program has none, so it listens itself.
+void EndOnF4(uint8_t vk) {
+    if (vk == plat::vk::F4) plat::RequestExit();
 }
 
 // The same command with --expect FILE turned into --write-expect FILE.
@@ -85,7 +96,16 @@ int main(int argc, char** argv) {
     }
 
     RegisterFighters();
-    const int status = RunBattleHarness(options, stdout, stderr, rewrite);
+    // A player at a window pauses into the game's pause screens (they draw from the system sheet, which
+    // the harness loads before the match); headless runs keep the engine's built-in pause.
+    if (!plat::IsHeadless()) InstallGamePauseScreens();
+    plat::SetKeyHandler(EndOnF4);
+    int status = RunBattleHarness(options, stdout, stderr, rewrite);
+    plat::SetKeyHandler(nullptr);
+    if (!platformOptions.dumpPath.empty() && !plat::DumpShownBmp(platformOptions.dumpPath, &error)) {
+        std::fprintf(stderr, "battle: %s\n", error.c_str());
+        if (status == 0) status = 2;
+    }
     plat::ShutdownPlatform();
     return status;
 }

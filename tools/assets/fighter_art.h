@@ -1,7 +1,7 @@
 #pragma once
 // The eleven fighters as the asset generator knows them: the file names each fighter's setup writes into
 // its record (spelt exactly so), its sheet heights and clips, and the look of our placeholder for it
-// (build, colours, voice) with per-cell overrides, so a fighter's own work can retune single cells
+// (build, colours, accent, voice) with per-cell overrides, so a fighter's own work can retune single cells
 // without touching the generator.
 #include <cstdint>
 #include <span>
@@ -55,7 +55,7 @@ struct TFighterArt {
     TBuild Build;
     TFighterColors Colors;
     int32_t VoiceHz;
-    int32_t PortraitHue;  // backdrop hue ramp of its portrait and banner
+    TAccent Accent;  // its outline's own mark, on the sprites, the portrait and the select icon
     std::span<const TCellOverride> Overrides;
 };
 

@@ -328,7 +328,103 @@ TPoseSpec CommonCellPose(int32_t entry) {
     return {TPose::Stand, 0, 1};
 }
 
-void DrawFigure(TCanvas& canvas, const TBuild& b, const TPoseSpec& pose, int32_t x, int32_t y,
+namespace {
+
+// A frame on the head: a point `up` head radii from the centre along the neck-to-head line and `back`
+// radii behind it, in canvas pixels; strokes are outlined like the limbs.
+struct THeadFrame {
+    TCanvas& Canvas;
+    double X, Y;    // head centre on the canvas
+    double Ux, Uy;  // unit vector from neck to head, y up
+    double R;       // head radius
+
+    double Px(double up, double back) const { return X + (Ux * up - Uy * back) * R; }
+    double Py(double up, double back) const { return Y - (Uy * up + Ux * back) * R; }
+    double Size(double f) const { return std::max(0.9, f * R); }
+    void Stroke(double up0, double back0, double up1, double back1, double f, uint8_t colour) const {
+        const double r = Size(f);
+        Canvas.Capsule(Px(up0, back0), Py(up0, back0), Px(up1, back1), Py(up1, back1), r + 1.0, fc::kOutline);
+        Canvas.Capsule(Px(up0, back0), Py(up0, back0), Px(up1, back1), Py(up1, back1), r, colour);
+    }
+    void Blob(double up, double back, double f, uint8_t colour) const {
+        Canvas.Disc(Px(up, back), Py(up, back), Size(f) + 1.0, fc::kOutline);
+        Canvas.Disc(Px(up, back), Py(up, back), Size(f), colour);
+    }
+};
+
+// The parts of an accent that lie behind the body.
+void AccentBehind(const THeadFrame& head, const THeadFrame& neck, TAccent accent) {
+    switch (accent) {
+        case TAccent::Ponytail:
+            head.Stroke(0.4, 0.9, -0.4, 1.9, 0.32, fc::kHair + 1);
+            head.Stroke(-0.4, 1.9, -1.3, 2.2, 0.24, fc::kHair);
+            head.Blob(0.45, 0.95, 0.24, fc::kAccent);
+            break;
+        case TAccent::LongHair:
+            head.Stroke(0.3, 0.5, -2.8, 1.0, 0.62, fc::kHair + 1);
+            head.Stroke(-0.6, 1.0, -3.3, 1.4, 0.4, fc::kHair);
+            break;
+        case TAccent::Headband:
+            head.Stroke(0.4, 0.9, 0.0, 2.4, 0.2, fc::kAccent);
+            head.Stroke(0.45, 0.9, 0.7, 2.3, 0.2, fc::kAccent);
+            break;
+        case TAccent::Scarf:
+            neck.Stroke(0.1, 0.4, -0.5, 2.8, 0.34, fc::kAccent);
+            neck.Stroke(0.0, 0.4, -1.3, 2.3, 0.3, fc::kAccent);
+            break;
+        case TAccent::TwinBuns: head.Blob(0.75, 0.8, 0.46, fc::kHair + 1); break;
+        default: break;
+    }
+}
+
+// The parts of an accent over the head (after the face, before the near arm).
+void AccentOver(const THeadFrame& head, const THeadFrame& neck, TAccent accent) {
+    switch (accent) {
+        case TAccent::Headband:
+            head.Canvas.Capsule(head.Px(0.3, -1.0), head.Py(0.3, -1.0), head.Px(0.45, 1.0),
+                                head.Py(0.45, 1.0), head.Size(0.2), fc::kAccent);
+            break;
+        case TAccent::Scarf: neck.Stroke(0.0, -0.7, 0.1, 0.6, 0.36, fc::kAccent); break;
+        case TAccent::Hood:
+            head.Blob(0.15, 0.25, 1.22, fc::kPrimary + 1);
+            head.Stroke(0.9, 0.8, 1.5, 1.6, 0.3, fc::kPrimary + 1);
+            head.Canvas.Disc(head.Px(-0.1, -0.3), head.Py(-0.1, -0.3), head.Size(0.72), fc::kSkin + 1);
+            break;
+        case TAccent::Mohawk:
+            head.Stroke(0.95, -0.5, 0.95, 0.9, 0.42, fc::kHair + 2);
+            head.Stroke(0.95, -0.3, 1.75, -0.5, 0.22, fc::kHair + 2);
+            head.Stroke(0.95, 0.2, 1.95, 0.2, 0.22, fc::kHair + 2);
+            head.Stroke(0.95, 0.7, 1.65, 0.95, 0.22, fc::kHair + 2);
+            break;
+        case TAccent::Spikes:
+            head.Stroke(0.5, 0.2, 1.65, -0.35, 0.26, fc::kHair + 1);
+            head.Stroke(0.6, 0.5, 1.75, 0.6, 0.26, fc::kHair + 1);
+            head.Stroke(0.3, 0.8, 1.0, 1.65, 0.26, fc::kHair + 1);
+            head.Stroke(-0.1, 0.9, 0.2, 1.95, 0.26, fc::kHair + 1);
+            break;
+        case TAccent::Horns:
+            head.Stroke(0.75, 0.4, 1.35, 0.2, 0.28, fc::kTrim);
+            head.Stroke(1.35, 0.2, 1.8, 0.55, 0.2, fc::kTrim);
+            head.Stroke(0.75, -0.3, 1.3, -0.75, 0.28, fc::kTrim);
+            head.Stroke(1.3, -0.75, 1.75, -0.5, 0.2, fc::kTrim);
+            break;
+        case TAccent::WideHat:
+            head.Blob(0.85, 0.1, 0.72, fc::kSecondary + 1);
+            head.Stroke(0.55, -1.75, 0.55, 1.55, 0.26, fc::kSecondary);
+            head.Canvas.Capsule(head.Px(0.75, -0.6), head.Py(0.75, -0.6), head.Px(0.75, 0.7),
+                                head.Py(0.75, 0.7), head.Size(0.14), fc::kAccent);
+            break;
+        case TAccent::TwinBuns: head.Blob(0.85, -0.35, 0.42, fc::kHair + 2); break;
+        default: break;
+    }
+}
+
+// Hair of the usual cut, unless the accent covers or replaces it.
+bool KeepsPlainHair(TAccent accent) { return accent != TAccent::Hood && accent != TAccent::Mohawk; }
+
+}  // namespace
+
+void DrawFigure(TCanvas& canvas, const TBuild& b, TAccent accent, const TPoseSpec& pose, int32_t x, int32_t y,
                 int32_t breath) {
     const TJoints j = PlacedJoints(b, pose, breath);
     auto limb = [&](TPoint2 a, TPoint2 c, double r, uint8_t colour) {
@@ -337,9 +433,17 @@ void DrawFigure(TCanvas& canvas, const TBuild& b, const TPoseSpec& pose, int32_t
         canvas.Capsule(ax, ay, cx, cy, r, colour);
     };
     const double torso = std::max(b.Limb + 1.0, b.ShoulderHalf * 0.7);
+    const TPoint2 up{j.HeadCentre.X - j.Neck.X, j.HeadCentre.Y - j.Neck.Y};
+    const double len = std::max(0.001, std::hypot(up.X, up.Y));
+    const double ux = up.X / len, uy = up.Y / len;  // from neck to head, y up
+    const THeadFrame head{canvas, x + j.HeadCentre.X, y - j.HeadCentre.Y, ux, uy, b.Head};
+    const THeadFrame neck{canvas, x + j.Neck.X, y - j.Neck.Y, ux, uy, b.Head};
+    AccentBehind(head, neck, accent);
     // Back to front: far arm, far leg, body, near leg, head, near arm.
     limb(j.Neck, j.ElbowBack, b.Limb, fc::kPrimary);
     limb(j.ElbowBack, j.HandBack, b.Limb, fc::kSkin);
+    if (accent == TAccent::ShoulderPads)
+        canvas.Ellipse(neck.X - 1.0, neck.Y + 1.0, b.Limb + 2.0, b.Limb + 1.0, fc::kAccent);
     limb(j.Hip, j.KneeBack, b.Limb + 0.5, fc::kSecondary);
     limb(j.KneeBack, j.FootBack, b.Limb, fc::kSecondary);
     limb(j.Hip, j.Neck, torso, fc::kPrimary + 1);
@@ -351,21 +455,23 @@ void DrawFigure(TCanvas& canvas, const TBuild& b, const TPoseSpec& pose, int32_t
     canvas.Disc(x + j.FootFront.X, y - j.FootFront.Y, b.Limb, fc::kSecondary);
     canvas.Disc(x + j.FootBack.X, y - j.FootBack.Y, b.Limb, fc::kSecondary);
     // Head: hair behind, face in front, one eye looking forward.
-    const double hx = x + j.HeadCentre.X;
-    const double hy = y - j.HeadCentre.Y;
-    const TPoint2 up{j.HeadCentre.X - j.Neck.X, j.HeadCentre.Y - j.Neck.Y};
-    const double len = std::max(0.001, std::hypot(up.X, up.Y));
-    const double ux = up.X / len, uy = up.Y / len;  // from neck to head, y up
-    canvas.Disc(hx, hy, b.Head + 1.0, fc::kOutline);
-    canvas.Disc(hx, hy, b.Head, fc::kSkin + 1);
+    canvas.Disc(head.X, head.Y, b.Head + 1.0, fc::kOutline);
+    canvas.Disc(head.X, head.Y, b.Head, fc::kSkin + 1);
     // Hair up and behind; the eye forward of the centre (forward is "up" turned a quarter clockwise).
-    canvas.Disc(hx + (ux * 0.45 - uy * 0.4) * b.Head, hy - (uy * 0.45 + ux * 0.4) * b.Head, b.Head * 0.7,
-                fc::kHair + 1);
-    canvas.Put(Round(hx + (uy * 0.5 + ux * 0.15) * b.Head), Round(hy - (uy * 0.15 - ux * 0.5) * b.Head),
-               fc::kOutline);
+    if (KeepsPlainHair(accent)) {
+        canvas.Disc(head.Px(0.45, 0.4), head.Py(0.45, 0.4), b.Head * 0.7, fc::kHair + 1);
+    }
+    AccentOver(head, neck, accent);
+    canvas.Put(Round(head.Px(0.15, -0.5)), Round(head.Py(0.15, -0.5)), fc::kOutline);
     limb(j.Neck, j.ElbowFront, b.Limb, fc::kPrimary + 2);
     limb(j.ElbowFront, j.HandFront, b.Limb, fc::kSkin + 2);
     canvas.Disc(x + j.HandFront.X, y - j.HandFront.Y, b.Limb + 0.5, fc::kSkin + 2);
+    if (accent == TAccent::ShoulderPads) {
+        // A plate over the near shoulder, wider than high, with a stud.
+        canvas.Ellipse(neck.X + 0.5, neck.Y + 1.5, b.Limb + 3.0, b.Limb + 1.5, fc::kOutline);
+        canvas.Ellipse(neck.X + 0.5, neck.Y + 1.5, b.Limb + 2.0, b.Limb + 0.5, fc::kAccent);
+        canvas.Put(Round(neck.X + 1.0), Round(neck.Y + 1.0), fc::kTrim);
+    }
 }
 
 TBodyBoxes BodyBoxes(const TBuild& b, const TPoseSpec& pose) {

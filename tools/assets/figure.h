@@ -38,6 +38,22 @@ enum class TPose : uint8_t {
     Land,
 };
 
+// What sets one fighter's outline apart from the others', drawn on every cell.
+enum class TAccent : uint8_t {
+    None,
+    Ponytail,      // hair tied back, swinging behind the head
+    Headband,      // a band across the brow with two tails
+    ShoulderPads,  // broad plates over both shoulders
+    Hood,          // a pointed hood over the head
+    Mohawk,        // a tall crest of hair
+    Scarf,         // a long scarf streaming back from the neck
+    Spikes,        // spiky hair
+    Horns,         // two horns curling forward
+    WideHat,       // a wide-brimmed hat
+    TwinBuns,      // hair in two buns
+    LongHair,      // hair down to the waist
+};
+
 enum class TBodyClass : uint8_t { Standing, Crouching, Airborne, Lying };
 
 struct TPoseSpec {
@@ -51,9 +67,10 @@ TPoseSpec CommonCellPose(int32_t entry);
 TBodyClass BodyClassOf(TPose pose);
 
 // Draws the figure with its anchor (the point between the feet on the floor) at (x, y) of the canvas.
-// `breath` (0..3) varies the idle pose a little so neighbouring cells differ.
-void DrawFigure(TCanvas& canvas, const TBuild& build, const TPoseSpec& pose, int32_t x, int32_t y,
-                int32_t breath);
+// `breath` (0..3) varies the idle pose a little so neighbouring cells differ. The accent never changes
+// the boxes: those follow the body alone.
+void DrawFigure(TCanvas& canvas, const TBuild& build, TAccent accent, const TPoseSpec& pose, int32_t x,
+                int32_t y, int32_t breath);
 
 // Boxes relative to the anchor, y down: the body that can be hit, and a narrower push box.
 struct TBodyBoxes {

@@ -1,5 +1,7 @@
 // The fighters' sheets and record files.
-#include <string>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "tools/assets/fighter_data.h"
 #include "tools/assets/layout.h"
@@ -16,6 +18,57 @@ const TCellOverride* FindOverride(const TFighterArt& art, int32_t sheet, int32_t
     return nullptr;
 }
 
+enum class TEffectKind : uint8_t { Orb, Shot, Spark, Crescent };
+constexpr int32_t kEffectKindCount = 4;
+
+uint8_t Glow(int32_t level) { return static_cast<uint8_t>(fc::kEffect + std::clamp(level, 0, 15)); }
+
+// One step (0..9) of an object's animation, centred on (cx, cy), in the effect colours (dark to white).
+void DrawEffectShape(TCanvas& c, TEffectKind kind, int32_t step, double cx, double cy) {
+    const double pulse = std::sin(step * std::numbers::pi / 5.0);
+    switch (kind) {
+        case TEffectKind::Orb: {
+            // A glowing ball with a bright core and a highlight; it swells and shrinks.
+            const double r = 7.0 + 1.5 * pulse;
+            c.Disc(cx, cy, r + 3.0, Glow(4));
+            c.Disc(cx, cy, r, Glow(9));
+            c.Disc(cx, cy, r * 0.6, Glow(13));
+            c.Disc(cx - r / 3.0, cy - r / 3.0, r / 3.0, Glow(15));
+            break;
+        }
+        case TEffectKind::Shot: {
+            // A bolt flying right: a bright head and a flickering tail that thins behind it.
+            for (int32_t k = 5; k >= 0; --k) {
+                const double wiggle = 1.5 * std::sin((step + k) * 1.3);
+                const double x = cx + 7.0 - 4.0 * k;
+                c.Disc(x, cy + wiggle * (k > 0), 6.5 - k, Glow(5 + 2 * (5 - k) / 2));
+            }
+            c.Ellipse(cx + 7.0, cy, 6.0, 4.5, Glow(12));
+            c.Ellipse(cx + 8.0, cy, 3.0, 2.2, Glow(15));
+            break;
+        }
+        case TEffectKind::Spark: {
+            // A burst of spikes that opens and turns.
+            const double outer = 8.0 + step % 5 + 2.0 * pulse;
+            const int32_t spikes = 4 + step % 3;
+            const double turn = 0.35 * step;
+            c.Star(cx, cy, outer * 0.4, outer, spikes, turn, Glow(7));
+            c.Star(cx, cy, outer * 0.3, outer * 0.7, spikes, turn + 0.6, Glow(12));
+            c.Disc(cx, cy, 2.5, Glow(15));
+            break;
+        }
+        case TEffectKind::Crescent: {
+            // A cutting wave, hollow behind, its edge facing forward.
+            const double r = 10.0 + 1.5 * (step % 4);
+            c.Disc(cx + 2.0, cy, r, Glow(6));
+            c.Disc(cx + 2.0, cy, r - 2.5, Glow(11));
+            c.Disc(cx + 2.0, cy, r - 5.0, Glow(15));
+            c.Disc(cx - 4.0 - 0.3 * r, cy, r, 0);
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 TPoseSpec MainCellPose(const TFighterArt& art, int32_t cell) {
@@ -30,8 +83,8 @@ TCanvas PaintFighterMainSheet(const TFighterArt& art, int32_t rows) {
         const TCellRect r = MainCellRect(cell);
         if (r.Top + r.Height > rows) break;
         c.SetClip(r.Left, r.Top, r.Width, r.Height);
-        DrawFigure(c, art.Build, MainCellPose(art, cell), r.Left + r.Width / 2, r.Top + r.Height, cell % 4);
-        c.SmallText(r.Left + 1, r.Top + 1, std::to_string(cell), fc::kLabel);
+        DrawFigure(c, art.Build, art.Accent, MainCellPose(art, cell), r.Left + r.Width / 2, r.Top + r.Height,
+                   cell % 4);
         c.ClearClip();
     }
     return c;
@@ -39,22 +92,16 @@ TCanvas PaintFighterMainSheet(const TFighterArt& art, int32_t rows) {
 
 TCanvas PaintFighterEffectSheet(const TFighterArt& art, int32_t rows) {
     TCanvas c(kSheetWidth, rows);
-    // Cell 0 stays empty: hidden fighters and some objects show it.
+    // Each row of ten cells is one kind of object, its cells the steps of one animation; which kind a row
+    // holds turns with the fighter, so two fighters' rows differ. Cell 0 stays empty: hidden fighters and
+    // some objects show it.
+    const int32_t turn = art.Title[0] + art.Title[1];
     for (int32_t cell = 1; cell < kSpriteCells; ++cell) {
         const TCellRect r = EffectCellRect(cell);
         if (r.Top + r.Height > rows) break;
         c.SetClip(r.Left, r.Top, r.Width, r.Height);
-        const double cx = r.Left + r.Width / 2.0;
-        const double cy = r.Top + r.Height / 2.0;
-        const double outer = 8.0 + (cell % 8);
-        const int32_t spikes = 4 + (cell + art.Title[0]) % 5;  // each fighter its own shapes
-        const double turn = 0.37 * cell;
-        c.Star(cx, cy, outer * 0.45, outer, spikes, turn, fc::kEffect + 6);
-        c.Star(cx, cy, outer * 0.3, outer * 0.7, spikes, turn + 0.5, fc::kEffect + 11);
-        c.Disc(cx, cy, 4.5, fc::kEffect + 15);
-        const std::string number = std::to_string(cell);
-        c.SmallText(static_cast<int32_t>(cx) - TCanvas::SmallTextWidth(number) / 2,
-                    static_cast<int32_t>(cy) - 2, number, fc::kEffect);
+        const TEffectKind kind = static_cast<TEffectKind>((cell / 10 + turn) % kEffectKindCount);
+        DrawEffectShape(c, kind, cell % 10, r.Left + r.Width / 2.0, r.Top + r.Height / 2.0);
         c.ClearClip();
     }
     return c;

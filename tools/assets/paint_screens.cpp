@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "tools/assets/bust.h"
 #include "tools/assets/layout.h"
 #include "tools/assets/paint.h"
 #include "tools/assets/palettes.h"
@@ -27,23 +28,26 @@ struct TScatter {
     int32_t Below(int32_t n) { return static_cast<int32_t>(Next() % static_cast<uint32_t>(n)); }
 };
 
-void Bust(TCanvas& c, int32_t cx, int32_t top, int32_t hue) {
-    const int32_t skin = bg::kOrange;
-    c.Capsule(cx, top + 128, cx, top + 160, 14, Hue(skin, 9));
-    c.Ellipse(cx, top + 246, 70, 92, Hue(hue, 2));
-    c.Ellipse(cx, top + 246, 67, 89, Hue(hue, 8));
-    c.Ellipse(cx - 16, top + 236, 30, 60, Hue(hue, 10));
-    c.Ellipse(cx, top + 156, 16, 7, Hue(skin, 9));
-    c.Ellipse(cx, top + 98, 33, 41, Hue(skin, 4));
-    c.Ellipse(cx, top + 98, 31, 39, Hue(skin, 12));
-    c.Ellipse(cx + 8, top + 104, 16, 24, Hue(skin, 13));
-    c.Ellipse(cx - 4, top + 66, 34, 20, Hue(hue, 3));
-    c.Ellipse(cx - 22, top + 84, 12, 26, Hue(hue, 3));
-    c.Disc(cx - 11, top + 100, 4, Grey(1));
-    c.Disc(cx + 13, top + 100, 4, Grey(1));
-    c.Disc(cx - 10, top + 99, 1.5, Grey(13));
-    c.Disc(cx + 14, top + 99, 1.5, Grey(13));
-    c.Capsule(cx - 6, top + 122, cx + 8, top + 121, 1.2, Hue(bg::kRed, 6));
+// The fighter's own colours as the portrait block holds them.
+TBustInks PortraitInks(const TFighterColors& colors) {
+    const TBackdropInk skin = NearestBackdropInk(TBackdrop::Portraits, colors.Skin);
+    const TBackdropInk clothes = NearestBackdropInk(TBackdrop::Portraits, colors.Primary);
+    const TBackdropInk hair = NearestBackdropInk(TBackdrop::Portraits, colors.Hair);
+    TBustInks ink{};
+    ink.Outline = Grey(0);
+    ink.Skin = skin.Value();
+    ink.SkinShadow = skin.Value(-3);
+    ink.SkinLight = skin.Value(1);
+    ink.Clothes = clothes.Value();
+    ink.ClothesDark = clothes.Value(-3);
+    ink.ClothesLight = clothes.Value(2);
+    ink.Second = NearestBackdropInk(TBackdrop::Portraits, colors.Secondary).Value();
+    ink.Hair = hair.Value();
+    ink.HairLight = hair.Value(2);
+    ink.Accent = NearestBackdropInk(TBackdrop::Portraits, colors.Accent).Value();
+    ink.Trim = Grey(13);
+    ink.Mouth = Hue(bg::kRed, 6);
+    return ink;
 }
 
 void Tunnel(TCanvas& c, int32_t top, int32_t bottom) {
@@ -79,22 +83,24 @@ TCanvas PaintPortraitSheet(int32_t rows) {
     const auto arts = FighterArts();
     for (int32_t n = 0; n < 11; ++n) {
         const TFighterArt& art = arts[static_cast<size_t>(n)];
-        // Name banner.
+        const TBackdropInk clothes = NearestBackdropInk(TBackdrop::Portraits, art.Colors.Primary);
+        auto shade = [&](int32_t s) { return TBackdropInk{clothes.Hue, s}.Value(); };
+        // Name banner in the fighter's clothes colour.
         const int32_t by = kNameBannerTop + 24 * n;
-        c.Fill(0, by, kSheetWidth, 24, Hue(art.PortraitHue, 3));
-        c.Fill(0, by + 2, kSheetWidth, 2, Hue(art.PortraitHue, 8));
-        c.Fill(0, by + 20, kSheetWidth, 2, Hue(art.PortraitHue, 8));
+        c.Fill(0, by, kSheetWidth, 24, shade(3));
+        c.Fill(0, by + 2, kSheetWidth, 2, shade(8));
+        c.Fill(0, by + 20, kSheetWidth, 2, shade(8));
         c.SetClip(0, by, kSheetWidth, 24);
-        c.TextOutlined(16, by + 5, art.Title, Grey(13), Hue(art.PortraitHue, 1), 2);
+        c.TextOutlined(16, by + 5, art.Title, Grey(13), shade(1), 2);
         c.ClearClip();
         // Portrait band: the figure centred on its crop, the name beside it for the win screen.
         const int32_t top = kPortraitBandTop + kPortraitBandHeight * n;
         const int32_t cx = kPortraitCropX[static_cast<size_t>(n)] + 48;
         c.SetClip(0, top, kSheetWidth, kPortraitBandHeight);
-        Bust(c, cx, top, art.PortraitHue);
+        DrawFrontBust(c, cx, top, 1.0, art.Accent, PortraitInks(art.Colors));
         const int32_t w = TCanvas::TextWidth(art.Title, 3);
         const int32_t tx = cx < 160 ? std::min(kSheetWidth - w - 8, cx + 76) : std::max(8, cx - 76 - w);
-        c.TextOutlined(tx, top + 150, art.Title, Hue(art.PortraitHue, 12), Hue(art.PortraitHue, 1), 3);
+        c.TextOutlined(tx, top + 150, art.Title, shade(12), shade(1), 3);
         c.ClearClip();
     }
     Tunnel(c, kTunnelTop, kTunnelBottom);

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "tools/assets/bust.h"
 #include "tools/assets/layout.h"
 #include "tools/assets/paint.h"
 #include "tools/assets/palettes.h"
@@ -482,20 +483,28 @@ TCanvas PaintGoSheet(int32_t rows) {
 
 TCanvas PaintIconSheet(int32_t rows) {
     TCanvas c(kSheetWidth, rows);
-    const uint8_t hues[11] = {sys::kRed,      sys::kCyan,    sys::kLeaf + 2,  sys::kPurple,
-                              sys::kOrange,   Sky(3),        sys::kYellow,    sys::kPink,
-                              sys::kLeaf + 1, sys::kMagenta, sys::kLightGreen};
     const auto arts = FighterArts();
     for (int32_t i = 0; i < 11; ++i) {
+        const TFighterArt& art = arts[static_cast<size_t>(i)];
         const int32_t x = 32 * (i % 10);
         const int32_t y = 96 + 48 * (i / 10);
+        // The portrait in small, in the nearest system colours, over a ground of its second colour.
+        TBustInks ink{};
+        ink.Outline = sys::kBlack;
+        ink.Skin = ink.SkinLight = NearestSystemValue(art.Colors.Skin);
+        ink.SkinShadow = sys::kSkin;
+        ink.Clothes = ink.ClothesLight = NearestSystemValue(art.Colors.Primary);
+        ink.ClothesDark = sys::kDarkGrey;
+        ink.Second = NearestSystemValue(art.Colors.Secondary);
+        ink.Hair = ink.HairLight = NearestSystemValue(art.Colors.Hair);
+        ink.Accent = NearestSystemValue(art.Colors.Accent);
+        ink.Trim = sys::kWhite;
+        ink.Mouth = sys::kRed;
         c.SetClip(x, y, 32, 48);
         c.Fill(x, y, 32, 48, sys::kNavy);
-        c.Ellipse(x + 16, y + 46, 13, 14, hues[i]);
-        c.Disc(x + 16, y + 20, 8, sys::kSkin + 2);
-        c.Ellipse(x + 16, y + 14, 9, 5, sys::kBrown);
+        DrawFrontBust(c, x + 16, y - 6, 0.27, art.Accent, ink);
         c.Frame(x, y, 32, 48, sys::kWhite);
-        const std::string initial(1, arts[static_cast<size_t>(i)].Title[0]);
+        const std::string initial(1, art.Title[0]);
         c.TextOutlined(x + 3, y + 3, initial, sys::kWhite, sys::kBlack);
         c.ClearClip();
     }

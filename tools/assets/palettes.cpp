@@ -54,6 +54,22 @@ asset::TBmpColor TurnHue(asset::TBmpColor c, int32_t degrees) {
                  static_cast<int32_t>(std::lround(nb * 255.0)));
 }
 
+// A colour with too little hue to turn (greys, ivory, near black) is tinted first, so its variants still
+// differ from each other; colours with hue enough are left exactly as they are.
+asset::TBmpColor Turnable(asset::TBmpColor c) {
+    const int32_t hi = std::max({c.Red, c.Green, c.Blue});
+    const int32_t lo = std::min({c.Red, c.Green, c.Blue});
+    if (hi - lo >= 60) return c;
+    return Color(c.Red + 70, c.Green - 20, c.Blue - 40);
+}
+
+int32_t Distance(asset::TBmpColor a, TRgb b) {
+    const int32_t dr = a.Red - b.R;
+    const int32_t dg = a.Green - b.G;
+    const int32_t db = a.Blue - b.B;
+    return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+}
+
 struct TBackdropLook {
     asset::TBmpColor Zero;
     asset::TBmpColor Accent;
@@ -187,7 +203,7 @@ TColorTable FighterVariantColors(const TFighterColors& colors) {
         // Variants 1..8 turn the clothes round the wheel; 9..15 take the turned colours darker or paler.
         const int32_t turn = v == 0 ? 0 : 40 * (((v - 1) % 8) + 1);
         auto look = [&](TRgb c) {
-            asset::TBmpColor turned = TurnHue(Color(c), turn);
+            asset::TBmpColor turned = turn == 0 ? Color(c) : TurnHue(Turnable(Color(c)), turn);
             if (v >= 9)
                 turned =
                     (v % 2) ? Mix(turned, Color(0, 0, 0), 2, 5) : Mix(turned, Color(255, 255, 255), 2, 5);
@@ -200,7 +216,7 @@ TColorTable FighterVariantColors(const TFighterColors& colors) {
         PutTriple(t, at + fc::kSecondary, look(colors.Secondary));
         PutTriple(t, at + fc::kHair, TurnHue(Color(colors.Hair), turn / 2));
         t[static_cast<size_t>(at + fc::kAccent)] = look(colors.Accent);
-        t[static_cast<size_t>(at + fc::kLabel)] = Color(255, 255, 255);
+        t[static_cast<size_t>(at + fc::kTrim)] = Color(255, 255, 255);
     }
     return t;
 }
@@ -210,6 +226,40 @@ TColorTable FighterEffectColors(const TFighterColors& colors) {
     const asset::TBmpColor hue = Color(colors.Effect);
     for (int32_t i = 0; i < 16; ++i) t[static_cast<size_t>(i)] = Shade(hue, 2 + (13 * i) / 15);
     return t;
+}
+
+TBackdropInk NearestBackdropInk(TBackdrop backdrop, TRgb colour) {
+    const TColorTable t = BackdropColors(backdrop);
+    TBackdropInk best{0, 0};
+    int32_t bestDistance = Distance(t[bg::kGrey], colour);
+    auto consider = [&](int32_t hue, int32_t shade, size_t at) {
+        const int32_t d = Distance(t[at], colour);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = TBackdropInk{hue, shade};
+        }
+    };
+    for (int32_t i = 0; i < 14; ++i) consider(0, i, static_cast<size_t>(bg::kGrey + i));
+    for (int32_t h = 1; h <= 7; ++h) {
+        for (int32_t s = 3; s <= 13; ++s) consider(h, s, bg::Shade(h, s));
+    }
+    return best;
+}
+
+uint8_t TBackdropInk::Value(int32_t step) const {
+    if (Hue == 0) return static_cast<uint8_t>(bg::kGrey + std::clamp(Shade + step, 0, 13));
+    return bg::Shade(Hue, std::clamp(Shade + step, 0, 15));
+}
+
+uint8_t NearestSystemValue(TRgb colour) {
+    const TColorTable t = SystemColors();
+    uint8_t best = 1;
+    for (int32_t v = 1; v < sys::kCount - 1; ++v) {
+        if (v == sys::kGameBlack) continue;
+        if (Distance(t[static_cast<size_t>(v)], colour) < Distance(t[best], colour))
+            best = static_cast<uint8_t>(v);
+    }
+    return best;
 }
 
 }  // namespace assetkit

@@ -76,7 +76,7 @@ inline constexpr uint8_t kPrimary = 5;    // 5..7
 inline constexpr uint8_t kSecondary = 8;  // 8..10
 inline constexpr uint8_t kHair = 11;      // 11..13
 inline constexpr uint8_t kAccent = 14;
-inline constexpr uint8_t kLabel = 15;   // cell numbers
+inline constexpr uint8_t kTrim = 15;    // white: horns, studs
 inline constexpr uint8_t kEffect = 16;  // 16..31, dark to white
 }  // namespace fc
 
@@ -98,5 +98,17 @@ TColorTable BackdropColors(TBackdrop backdrop);
 TColorTable FighterVariantColors(const TFighterColors& colors);
 // 16 effect colours, dark to white, the rest black.
 TColorTable FighterEffectColors(const TFighterColors& colors);
+
+// The backdrop colour nearest a fighter's colour, as a hue ramp (1..7, 0 the greys) and a shade, so
+// portraits and banners wear the fighter's own colours; Value(step) is that shade moved by step, kept in
+// its ramp.
+struct TBackdropInk {
+    int32_t Hue;
+    int32_t Shade;
+    uint8_t Value(int32_t step = 0) const;
+};
+TBackdropInk NearestBackdropInk(TBackdrop backdrop, TRgb colour);
+// The system colour nearest a fighter's colour (neither 0, the game's black nor 255).
+uint8_t NearestSystemValue(TRgb colour);
 
 }  // namespace assetkit

@@ -1,0 +1,126 @@
+// What a player sees of our generated art: fighter cells hold only the figure (no numbers drawn in, so two
+// cells of one pose are the same picture), eleven portraits and icons that tell the fighters apart, and
+// colour variants on offer that differ from each other.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "shell/fighter_select.h"
+#include "tools/assets/canvas.h"
+#include "tools/assets/fighter_art.h"
+#include "tools/assets/layout.h"
+#include "tools/assets/paint.h"
+#include "tools/assets/palettes.h"
+
+namespace {
+
+using assetkit::TCanvas;
+
+struct TArea {
+    int32_t Left, Top, Width, Height;
+};
+
+int32_t PaintedPixels(const TCanvas& c, TArea a) {
+    int32_t n = 0;
+    for (int32_t y = 0; y < a.Height; ++y) {
+        for (int32_t x = 0; x < a.Width; ++x) n += c.At(a.Left + x, a.Top + y) != 0;
+    }
+    return n;
+}
+
+// Pixels that differ between two equal-sized areas of a picture.
+int32_t DifferentPixels(const TCanvas& c, TArea a, TArea b) {
+    int32_t n = 0;
+    for (int32_t y = 0; y < a.Height; ++y) {
+        for (int32_t x = 0; x < a.Width; ++x) n += c.At(a.Left + x, a.Top + y) != c.At(b.Left + x, b.Top + y);
+    }
+    return n;
+}
+
+// The same drawing at another place of the sheet: edge pixels may round the other way, a cell number
+// (even one digit, about ten pixels) may not be there.
+constexpr int32_t kRoundingPixels = 4;
+
+TArea Main(int32_t cell) {
+    const assetkit::TCellRect r = assetkit::MainCellRect(cell);
+    return TArea{r.Left, r.Top, r.Width, r.Height};
+}
+
+TArea Effect(int32_t cell) {
+    const assetkit::TCellRect r = assetkit::EffectCellRect(cell);
+    return TArea{r.Left, r.Top, r.Width, r.Height};
+}
+
+// Cells with the same pose and the same breathing step (cell mod 4) draw the same figure; a number drawn
+// into each cell would tell them apart. Effect rows repeat their kind every four rows.
+TEST(AssetLooks, CellsOfOnePictureCarryNoNumbers) {
+    for (const assetkit::TFighterArt& art : assetkit::FighterArts()) {
+        const TCanvas main = assetkit::PaintFighterMainSheet(art, art.MainRows);
+        for (int32_t cell : {0, 1, 2, 3, 40, 100}) {
+            ASSERT_GT(PaintedPixels(main, Main(cell)), 200) << art.Title << " cell " << cell;
+            EXPECT_LE(DifferentPixels(main, Main(cell), Main(cell + 4)), kRoundingPixels)
+                << art.Title << " " << cell;
+            EXPECT_LE(DifferentPixels(main, Main(cell), Main(cell + 8)), kRoundingPixels)
+                << art.Title << " " << cell;
+        }
+        const TCanvas effect = assetkit::PaintFighterEffectSheet(art, art.EffectRows);
+        EXPECT_EQ(PaintedPixels(effect, Effect(0)), 0) << art.Title << ": effect cell 0 stays empty";
+        for (int32_t cell : {1, 5, 12, 27, 33}) {
+            ASSERT_GT(PaintedPixels(effect, Effect(cell)), 40) << art.Title << " effect cell " << cell;
+            EXPECT_LE(DifferentPixels(effect, Effect(cell), Effect(cell + 40)), kRoundingPixels)
+                << art.Title << " effect " << cell;
+        }
+        // Four kinds of object a fighter can show: the first cells of four rows are four different shapes.
+        for (int32_t a = 0; a < 4; ++a) {
+            for (int32_t b = a + 1; b < 4; ++b) {
+                EXPECT_GT(DifferentPixels(effect, Effect(1 + 10 * a), Effect(1 + 10 * b)), 100)
+                    << art.Title << " rows " << a << " and " << b;
+            }
+        }
+    }
+}
+
+// The select screen shows every portrait crop and icon at once; each pair must differ over a good part
+// of the picture, not in a few pixels.
+TEST(AssetLooks, ElevenPortraitsAndIconsAreElevenFaces) {
+    const TCanvas portraits = assetkit::PaintPortraitSheet(assetkit::kPortraitBandTop + 11 * 240);
+    const TCanvas icons = assetkit::PaintIconSheet(480);
+    auto crop = [](int32_t n) {
+        return TArea{assetkit::kPortraitCropX[static_cast<size_t>(n)],
+                     assetkit::kPortraitBandTop + assetkit::kPortraitBandHeight * n, 96, 240};
+    };
+    auto icon = [](int32_t n) { return TArea{32 * (n % 10), 96 + 48 * (n / 10), 32, 48}; };
+    const auto arts = assetkit::FighterArts();
+    for (int32_t a = 0; a < assetkit::kFighterCount; ++a) {
+        for (int32_t b = a + 1; b < assetkit::kFighterCount; ++b) {
+            const std::string pair = std::string(arts[a].Title) + " and " + arts[b].Title;
+            EXPECT_GT(DifferentPixels(portraits, crop(a), crop(b)), 96 * 240 / 5) << pair;
+            EXPECT_GT(DifferentPixels(icons, icon(a), icon(b)), 32 * 48 / 5) << pair;
+        }
+    }
+}
+
+int32_t ColourDistance(const asset::TBmpColor& a, const asset::TBmpColor& b) {
+    return std::abs(a.Red - b.Red) + std::abs(a.Green - b.Green) + std::abs(a.Blue - b.Blue);
+}
+
+// The colour select offers variants 0..8; the clothes (the base shades of the first and second colour)
+// of any two differ clearly for every fighter, grey ones included.
+TEST(AssetLooks, ColourVariantsOnOfferDifferFromEachOther) {
+    constexpr int32_t kPrimaryBase = assetkit::fc::kPrimary + 1;
+    constexpr int32_t kSecondaryBase = assetkit::fc::kSecondary + 1;
+    for (const assetkit::TFighterArt& art : assetkit::FighterArts()) {
+        const assetkit::TColorTable t = assetkit::FighterVariantColors(art.Colors);
+        for (int32_t a = 0; a < kColourNumbers; ++a) {
+            for (int32_t b = a + 1; b < kColourNumbers; ++b) {
+                const int32_t d = ColourDistance(t[16 * a + kPrimaryBase], t[16 * b + kPrimaryBase]) +
+                                  ColourDistance(t[16 * a + kSecondaryBase], t[16 * b + kSecondaryBase]);
+                EXPECT_GE(d, 90) << art.Title << " variants " << a << " and " << b;
+            }
+        }
+    }
+}
+
+}  // namespace
