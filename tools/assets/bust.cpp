@@ -64,6 +64,7 @@ void AccentOver(const TBustPen& p, TAccent accent, const TBustInks& ink) {
             p.Disc(58, 180, 4, ink.Trim);
             break;
         case TAccent::Hood:
+            p.Stroke(0, 50, 12, 20, 9, ink.Clothes);
             p.Ellipse(0, 62, 40, 22, ink.Clothes);
             p.Ellipses(36, 104, 9, 42, ink.Clothes);
             break;

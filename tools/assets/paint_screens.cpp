@@ -88,8 +88,10 @@ TCanvas PaintPortraitSheet(int32_t rows) {
         // Name banner in the fighter's clothes colour.
         const int32_t by = kNameBannerTop + 24 * n;
         c.Fill(0, by, kSheetWidth, 24, shade(3));
-        c.Fill(0, by + 2, kSheetWidth, 2, shade(8));
-        c.Fill(0, by + 20, kSheetWidth, 2, shade(8));
+        // Its stripes in the second colour, so two fighters dressed alike still differ.
+        const uint8_t stripe = NearestBackdropInk(TBackdrop::Portraits, art.Colors.Secondary).Value();
+        c.Fill(0, by + 2, kSheetWidth, 2, stripe);
+        c.Fill(0, by + 20, kSheetWidth, 2, stripe);
         c.SetClip(0, by, kSheetWidth, 24);
         c.TextOutlined(16, by + 5, art.Title, Grey(13), shade(1), 2);
         c.ClearClip();
