@@ -29,6 +29,10 @@
 //       EXPECT_EQ(Opp().Action, actGuardStand);
 //   }
 //
+// Stepped frames drop their hit-stop and flash requests unless the test calls SetSandboxFreezes(true):
+// then the round loop's own freeze steps play them, and FrameObserver sees each freeze frame (tags
+// hitstop, superfreeze). Every test starts with them off. Each side's gauge hook runs once a stepped frame.
+//
 // A computer player's test picks its draws with SeedWhere instead of replacing the generator:
 //   RandSeed = fighter_test::SeedWhere([] { return RandInt(150) >= 112 && RandInt(300) >= 100; });
 #include <cstdint>

@@ -11,6 +11,7 @@
 
 #include "engine/battle_globals.h"
 #include "engine/fighter_loading.h"
+#include "engine/frame_observer.h"
 #include "engine/joykeyex2.h"
 #include "engine/round_steps.h"
 #include "framework/fighter_placement.h"
@@ -140,10 +141,27 @@ constexpr TPadBit kPadBits[] = {
     {padkHK, static_cast<uint16_t>(padButton1 << 3)},
 };
 
+bool FreezesOn = false;
+
+constexpr int32_t kStepFrameRateMeter = 8;
+constexpr int32_t kStepHitStops = 41;
+constexpr int32_t kStepSuperFlashes = 42;
+constexpr int32_t kStepDrawFrame = 44;
+
 // The round steps a logic frame runs: everything from the distance (2) to the timers (43) except the
-// frame-rate meter (8), the hit-stops (41) and the super flashes (42), then the frame counter (47).
+// frame-rate meter (8), and the hit-stops (41) and super flashes (42) only with the freezes on; then
+// the frame counter (47).
 bool SandboxRunsStep(int32_t step) {
-    return (step >= 2 && step <= 43 && step != 8 && step != 41 && step != 42) || step == 47;
+    if (step == kStepHitStops || step == kStepSuperFlashes) return FreezesOn;
+    return (step >= 2 && step <= 43 && step != kStepFrameRateMeter) || step == 47;
+}
+
+// The state work of the drawing step that changes a fight: each side's gauge hook, as the HUD runs it.
+void RunGaugeHooks() {
+    for (int32_t s = 0; s < kFightingSlots; ++s) {
+        TFighterRecord& r = FighterRecords[s];
+        if (r.GaugeHook != nullptr) r.GaugeHook(s);
+    }
 }
 
 }  // namespace
@@ -238,17 +256,26 @@ void StepSandboxFrame() {
     DrawThisFrame = 0;
     for (int32_t step = 1; step <= kRoundStepCount; ++step) {
         if (SandboxRunsStep(step)) RoundSteps[step - 1]();
+        if (step == kStepDrawFrame) RunGaugeHooks();
     }
-    // No freezes here: the frame's hit-stop and flash requests are dropped unplayed.
-    for (int32_t s = 0; s < kFightingSlots; ++s) {
-        FighterHitPair[s] = FighterHitStop[s] = ObjectHitStop[s] = 0;
+    if (!FreezesOn) {
+        // The frame's hit-stop and flash requests are dropped unplayed.
+        for (int32_t s = 0; s < kFightingSlots; ++s) {
+            FighterHitPair[s] = FighterHitStop[s] = ObjectHitStop[s] = 0;
+        }
     }
+    NotifyFrameEnd(TFrameTag::Round);
 }
 
 void StepSandboxFrames(int32_t count) {
     for (int32_t i = 0; i < count; ++i) StepSandboxFrame();
 }
 
-void FighterSandbox::SetUp() { ASSERT_TRUE(CreateDirectX()) << DeviceStatusLine; }
+void SetSandboxFreezes(bool on) { FreezesOn = on; }
+
+void FighterSandbox::SetUp() {
+    FreezesOn = false;
+    ASSERT_TRUE(CreateDirectX()) << DeviceStatusLine;
+}
 
 void FighterSandbox::UseFolder(const std::string& dir) { plat::SetDataFolder(dir); }

@@ -1,7 +1,8 @@
 #pragma once
 // A fight without a screen for fighter tests: both sides loaded through LoadFighter from a temporary data
 // folder, pads scripted through the headless key state, and logic frames stepped by the engine's and the
-// framework's own routines in the round loop's order. No drawing, no freezes, no pacing.
+// framework's own routines in the round loop's order. No drawing and no pacing; the freezes only where a
+// test switches them on.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -56,12 +57,19 @@ void StandStill(int32_t slot);
 
 // One logic frame of the round in the round loop's order (computer players, poll, locks, trail, boxes,
 // readers, defaults, dispatch, bookkeeping, physics, spawns, holds, next actions, facing and motion,
-// camera, objects, guard, contacts, K.O. and gauges, timers). Hit-stop and flash requests are dropped.
+// camera, objects, guard, contacts, K.O. and gauges, [freezes,] timers, each side's gauge hook where the
+// HUD runs it, the frame counter), then the frame observer with the round's tag. With the freezes off the
+// frame's hit-stop and flash requests are dropped unplayed; with them on the round loop's own hit-stop
+// and super-flash steps play them, and the observer sees each freeze frame (tags hitstop, superfreeze).
 void StepSandboxFrame();
 void StepSandboxFrames(int32_t count);
 
-// Fixture: pads reset to the default keys and assignment, devices created. Subclasses choose the folder
-// (UseFolder) and load.
+// Freezes in the stepped frames: off unless a test switches them on; FighterSandbox::SetUp switches them
+// off.
+void SetSandboxFreezes(bool on);
+
+// Fixture: pads reset to the default keys and assignment, devices created, freezes off. Subclasses choose
+// the folder (UseFolder) and load.
 class FighterSandbox : public ::testing::Test {
 protected:
     void SetUp() override;
