@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "fighters/qev/qev.h"
 #include "fighters/thessa/thessa.h"
 #include "framework/fighter_setups.h"
 
@@ -15,6 +16,7 @@ struct TRosterName {
 // Fighters by name; the list ends at the entry without a name.
 constexpr TRosterName kRosterNames[] = {
     {"thessa", ThessaDef},
+    {"qev", QevDef},
     {nullptr, nullptr},
 };
 

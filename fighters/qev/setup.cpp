@@ -1,0 +1,211 @@
+// Qev's setup: one table that the kit stores into his side's record. His attacks, specials, supers,
+// throws, round-start pose and objects are stand-ins for now (pending.cpp).
+#include <iterator>
+#include <string_view>
+
+#include "fighters/kit/kit.h"
+#include "fighters/qev/qev.h"
+#include "fighters/qev/qev_units.h"
+#include "framework/sound_banks.h"
+
+namespace {
+
+constexpr kit::Routine kPending = kit::Data<kQevPending>();
+constexpr kit::Routine kBackStep = kit::Data<kQevBackStep>();
+constexpr kit::Routine kLongLanding = kit::Data<kQevLongLanding>();
+constexpr kit::KindRoutine kFreeObject = KIT_KIND(QevFreeObject);
+
+constexpr kit::OwnAction kOwnActions[] = {
+    {qevStandLP, kPending},
+    {qevStandLK, kPending},
+    {qevFarHK, kPending},
+    {qevCloseHP, kPending},
+    {qevFarHP, kPending},
+    {qevForwardLP, kPending},
+    {qevMaxSuperLight, kPending},
+    {qevMaxSuperHeavy, kPending},
+    {qevSuperLK, kPending},
+    {qevSuperHK, kPending},
+    {qevCrouchLP, kPending},
+    {qevCrouchLK, kPending},
+    {qevCrouchHP, kPending},
+    {qevCrouchHK, kPending},
+    {qevCloseHK, kPending},
+    {qevAirDiveSuper, kPending},
+    {qevAirLP, kPending},
+    {qevAirHP, kPending},
+    {qevAirLK, kPending},
+    {qevAirHK, kPending},
+    {qevSecondJumpUp, KIT_CODE(QevSecondJumpUp)},
+    {qevSecondJumpForward, KIT_CODE(QevSecondJumpForward)},
+    {qevSecondJumpBack, KIT_CODE(QevSecondJumpBack)},
+    {qevDash, KIT_CODE(QevDash)},
+    {qevLongLanding, kLongLanding},
+    {qevDashHP, kPending},
+    {qevDashHK, kPending},
+    {qevThrow, kPending},
+    {qevThrowFirst, kPending},
+    {qevThrowSecond, kPending},
+    {qevAirThrow, kPending},
+    {qevAirThrowFirst, kPending},
+    {qevAirThrowSecond, kPending},
+    {qevDashLP, kPending},
+    {qevDashLK, kPending},
+    {qevBackStep, kBackStep},
+    // The specials, their follow-ups, the supers and the super chain, 1325..1356.
+    {1325, kPending},
+    {1326, kPending},
+    {1327, kPending},
+    {1328, kPending},
+    {1329, kPending},
+    {1330, kPending},
+    {1331, kPending},
+    {1332, kPending},
+    {1333, kPending},
+    {1334, kPending},
+    {1335, kPending},
+    {1336, kPending},
+    {1337, kPending},
+    {1338, kPending},
+    {1339, kPending},
+    {1340, kPending},
+    {1341, kPending},
+    {1342, kPending},
+    {1343, kPending},
+    {1344, kPending},
+    {1345, kPending},
+    {1346, kPending},
+    {1347, kPending},
+    {1348, kPending},
+    {1349, kPending},
+    {1350, kPending},
+    {1351, kPending},
+    {1352, kPending},
+    {1353, kPending},
+    {1354, kPending},
+    {1355, kPending},
+    {1356, kPending},
+};
+static_assert(std::size(kOwnActions) == kQevOwnActions);
+
+constexpr kit::KindEntry kKinds[] = {
+    {2, kFreeObject},  {3, kFreeObject},  {4, kFreeObject},  {5, kFreeObject},  {6, kFreeObject},
+    {7, kFreeObject},  {8, kFreeObject},  {9, kFreeObject},  {10, kFreeObject}, {11, kFreeObject},
+    {12, kFreeObject}, {13, kFreeObject}, {14, kFreeObject}, {15, kFreeObject}, {16, kFreeObject},
+    {17, kFreeObject}, {18, kFreeObject}, {19, kFreeObject}, {20, kFreeObject}, {21, kFreeObject},
+    {22, kFreeObject}, {23, kFreeObject}, {24, kFreeObject}, {25, kFreeObject}, {26, kFreeObject},
+    {27, kFreeObject}, {28, kFreeObject}, {29, kFreeObject}, {30, kFreeObject}, {31, kFreeObject},
+    {32, kFreeObject}, {33, kFreeObject}, {34, kFreeObject}, {35, kFreeObject}, {36, kFreeObject},
+};
+static_assert(std::size(kKinds) == qvkLastKind - qvkFirstKind + 1);
+
+// Kinds 0..29 allow one live object each; 30 on stay 0 (nothing of his may be asked for there).
+constexpr uint8_t kKindLimits[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                   1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+constexpr kit::SoundEntry kSounds[] = {
+    {0, "QEV\\QEV_01.wav"},
+    {1, "QEV\\QEV_02.wav"},
+    {2, "QEV\\QEV_03.wav"},
+    {3, "QEV\\QEV_04.wav"},
+    {4, "QEV\\QEV_05.wav"},
+    {5, "QEV\\QEV_06.wav"},
+    {6, "QEV\\QEV_07.wav"},
+    {7, "QEV\\QEV_08.wav"},
+    {fsJump, "comonse\\jump_normal.wav"},
+    {fsSwing1, "comonse\\kara01.wav"},
+    {fsSwing2, "comonse\\kara02.wav"},
+    {fsSwing3, "comonse\\kara03.wav"},
+};
+
+constexpr std::string_view kPalette = "QEV\\QEV_PA2.BMP";
+constexpr std::string_view kEffectPalette = "QEV\\QEV_eff.BMP";
+
+// Two quotes of three lines: the same first line, an empty second, different third lines.
+constexpr std::string_view kQuoteCells[] = {
+    "Too dizzy?", "", "Come back when ready", "Too dizzy?", "", "Twice the jump, pal.",
+};
+
+constexpr kit::FighterDef kQev{
+    .Name = "qev",
+    .CharacterId = kQevId,
+    .DefaultOwn = kPending,
+    .DefaultKind = kFreeObject,
+    .CpuThink = KIT_CODE(QevCpuThink),
+    .GaugeHook = KIT_CODE(QevGaugeHook),
+    .Overrides =
+        {
+            .Stand = KIT_CODE(QevStand),
+            .Crouch = KIT_CODE(QevCrouch),
+            .StandUp = KIT_CODE(QevStandUp),
+            .CrouchDown = KIT_CODE(QevCrouchDown),
+            .TurnStand = KIT_CODE(QevTurnStand),
+            .TurnCrouch = KIT_CODE(QevTurnCrouch),
+            .JumpUp = KIT_CODE(QevJumpUp),
+            .JumpForward = KIT_CODE(QevJumpForward),
+            .JumpBack = KIT_CODE(QevJumpBack),
+            .Land = kit::Data<kQevLand>(),
+            .LandLong = kLongLanding,
+            .AirNeutral = KIT_CODE(QevAirborne),
+            .AirForward = KIT_CODE(QevAirborne),
+            .AirBack = KIT_CODE(QevAirborne),
+            .AirAfterAttack = KIT_CODE(QevAirborne),
+            .WakeUp = kit::Data<kQevWakeUp>(),
+            .BackStep = kBackStep,
+            .WalkForward = KIT_CODE(QevWalkForward),
+            .WalkBack = KIT_CODE(QevWalkBack),
+            .RoundIntro = kPending,
+            .LandRecover = KIT_CODE(QevRecovery),
+            .KnockdownRecover = KIT_CODE(QevRecovery),
+        },
+    .GroundReader = KIT_CODE(QevGroundReader),
+    .CrouchReader = KIT_CODE(QevGroundReader),
+    .AirReader = KIT_CODE(QevAirReader),
+    .OwnActions = kOwnActions,
+    .Kinds = kKinds,
+    .FirstLimitKind = 0,
+    .KindLimits = kKindLimits,
+    .Sounds = kSounds,
+    .Constants =
+        {
+            .AirDrag = 92,
+            .GroundFriction = 68,
+            .SpeedPercent = 107,
+            .DamageDealtPercent = 100,
+            .DamageTakenPercent = 108,
+            .RoundRecoveryBonus = 5,
+            .RoundMinimumLife = 44,
+            .SwingRate = 14,
+            .SwingAmount = 9,
+            .GuardMaxGainOnCrush = 11000,
+            .StockDamageBonus = 2,
+            .GravityStart = 24,
+            .GravityGrowth = 1.12,
+            .ImpactDamage = 2200,
+            .CpuRange = 3600,
+            .CpuDashMargin = 800,
+        },
+    .Names =
+        {
+            .PortraitSheet = "NO",
+            .SpriteSheet = "QEV\\QEV.GPC",
+            .EffectSheet = "QEV\\QEV_eff.GPC",
+            .SpriteData = "QEV\\QEV",
+            .EffectData = "QEV\\QEV_EFF",
+            .CommonCells = "QEV\\QEV.DGE",
+            .Palettes = {"QEV\\QEV_PA1.BMP", kPalette, kPalette, kPalette, kPalette, kPalette, kPalette,
+                         kPalette},
+            .EffectPalettes = {kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette,
+                               kEffectPalette, kEffectPalette, kEffectPalette},
+        },
+    .QuoteCount = 2,
+    .QuoteCells = kQuoteCells,
+    .SpriteSheetHeight = 4096,
+    .EffectSheetHeight = 2048,
+};
+
+}  // namespace
+
+const kit::FighterDef& QevDef() { return kQev; }
+
+void SetupQev(int32_t slot) { kit::ApplyFighterDef(slot, kQev); }

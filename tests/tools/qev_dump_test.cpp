@@ -1,0 +1,86 @@
+// fighter_dump on qev: his whole table in store order, and his landings band by band.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int ExitCode;
+    std::string Output;
+};
+
+RunResult RunDump(const std::string& arguments) {
+    const std::string tool = (fs::path(plat::ExecutableFolder()) / ".." / "tools" / "fighter_dump").string();
+    RunResult result{-1, ""};
+    std::FILE* pipe = ::popen(("'" + tool + "' " + arguments + " 2>&1").c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.Output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& wanted) {
+    for (const std::string& l : lines) {
+        if (l == wanted) return true;
+    }
+    return false;
+}
+
+TEST(QevDump, PrintsHisWholeTable) {
+    const RunResult run = RunDump("qev");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> lines = Lines(run.Output);
+    for (const char* wanted :
+         {"CharacterId 3", "overrides: 22", "own actions: 68", "object kinds: 35", "sounds: 12",
+          "constants: 16", "names: 22", "quotes: 2 in 6 cells",
+          "heights: SpriteSheetHeight 4096, EffectSheetHeight 2048",
+          "limits: 30 from kind 0: 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1"}) {
+        EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
+    }
+    // The overrides in the order the setup stores them.
+    const int order[] = {1,  20, 30, 10, 31,  32,  40,  41,  42,  80,  81,
+                         60, 50, 70, 71, 450, 700, 480, 490, 580, 590, 600};
+    size_t at = 0;
+    while (at < lines.size() && lines[at] != "overrides: 22") ++at;
+    ASSERT_LT(at + 22, lines.size());
+    for (size_t i = 0; i < 22; ++i) {
+        EXPECT_EQ(std::stoi(lines[at + 1 + i]), order[i]) << lines[at + 1 + i];
+    }
+    EXPECT_EQ(RunDump("QEV").ExitCode, 0);
+}
+
+TEST(QevDump, PrintsHisLandingsAndBackStepAsBands) {
+    const RunResult run = RunDump("qev --action 1306");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> lines = Lines(run.Output);
+    EXPECT_TRUE(HasLine(lines, "action long landing")) << run.Output;
+    EXPECT_TRUE(HasLine(lines, "  0: cell 100; TurnRequest 1, ThrowProtection 2; N{7}")) << run.Output;
+    EXPECT_TRUE(HasLine(lines, "end: at 16 goes to 1")) << run.Output;
+    const RunResult step = RunDump("qev --action 700");
+    ASSERT_EQ(step.ExitCode, 0) << step.Output;
+    EXPECT_TRUE(HasLine(Lines(step.Output), "action back step")) << step.Output;
+    // The dash is code, not a table.
+    EXPECT_EQ(RunDump("qev --action 1305").ExitCode, 2);
+}
+
+}  // namespace
