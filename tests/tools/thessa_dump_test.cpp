@@ -1,50 +1,17 @@
 // fighter_dump on thessa: her whole table in store order, and her landings band by band.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "tests/tools/fighter_tool_runs.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct RunResult {
-    int ExitCode;
-    std::string Output;
-};
-
-RunResult RunDump(const std::string& arguments) {
-    const std::string tool = (fs::path(plat::ExecutableFolder()) / ".." / "tools" / "fighter_dump").string();
-    RunResult result{-1, ""};
-    std::FILE* pipe = ::popen(("'" + tool + "' " + arguments + " 2>&1").c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.Output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-bool HasLine(const std::vector<std::string>& lines, const std::string& wanted) {
-    for (const std::string& l : lines) {
-        if (l == wanted) return true;
-    }
-    return false;
-}
+using tool_test::HasLine;
+using tool_test::Lines;
+using tool_test::RunDump;
+using tool_test::RunResult;
 
 TEST(ThessaDump, PrintsHerWholeTable) {
     const RunResult run = RunDump("thessa");
