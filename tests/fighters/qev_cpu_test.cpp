@@ -253,3 +253,22 @@ TEST_F(QevCpu, TheGaugeHookSwitchesTheExtraGaugeOff) {
 }
 
 }  // namespace
+
+// Whole frames with the computer on both sides: his readers, handlers and computer player together.
+TEST_F(QevCpu, PlaysAgainstThessaThroughHisOwnReaders) {
+    Fresh();
+    Own().IsComputer = 1;
+    Opp().IsComputer = 1;
+    RandSeed = 25;
+    bool seen[actCount] = {};
+    for (int32_t i = 0; i < 3000; ++i) {
+        StepSandboxFrame();
+        if (Own().Action >= 0 && Own().Action < actCount) seen[Own().Action] = true;
+    }
+    // Walks, crouches, jumps and second jumps, dashes and back steps, and the crouching special that
+    // answers her sweep (1294 in her numbering too). His attacks are still stand-ins, over within a frame.
+    for (int32_t a : {actWalkForward, actCrouchDown, actJumpUp, actAirNeutral, qevSecondJumpUp, qevDash,
+                      qevBackStep, qevCrouchSpecial}) {
+        EXPECT_TRUE(seen[a]) << a;
+    }
+}

@@ -125,6 +125,19 @@ TEST_F(QevSetup, StoresHisTable) {
     }
 }
 
+TEST_F(QevSetup, EveryKindFreesItsObjectOnItsFirstCall) {
+    TFighterObject& o = Own().Objects[5];
+    o.Live = 1;
+    o.Kind = 7;
+    o.Frame = 0;
+    o.AttackOff = 0;
+    Own().ObjectKindHandlers[o.Kind](0, 5);
+    EXPECT_EQ(o.Live, 0);
+    EXPECT_EQ(o.AttackOff, 1);
+    EXPECT_EQ(o.HurtOff, 1);
+    EXPECT_EQ(o.Frame, 1);
+}
+
 TEST_F(QevSetup, ALoadLeavesNoLimitOfTheRecordBefore) {
     for (int32_t k = 0; k < kObjectKinds; ++k) Own().ObjectKindLimits[k] = 5;
     LoadFighter(0, kQevId);
