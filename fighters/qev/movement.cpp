@@ -9,7 +9,6 @@
 #include "fighters/qev/qev_units.h"
 #include "framework/attack.h"
 #include "framework/constants.h"
-#include "framework/cpu_helpers.h"
 #include "framework/float_convert.h"
 #include "framework/input_history.h"
 #include "framework/record.h"

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "fighters/kit/action_def.h"
-#include "fighters/kit/kind_script.h"
 
 // Command readers: the ground one serves standing and crouching.
 void QevGroundReader(int32_t slot);

@@ -16,8 +16,8 @@
 
 namespace {
 
-using qev_test::Opp;
-using qev_test::Own;
+using fighter_test::Opp;
+using fighter_test::Own;
 
 constexpr int32_t kOwnX = 26000;
 
@@ -27,8 +27,7 @@ struct TDraws {
     int32_t Button1, Button2, Calm, Down, First, Second, Third, Clear;
 };
 
-TDraws DrawsFrom(uint32_t seed) {
-    RandSeed = seed;
+TDraws NextDraws() {
     TDraws d{};
     d.Button1 = RandInt(300);
     d.Button2 = RandInt(300);
@@ -42,11 +41,7 @@ TDraws DrawsFrom(uint32_t seed) {
 }
 
 uint32_t SeedWhere(const std::function<bool(const TDraws&)>& wanted) {
-    for (uint32_t seed = 1; seed < 50'000'000u; ++seed) {
-        if (wanted(DrawsFrom(seed))) return seed;
-    }
-    ADD_FAILURE() << "no generator state found";
-    return 0;
+    return fighter_test::SeedWhere([&] { return wanted(NextDraws()); });
 }
 
 bool In(int32_t r, int32_t lo, int32_t hi) { return r >= lo && r <= hi; }

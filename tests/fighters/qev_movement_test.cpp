@@ -15,10 +15,10 @@
 
 namespace {
 
+using fighter_test::Enter;
+using fighter_test::Opp;
+using fighter_test::Own;
 using qev_test::CallOnce;
-using qev_test::Enter;
-using qev_test::Opp;
-using qev_test::Own;
 
 void ReleaseAll() { ClearInputHistories(0); }
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-using qev_test::Opp;
-using qev_test::Own;
+using fighter_test::Opp;
+using fighter_test::Own;
 
 constexpr int32_t kStartFrame = 7;
 constexpr int32_t kDownDownBack[] = {inpDownPress, inpBackOnly, inpDownPress, inpBackOnly};

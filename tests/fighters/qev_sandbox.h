@@ -1,6 +1,7 @@
 #pragma once
-// Qev in the sandbox: qev on side 0 and thessa on side 1, loaded from one folder holding both fighters'
-// files, qev's setup registered at his id for the test's lifetime, plus the calls his handler tests share.
+// Qev in the sandbox: qev on side 0 against thessa on side 1, from one folder holding both fighters'
+// files; his setup (and hers) registered at their ids for the test's lifetime, the previous entries put
+// back afterwards. The call helpers are the shared fixture's.
 #include <cstdint>
 #include <string>
 
@@ -8,72 +9,57 @@
 #include "fighters/qev/qev.h"
 #include "fighters/thessa/thessa.h"
 #include "framework/fighter_setups.h"
-#include "framework/frame_steps.h"
 #include "framework/record.h"
-#include "tests/fighters/sandbox.h"
+#include "framework/shared_state.h"
+#include "tests/fighters/fighter_sandbox.h"
 
 namespace qev_test {
 
-inline TSandboxFiles FilesOf(const kit::FighterDef& def, TSandboxFiles f = {}) {
-    f.Sheets.emplace_back(def.Names.SpriteSheet);
-    f.Sheets.emplace_back(def.Names.EffectSheet);
-    f.DataNames.emplace_back(def.Names.SpriteData);
-    f.DataNames.emplace_back(def.Names.EffectData);
-    f.AnchorData.emplace_back(def.Names.SpriteData);
-    f.CommonCells.emplace_back(def.Names.CommonCells);
-    for (const kit::SoundEntry& s : def.Sounds) f.Sounds.emplace_back(s.Path);
+// Both fighters' files.
+inline TSandboxFiles PairFiles() {
+    TSandboxFiles f = fighter_test::SandboxFilesOf(QevDef());
+    const TSandboxFiles her = fighter_test::SandboxFilesOf(ThessaDef());
+    f.Sheets.insert(f.Sheets.end(), her.Sheets.begin(), her.Sheets.end());
+    f.DataNames.insert(f.DataNames.end(), her.DataNames.begin(), her.DataNames.end());
+    f.AnchorData.insert(f.AnchorData.end(), her.AnchorData.begin(), her.AnchorData.end());
+    f.CommonCells.insert(f.CommonCells.end(), her.CommonCells.begin(), her.CommonCells.end());
+    f.Sounds.insert(f.Sounds.end(), her.Sounds.begin(), her.Sounds.end());
     return f;
 }
-// Both fighters' files.
-inline TSandboxFiles PairFiles() { return FilesOf(ThessaDef(), FilesOf(QevDef())); }
 
-inline TFighterRecord& Own() { return FighterRecords[0]; }
-inline TFighterRecord& Opp() { return FighterRecords[1]; }
-
-inline void Enter(int32_t slot, int32_t action, int32_t frame = 0) {
-    TFighterRecord& r = FighterRecords[slot];
-    r.Action = action;
-    r.PrevAction = action;
-    r.ActionFrame = frame;
-    r.NextAction = -1;
-}
-
-inline TActionHandler HandlerOf(int32_t action) {
-    const kit::Routine* r = kit::RoutineAt(QevDef(), action);
-    return r != nullptr ? r->Run : nullptr;
-}
-
-// One call of side 0's handler of its action, the round loop's per-frame defaults restored first.
+// One call of side 0's handler of its current action, the round loop's per-frame defaults first.
 inline void CallOnce() {
-    ApplyFighterFrameDefaults();
-    HandlerOf(Own().Action)(0);
+    fighter_test::CallOnce(fighter_test::HandlerOf(QevDef(), FighterRecords[0].Action));
 }
 
 }  // namespace qev_test
 
 // Qev (side 0) against thessa (side 1), standing apart at the match start, one frame in.
-class QevSandbox : public FighterSandbox {
+class QevSandbox : public FighterSandboxOf<QevDef, SetupQev> {
 protected:
     void SetUp() override {
-        FighterSandbox::SetUp();
+        FighterSandboxOf<QevDef, SetupQev>::SetUp();
         UseFolder(SharedSandboxFolder("qev-thessa", qev_test::PairFiles()));
-        previousQev_ = RegisterFighterSetup(kQevId, SetupQev);
         previousThessa_ = RegisterFighterSetup(kThessaId, SetupThessa);
         Fresh();
     }
     void TearDown() override {
-        RegisterFighterSetup(kQevId, previousQev_);
         RegisterFighterSetup(kThessaId, previousThessa_);
+        FighterSandboxOf<QevDef, SetupQev>::TearDown();
     }
-    // Both sides loaded anew, pads released, one quiet frame in (his stand opens its groups).
+    // Both sides loaded anew (qev, thessa), no computer player, pads released, one quiet frame in (his
+    // stand opens its groups).
     static void Fresh() {
         LoadSandboxFighters(kQevId, kThessaId);
+        FighterRecords[0].IsComputer = 0;
+        FighterRecords[1].IsComputer = 0;
+        TrainingMode = 0;
+        GuardDisabled = 0;
         SetSandboxPad(0, 0);
         SetSandboxPad(1, 0);
         StepSandboxFrame();
     }
 
 private:
-    TFighterSetup previousQev_ = nullptr;
     TFighterSetup previousThessa_ = nullptr;
 };

@@ -21,7 +21,7 @@
 
 namespace {
 
-using qev_test::Own;
+using fighter_test::Own;
 
 class QevSetup : public QevSandbox {};
 

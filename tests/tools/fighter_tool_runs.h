@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -51,6 +52,20 @@ inline bool HasLine(const std::vector<std::string>& lines, const std::string& wa
     }
     return false;
 }
+
+// The action numbers of the 22 lines after "overrides: 22" (empty when the listing is cut short).
+inline std::vector<int> OverrideNumbers(const std::vector<std::string>& lines) {
+    size_t at = 0;
+    while (at < lines.size() && lines[at] != "overrides: 22") ++at;
+    if (at + 22 >= lines.size()) return {};
+    std::vector<int> numbers;
+    for (size_t i = 1; i <= 22; ++i) numbers.push_back(std::atoi(lines[at + i].c_str()));
+    return numbers;
+}
+
+// The overrides in the order every setup stores them.
+inline const std::vector<int> kOverrideStoreOrder = {1,  20, 30, 10, 31,  32,  40,  41,  42,  80,  81,
+                                                     60, 50, 70, 71, 450, 700, 480, 490, 580, 590, 600};
 
 // Every file a load of the fighter opens, as its table spells it.
 inline std::vector<std::string> FilesLoadedBy(const kit::FighterDef& def) {

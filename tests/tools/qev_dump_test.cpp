@@ -24,15 +24,7 @@ TEST(QevDump, PrintsHisWholeTable) {
           "limits: 30 from kind 0: 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1"}) {
         EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
     }
-    // The overrides in the order the setup stores them.
-    const int order[] = {1,  20, 30, 10, 31,  32,  40,  41,  42,  80,  81,
-                         60, 50, 70, 71, 450, 700, 480, 490, 580, 590, 600};
-    size_t at = 0;
-    while (at < lines.size() && lines[at] != "overrides: 22") ++at;
-    ASSERT_LT(at + 22, lines.size());
-    for (size_t i = 0; i < 22; ++i) {
-        EXPECT_EQ(std::stoi(lines[at + 1 + i]), order[i]) << lines[at + 1 + i];
-    }
+    EXPECT_EQ(tool_test::OverrideNumbers(lines), tool_test::kOverrideStoreOrder) << run.Output;
     EXPECT_EQ(RunDump("QEV").ExitCode, 0);
 }
 

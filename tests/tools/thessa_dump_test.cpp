@@ -23,15 +23,7 @@ TEST(ThessaDump, PrintsHerWholeTable) {
           "limits: 24 from kind 1: 32 1 1 1 1 8 3 3 1 3 1 3 3 1 1 4 8 6 1 1 4 4 1 1"}) {
         EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
     }
-    // The overrides in the order the setup stores them.
-    const int order[] = {1,  20, 30, 10, 31,  32,  40,  41,  42,  80,  81,
-                         60, 50, 70, 71, 450, 700, 480, 490, 580, 590, 600};
-    size_t at = 0;
-    while (at < lines.size() && lines[at] != "overrides: 22") ++at;
-    ASSERT_LT(at + 22, lines.size());
-    for (size_t i = 0; i < 22; ++i) {
-        EXPECT_EQ(std::stoi(lines[at + 1 + i]), order[i]) << lines[at + 1 + i];
-    }
+    EXPECT_EQ(tool_test::OverrideNumbers(lines), tool_test::kOverrideStoreOrder) << run.Output;
 }
 
 TEST(ThessaDump, PrintsHerLandingsAsBands) {
