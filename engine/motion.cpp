@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/air_pose.h"
 #include "framework/attack.h"
 #include "framework/cell_access.h"
 #include "framework/constants.h"
@@ -44,18 +45,6 @@ int32_t LandingFootHeight(const TFighterRecord& r, int32_t sheet, int32_t cell) 
 
 int32_t MinusShare(int32_t v, int32_t perTenThousand) {
     return WrapSub32(v, WrapMul32(v, perTenThousand) / 10000);
-}
-
-// Airborne picture by vertical speed; the fast rows alternate two cells every three frames.
-int32_t AirborneEntry(int32_t velocityY, int32_t actionFrame) {
-    const bool firstHalf = actionFrame % 6 >= 0 && actionFrame % 6 <= 2;
-    if (velocityY >= 480) return firstHalf ? 59 : 60;
-    if (velocityY >= 320) return 61;
-    if (velocityY >= 160) return 62;
-    if (velocityY >= -160) return 63;
-    if (velocityY >= -320) return 64;
-    if (velocityY >= -480) return 65;
-    return firstHalf ? 66 : 67;
 }
 
 bool ShowsAirbornePicture(int32_t action) {
@@ -136,7 +125,7 @@ void UpdateFighterLanding(int32_t slot, int32_t fallSpeed) {
         r.Y = WrapSub32(r.Y, r.VelocityY);
         r.VelocityX = MinusShare(r.VelocityX, drag);
     }
-    if (ShowsAirbornePicture(r.Action)) r.Cell = r.CommonCells.At(AirborneEntry(r.VelocityY, r.ActionFrame));
+    if (ShowsAirbornePicture(r.Action)) r.Cell = r.CommonCells.At(AirPoseEntry(r.VelocityY, r.ActionFrame));
     if (r.NoGravity != 0) r.Y = WrapAdd32(r.Y, r.VelocityY);
     const int32_t floor = FloorLineAt(r.X);
     if (floor < FeetY(r.Y, FootHeight(r, 0, r.Cell)) && r.VelocityY < 1) LandFighter(slot, r, floor);

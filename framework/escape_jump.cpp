@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/air_pose.h"
 #include "framework/attack.h"
 #include "framework/float_convert.h"
 #include "framework/input_history.h"
@@ -24,18 +25,6 @@ constexpr int32_t kPanLimit = 10000;
 
 constexpr uint8_t kAllShut[kCancelValueCount] = {};
 
-// The airborne picture by vertical speed; the fast ones alternate every three frames.
-int32_t AirEntry(int32_t v, int32_t frame) {
-    const bool first = frame % 6 >= 0 && frame % 6 < 3;
-    if (v >= 480) return first ? 59 : 60;
-    if (v >= 320) return 61;
-    if (v >= 160) return 62;
-    if (v >= -160) return 63;
-    if (v >= -320) return 64;
-    if (v >= -480) return 65;
-    return first ? 66 : 67;
-}
-
 // Pan by the fighter's place on screen: -10000 at the left edge, 10000 at the right.
 int32_t ScreenPan(int32_t x) {
     const long double offset =
@@ -51,7 +40,7 @@ void DoEscapeJump(int32_t slot) {
     TFighterRecord& r = FighterRecords[slot];
     SetCancelFlags(slot, kAllShut);
     r.LandingAction = actLand;
-    ShowCommonCell(slot, AirEntry(r.VelocityY, r.ActionFrame));
+    ShowCommonCell(slot, AirPoseEntry(r.VelocityY, r.ActionFrame));
 
     if (r.ActionFrame == 0) {
         PlaySoundSlot(0, seStabiliser, ScreenPan(r.X));

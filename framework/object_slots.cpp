@@ -1,5 +1,7 @@
 #include "framework/object_slots.h"
 
+#include <algorithm>
+
 TFighterObject* ObjectAt(int32_t slot, int32_t index) {
     if (!IsFighterSlot(slot) || !IsObjectIndex(index)) return nullptr;
     return &FighterRecords[slot].Objects[index];
@@ -40,5 +42,17 @@ void ResetObjectTrail(int32_t slot, int32_t index) {
     for (int32_t i = 0; i < kObjectLinePoints; ++i) {
         o->LineFrom[i] = TPoint{o->X, o->Y};
         o->LineTo[i] = TPoint{o->X, o->Y};
+    }
+}
+
+void StepObjectTrail(int32_t slot, int32_t index, int32_t n) {
+    TFighterObject* o = ObjectAt(slot, index);
+    if (o == nullptr) return;
+    const int32_t count = std::clamp(n, 1, kObjectLinePoints);
+    o->LineFrom[0] = TPoint{o->X, o->Y};
+    o->LineTo[0] = o->LineFrom[1];
+    for (int32_t i = count - 1; i >= 1; --i) {
+        o->LineFrom[i] = o->LineFrom[i - 1];
+        o->LineTo[i] = o->LineTo[i - 1];
     }
 }

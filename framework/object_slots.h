@@ -20,3 +20,9 @@ void InitObjectSlot(int32_t slot, int32_t index);
 // Clears CustomVisual and DrawAfterimages and puts all 16 LineFrom and 16 LineTo points on the object's
 // position. Afterimages, line colours, counts and style stay.
 void ResetObjectTrail(int32_t slot, int32_t index);
+
+// One step of a line trail of n segments (n clamped to 1..16): LineFrom[0] := the object's position,
+// LineTo[0] := LineFrom[1], then for i = n - 1 down to 1 LineFrom[i] := LineFrom[i - 1] and
+// LineTo[i] := LineTo[i - 1]. Called once a frame, segment 0 joins the position to the previous one and
+// each later segment is an older piece of the path. Nothing else is written.
+void StepObjectTrail(int32_t slot, int32_t index, int32_t n);

@@ -66,6 +66,8 @@ void WriteRow(int32_t slot, TFighterRecord& r, const ActionDef& def, const Actio
         }
         SetFields(r, row->Extras, kRowFields);
         SetFields(r, row->Motion, kRowMotion);
+        if (row->HeldEntry != kKeep)
+            r.HeldCell = FighterRecords[OpponentSlot(slot)].CommonCells.At(row->HeldEntry);
     }
     WriteSchedule(r, def, frame);
     if (row == nullptr) return;

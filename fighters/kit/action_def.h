@@ -11,8 +11,9 @@
 //   2. the cancel base (24 bytes, all closed unless the def says otherwise);
 //   3. the row whose band holds ActionFrame: Cell (or a cell loop) and CellSheet; the attack switched on
 //      (on the band's first frame, or every frame with OnEveryFrame), switched off, or left alone; Extras;
-//      Motion; the spawn schedule, then the row's spawn replacing it; the sound (band's first frame); the
-//      cancels (a Contact choice looks at AttackOff after the attack write); the chains in order;
+//      Motion; HeldCell from HeldEntry; the spawn schedule, then the row's spawn replacing it; the sound
+//      (band's first frame); the cancels (a Contact choice looks at AttackOff after the attack write); the
+//      chains in order;
 //   4. the row's hook;
 //   5. ActionFrame + 1;
 //   6. the end once the advanced counter has reached At (>= At).
@@ -69,9 +70,9 @@ struct ScheduledSpawn {
     SpawnRequest Spawn{};
 };
 
-inline constexpr int32_t kRowFields = 6;
+inline constexpr int32_t kRowFields = 8;
 inline constexpr int32_t kRowMotion = 4;
-inline constexpr int32_t kFixedFields = 8;
+inline constexpr int32_t kFixedFields = 12;
 inline constexpr int32_t kStartFields = 4;
 
 struct ActionRow {
@@ -85,6 +86,9 @@ struct ActionRow {
     bool Off = false;           // AttackOff := 1 on the band's frames (not on a frame that switches it on)
     FieldSet Extras[kRowFields] = {};
     FieldSet Motion[kRowMotion] = {};
+    // HeldCell := the opponent's CommonCells entry (its own pose of that reaction); an entry outside the
+    // table gives cell 0
+    int32_t HeldEntry = kKeep;
     std::optional<SpawnRequest> Spawn{};
     int32_t Sound = kKeep;  // PlaySoundAt(slot, Sound, X) on the band's first frame
     CancelChoice Cancel{};

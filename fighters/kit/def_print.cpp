@@ -189,6 +189,7 @@ std::string FormatRow(const ActionRow& row) {
     if (row.Off) Append(out, "off");
     Append(out, FieldsText(row.Extras, kRowFields));
     Append(out, FieldsText(row.Motion, kRowMotion));
+    if (row.HeldEntry != kKeep) Append(out, "HeldCell entry " + Num(row.HeldEntry));
     if (row.Spawn.has_value()) Append(out, SpawnText(*row.Spawn));
     if (row.Sound != kKeep) Append(out, "sound " + Num(row.Sound));
     if (row.Cancel.Writes()) Append(out, FormatCancelChoice(row.Cancel));
@@ -279,6 +280,12 @@ std::string FormatFighterDef(const FighterDef& def) {
     for (uint8_t v : def.KindLimits) Append(limits, Num(v), " ");
     Line(out, "limits: " + Num(static_cast<int64_t>(def.KindLimits.size())) + " from kind " +
                   Num(def.FirstLimitKind) + (limits.empty() ? "" : ": " + limits));
+    if (!def.LimitPairs.empty()) {
+        std::string pairs;
+        for (const LimitPair& p : def.LimitPairs)
+            Append(pairs, "(" + Num(p.Kind) + ", " + Num(p.Limit) + ")", " ");
+        Line(out, "limit pairs: " + Num(static_cast<int64_t>(def.LimitPairs.size())) + ": " + pairs);
+    }
     Line(out, "sounds: " + Num(static_cast<int64_t>(def.Sounds.size())));
     for (const SoundEntry& s : def.Sounds) Line(out, "  " + Num(s.Slot) + " " + std::string(s.Path));
     const FighterConstants& c = def.Constants;

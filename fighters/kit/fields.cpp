@@ -50,6 +50,13 @@ void SetField(TFighterRecord& r, Field which, int32_t v) {
         case Field::SuperFlashLevel: r.SuperFlashLevel = Byte(v); break;
         case Field::HitSpawnKind: r.HitSpawnKind = v; break;
         case Field::GuardSpawnKind: r.GuardSpawnKind = v; break;
+        case Field::CounterOnStrike: r.CounterOnStrike = v; break;
+        case Field::CounterOnAir: r.CounterOnAir = v; break;
+        case Field::CounterOnLow: r.CounterOnLow = v; break;
+        case Field::HoldOffsetX: r.HoldOffsetX = v; break;
+        case Field::HoldOffsetY: r.HoldOffsetY = v; break;
+        case Field::HeldPosture: r.HeldPosture = v; break;
+        case Field::ReceivedPushStrength: r.ReceivedPushStrength = v; break;
         case Field::Afterimages: r.Afterimages = Byte(v); break;
         case Field::HitTintOn: r.HitTintOn = Byte(v); break;
         case Field::HitTintRed: r.HitTintRed = v; break;
@@ -106,6 +113,13 @@ const char* FieldName(Field which) {
         case Field::SuperFlashLevel: return "SuperFlashLevel";
         case Field::HitSpawnKind: return "HitSpawnKind";
         case Field::GuardSpawnKind: return "GuardSpawnKind";
+        case Field::CounterOnStrike: return "CounterOnStrike";
+        case Field::CounterOnAir: return "CounterOnAir";
+        case Field::CounterOnLow: return "CounterOnLow";
+        case Field::HoldOffsetX: return "HoldOffsetX";
+        case Field::HoldOffsetY: return "HoldOffsetY";
+        case Field::HeldPosture: return "HeldPosture";
+        case Field::ReceivedPushStrength: return "ReceivedPushStrength";
         case Field::Afterimages: return "Afterimages";
         case Field::HitTintOn: return "HitTintOn";
         case Field::HitTintRed: return "HitTintRed";

@@ -1,10 +1,11 @@
 #pragma once
 // Record fields a data row may set to a constant: the per-frame flags and requests, the attack extras and
 // the motion fields. A row lists them as {Field, value} pairs, written in the listed order. Anything that
-// needs arithmetic or a field not listed here (BackCell, counter stances, hold modes, WorkVars, the
-// opponent's record) belongs in a hook.
+// needs arithmetic or a field not listed here (BackCell, HoldMovesSelf, HoldSameFacing, WorkVars, the
+// opponent's record) belongs in a hook; the held opponent's cell has the row's HeldEntry.
 //
 //   .Extras = {{F::TurnRequest, 1}, {F::ThrowProtection, 2}},
+//   .Extras = {{F::CounterOnStrike, 1364}, {F::HoldOffsetX, 1600}, {F::HoldOffsetY, -200}},
 //   .Motion = {{F::StepX, 600}, {F::VelocityY, 420}, {F::Posture, psAirLocked}},
 #include <cstdint>
 
@@ -55,6 +56,14 @@ enum class Field : uint8_t {
     SuperFlashLevel,
     HitSpawnKind,
     GuardSpawnKind,
+    // counter stances, the hold and the push received
+    CounterOnStrike,
+    CounterOnAir,
+    CounterOnLow,
+    HoldOffsetX,
+    HoldOffsetY,
+    HeldPosture,
+    ReceivedPushStrength,
     // presentation
     Afterimages,
     HitTintOn,

@@ -121,6 +121,9 @@ void ApplyFighterDef(int32_t slot, const FighterDef& def) {
         const int64_t kind = static_cast<int64_t>(def.FirstLimitKind) + static_cast<int64_t>(i);
         if (kind >= 0 && kind < kObjectKinds) r.ObjectKindLimits[kind] = def.KindLimits[i];
     }
+    for (const LimitPair& p : def.LimitPairs) {
+        if (IsObjectKind(p.Kind)) r.ObjectKindLimits[p.Kind] = p.Limit;
+    }
     // 10: a load error leaves the rest unwritten and reaches the caller
     for (const SoundEntry& s : def.Sounds) {
         if (s.Slot >= 0 && s.Slot < kSoundSlots) LoadSoundSlot(slot + 1, s.Slot, s.Path);
@@ -175,6 +178,10 @@ std::string CheckFighterDef(const FighterDef& def) {
          static_cast<int64_t>(def.FirstLimitKind) + static_cast<int64_t>(def.KindLimits.size()) >
              kObjectKinds)) {
         return name + ": kind limits reach outside 0..127";
+    }
+    for (const LimitPair& p : def.LimitPairs) {
+        if (!IsObjectKind(p.Kind))
+            return name + ": kind limit for kind " + std::to_string(p.Kind) + " outside 0..127";
     }
     for (const SoundEntry& s : def.Sounds) {
         if (s.Slot < 0 || s.Slot >= kSoundSlots)

@@ -7,7 +7,8 @@
 //    5. the 22 common overrides in the order 1, 20, 30, 10, 31, 32, 40, 41, 42, 80, 81, 60, 50, 70, 71,
 //       450, 700, 480, 490, 580, 590, 600 (CommonOverrides declares its members in that order);
 //    6. GroundReader, CrouchReader, AirReader;        7. OwnActions in table order (ascending);
-//    8. Kinds in table order (ascending);              9. ObjectKindLimits from FirstLimitKind on;
+//    8. Kinds in table order (ascending);              9. ObjectKindLimits from FirstLimitKind on, then
+//                                                         the LimitPairs in listed order;
 //   10. LoadSoundSlot(slot + 1, n, path) in table order (a load error propagates; what was stored before
 //       stays, nothing after is stored);
 //   11. the 16 constants in table order;              12. the 22 names;
@@ -63,6 +64,11 @@ struct OwnAction {
 struct KindEntry {
     int32_t Kind = 0;  // 0..127
     KindRoutine Handler{};
+};
+// One kind's limit, for setups that name a scattered set of kinds rather than a run of them.
+struct LimitPair {
+    int32_t Kind = 0;  // 0..127
+    uint8_t Limit = 0;
 };
 struct SoundEntry {
     int32_t Slot = 0;  // 0..31 of the side's bank
@@ -148,7 +154,8 @@ struct FighterDef {
     std::span<const OwnAction> OwnActions{};
     std::span<const KindEntry> Kinds{};
     int32_t FirstLimitKind = 1;
-    std::span<const uint8_t> KindLimits{};  // kinds FirstLimitKind .. FirstLimitKind + size - 1
+    std::span<const uint8_t> KindLimits{};    // kinds FirstLimitKind .. FirstLimitKind + size - 1
+    std::span<const LimitPair> LimitPairs{};  // after KindLimits, in listed order (a later pair wins)
     std::span<const SoundEntry> Sounds{};
     FighterConstants Constants{};
     FighterNames Names{};

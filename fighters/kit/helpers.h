@@ -6,10 +6,12 @@
 //   if (kit::Held(slot, kit::Pad::Back)) kit::GoKeepFrame(slot, actWalkBack);
 //   if (kit::GaugeAbove(slot, kit::kExGauge) && kit::BelowLimit(slot, 9)) ...
 //   int32_t r = kit::Draw(150);  kit::Inject(slot, {inpDownPress, inpNeutral, inpDown, inpLP});
+//   r.Cell = kit::AirPoseCell(slot, r.VelocityY, r.ActionFrame);
 #include <climits>
 #include <cstdint>
 #include <initializer_list>
 
+#include "framework/air_pose.h"
 #include "framework/attack.h"
 #include "framework/input_history.h"
 #include "framework/object_slots.h"
@@ -79,6 +81,13 @@ inline void PayGauge(int32_t slot, int32_t n) {
     TFighterRecord& r = FighterRecords[slot];
     const int64_t g = static_cast<int64_t>(r.PowerGauge) - n;
     r.PowerGauge = g < INT32_MIN ? INT32_MIN : static_cast<int32_t>(g);
+}
+
+// The fighter's own airborne picture for a vertical speed: its CommonCells entry AirPoseEntry picks
+// (0 for a slot outside 0..3). The caller passes the counter its frames alternate by.
+inline int32_t AirPoseCell(int32_t slot, int32_t velocityY, int32_t frame) {
+    if (!IsFighterSlot(slot)) return 0;
+    return FighterRecords[slot].CommonCells.At(AirPoseEntry(velocityY, frame));
 }
 
 inline bool GroupOpen(int32_t slot, int32_t group) { return CancelGroupOpen(slot, group); }

@@ -93,6 +93,16 @@ void SetObjectField(TFighterObject& o, ObjectField which, int32_t v) {
         case OF::MomentumX: o.MomentumX = v; break;
         case OF::ImpulseX: o.ImpulseX = v; break;
         case OF::VelocityY: o.VelocityY = v; break;
+        case OF::SpawnKindOnGuard: o.SpawnKindOnGuard = v; break;
+        case OF::NoClash: o.NoClash = Byte(v); break;
+        case OF::NoDamage: o.NoDamage = Byte(v); break;
+        case OF::HitsOwner: o.HitsOwner = Byte(v); break;
+        case OF::KeepOwnerHitFlag: o.KeepOwnerHitFlag = Byte(v); break;
+        case OF::HitsWithoutContact: o.HitsWithoutContact = Byte(v); break;
+        case OF::Facing: o.Facing = Byte(v); break;
+        case OF::CustomVisual: o.CustomVisual = Byte(v); break;
+        case OF::LineStyle: o.LineStyle = Byte(v); break;
+        case OF::LineCount: o.LineCount = v; break;
         case OF::Count: break;
     }
 }
@@ -134,6 +144,16 @@ const char* ObjectFieldName(ObjectField which) {
         "MomentumX",
         "ImpulseX",
         "VelocityY",
+        "SpawnKindOnGuard",
+        "NoClash",
+        "NoDamage",
+        "HitsOwner",
+        "KeepOwnerHitFlag",
+        "HitsWithoutContact",
+        "Facing",
+        "CustomVisual",
+        "LineStyle",
+        "LineCount",
     };
     static_assert(std::size(kNames) == static_cast<size_t>(ObjectField::Count));
     const auto i = static_cast<size_t>(which);
@@ -172,9 +192,10 @@ void RunKind(int32_t slot, int32_t index, const KindDef& def) {
     for (const ObjectFieldLine& l : def.ByFrame) SetObjectField(o, l.Which, WrapLine(l.Base, l.Step, f));
     if (def.Flash) {
         o.FlashTargetOnHit = 1;
-        o.HitFlashRed = 128;
-        o.HitFlashGreen = 64;
-        o.HitFlashBlue = -16;
+        o.HitFlashRed = def.FlashRed;
+        o.HitFlashGreen = def.FlashGreen;
+        o.HitFlashBlue = def.FlashBlue;
+        o.HitFlashCycle = def.FlashCycle;
     }
 
     // 2. cell and extras

@@ -69,6 +69,16 @@ enum class ObjectField : uint8_t {
     MomentumX,
     ImpulseX,
     VelocityY,
+    SpawnKindOnGuard,
+    NoClash,
+    NoDamage,
+    HitsOwner,
+    KeepOwnerHitFlag,
+    HitsWithoutContact,
+    Facing,
+    CustomVisual,
+    LineStyle,
+    LineCount,
     Count
 };
 using OF = ObjectField;
@@ -163,7 +173,12 @@ struct KindDef {
     bool BoxesOff = false;  // AttackOff, HurtOff, PushOff := 1
     std::optional<ObjectAttack> Attack{};
     ObjectFieldLine ByFrame[kKindLines] = {};
-    bool Flash = false;  // FlashTargetOnHit 1 with HitFlashRed/Green/Blue 128, 64, -16
+    // FlashTargetOnHit 1 with HitFlashRed/Green/Blue and HitFlashCycle from the four fields below
+    bool Flash = false;
+    int32_t FlashRed = 128;
+    int32_t FlashGreen = 64;
+    int32_t FlashBlue = -16;
+    uint8_t FlashCycle = 0;  // 0 a plain tint, 1 a rotating ramp
     // 2. cells and extras
     std::span<const KindCell> Cells{};
     std::span<const KindRow> Rows{};

@@ -106,4 +106,21 @@ TEST(KitHelpers, OpponentTests) {
     EXPECT_EQ(AbsDx(0), INT32_MAX);
 }
 
+// The fighter's own airborne picture: its CommonCells entry of the band, the other side's table unread.
+TEST(KitHelpers, AirPoseCellIsTheSidesOwnCommonCellsEntry) {
+    for (int32_t s = 0; s < 2; ++s) {
+        for (int32_t n = 0; n < kCommonCellCount; ++n) FighterRecords[s].CommonCells.Entries[n] = 100 * s + n;
+    }
+    const struct {
+        int32_t slot, velocityY, frame, cell;
+    } cases[] = {
+        {0, 480, 2, 59},   {0, 480, 3, 60},  {1, 480, 2, 159}, {1, 0, 7, 163},
+        {1, -481, 5, 167}, {0, -481, 6, 66}, {-1, 480, 2, 0},  {4, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AirPoseCell(c.slot, c.velocityY, c.frame), c.cell)
+            << c.slot << " " << c.velocityY << " " << c.frame;
+    }
+}
+
 }  // namespace
