@@ -2,10 +2,11 @@
 // Listings of the kit's tables, for the fighter dump tool and for reading a table back in tests.
 //
 // A fighter: CharacterId, the default handlers and controller slots, the 22 overrides in store order,
-// the own actions, kinds and limits, sounds, constants, names, quotes and sheet heights.
+// the own actions, kinds and limits (the range, then any limit pairs), sounds, constants, names, quotes
+// and sheet heights.
 // An action: its fixed properties, cancel base, spawn schedule, one line per band ("4", "5-7", "28 on")
-// with cell, attack, extras, motion, spawn, sound, cancels (N{..}, GH{..}, NGH{..}, C{..}) and chains
-// ("LP/2 + down: next 1290", "LP/2: restart"), hooks by name, and the end rule.
+// with cell, attack, extras, motion, held cell, spawn, sound, cancels (N{..}, GH{..}, NGH{..}, C{..})
+// and chains ("LP/2 + down: next 1290", "LP/2: restart"), hooks by name, and the end rule.
 #include <string>
 
 #include "fighters/kit/action_def.h"

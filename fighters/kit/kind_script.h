@@ -173,7 +173,8 @@ struct KindDef {
     bool BoxesOff = false;  // AttackOff, HurtOff, PushOff := 1
     std::optional<ObjectAttack> Attack{};
     ObjectFieldLine ByFrame[kKindLines] = {};
-    // FlashTargetOnHit 1 with HitFlashRed/Green/Blue and HitFlashCycle from the four fields below
+    // FlashTargetOnHit 1 with HitFlashRed/Green/Blue and HitFlashCycle from the four fields below; a kind
+    // that names no colours flashes 128, 64, -16 as a plain tint
     bool Flash = false;
     int32_t FlashRed = 128;
     int32_t FlashGreen = 64;
