@@ -92,7 +92,8 @@ void RunFreezeObjects() {
     for (int32_t side = 0; side < kFightingSlots; ++side) {
         for (int32_t p = 0; p < kObjectSlots; ++p) {
             const TFighterObject& o = FighterRecords[side].Objects[p];
-            if (o.ChildKind > 0 && o.RunsInFreeze != 0) SpawnFreezeChild(side, p);
+            // A free slot asks for nothing, whatever stale request it still holds: as in the round loop.
+            if (o.Live != 0 && o.ChildKind > 0 && o.RunsInFreeze != 0) SpawnFreezeChild(side, p);
         }
     }
 }

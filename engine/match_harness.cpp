@@ -47,6 +47,7 @@ struct THarnessRun {
     int64_t FrameCap = 0;
     int64_t RoundFrames = 0;
     bool Capped = false;
+    void (*AfterFrame)(TFrameTag tag) = nullptr;
 };
 
 THarnessRun Run;
@@ -171,6 +172,7 @@ void ApplyScripts(uint64_t frame) {
 
 void HarnessObserver(TFrameTag tag) {
     LogDigestFrame(tag);
+    if (Run.AfterFrame != nullptr) Run.AfterFrame(tag);
     if (tag == TFrameTag::Round) {
         ++Run.RoundFrames;
         if (Run.FrameCap > 0 && Run.RoundFrames >= Run.FrameCap && !Run.Capped) {
@@ -270,6 +272,7 @@ int PlayHarnessMatch(const TBattleOptions& o, std::FILE* out, std::FILE* err, co
     StartDigestLog(o.Digest ? out : nullptr);
     Run.FrameCap = o.FrameCap >= 0 ? o.FrameCap : (plat::IsHeadless() ? kHarnessDefaultFrameCap : 0);
     for (int32_t side = 0; side < 2; ++side) Run.Scripted[side] = !o.Scripts[side].empty();
+    Run.AfterFrame = o.AfterFrame;
     ApplyScripts(0);
     FrameObserver = HarnessObserver;
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/frame_observer.h"
+
 inline constexpr int32_t kHarnessDefaultFrameCap = 36000;  // round frames, headless
 inline constexpr int32_t kHarnessMaxFighterId = 16;
 // Thessa, the first fighter of the roster, fights on both sides unless a side names another.
@@ -35,6 +37,8 @@ struct TBattleOptions {
     uint32_t Seed = 0;
     std::string ExpectPath;       // compare the summary with this file
     std::string WriteExpectPath;  // write the summary to this file
+    // Called after each frame's digest, for tests that disturb the state between frames; nullptr none.
+    void (*AfterFrame)(TFrameTag tag) = nullptr;
 };
 
 // The harness's own options (the platform's are taken out before). False with a message for anything

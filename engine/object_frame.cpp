@@ -105,7 +105,8 @@ void ApplyObjectDefaults() {
                 o.Live = 0;
                 o.PushStrength = 1;
             }
-            if (o.Frame == 0) ResetObjectTrail(side, k);
+            // A free slot's trail is stale until a spawn resets it; only live ones start theirs here.
+            if (o.Live != 0 && o.Frame == 0) ResetObjectTrail(side, k);
             if (o.Live == 0) {
                 o.MomentumX = 0;
                 o.VelocityY = 0;
@@ -158,7 +159,8 @@ void ApplyObjectDefaults() {
 void RunObjects() {
     for (int32_t side = 0; side < kFightingSlots; ++side) {
         for (int32_t k = 0; k < kObjectSlots; ++k) {
-            if (FighterRecords[side].Objects[k].Frame == 0) ResetObjectTrail(side, k);
+            const TFighterObject& o = FighterRecords[side].Objects[k];
+            if (o.Live != 0 && o.Frame == 0) ResetObjectTrail(side, k);
         }
     }
     for (int32_t side = 0; side < kFightingSlots; ++side) {

@@ -246,6 +246,7 @@ int32_t SpawnHitObject(int32_t slot, int32_t kind, int32_t x, int32_t y, int32_t
         if (o == nullptr) return -1;
         if (o->Live != 0) continue;
         if (init) InitObjectSlot(slot, n);
+        o->ImpulseX = 0;  // even without the full initialisation: a stale push would move the new life
         o->Kind = std::clamp(kind, 0, 127);
         o->X = x;
         o->Y = y;

@@ -36,6 +36,8 @@ void StepObjectClashes() {
     const TFighterObject* const p1 = FighterRecords[0].Objects;
     const TFighterObject* const p2 = FighterRecords[1].Objects;
     for (int32_t i = 0; i < kObjectSlots; ++i) {
+        // A row whose object is free stays so: no pair of it is resolved, so nothing can revive it.
+        if (p1[i].Live == 0) continue;
         // Liveness is read as each pair comes up: a clash may end either object.
         for (int32_t j = 0; j < kObjectSlots; ++j) {
             if (p1[i].Live != 0 && p2[j].Live != 0) ResolveObjectClash(i, j);

@@ -79,7 +79,6 @@ void Feed(TDigest& d, T v) {
         d.Int(static_cast<int64_t>(v));
     }
 }
-void Feed(TDigest& d, double v) { d.Real(v); }
 // No record field is a long double yet; one that joins counts by its 10 significant bytes.
 [[maybe_unused]] void Feed(TDigest& d, long double v) { d.Real(v); }
 
@@ -101,11 +100,6 @@ void Feed(TDigest& d, const TCellBoxes& c) {
     Feed(d, c.PushBox);
     Feed(d, c.LandingCell);
 }
-void Feed(TDigest& d, const TAttackBytes& a) {
-    const uint8_t bytes[] = {a.AttackClass,       a.VsStanding,         a.VsCrouching,      a.VsAirborne,
-                             a.CounterVsStanding, a.CounterVsCrouching, a.CounterVsAirborne};
-    d.Bytes(bytes, sizeof(bytes));
-}
 void Feed(TDigest& d, const TSpriteRect& s) {
     Feed(d, s.Left);
     Feed(d, s.Top);
@@ -118,13 +112,6 @@ void Feed(TDigest& d, const TSpriteRect& s) {
 void Feed(TDigest& d, const TCellAnchor& a) {
     Feed(d, a.X);
     Feed(d, a.Y);
-}
-void Feed(TDigest& d, const TTrailEntry& t) {
-    Feed(d, t.X);
-    Feed(d, t.Y);
-    Feed(d, t.Cell);
-    Feed(d, t.BackCell);
-    Feed(d, t.FacingRight);
 }
 void Feed(TDigest& d, const TColorEntry& c) {
     Feed(d, uint32_t{c.Red} | uint32_t{c.Green} << 8 | uint32_t{c.Blue} << 16 | uint32_t{c.Flags} << 24);
@@ -188,6 +175,80 @@ struct THashFields {
         }
     }
 };
+
+// ---- Word plans: the frame fields read as masked 8-byte words ----
+
+// Marks the bytes a field list covers, nested padding left out, so a digest can read the fields as whole
+// words of memory with a mask instead of value by value. Every type a frame or object field has must be
+// marked here: a new type fails to compile until it is.
+struct TByteMap {
+    const unsigned char* Base;
+    std::vector<uint8_t>& Marks;
+    void Mark(const void* p, size_t size) {
+        const auto at = static_cast<size_t>(static_cast<const unsigned char*>(p) - Base);
+        for (size_t i = 0; i < size; ++i) Marks[at + i] = 1;
+    }
+};
+
+// Types without padding, arrays of them included, are marked whole; a double by its 8 bytes.
+template <class T>
+requires std::has_unique_object_representations_v<T>
+void Feed(TByteMap& m, const T& v) { m.Mark(&v, sizeof(T)); }
+void Feed(TByteMap& m, const double& v) { m.Mark(&v, sizeof(v)); }
+void Feed(TByteMap& m, const TTrailEntry& t) {
+    Feed(m, t.X);
+    Feed(m, t.Y);
+    Feed(m, t.Cell);
+    Feed(m, t.BackCell);
+    Feed(m, t.FacingRight);
+}
+template <class T, size_t N>
+requires(!std::has_unique_object_representations_v<T>) void Feed(TByteMap& m, const T (&a)[N]) {
+    for (const T& e : a) Feed(m, e);
+}
+
+struct TMarkFields {
+    TByteMap& Map;
+    template <class T>
+    void operator()(const char* /*name*/, const T& value) {
+        Feed(Map, value);
+    }
+};
+
+// One 8-byte word of a struct and the mask of its bytes that belong to listed fields.
+struct TMaskedWord {
+    uint32_t Index;
+    uint64_t Mask;
+};
+
+// The words of T that hold any byte the field list Fields(object, visitor) names.
+template <class T, class F>
+std::vector<TMaskedWord> BuildWordPlan(const T& object, F fields) {
+    static_assert(sizeof(T) % 8 == 0 && alignof(T) >= 8, "read as whole aligned words");
+    std::vector<uint8_t> marks(sizeof(T), 0);
+    TByteMap map{reinterpret_cast<const unsigned char*>(&object), marks};
+    TMarkFields v{map};
+    fields(object, v);
+    std::vector<TMaskedWord> plan;
+    for (size_t w = 0; w < sizeof(T) / 8; ++w) {
+        uint64_t mask = 0;
+        for (size_t k = 0; k < 8; ++k) {
+            if (marks[8 * w + k] != 0) mask |= uint64_t{0xFF} << (8 * k);
+        }
+        if (mask != 0) plan.push_back(TMaskedWord{static_cast<uint32_t>(w), mask});
+    }
+    return plan;
+}
+
+uint64_t LoadWord(const void* base, uint32_t index) {
+    uint64_t w;
+    std::memcpy(&w, static_cast<const unsigned char*>(base) + size_t{index} * 8, sizeof(w));
+    return w;
+}
+
+void FeedWords(TDigest& d, const void* base, const std::vector<TMaskedWord>& plan) {
+    for (const TMaskedWord& w : plan) d.Word(LoadWord(base, w.Index) & w.Mask);
+}
 
 #define DIGEST_FIELD(name) v(#name, r.name)
 
@@ -534,21 +595,55 @@ struct TListFields {
     }
 };
 
+const std::vector<TMaskedWord>& RecordWordPlan() {
+    static const std::vector<TMaskedWord> plan =
+        BuildWordPlan(FighterRecords[0], [](const TFighterRecord& r, auto& v) { RecordFrameFields(r, v); });
+    return plan;
+}
+
+const std::vector<TMaskedWord>& ObjectWordPlan() {
+    static const std::vector<TMaskedWord> plan = BuildWordPlan(
+        FighterRecords[0].Objects[0], [](const TFighterObject& o, auto& v) { ObjectFields(o, v); });
+    return plan;
+}
+
+// Slots 2 and 3 are only ever cleared: their frame words are folded into one check word, cheap to take
+// and moved by any change of any of their bytes, rather than digested word by word.
+uint64_t ClearedRecordsCheck() {
+    uint64_t folded = 0;
+    uint64_t summed = 0;
+    for (int32_t slot = kFightingSlots; slot < kFighterSlots; ++slot) {
+        const TFighterRecord& r = FighterRecords[slot];
+        for (const TMaskedWord& w : RecordWordPlan()) {
+            const uint64_t v = LoadWord(&r, w.Index) & w.Mask;
+            folded ^= v;
+            summed += v;
+        }
+    }
+    return folded ^ (summed << 1 | summed >> 63);
+}
+
 uint64_t RecordsPart() {
     TDigest d;
-    THashFields v{d};
+    for (int32_t slot = 0; slot < kFightingSlots; ++slot)
+        FeedWords(d, &FighterRecords[slot], RecordWordPlan());
+    d.Word(ClearedRecordsCheck());
     for (const TFighterRecord& r : FighterRecords) {
-        RecordFrameFields(r, v);
-        RecordPushReferences(r, v);
+        FeedPushTarget(d, r.PushVelocityRef);
+        FeedPushTarget(d, r.PushStrengthRef);
     }
     return d.Value();
 }
 
+// A free slot counts by its live flag alone: what it holds is stale and no pass reads it (a fight run with
+// every free slot scrambled after each frame is the same fight). A revived slot counts whole again.
 uint64_t ObjectsPart() {
     TDigest d;
-    THashFields v{d};
     for (const TFighterRecord& r : FighterRecords) {
-        for (const TFighterObject& o : r.Objects) ObjectFields(o, v);
+        for (const TFighterObject& o : r.Objects) {
+            d.Half(o.Live);
+            if (o.Live != 0) FeedWords(d, &o, ObjectWordPlan());
+        }
     }
     return d.Value();
 }

@@ -2,13 +2,16 @@
 // A 64-bit digest of the game state after a frame, to compare runs frame by frame (frame skip against
 // none, a replay against its recording, two builds against each other).
 //
-// What counts: the fields of the four fighter records that change during a fight, their 64 objects, the
-// effect slots, the view (camera, shake, pixel positions), the round globals with the hit-stop requests,
-// InputFlags and RandSeed, and the palettes (MasterPalette, ReferencePalette, WorkingPalette, the display
-// palette and the running palette effect). What never counts: addresses (a push reference counts as the
-// slot and byte offset it aims at), padding bytes, the clock and the pacing, the frame-rate meter,
-// DrawThisFrame, the settings, sound buffers and their positions. Every value is fed by its value, never
-// by its memory: integers widened, a double by its 8 bytes, a long double by its 10 significant bytes.
+// What counts: the fields of the two fighting records that change during a fight, their live objects (a
+// free slot counts by its live flag alone: what it still holds is stale and never read), a check word over
+// the two records that are only ever cleared, the effect slots, the view (camera, shake, pixel positions),
+// the round globals with the hit-stop requests, InputFlags and RandSeed, and the palettes (MasterPalette,
+// ReferencePalette, WorkingPalette, the display palette and the running palette effect). What never
+// counts: addresses (a push reference counts as the slot and byte offset it aims at), padding bytes, the
+// clock and the pacing, the frame-rate meter, DrawThisFrame, the settings, sound buffers and their
+// positions. The records' and objects' fields are read as whole 8-byte words with a mask that leaves the
+// padding out (a double by its 8 bytes); other values are fed by value: integers widened, a long double by
+// its 10 significant bytes.
 //
 // The records' load-time data (sprite, box and anchor tables, common cells, handler tables, object
 // limits, asset names, colour variants, quotes) is large and changes only when a fighter loads, so it is
@@ -71,7 +74,7 @@ private:
 // The digest split by what it covers, so a maintainer sees which part of two runs diverged first.
 struct TStateDigestParts {
     uint64_t Records;   // the records' changing fields, objects excluded, push references by target
-    uint64_t Objects;   // the 64 object slots of every record
+    uint64_t Objects;   // the live object slots of every record; a free one by its live flag
     uint64_t Effects;   // the 32 effect slots
     uint64_t View;      // camera, shake, distance, fighter pixel positions
     uint64_t Round;     // round globals, hit-stop requests, modes, InputFlags, RandSeed, FrameCounter

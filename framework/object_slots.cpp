@@ -21,6 +21,8 @@ void InitObjectSlot(int32_t slot, int32_t index) {
     TFighterObject* o = ObjectAt(slot, index);
     if (o == nullptr) return;
     o->MomentumX = 0;
+    // A one-shot push the last life set and never used must not carry into the new one.
+    o->ImpulseX = 0;
     o->SpeedX = 0;
     o->VelocityY = 0;
     o->PushStrength = 1;

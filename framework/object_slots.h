@@ -12,9 +12,9 @@ TFighterObject* ObjectAt(int32_t slot, int32_t index);
 // A kind outside 0..127 is never admitted.
 bool ObjectKindBelowLimit(int32_t slot, int32_t kind);
 
-// Clears the motion and reaction fields of the object: MomentumX, SpeedX, VelocityY, NoDamage, DrawBehind,
-// StruckKinds, KindAfterHit, KindAfterGuarded, KindOnLanding, SpawnKindOnHit, SpawnKindOnGuard := 0 and
-// PushStrength := 1. Kind, Frame, Live, position, facing and Gravity stay.
+// Clears the motion and reaction fields of the object: MomentumX, ImpulseX, SpeedX, VelocityY, NoDamage,
+// DrawBehind, StruckKinds, KindAfterHit, KindAfterGuarded, KindOnLanding, SpawnKindOnHit, SpawnKindOnGuard :=
+// 0 and PushStrength := 1. Kind, Frame, Live, position, facing and Gravity stay.
 void InitObjectSlot(int32_t slot, int32_t index);
 
 // Clears CustomVisual and DrawAfterimages and puts all 16 LineFrom and 16 LineTo points on the object's

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/match_harness.h"
+#include "engine/state_digest.h"
 #include "fighters/roster.h"
 #include "fighters/thessa/thessa.h"
+#include "framework/record.h"
 #include "platform/files.h"
 #include "platform/reset.h"
 #include "tests/e2e/harness_run.h"
@@ -60,6 +65,72 @@ TEST_F(ThessaMatch, ComputerMatchEndsInAResultTheSameEveryTime) {
     o.FrameSkip = 2;
     const THarnessOutput skipping = RunHarness(o, folder_.Path());
     EXPECT_EQ(a.Out, skipping.Out);
+}
+
+// What a free object slot holds is stale. Every free slot of both sides scrambled after every frame, its
+// live flag aside: the fighters, the effects, the view and the round state agree frame by frame with an
+// undisturbed run, and the match ends the same way after as many frames.
+std::vector<TStateDigestParts> SeenParts;
+uint32_t ScrambleSeed = 1;
+
+void ScrambleFreeObjects(TFrameTag /*tag*/) {
+    for (int32_t side = 0; side < 2; ++side) {
+        for (TFighterObject& o : FighterRecords[side].Objects) {
+            if (o.Live != 0) continue;
+            unsigned char bytes[sizeof(TFighterObject)];
+            for (unsigned char& b : bytes) {
+                ScrambleSeed = ScrambleSeed * 1664525u + 1013904223u;
+                b = static_cast<unsigned char>(ScrambleSeed >> 24);
+            }
+            std::memcpy(static_cast<void*>(&o), bytes, sizeof(bytes));
+            o.Live = 0;
+        }
+    }
+}
+
+void RecordParts(TFrameTag /*tag*/) { SeenParts.push_back(StateDigestParts()); }
+
+void ScrambleAndRecord(TFrameTag tag) {
+    RecordParts(tag);
+    ScrambleFreeObjects(tag);
+}
+
+// The summary without the digest lines: result, rounds and frames per loop.
+std::string FightOf(const std::string& summary) {
+    std::string kept;
+    std::stringstream in(summary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.starts_with("checkpoint") || line.starts_with("chained digest")) continue;
+        kept += line + "\n";
+    }
+    return kept;
+}
+
+TEST_F(ThessaMatch, StaleFieldsOfFreeObjectSlotsNeverChangeTheFight) {
+    TBattleOptions o = ComputerMatch();
+    o.FrameCap = 6000;
+    o.AfterFrame = RecordParts;
+    SeenParts.clear();
+    const THarnessOutput plain = RunHarness(o, folder_.Path());
+    ASSERT_EQ(plain.Status, 0) << plain.Err;
+    const std::vector<TStateDigestParts> plainParts = SeenParts;
+
+    o.AfterFrame = ScrambleAndRecord;
+    SeenParts.clear();
+    const THarnessOutput scrambled = RunHarness(o, folder_.Path());
+    ASSERT_EQ(scrambled.Status, 0) << scrambled.Err;
+    EXPECT_EQ(FightOf(scrambled.Out), FightOf(plain.Out));
+    ASSERT_EQ(SeenParts.size(), plainParts.size());
+    for (size_t i = 0; i < SeenParts.size(); ++i) {
+        const TStateDigestParts& a = plainParts[i];
+        const TStateDigestParts& b = SeenParts[i];
+        const bool same = a.Records == b.Records && a.Effects == b.Effects && a.View == b.View &&
+                          a.Round == b.Round && a.Palettes == b.Palettes;
+        ASSERT_TRUE(same) << "frame " << i << "\n"
+                          << DescribeStateDigestParts(a) << "\n"
+                          << DescribeStateDigestParts(b);
+    }
 }
 
 }  // namespace

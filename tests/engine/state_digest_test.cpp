@@ -103,11 +103,12 @@ TEST(StateDigest, EachChangingValueMovesTheDigestAndOnlyItsPart) {
          [] { FighterRecords[1].PushStrengthRef = &FighterRecords[1].ReceivedPushStrength; },
          &TStateDigestParts::Records},
         {"object X", [] { FighterRecords[0].Objects[3].X -= 100; }, &TStateDigestParts::Objects},
-        {"free object field", [] { FighterRecords[1].Objects[63].Work2 = 9; }, &TStateDigestParts::Objects},
-        {"object gravity", [] { FighterRecords[0].Objects[3].Gravity = -0.5; }, &TStateDigestParts::Objects},
-        {"object line point", [] { FighterRecords[1].Objects[0].LineTo[15].Y = 1; },
+        {"a free slot's live flag", [] { FighterRecords[1].Objects[63].Live = 1; },
          &TStateDigestParts::Objects},
-        {"object boxes", [] { FighterRecords[0].Objects[10].Boxes.PushBox.X2 = 3; },
+        {"object gravity", [] { FighterRecords[0].Objects[3].Gravity = -0.5; }, &TStateDigestParts::Objects},
+        {"object line point", [] { FighterRecords[1].Objects[3].LineTo[15].Y = 1; },
+         &TStateDigestParts::Objects},
+        {"object boxes", [] { FighterRecords[0].Objects[3].Boxes.PushBox.X2 = 3; },
          &TStateDigestParts::Objects},
         {"effect age", [] { EffectSlots[2].Age += 1; }, &TStateDigestParts::Effects},
         {"banner slot", [] { EffectSlots[kBannerEffectSlot].State = 0; }, &TStateDigestParts::Effects},
@@ -178,6 +179,23 @@ TEST(StateDigest, ClockPacingMeterDrawingAndSettingsNeverCount) {
         c.Change();
         EXPECT_EQ(StateDigest(), digest);
     }
+}
+
+// A free object slot holds what its last life left: only its live flag counts, whatever the rest holds.
+TEST(StateDigest, AFreeObjectSlotCountsByItsLiveFlagOnly) {
+    BuildFightState();
+    const uint64_t digest = StateDigest();
+    for (int32_t slot = 0; slot < kFighterSlots; ++slot) {
+        for (int32_t k = 0; k < kObjectSlots; ++k) {
+            TFighterObject& o = FighterRecords[slot].Objects[k];
+            if (o.Live != 0) continue;
+            unsigned char bytes[sizeof(TFighterObject)];
+            std::memset(bytes, 0x5A + k, sizeof(bytes));
+            std::memcpy(static_cast<void*>(&o), bytes, sizeof(bytes));
+            o.Live = 0;
+        }
+    }
+    EXPECT_EQ(StateDigest(), digest);
 }
 
 // A recorded fight and its playback are one fight: the replay buffer, which only the recorder and the
@@ -319,9 +337,12 @@ TEST(StateDigest, EveryByteOfAFieldCountsWhereItBelongs) {
         std::vector<TDigestField> Fields;
         TPart Part;
     };
+    FighterRecords[1].Objects[63].Live = 1;
     const TTarget targets[] = {
         {"record 1", reinterpret_cast<unsigned char*>(&FighterRecords[1]), RecordDigestFields(),
          &TStateDigestParts::Records},
+        {"record 3, only ever cleared", reinterpret_cast<unsigned char*>(&FighterRecords[3]),
+         RecordDigestFields(), &TStateDigestParts::Records},
         {"object 0/3", reinterpret_cast<unsigned char*>(&FighterRecords[0].Objects[3]), ObjectDigestFields(),
          &TStateDigestParts::Objects},
         {"object 1/63", reinterpret_cast<unsigned char*>(&FighterRecords[1].Objects[63]),

@@ -222,6 +222,20 @@ TEST_F(SuperFreezeTest, ObjectsMarkedForFreezesRunTwiceAFrameAndTheirChildNotAtA
     EXPECT_EQ(f.Objects[3].Live, 0);
 }
 
+// A free slot may still hold a child request and the freeze mark of its last life: it spawns nothing.
+TEST_F(SuperFreezeTest, AFreeSlotWithAStaleChildRequestSpawnsNothing) {
+    TFighterRecord& f = F(1);
+    f.ObjectKindHandlers[4] = [](int32_t, int32_t) { ++calls.Kind[4]; };
+    TFighterObject& stale = f.Objects[0];
+    stale.Live = 0;
+    stale.Kind = 3;
+    stale.RunsInFreeze = 1;
+    stale.ChildKind = 4;
+    SuperFreeze(160, 120);
+    for (const TFighterObject& o : f.Objects) EXPECT_EQ(o.Live, 0);
+    EXPECT_EQ(calls.Kind[4], 0);
+}
+
 TEST_F(SuperFreezeTest, OnlyTheOpeningFrameOpensThePauses) {
     // Computer sides: their pads are not polled, so the start flags stay held throughout.
     F(0).IsComputer = F(1).IsComputer = 1;

@@ -84,6 +84,7 @@ TEST(InitObjectSlot, ClearsMotionAndReactionFieldsOnly) {
     InitObjectSlot(0, 5);
 
     EXPECT_EQ(o.MomentumX, 0);
+    EXPECT_EQ(o.ImpulseX, 0);  // a push the last life never used
     EXPECT_EQ(o.SpeedX, 0);
     EXPECT_EQ(o.VelocityY, 0);
     EXPECT_EQ(o.PushStrength, 1);
@@ -100,6 +101,7 @@ TEST(InitObjectSlot, ClearsMotionAndReactionFieldsOnly) {
 
     // Put the cleared fields back and the rest must be byte for byte as before.
     o.MomentumX = before.MomentumX;
+    o.ImpulseX = before.ImpulseX;
     o.SpeedX = before.SpeedX;
     o.VelocityY = before.VelocityY;
     o.PushStrength = before.PushStrength;
