@@ -1,9 +1,11 @@
 // Times BlitSprite against SDL2's own 8-bit colour-keyed blit on the same sprites, and the other blit
 // paths and a full blend-table build for information. Before timing, each case checks that both blits
-// leave identical target bytes. The goal, BlitSprite / SDL <= 1.0 per case, is reported, not enforced.
+// leave identical target bytes. The goals (BlitSprite / SDL at most 0.5 on the 8x8 glyph, where the per-call
+// cost of clipping and locking dominates, and at most 1.0 elsewhere) are reported, not enforced.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -243,48 +245,62 @@ void RegisterCase(const TSprite& s, const TPlace& p) {
     }
 }
 
-// Keeps every run's time per iteration so the ratios can be printed at the end.
+// Keeps every run's time per iteration, each repetition included, so the ratios printed at the end use
+// the median of the repetitions rather than whichever ran last.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime() *
-                                                    benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                                                    benchmark::GetTimeUnitMultiplier(run.time_unit);
+                samples[run.run_name.function_name].push_back(
+                    run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                    benchmark::GetTimeUnitMultiplier(run.time_unit));
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> nanoseconds;
+    // The median time of a benchmark's repetitions, 0 when it did not run.
+    double Median(const std::string& name) const {
+        const auto found = samples.find(name);
+        if (found == samples.end() || found->second.empty()) return 0.0;
+        std::vector<double> sorted = found->second;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t n = sorted.size();
+        return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
+    }
+    std::map<std::string, std::vector<double>> samples;
 };
 
+// The per-call cost matters most on the smallest sprites, which the game draws by the hundred (text).
+double GoalFor(const TSprite& s) { return s.kind.width == 8 ? 0.5 : 1.0; }
+
 void PrintRatios(const TRatioReporter& reporter) {
-    std::printf("\nBlitSprite / SDL_BlitSurface per case (goal <= 1.0; RLE for information)\n");
-    std::printf("%-32s %12s %12s %8s %6s %12s %8s\n", "case", "BlitSprite", "SDL", "ratio", "goal", "SDL+RLE",
-                "ratio");
+    std::printf(
+        "\nBlitSprite / SDL_BlitSurface per case, medians over the repetitions (goal: at most 0.5 on\n"
+        "the 8x8 glyph, at most 1.0 elsewhere; RLE for information)\n");
+    std::printf("%-32s %12s %12s %8s %5s %7s %12s %8s\n", "case", "BlitSprite", "SDL", "ratio", "goal", "",
+                "SDL+RLE", "ratio");
     for (const TSprite& s : World.sprites) {
         for (const TPlace& p : kPlaces) {
             const std::string suffix = std::string("/") + s.kind.name + "/" + p.name;
-            const auto ours = reporter.nanoseconds.find("BlitSprite" + suffix);
-            const auto sdl = reporter.nanoseconds.find("SDL_BlitSurface" + suffix);
-            const auto rle = reporter.nanoseconds.find("SDL_BlitSurface+RLE" + suffix);
-            if (ours == reporter.nanoseconds.end() || sdl == reporter.nanoseconds.end()) continue;
-            const double ratio = ours->second / sdl->second;
-            std::printf("%-32s %10.1fns %10.1fns %8.2f %6s",
-                        (s.kind.name + std::string(" ") + p.name).c_str(), ours->second, sdl->second, ratio,
-                        ratio <= 1.0 ? "met" : "MISSED");
-            if (rle != reporter.nanoseconds.end()) {
-                std::printf(" %10.1fns %8.2f\n", rle->second, ours->second / rle->second);
+            const double ours = reporter.Median("BlitSprite" + suffix);
+            const double sdl = reporter.Median("SDL_BlitSurface" + suffix);
+            const double rle = reporter.Median("SDL_BlitSurface+RLE" + suffix);
+            if (ours <= 0.0 || sdl <= 0.0) continue;
+            const double ratio = ours / sdl;
+            std::printf("%-32s %10.1fns %10.1fns %8.2f %5.1f %7s",
+                        (s.kind.name + std::string(" ") + p.name).c_str(), ours, sdl, ratio, GoalFor(s),
+                        ratio <= GoalFor(s) ? "met" : "MISSED");
+            if (rle > 0.0) {
+                std::printf(" %10.1fns %8.2f\n", rle, ours / rle);
             } else {
                 std::printf(" %12s %8s\n", "-", "-");
             }
         }
     }
-    const auto build = reporter.nanoseconds.find("BuildBlendTables(0x1E)");
-    if (build != reporter.nanoseconds.end()) {
-        std::printf("\nBuildBlendTables(0x1E) on a varied 256-colour palette: %.2f ms\n",
-                    build->second / 1e6);
+    const double build = reporter.Median("BuildBlendTables(0x1E)");
+    if (build > 0.0) {
+        std::printf("\nBuildBlendTables(0x1E) on a varied 256-colour palette: %.2f ms\n", build / 1e6);
     }
 }
 
