@@ -1,8 +1,12 @@
-// Songs through SDL2_mixer for the MIDI player, and the SDL event that carries its notifications.
+// Songs through SDL2_mixer for the MIDI player, and the SDL event that carries its notifications. The
+// mixer library is opened when the first song device opens, not linked: it brings dozens of decoder
+// libraries that every program start would otherwise load and relocate, the headless ones (and every test
+// process) included, which never play a song.
 #include "platform/sdl/sdl_midi.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cstdio>
 
@@ -20,6 +24,60 @@ bool gWarnedNoDevice = false;
 // The mixer calls its end hook for a halt too, on the halting thread; only the audio thread's calls
 // are real ends.
 thread_local bool tHalting = false;
+
+// The mixer's entry points, found once in the library opened at run time.
+struct TMixer {
+    decltype(&Mix_Init) Init = nullptr;
+    decltype(&Mix_Quit) Quit = nullptr;
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_HookMusicFinished) HookMusicFinished = nullptr;
+    decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&Mix_PlayMusic) PlayMusic = nullptr;
+    decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
+    decltype(&Mix_ResumeMusic) ResumeMusic = nullptr;
+    decltype(&Mix_PauseMusic) PauseMusic = nullptr;
+    decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+};
+
+template <class F>
+bool Find(void* library, const char* name, F* entry) {
+    *entry = reinterpret_cast<F>(dlsym(library, name));
+    return *entry != nullptr;
+}
+
+// The mixer, or nullptr when the library or one of its entries is missing (why in *why). Kept open for
+// the rest of the run: its threads and hooks may outlive a closed device.
+const TMixer* Mixer(const char** why) {
+    static TMixer mixer;
+    static const char* failure = nullptr;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            failure = "SDL2_mixer cannot be opened";
+        } else if (!(Find(library, "Mix_Init", &mixer.Init) && Find(library, "Mix_Quit", &mixer.Quit) &&
+                     Find(library, "Mix_OpenAudio", &mixer.OpenAudio) &&
+                     Find(library, "Mix_CloseAudio", &mixer.CloseAudio) &&
+                     Find(library, "Mix_HookMusicFinished", &mixer.HookMusicFinished) &&
+                     Find(library, "Mix_LoadMUS", &mixer.LoadMUS) &&
+                     Find(library, "Mix_FreeMusic", &mixer.FreeMusic) &&
+                     Find(library, "Mix_PlayMusic", &mixer.PlayMusic) &&
+                     Find(library, "Mix_PlayingMusic", &mixer.PlayingMusic) &&
+                     Find(library, "Mix_ResumeMusic", &mixer.ResumeMusic) &&
+                     Find(library, "Mix_PauseMusic", &mixer.PauseMusic) &&
+                     Find(library, "Mix_HaltMusic", &mixer.HaltMusic))) {
+            failure = "SDL2_mixer lacks an entry point";
+        }
+    }
+    *why = failure;
+    return failure == nullptr ? &mixer : nullptr;
+}
+
+// Set while the device is open.
+const TMixer* gMix = nullptr;
 
 void OnMusicFinished() {
     if (tHalting) return;
@@ -46,16 +104,25 @@ bool SdlMidiOpenDevice() {
         gWarnedNoDevice = true;
         return false;
     }
-    Mix_Init(MIX_INIT_MID);  // songs of other kinds play without it
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        if (!gWarnedNoDevice) std::fprintf(stderr, "torve: no sound device for music (%s)\n", Mix_GetError());
+    const char* why = nullptr;
+    const TMixer* mix = Mixer(&why);
+    if (mix == nullptr) {
+        if (!gWarnedNoDevice) std::fprintf(stderr, "torve: no sound device for music (%s)\n", why);
         gWarnedNoDevice = true;
-        Mix_Quit();
         SDL_QuitSubSystem(kSubsystems);
         return false;
     }
-    Mix_HookMusicFinished(OnMusicFinished);
+    mix->Init(MIX_INIT_MID);  // songs of other kinds play without it
+    if (mix->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        if (!gWarnedNoDevice) std::fprintf(stderr, "torve: no sound device for music (%s)\n", SDL_GetError());
+        gWarnedNoDevice = true;
+        mix->Quit();
+        SDL_QuitSubSystem(kSubsystems);
+        return false;
+    }
+    mix->HookMusicFinished(OnMusicFinished);
     MidiFinishedEventType();
+    gMix = mix;
     gMixerOpen = true;
     return true;
 }
@@ -63,19 +130,20 @@ bool SdlMidiOpenDevice() {
 void SdlMidiCloseDevice() {
     if (!gMixerOpen) return;
     SdlMidiFree();
-    Mix_HookMusicFinished(nullptr);
-    Mix_CloseAudio();
-    Mix_Quit();
+    gMix->HookMusicFinished(nullptr);
+    gMix->CloseAudio();
+    gMix->Quit();
     SDL_QuitSubSystem(kSubsystems);
     gMixerOpen = false;
+    gMix = nullptr;
 }
 
 bool SdlMidiLoad(const std::string& path) {
     if (!gMixerOpen) return false;
     SdlMidiFree();
-    gMusic = Mix_LoadMUS(path.c_str());
+    gMusic = gMix->LoadMUS(path.c_str());
     if (gMusic == nullptr) {
-        std::fprintf(stderr, "torve: cannot play %s (%s)\n", path.c_str(), Mix_GetError());
+        std::fprintf(stderr, "torve: cannot play %s (%s)\n", path.c_str(), SDL_GetError());
         return false;
     }
     return true;
@@ -84,30 +152,30 @@ bool SdlMidiLoad(const std::string& path) {
 void SdlMidiFree() {
     if (!gMixerOpen || gMusic == nullptr) return;
     tHalting = true;
-    Mix_FreeMusic(gMusic);  // halts it first when it plays
+    gMix->FreeMusic(gMusic);  // halts it first when it plays
     tHalting = false;
     gMusic = nullptr;
 }
 
 bool SdlMidiStart() {
     if (!gMixerOpen || gMusic == nullptr) return false;
-    return Mix_PlayMusic(gMusic, 1) == 0;
+    return gMix->PlayMusic(gMusic, 1) == 0;
 }
 
 bool SdlMidiResume() {
-    if (!gMixerOpen || Mix_PlayingMusic() == 0) return false;
-    Mix_ResumeMusic();
+    if (!gMixerOpen || gMix->PlayingMusic() == 0) return false;
+    gMix->ResumeMusic();
     return true;
 }
 
 void SdlMidiPause() {
-    if (gMixerOpen) Mix_PauseMusic();
+    if (gMixerOpen) gMix->PauseMusic();
 }
 
 void SdlMidiHalt() {
     if (!gMixerOpen) return;
     tHalting = true;
-    Mix_HaltMusic();
+    gMix->HaltMusic();
     tHalting = false;
 }
 
