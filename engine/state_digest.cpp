@@ -116,9 +116,6 @@ void Feed(TDigest& d, const TCellAnchor& a) {
 void Feed(TDigest& d, const TColorEntry& c) {
     Feed(d, uint32_t{c.Red} | uint32_t{c.Green} << 8 | uint32_t{c.Blue} << 16 | uint32_t{c.Flags} << 24);
 }
-void Feed(TDigest& d, const plat::PaletteEntry& e) {
-    Feed(d, uint32_t{e.red} | uint32_t{e.green} << 8 | uint32_t{e.blue} << 16 | uint32_t{e.flags} << 24);
-}
 // The text only: bytes past Length are never shown.
 void Feed(TDigest& d, const TShortString& s) { d.Bytes(s.Bytes, s.Length); }
 void Feed(TDigest& d, const TCommonActionCells& c) {
@@ -703,14 +700,25 @@ uint64_t RoundPart() {
     return d.Value();
 }
 
+// A palette as 8-byte words, two entries each: an entry is four bytes without padding.
+void FeedPaletteWords(TDigest& d, const plat::PaletteEntry (&palette)[kPaletteSize]) {
+    static_assert(sizeof(plat::PaletteEntry) == 4 && kPaletteSize % 2 == 0);
+    static_assert(std::has_unique_object_representations_v<plat::PaletteEntry>);
+    for (int32_t i = 0; i < kPaletteSize; i += 2) {
+        uint64_t w;
+        std::memcpy(&w, &palette[i], sizeof(w));
+        d.Word(w);
+    }
+}
+
 uint64_t PalettesPart() {
     TDigest d;
-    Feed(d, MasterPalette);
-    Feed(d, ReferencePalette);
-    Feed(d, WorkingPalette);
+    FeedPaletteWords(d, MasterPalette);
+    FeedPaletteWords(d, ReferencePalette);
+    FeedPaletteWords(d, WorkingPalette);
     plat::PaletteEntry shown[kPaletteSize];
     plat::GetEntries(DDPalette, 0, kPaletteSize, shown);
-    Feed(d, shown);
+    FeedPaletteWords(d, shown);
     Feed(d, ScreenEffectNo);
     Feed(d, ScreenEffectFrame);
     Feed(d, FlashBurstKind);
