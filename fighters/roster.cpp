@@ -4,6 +4,7 @@
 
 #include "fighters/qev/qev.h"
 #include "fighters/thessa/thessa.h"
+#include "fighters/uqa/uqa.h"
 #include "framework/fighter_setups.h"
 
 namespace {
@@ -16,6 +17,7 @@ struct TRosterName {
 // Fighters by name; the list ends at the entry without a name.
 constexpr TRosterName kRosterNames[] = {
     {"thessa", ThessaDef},
+    {"uqa", UqaDef},
     {"qev", QevDef},
     {nullptr, nullptr},
 };

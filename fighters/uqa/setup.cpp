@@ -1,0 +1,284 @@
+// uqa's setup: one table that the kit stores into her side's record. Her normals, specials, shooting
+// moves and object kinds are not built yet: their numbers run the stand-ins, which stand her back up.
+#include <array>
+#include <iterator>
+#include <string_view>
+
+#include "fighters/kit/kit.h"
+#include "fighters/uqa/landings.h"
+#include "fighters/uqa/pending.h"
+#include "fighters/uqa/uqa.h"
+#include "fighters/uqa/uqa_units.h"
+#include "framework/sound_banks.h"
+
+namespace {
+
+constexpr kit::Routine kPending = kit::Data<kUqaPendingAction>();
+
+// Every own number from 1280 to 1376 but 1285, which runs 1280's handler like every number past 1376.
+constexpr kit::OwnAction kOwnActions[] = {
+    {1280, kPending},
+    {1281, kPending},
+    {1282, kPending},
+    {1283, kPending},
+    {1284, KIT_CODE(UqaSecondJump)},
+    {1286, kPending},
+    {1287, kPending},
+    {1288, kPending},
+    {1289, kPending},
+    {1290, kPending},
+    {1291, kPending},
+    {1292, kPending},
+    {1293, kPending},
+    {1294, kPending},
+    {1295, kPending},
+    {1296, kPending},
+    {1297, kPending},
+    {1298, kPending},
+    {1299, kPending},
+    {1300, kPending},
+    {1301, kPending},
+    {1302, kPending},
+    {1303, kPending},
+    {1304, kPending},
+    {1305, KIT_CODE(UqaRun)},
+    {1306, kit::Data<kUqaLongLanding>()},
+    {1307, kPending},
+    {1308, kPending},
+    {1309, kPending},
+    {1310, kPending},
+    {1311, kPending},
+    {1312, kPending},
+    {1313, kPending},
+    {1314, kPending},
+    {1315, kPending},
+    {1316, kPending},
+    {1317, kPending},
+    {1318, kPending},
+    {1319, kPending},
+    {1320, kPending},
+    {1321, kPending},
+    {1322, kPending},
+    {1323, kPending},
+    {1324, KIT_CODE(UqaBackDash)},
+    {1325, kPending},
+    {1326, kPending},
+    {1327, kPending},
+    {1328, kPending},
+    {1329, kPending},
+    {1330, kPending},
+    {1331, kPending},
+    {1332, kPending},
+    {1333, kPending},
+    {1334, kPending},
+    {1335, kPending},
+    {1336, kPending},
+    {1337, kPending},
+    {1338, kPending},
+    {1339, kPending},
+    {1340, kPending},
+    {1341, kPending},
+    {1342, kPending},
+    {1343, KIT_CODE(UqaAirDash)},
+    {1344, KIT_CODE(UqaAirDash)},
+    {1345, kPending},
+    {1346, kPending},
+    {1347, kPending},
+    {1348, kPending},
+    {1349, kPending},
+    {1350, kPending},
+    {1351, kPending},
+    {1352, kPending},
+    {1353, kPending},
+    {1354, kPending},
+    {1355, kPending},
+    {1356, kPending},
+    {1357, kPending},
+    {1358, kPending},
+    {1359, kPending},
+    {1360, kPending},
+    {1361, kPending},
+    {1362, kPending},
+    {1363, kPending},
+    {1364, kPending},
+    {1365, kPending},
+    {1366, kPending},
+    {1367, kPending},
+    {1368, kit::Data<kUqaRunStop>()},
+    {1369, kPending},
+    {1370, kPending},
+    {1371, kPending},
+    {1372, kPending},
+    {1373, kPending},
+    {1374, kPending},
+    {1375, kPending},
+    {1376, kPending},
+};
+static_assert(std::size(kOwnActions) == kUqaOwnActions);
+
+constexpr std::array<kit::KindEntry, uqkLastKind - uqkFirstKind + 1> PendingKinds() {
+    std::array<kit::KindEntry, uqkLastKind - uqkFirstKind + 1> kinds{};
+    for (int32_t k = uqkFirstKind; k <= uqkLastKind; ++k) {
+        kinds[static_cast<size_t>(k - uqkFirstKind)] = {k, kit::KindData<kUqaPendingKind>()};
+    }
+    return kinds;
+}
+constexpr auto kKinds = PendingKinds();
+
+// Kinds 1..81; 82..127 keep the limit 0 loading left them, so the readers never admit them.
+constexpr uint8_t kKindLimits[] = {
+    5,                                                                                    // 1
+    1,  1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // 2-29
+    1,  1, 1, 1, 1, 1, 1,                                                                 // 30-36
+    4,                                                                                    // 37
+    1,  1, 1, 1, 1, 1, 1, 1, 1, 1, 1,                                                     // 38-48
+    6,  6, 6, 6, 6, 6,                                                                    // 49-54
+    1,  1,                                                                                // 55-56
+    8,  8,                                                                                // 57-58
+    4,  4, 4, 4, 4, 4, 4, 4, 4,                                                           // 59-67
+    1,  1, 1, 1, 1, 1, 1, 1,                                                              // 68-75
+    16,                                                                                   // 76
+    1,  1, 1, 1, 1,                                                                       // 77-81
+};
+static_assert(std::size(kKindLimits) == 81);
+
+// Her own clips 01..17, clip 07 in the jump slot, then the common swings.
+constexpr kit::SoundEntry kSounds[] = {
+    {0, "uqa\\uqa_01.wav"},
+    {1, "uqa\\uqa_02.wav"},
+    {2, "uqa\\uqa_03.wav"},
+    {3, "uqa\\uqa_04.wav"},
+    {4, "uqa\\uqa_05.wav"},
+    {5, "uqa\\uqa_06.wav"},
+    {6, "uqa\\uqa_08.wav"},
+    {7, "uqa\\uqa_09.wav"},
+    {8, "uqa\\uqa_10.wav"},
+    {9, "uqa\\uqa_11.wav"},
+    {10, "uqa\\uqa_12.wav"},
+    {11, "uqa\\uqa_13.wav"},
+    {12, "uqa\\uqa_14.wav"},
+    {13, "uqa\\uqa_15.wav"},
+    {14, "uqa\\uqa_16.wav"},
+    {15, "uqa\\uqa_17.wav"},
+    {fsJump, "uqa\\uqa_07.wav"},
+    {fsSwing1, "comonse\\kara01.wav"},
+    {fsSwing2, "comonse\\kara02.wav"},
+    {fsSwing3, "comonse\\kara03.wav"},
+};
+
+constexpr std::string_view kPalette = "uqa\\uqa_PA2.BMP";
+constexpr std::string_view kEffectPalette = "uqa\\uqa_eff.BMP";
+
+// Quote q is cells 3q .. 3q + 2; an unused line is empty. Five quotes open with the same line.
+constexpr std::string_view kOpening = "Marked.";
+constexpr std::string_view kQuoteCells[] = {
+    kOpening,
+    "Every shot found its mark.",
+    "",
+    kOpening,
+    "You ran, but the markers ran faster.",
+    "Next time, keep moving.",
+    "Distance is my friend, not yours.",
+    "You never closed it.",
+    "I saw this ending from the first shot.",
+    kOpening,
+    "Sixteen markers, and you walked into every one.",
+    "",
+    "Did you think the sky was safe?",
+    "I was waiting up there.",
+    "",
+    "Count the lights next time.",
+    "Each one was a promise.",
+    "I keep my promises.",
+    kOpening,
+    "Hold still; it hurts less.",
+    "Not that you listened.",
+    kOpening,
+    "That was the last light.",
+    "Go home.",
+};
+static_assert(std::size(kQuoteCells) == 24);
+
+constexpr kit::FighterDef kUqa{
+    .Name = "uqa",
+    .CharacterId = kUqaId,
+    .DefaultOwn = kPending,
+    .DefaultKind = kit::KindData<kUqaPendingKind>(),
+    .CpuThink = KIT_CODE(UqaCpuThink),
+    .GaugeHook = KIT_CODE(UqaGaugeHook),
+    .Overrides =
+        {
+            .Stand = KIT_CODE(UqaStand),
+            .Crouch = KIT_CODE(UqaCrouch),
+            .StandUp = KIT_CODE(UqaStandUp),
+            .CrouchDown = KIT_CODE(UqaCrouchDown),
+            .TurnStand = KIT_CODE(UqaTurnStand),
+            .TurnCrouch = KIT_CODE(UqaTurnCrouch),
+            .JumpUp = KIT_CODE(UqaJumpUp),
+            .JumpForward = KIT_CODE(UqaJumpForward),
+            .JumpBack = KIT_CODE(UqaJumpBack),
+            .Land = kit::Data<kUqaLand>(),
+            .LandLong = kit::Data<kUqaLongLanding>(),
+            .AirNeutral = KIT_CODE(UqaAirborne),
+            .AirForward = KIT_CODE(UqaAirborne),
+            .AirBack = KIT_CODE(UqaAirborne),
+            .AirAfterAttack = KIT_CODE(UqaAirborne),
+            .WakeUp = kit::Data<kUqaWakeUp>(),
+            .BackStep = KIT_CODE(UqaBackDash),
+            .WalkForward = KIT_CODE(UqaWalkForward),
+            .WalkBack = KIT_CODE(UqaWalkBack),
+            .RoundIntro = kPending,
+            .LandRecover = KIT_CODE(UqaRecoveryRoll),
+            .KnockdownRecover = KIT_CODE(UqaRecoveryRoll),
+        },
+    .GroundReader = KIT_CODE(UqaGroundReader),
+    .CrouchReader = KIT_CODE(UqaGroundReader),
+    .AirReader = KIT_CODE(UqaAirReader),
+    .OwnActions = kOwnActions,
+    .Kinds = kKinds,
+    .FirstLimitKind = 1,
+    .KindLimits = kKindLimits,
+    .Sounds = kSounds,
+    .Constants =
+        {
+            .AirDrag = 105,
+            .GroundFriction = 110,
+            .SpeedPercent = 104,
+            .DamageDealtPercent = 100,
+            .DamageTakenPercent = 98,
+            .RoundRecoveryBonus = 10,
+            .RoundMinimumLife = 42,
+            .SwingRate = 8,
+            .SwingAmount = 8,
+            .GuardMaxGainOnCrush = 12000,
+            .StockDamageBonus = 3,
+            .GravityStart = 23,
+            .GravityGrowth = 1.4,
+            .ImpactDamage = 1000,
+            .CpuRange = 5200,
+            .CpuDashMargin = 4400,
+        },
+    .Names =
+        {
+            .PortraitSheet = "SELECT\\SEL_UQA.GPC",
+            .SpriteSheet = "UQA\\UQA.GPC",
+            .EffectSheet = "uqa\\uqa_eff.GPC",
+            .SpriteData = "UQA\\UQA",
+            .EffectData = "UQA\\UQA_EFF",
+            .CommonCells = "UQA\\UQA.DGE",
+            .Palettes = {"uqa\\uqa_PA1.BMP", kPalette, kPalette, kPalette, kPalette, kPalette, kPalette,
+                         kPalette},
+            .EffectPalettes = {kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette,
+                               kEffectPalette, kEffectPalette, kEffectPalette},
+        },
+    .QuoteCount = 8,
+    .QuoteCells = kQuoteCells,
+    .SpriteSheetHeight = 4096,
+    .EffectSheetHeight = 2480,
+};
+
+}  // namespace
+
+const kit::FighterDef& UqaDef() { return kUqa; }
+
+void SetupUqa(int32_t slot) { kit::ApplyFighterDef(slot, kUqa); }

@@ -1,0 +1,312 @@
+// uqa's setup: what it stores, that it stores nothing else over another fighter, that a missing clip stops
+// the load by name, the stand-ins at the numbers still to come, and her place among the roster's tables.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/fighter_loading.h"
+#include "fighters/kit/fighter_def.h"
+#include "fighters/roster.h"
+#include "fighters/thessa/thessa.h"
+#include "fighters/uqa/uqa.h"
+#include "fighters/uqa/uqa_units.h"
+#include "framework/constants.h"
+#include "framework/fighter_setups.h"
+#include "framework/frame_steps.h"
+#include "framework/load_error.h"
+#include "framework/object_slots.h"
+#include "framework/record.h"
+#include "framework/short_string.h"
+#include "framework/sound_banks.h"
+#include "tests/fighters/thessa_sandbox.h"
+#include "tests/fighters/uqa_sandbox.h"
+
+namespace {
+
+constexpr unsigned char kPattern = 0xA5;
+
+unsigned char gBefore[sizeof(TFighterRecord)];
+
+void Fill(int32_t slot) {
+    std::memset(static_cast<void*>(&FighterRecords[slot]), kPattern, sizeof(TFighterRecord));
+}
+const unsigned char* Bytes(int32_t slot) {
+    return reinterpret_cast<const unsigned char*>(&FighterRecords[slot]);
+}
+
+using UqaSetup = UqaSandboxFolder;
+
+TEST_F(UqaSetup, StoresHerTable) {
+    LoadFighter(1, kUqaId);
+    const TFighterRecord& r = FighterRecords[1];
+    const kit::FighterDef& def = UqaDef();
+    EXPECT_EQ(r.CharacterId, 1);
+    EXPECT_EQ(r.PushVelocityRef, &r.VelocityX);
+    EXPECT_EQ(r.PushStrengthRef, &r.PushStrength);
+
+    const struct {
+        int32_t Action;
+        TActionHandler Handler;
+    } code[] = {
+        {actStand, UqaStand},
+        {actCrouchDown, UqaCrouchDown},
+        {actCrouch, UqaCrouch},
+        {actStandUp, UqaStandUp},
+        {actTurnStand, UqaTurnStand},
+        {actTurnCrouch, UqaTurnCrouch},
+        {actJumpUp, UqaJumpUp},
+        {actJumpForward, UqaJumpForward},
+        {actJumpBack, UqaJumpBack},
+        {actAirForward, UqaAirborne},
+        {actAirNeutral, UqaAirborne},
+        {actAirBack, UqaAirborne},
+        {actAirAfterAttack, UqaAirborne},
+        {actWalkForward, UqaWalkForward},
+        {actWalkBack, UqaWalkBack},
+        {actLandRecover, UqaRecoveryRoll},
+        {actKnockdownRecover, UqaRecoveryRoll},
+        {actBackStep, UqaBackDash},
+        {uqaBackDash, UqaBackDash},
+        {uqaSecondJump, UqaSecondJump},
+        {uqaRun, UqaRun},
+        {uqaAirDashForward, UqaAirDash},
+        {uqaAirDashBack, UqaAirDash},
+    };
+    for (const auto& c : code) EXPECT_EQ(r.ActionHandlers[c.Action], c.Handler) << c.Action;
+    // The landings, the getting-up and the stop are tables; 81 and 1306 share one.
+    for (int32_t a : {actLand, actLandLong, actWakeUp, uqaRunStop}) {
+        const kit::Routine* routine = kit::RoutineAt(def, a);
+        ASSERT_NE(routine, nullptr) << a;
+        EXPECT_NE(routine->Def, nullptr) << a;
+        EXPECT_EQ(r.ActionHandlers[a], routine->Run) << a;
+    }
+    EXPECT_EQ(r.ActionHandlers[actLandLong], r.ActionHandlers[uqaLongLanding]);
+    // Every other own number, 1285, every number past 1376 and the round-start pose run 1280's handler.
+    const TActionHandler jab = r.ActionHandlers[uqaStandLP];
+    const int32_t movement[] = {uqaSecondJump,     uqaRun,         uqaLongLanding, uqaBackDash,
+                                uqaAirDashForward, uqaAirDashBack, uqaRunStop};
+    for (int32_t a = actOwnBase; a <= actLastAction; ++a) {
+        bool isMovement = false;
+        for (int32_t m : movement) isMovement = isMovement || m == a;
+        if (!isMovement) {
+            EXPECT_EQ(r.ActionHandlers[a], jab) << a;
+        }
+    }
+    EXPECT_EQ(r.ActionHandlers[actRoundIntro], jab);
+    // Every kind runs kind 1's handler until her objects come.
+    for (int32_t k = 0; k < kObjectKinds; ++k)
+        EXPECT_EQ(r.ObjectKindHandlers[k], r.ObjectKindHandlers[1]) << k;
+
+    EXPECT_EQ(r.CpuThink, UqaCpuThink);
+    EXPECT_EQ(r.GaugeHook, UqaGaugeHook);
+    EXPECT_EQ(r.GroundReader, UqaGroundReader);
+    EXPECT_EQ(r.CrouchReader, UqaGroundReader);
+    EXPECT_EQ(r.AirReader, UqaAirReader);
+
+    for (int32_t k = 0; k < kObjectKinds; ++k) {
+        int32_t limit = 0;
+        if (k == 1) limit = 5;
+        if ((k >= 2 && k <= 36) || (k >= 38 && k <= 48) || k == 55 || k == 56 || (k >= 68 && k <= 75) ||
+            (k >= 77 && k <= 81)) {
+            limit = 1;
+        }
+        if (k == 37 || (k >= 59 && k <= 67)) limit = 4;
+        if (k >= 49 && k <= 54) limit = 6;
+        if (k == 57 || k == 58) limit = 8;
+        if (k == 76) limit = 16;
+        EXPECT_EQ(r.ObjectKindLimits[k], limit) << k;
+    }
+    EXPECT_EQ(r.AirDrag, 105);
+    EXPECT_EQ(r.GroundFriction, 110);
+    EXPECT_EQ(r.SpeedPercent, 104);
+    EXPECT_EQ(r.DamageDealtPercent, 100);
+    EXPECT_EQ(r.DamageTakenPercent, 98);
+    EXPECT_EQ(r.RoundRecoveryBonus, 10);
+    EXPECT_EQ(r.RoundMinimumLife, 42);
+    EXPECT_EQ(r.SwingRate, 8);
+    EXPECT_EQ(r.SwingAmount, 8);
+    EXPECT_EQ(r.GuardMaxGainOnCrush, 12000);
+    EXPECT_EQ(r.StockDamageBonus, 3);
+    EXPECT_EQ(r.GravityStart, 23);
+    EXPECT_EQ(r.GravityGrowth, 1.4);
+    EXPECT_EQ(r.ImpactDamage, 1000);
+    EXPECT_EQ(r.CpuRange, 5200);
+    EXPECT_EQ(r.CpuDashMargin, 4400);
+
+    EXPECT_EQ(ShortStringView(r.PortraitSheetName), "SELECT\\SEL_UQA.GPC");
+    EXPECT_EQ(ShortStringView(r.SpriteSheetName), "UQA\\UQA.GPC");
+    EXPECT_EQ(ShortStringView(r.EffectSheetName), "uqa\\uqa_eff.GPC");
+    EXPECT_EQ(ShortStringView(r.SpriteDataName), "UQA\\UQA");
+    EXPECT_EQ(ShortStringView(r.EffectDataName), "UQA\\UQA_EFF");
+    EXPECT_EQ(ShortStringView(r.CommonCellsName), "UQA\\UQA.DGE");
+    EXPECT_EQ(ShortStringView(r.PaletteNames[0]), "uqa\\uqa_PA1.BMP");
+    for (int32_t i = 1; i < kAssetNameSlots; ++i)
+        EXPECT_EQ(ShortStringView(r.PaletteNames[i]), "uqa\\uqa_PA2.BMP");
+    for (int32_t i = 0; i < kAssetNameSlots; ++i) {
+        EXPECT_EQ(ShortStringView(r.EffectPaletteNames[i]), "uqa\\uqa_eff.BMP");
+    }
+    EXPECT_EQ(r.SpriteSheetHeight, 4096);
+    EXPECT_EQ(r.EffectSheetHeight, 2480);
+
+    // Eight quotes; 0, 3 and 4 have two lines; 0, 1, 3, 6 and 7 open with the same line.
+    EXPECT_EQ(r.VictoryQuoteCount, 8);
+    for (int32_t q = 0; q < 8; ++q) {
+        const bool twoLines = q == 0 || q == 3 || q == 4;
+        for (int32_t l = 0; l < 3; ++l) EXPECT_EQ(VictoryQuoteLine(r, q, l).empty(), twoLines && l == 2) << q;
+        const bool shared = q == 0 || q == 1 || q == 3 || q == 6 || q == 7;
+        EXPECT_EQ(VictoryQuoteLine(r, q, 0) == VictoryQuoteLine(r, 0, 0), shared) << q;
+        for (int32_t l = 0; l < 3; ++l) {
+            for (char ch : VictoryQuoteLine(r, q, l)) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << q << " " << l;
+        }
+    }
+    // Her clips fill her side's bank (bank 2 for slot 1) at slots 0-15 and 28-31 only.
+    for (int32_t s = 0; s < kSoundSlots; ++s) {
+        EXPECT_EQ(static_cast<bool>(SoundBanks[2][s]), s <= 15 || s >= fsJump) << s;
+        EXPECT_FALSE(static_cast<bool>(SoundBanks[1][s])) << s;
+    }
+    EXPECT_EQ(kit::CheckFighterDef(def), "");
+}
+
+// The byte ranges of the record that her setup owns.
+struct TField {
+    size_t Offset;
+    size_t Size;
+};
+
+std::vector<TField> SetupFields() {
+    using R = TFighterRecord;
+    std::vector<TField> f = {
+        {offsetof(R, CharacterId), sizeof(int32_t)},
+        {offsetof(R, PushVelocityRef), sizeof(int32_t*)},
+        {offsetof(R, PushStrengthRef), sizeof(int32_t*)},
+        {offsetof(R, ActionHandlers) + sizeof(TActionHandler) * actOwnBase,
+         sizeof(TActionHandler) * actOwnCount},
+        {offsetof(R, ObjectKindHandlers), sizeof(TObjectHandler) * kObjectKinds},
+        {offsetof(R, ObjectKindLimits) + 1, 81},
+        {offsetof(R, GroundReader), sizeof(TActionHandler) * 5},
+        {offsetof(R, AirDrag), sizeof(int32_t) * 3},
+        {offsetof(R, DamageDealtPercent), sizeof(int32_t) * 2},
+        {offsetof(R, RoundRecoveryBonus), sizeof(int32_t) * 2},
+        {offsetof(R, SwingRate), sizeof(int32_t) * 2},
+        {offsetof(R, GuardMaxGainOnCrush), sizeof(int32_t)},
+        {offsetof(R, StockDamageBonus), sizeof(int32_t) * 2},
+        {offsetof(R, GravityGrowth), sizeof(double)},
+        {offsetof(R, ImpactDamage), sizeof(int32_t)},
+        {offsetof(R, CpuRange), sizeof(int32_t) * 2},
+        {offsetof(R, SpriteSheetName), sizeof(TShortString) * (6 + 2 * kAssetNameSlots)},
+        {offsetof(R, SpriteSheetHeight), sizeof(int32_t) * 2},
+        {offsetof(R, VictoryQuotes), sizeof(TShortString) * 24},
+        {offsetof(R, VictoryQuoteCount), sizeof(uint8_t)},
+    };
+    for (int32_t a :
+         {1, 20, 30, 10, 31, 32, 40, 41, 42, 80, 81, 60, 50, 70, 71, 450, 700, 480, 490, 580, 590, 600}) {
+        f.push_back({offsetof(R, ActionHandlers) + sizeof(TActionHandler) * static_cast<size_t>(a),
+                     sizeof(TActionHandler)});
+    }
+    return f;
+}
+
+TEST_F(UqaSetup, OverThessaWritesNothingOutsideHerFields) {
+    // Both fighters' clips in one folder.
+    TSandboxFiles both = UqaSandboxFiles();
+    for (const std::string& clip : ThessaSandboxFiles().Sounds) both.Sounds.push_back(clip);
+    UseFolder(SharedSandboxFolder("uqa-and-thessa", both));
+    Fill(0);
+    SetupThessa(0);
+    std::memcpy(gBefore, Bytes(0), sizeof(TFighterRecord));
+    SetupUqa(0);
+    std::vector<bool> owned(sizeof(TFighterRecord), false);
+    for (const TField& f : SetupFields()) {
+        for (size_t i = f.Offset; i < f.Offset + f.Size; ++i) owned[i] = true;
+    }
+    const unsigned char* bytes = Bytes(0);
+    size_t stray = 0;
+    for (size_t i = 0; i < sizeof(TFighterRecord); ++i) {
+        if (!owned[i] && bytes[i] != gBefore[i] && stray++ < 8) ADD_FAILURE() << "byte " << i << " changed";
+    }
+    EXPECT_EQ(stray, 0u);
+    // Her 24 quote cells replace thessa's 12; the cells past them and the limits past kind 81 keep theirs.
+    const TFighterRecord& r = FighterRecords[0];
+    EXPECT_EQ(r.VictoryQuotes[24].Length, kPattern);
+    EXPECT_EQ(r.ObjectKindLimits[82], kPattern);
+    EXPECT_EQ(r.ObjectKindLimits[0], kPattern);
+    EXPECT_EQ(r.CharacterId, kUqaId);
+}
+
+TEST_F(UqaSetup, AMissingJumpClipStopsTheLoadByName) {
+    namespace fs = std::filesystem;
+    const std::string dir =
+        (fs::temp_directory_path() / ("torve-uqa-missing-" + std::to_string(::getpid()))).string();
+    std::string error;
+    ASSERT_TRUE(WriteSandboxFiles(dir, UqaSandboxFiles(), "uqa\\uqa_07.wav", &error)) << error;
+    UseFolder(dir);
+    try {
+        LoadFighter(0, kUqaId);
+        ADD_FAILURE() << "the load went through";
+    } catch (const TLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("uqa_07.wav"), std::string::npos) << e.what();
+        EXPECT_EQ(e.Name(), "uqa\\uqa_07.wav");
+    }
+    // The clips before it are in; the swings after it were never loaded.
+    EXPECT_TRUE(static_cast<bool>(SoundBanks[1][15]));
+    EXPECT_FALSE(static_cast<bool>(SoundBanks[1][fsJump]));
+    EXPECT_FALSE(static_cast<bool>(SoundBanks[1][fsSwing1]));
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+TEST_F(UqaSetup, KindsPastHerLimitsAreNeverAdmitted) {
+    LoadFighter(0, kUqaId);
+    for (int32_t k = 1; k < kObjectKinds; ++k) EXPECT_EQ(ObjectKindBelowLimit(0, k), k <= 81) << k;
+    // Kind 76 admits sixteen markers and no more.
+    for (int32_t i = 0; i < 16; ++i) {
+        EXPECT_TRUE(ObjectKindBelowLimit(0, uqkMarker)) << i;
+        FighterRecords[0].Objects[i].Live = 1;
+        FighterRecords[0].Objects[i].Kind = uqkMarker;
+    }
+    EXPECT_FALSE(ObjectKindBelowLimit(0, uqkMarker));
+}
+
+TEST_F(UqaSetup, StandInsStandHerBackUp) {
+    LoadFighter(0, kUqaId);
+    TFighterRecord& r = FighterRecords[0];
+    for (int32_t a :
+         {uqaStandLP, 1285, uqaSweep, uqaVolleyLP, uqaMarkLP, 1377, actLastAction, actRoundIntro}) {
+        r.Action = a;
+        r.ActionFrame = 0;
+        r.AttackOff = 0;
+        for (uint8_t& g : r.CancelOnHit) g = 1;
+        ApplyFighterFrameDefaults();
+        r.ActionHandlers[a](0);
+        EXPECT_EQ(r.NextAction, actStand) << a;
+        EXPECT_EQ(r.AttackOff, 1) << a;
+        for (int32_t g = 0; g < cgCount; ++g) {
+            EXPECT_EQ(r.CancelOnNone[g] | r.CancelOnGuard[g] | r.CancelOnHit[g], 0) << a << " " << g;
+        }
+    }
+    // A stand-in kind frees its object on its first frame.
+    for (int32_t k : {0, 1, uqkMarker, 95, 127}) {
+        TFighterObject& o = r.Objects[3];
+        o.Live = 1;
+        o.Kind = k;
+        o.Frame = 0;
+        r.ObjectKindHandlers[k](0, 3);
+        EXPECT_EQ(o.Live, 0) << k;
+    }
+}
+
+TEST_F(UqaSetup, TheToolsFindHerTableButTheRosterLeavesIdOne) {
+    RegisterFighterSetup(kUqaId, nullptr);
+    RegisterRoster();
+    EXPECT_EQ(FindFighterDef("uqa"), &UqaDef());
+    EXPECT_EQ(FindFighterDef("UQA"), &UqaDef());
+    EXPECT_EQ(FindFighterDef("uq"), nullptr);
+    EXPECT_EQ(FighterSetupAt(kUqaId), nullptr);
+}
+
+}  // namespace
