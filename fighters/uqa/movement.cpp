@@ -4,6 +4,7 @@
 // by NextAction ("next") or by writing Action itself ("goes to", the counter runs on). The idle states
 // write the eight no-contact cancel bytes straight; the others write all 24.
 #include <cstdint>
+#include <span>
 
 #include "fighters/kit/kit.h"
 #include "fighters/uqa/uqa.h"
@@ -20,6 +21,7 @@ namespace {
 
 using kit::Groups;
 using kit::N;
+using kit::Pad;
 
 constexpr int32_t kStandCells[] = {0, 1, 2, 1, 0, 3, 4, 3, 0, 1, 2, 1, 0, 5, 6, 5};
 constexpr int32_t kStandCellFrames = 16;
@@ -251,42 +253,48 @@ void UqaSecondJump(int32_t slot) {
     AdvanceFrame(r);
 }
 
-void UqaWalkForward(int32_t slot) {
-    if (!IsUqaSlot(slot)) return;
+namespace {
+
+struct TWalkValues {
+    std::span<const int32_t> Cells;  // 8 frames each
+    int32_t Cycle;                   // frames of the whole cycle
+    int32_t Step;                    // StepX; the walk the other way steps the same amount back
+    int32_t Footstep1, Footstep2;    // frames of the cycle with a footstep
+    Pad Held;                        // the direction that keeps the walk going
+    int32_t Reverse;                 // the walk she turns into when the opponent gets behind her
+};
+
+void Walk(int32_t slot, const TWalkValues& w) {
     TFighterRecord& r = FighterRecords[slot];
     r.Posture = psStand;
     kit::WriteCancels(slot, kWalkCancels);
-    r.Cell = CycleCell(kWalkForwardCells, r.ActionFrame, kWalkCellFrames);
-    r.StepX = kWalkForwardStep;
+    const int32_t count = static_cast<int32_t>(w.Cells.size());
+    r.Cell = w.Cells[static_cast<size_t>(Mod(r.ActionFrame / kWalkCellFrames, count))];
+    r.StepX = w.Step;
     r.TurnRequest = 1;
-    const int32_t m = Mod(r.ActionFrame, 96);
-    if (m == 32 || m == 80) PlaySoundAt(slot, kFootstepSound, r.X);
+    const int32_t m = Mod(r.ActionFrame, w.Cycle);
+    if (m == w.Footstep1 || m == w.Footstep2) PlaySoundAt(slot, kFootstepSound, r.X);
     r.AttackOff = 1;
-    if (r.HoldForward <= 0) r.Action = actStand;
+    if (!kit::Held(slot, w.Held)) r.Action = actStand;
     if (FacesAway(slot)) {
-        r.StepX = -kWalkForwardStep;
-        r.Action = actWalkBack;
+        r.StepX = -w.Step;
+        r.Action = w.Reverse;
     }
     AdvanceFrame(r);
 }
 
+constexpr TWalkValues kWalkForward{kWalkForwardCells, 96,         kWalkForwardStep, 32, 80,
+                                   Pad::Forward,      actWalkBack};
+constexpr TWalkValues kWalkBack{kWalkBackCells, 64, kWalkBackStep, 24, 56, Pad::Back, actWalkForward};
+
+}  // namespace
+
+void UqaWalkForward(int32_t slot) {
+    if (IsUqaSlot(slot)) Walk(slot, kWalkForward);
+}
+
 void UqaWalkBack(int32_t slot) {
-    if (!IsUqaSlot(slot)) return;
-    TFighterRecord& r = FighterRecords[slot];
-    r.Posture = psStand;
-    kit::WriteCancels(slot, kWalkCancels);
-    r.Cell = CycleCell(kWalkBackCells, r.ActionFrame, kWalkCellFrames);
-    r.StepX = kWalkBackStep;
-    r.TurnRequest = 1;
-    const int32_t m = Mod(r.ActionFrame, 64);
-    if (m == 24 || m == 56) PlaySoundAt(slot, kFootstepSound, r.X);
-    r.AttackOff = 1;
-    if (r.HoldBack <= 0) r.Action = actStand;
-    if (FacesAway(slot)) {
-        r.StepX = -kWalkBackStep;
-        r.Action = actWalkForward;
-    }
-    AdvanceFrame(r);
+    if (IsUqaSlot(slot)) Walk(slot, kWalkBack);
 }
 
 void UqaRecoveryRoll(int32_t slot) {
