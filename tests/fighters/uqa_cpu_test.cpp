@@ -13,6 +13,7 @@
 #include "framework/random.h"
 #include "framework/record.h"
 #include "platform/reset.h"
+#include "tests/fighters/fighter_sandbox.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ constexpr int32_t kOwnX = 26000;
 constexpr int32_t inpDownBack = inpDown | inpBack;
 constexpr int32_t inpDownForward = inpDown | inpForward;
 
-TFighterRecord& Own() { return FighterRecords[0]; }
-TFighterRecord& Opp() { return FighterRecords[1]; }
+using fighter_test::Opp;
+using fighter_test::Own;
 
 // The numbers of one call in the order it draws them: the two random buttons (300), the quiet test
 // (100), the held down (100), two action tables (150), the release (300), the close answer (60), the
@@ -30,8 +31,8 @@ struct TDraws {
     int32_t Button1, Button2, Quiet, Down, First, Second, Release, Close, Volley, Lying;
 };
 
-TDraws DrawsFrom(uint32_t seed, bool volley) {
-    RandSeed = seed;
+// The draws from the generator's current state.
+TDraws Draws(bool volley) {
     TDraws d{};
     d.Button1 = RandInt(300);
     d.Button2 = RandInt(300);
@@ -50,11 +51,7 @@ bool In(int32_t r, int32_t lo, int32_t hi) { return r >= lo && r <= hi; }
 
 // A generator state whose draws pass the test.
 uint32_t SeedWhere(const std::function<bool(const TDraws&)>& wanted, bool volley = false) {
-    for (uint32_t seed = 1; seed < 20'000'000u; ++seed) {
-        if (wanted(DrawsFrom(seed, volley))) return seed;
-    }
-    ADD_FAILURE() << "no generator state found";
-    return 0;
+    return fighter_test::SeedWhere([&] { return wanted(Draws(volley)); });
 }
 
 // Draws that press, hold, inject and release nothing once the call gets past the quiet test.

@@ -14,7 +14,7 @@
 
 namespace {
 
-TFighterRecord& Own() { return FighterRecords[0]; }
+using fighter_test::Own;
 
 using UqaFlows = UqaSandbox;
 
@@ -93,7 +93,7 @@ TEST_F(UqaFlows, CrouchLetGoEarlyStandsAtOnce) {
 
 TEST_F(UqaFlows, ComputerPlayersReplayFromTheSameGeneratorState) {
     const auto play = []() {
-        LoadSandboxFighters(kUqaId, kUqaId);
+        Fresh(12000);
         FighterRecords[0].IsComputer = FighterRecords[1].IsComputer = 1;
         RandSeed = 4242;
         std::vector<int32_t> trace;

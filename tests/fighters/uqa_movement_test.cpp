@@ -10,20 +10,18 @@
 #include "fighters/uqa/uqa.h"
 #include "fighters/uqa/uqa_units.h"
 #include "framework/constants.h"
-#include "framework/frame_steps.h"
 #include "framework/input_history.h"
 #include "framework/record.h"
 #include "platform/reset.h"
+#include "tests/fighters/fighter_sandbox.h"
 
 namespace {
 
-TFighterRecord& Own() { return FighterRecords[0]; }
-TFighterRecord& Opp() { return FighterRecords[1]; }
+using fighter_test::CallOnce;
+using fighter_test::Opp;
+using fighter_test::Own;
 
-TActionHandler HandlerOf(int32_t action) {
-    const kit::Routine* r = kit::RoutineAt(UqaDef(), action);
-    return r != nullptr ? r->Run : nullptr;
-}
+TActionHandler HandlerOf(int32_t action) { return fighter_test::HandlerOf(UqaDef(), action); }
 
 class UqaMovement : public ::testing::Test {
 protected:
@@ -37,16 +35,9 @@ protected:
         Opp().FacingRight = 0;
         Opp().Direction = -1;
     }
-    static void Enter(int32_t action, int32_t frame = 0) {
-        Own().Action = action;
-        Own().PrevAction = action;
-        Own().ActionFrame = frame;
-    }
+    static void Enter(int32_t action, int32_t frame = 0) { fighter_test::Enter(0, action, frame); }
     // One call of the current action's handler after the round loop's per-frame defaults.
-    static void Call() {
-        ApplyFighterFrameDefaults();
-        HandlerOf(Own().Action)(0);
-    }
+    static void Call() { CallOnce(HandlerOf(Own().Action)); }
     static bool OnlyNoneOpen(uint8_t mask) {
         for (int32_t g = 0; g < cgCount; ++g) {
             if (Own().CancelOnNone[g] != ((mask >> g) & 1u)) return false;

@@ -16,6 +16,7 @@
 #include "framework/record.h"
 #include "framework/shared_state.h"
 #include "platform/reset.h"
+#include "tests/fighters/fighter_sandbox.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ constexpr int32_t kStartFrame = 7;
 constexpr int32_t inpDownBack = inpDown | inpBack;
 constexpr int32_t inpDownForward = inpDown | inpForward;
 
-TFighterRecord& Own() { return FighterRecords[0]; }
-TFighterRecord& Opp() { return FighterRecords[1]; }
+using fighter_test::Opp;
+using fighter_test::Own;
 
 // Entries oldest first, ending at entry 0.
 void History(std::initializer_list<int32_t> oldestFirst) {

@@ -17,7 +17,6 @@
 #include "fighters/uqa/uqa_units.h"
 #include "framework/constants.h"
 #include "framework/fighter_setups.h"
-#include "framework/frame_steps.h"
 #include "framework/load_error.h"
 #include "framework/object_slots.h"
 #include "framework/record.h"
@@ -39,9 +38,28 @@ const unsigned char* Bytes(int32_t slot) {
     return reinterpret_cast<const unsigned char*>(&FighterRecords[slot]);
 }
 
-using UqaSetup = UqaSandboxFolder;
+using UqaSetup = UqaSandbox;
+
+// Every file of both fighters in one folder.
+TSandboxFiles UqaAndThessaFiles() {
+    TSandboxFiles both = UqaSandboxFiles();
+    const TSandboxFiles thessa = ThessaSandboxFiles();
+    const auto add = [](std::vector<std::string>& to, const std::vector<std::string>& from) {
+        to.insert(to.end(), from.begin(), from.end());
+    };
+    add(both.Sheets, thessa.Sheets);
+    add(both.DataNames, thessa.DataNames);
+    add(both.AnchorData, thessa.AnchorData);
+    add(both.CommonCells, thessa.CommonCells);
+    add(both.Sounds, thessa.Sounds);
+    return both;
+}
 
 TEST_F(UqaSetup, StoresHerTable) {
+    // Over thessa, whose clips sit at other slots.
+    UseFolder(SharedSandboxFolder("uqa-and-thessa", UqaAndThessaFiles()));
+    RegisterFighterSetup(kThessaId, SetupThessa);
+    LoadFighter(1, kThessaId);
     LoadFighter(1, kUqaId);
     const TFighterRecord& r = FighterRecords[1];
     const kit::FighterDef& def = UqaDef();
@@ -164,10 +182,11 @@ TEST_F(UqaSetup, StoresHerTable) {
             for (char ch : VictoryQuoteLine(r, q, l)) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << q << " " << l;
         }
     }
-    // Her clips fill her side's bank (bank 2 for slot 1) at slots 0-15 and 28-31 only.
-    for (int32_t s = 0; s < kSoundSlots; ++s) {
-        EXPECT_EQ(static_cast<bool>(SoundBanks[2][s]), s <= 15 || s >= fsJump) << s;
-        EXPECT_FALSE(static_cast<bool>(SoundBanks[1][s])) << s;
+    // Her clips fill each side's bank (bank 2 for slot 1) at slots 0-15 and 28-31 only.
+    for (int32_t bank = 1; bank <= 2; ++bank) {
+        for (int32_t s = 0; s < kSoundSlots; ++s) {
+            EXPECT_EQ(static_cast<bool>(SoundBanks[bank][s]), s <= 15 || s >= fsJump) << bank << " " << s;
+        }
     }
     EXPECT_EQ(kit::CheckFighterDef(def), "");
 }
@@ -212,10 +231,7 @@ std::vector<TField> SetupFields() {
 }
 
 TEST_F(UqaSetup, OverThessaWritesNothingOutsideHerFields) {
-    // Both fighters' clips in one folder.
-    TSandboxFiles both = UqaSandboxFiles();
-    for (const std::string& clip : ThessaSandboxFiles().Sounds) both.Sounds.push_back(clip);
-    UseFolder(SharedSandboxFolder("uqa-and-thessa", both));
+    UseFolder(SharedSandboxFolder("uqa-and-thessa", UqaAndThessaFiles()));
     Fill(0);
     SetupThessa(0);
     std::memcpy(gBefore, Bytes(0), sizeof(TFighterRecord));
@@ -281,8 +297,7 @@ TEST_F(UqaSetup, StandInsStandHerBackUp) {
         r.ActionFrame = 0;
         r.AttackOff = 0;
         for (uint8_t& g : r.CancelOnHit) g = 1;
-        ApplyFighterFrameDefaults();
-        r.ActionHandlers[a](0);
+        fighter_test::CallOnce(r.ActionHandlers[a]);
         EXPECT_EQ(r.NextAction, actStand) << a;
         EXPECT_EQ(r.AttackOff, 1) << a;
         for (int32_t g = 0; g < cgCount; ++g) {
