@@ -21,6 +21,7 @@
 #include "framework/record.h"
 #include "framework/short_string.h"
 #include "framework/sound_banks.h"
+#include "tests/fighters/record_bytes.h"
 #include "tests/fighters/thessa_sandbox.h"
 
 namespace {
@@ -206,66 +207,12 @@ TEST_F(ThessaSetup, EveryIdThatLoadsHerGivesTheSameRecord) {
     }
 }
 
-// A byte range of the record that the setup owns.
-struct TField {
-    size_t Offset;
-    size_t Size;
-};
-
-std::vector<TField> SetupFields() {
-    using R = TFighterRecord;
-    std::vector<TField> f = {
-        {offsetof(R, CharacterId), sizeof(int32_t)},
-        {offsetof(R, PushVelocityRef), sizeof(int32_t*)},
-        {offsetof(R, PushStrengthRef), sizeof(int32_t*)},
-        {offsetof(R, ActionHandlers) + sizeof(TActionHandler) * actOwnBase,
-         sizeof(TActionHandler) * actOwnCount},
-        {offsetof(R, ObjectKindHandlers), sizeof(TObjectHandler) * kObjectKinds},
-        {offsetof(R, ObjectKindLimits) + 1, 24},
-        {offsetof(R, GroundReader), sizeof(TActionHandler) * 5},  // the five controller slots in a row
-        {offsetof(R, AirDrag), sizeof(int32_t) * 3},              // AirDrag, GroundFriction, SpeedPercent
-        {offsetof(R, DamageDealtPercent), sizeof(int32_t) * 2},
-        {offsetof(R, RoundRecoveryBonus), sizeof(int32_t) * 2},
-        {offsetof(R, SwingRate), sizeof(int32_t) * 2},
-        {offsetof(R, GuardMaxGainOnCrush), sizeof(int32_t)},
-        {offsetof(R, StockDamageBonus), sizeof(int32_t) * 2},
-        {offsetof(R, GravityGrowth), sizeof(double)},
-        {offsetof(R, ImpactDamage), sizeof(int32_t)},
-        {offsetof(R, CpuRange), sizeof(int32_t) * 2},
-        {offsetof(R, SpriteSheetName), sizeof(TShortString) * (6 + 2 * kAssetNameSlots)},
-        {offsetof(R, SpriteSheetHeight), sizeof(int32_t) * 2},
-        {offsetof(R, VictoryQuotes), sizeof(TShortString) * 12},
-        {offsetof(R, VictoryQuoteCount), sizeof(uint8_t)},
-    };
-    for (int32_t a :
-         {1, 20, 30, 10, 31, 32, 40, 41, 42, 80, 81, 60, 50, 70, 71, 450, 700, 480, 490, 580, 590, 600}) {
-        f.push_back({offsetof(R, ActionHandlers) + sizeof(TActionHandler) * static_cast<size_t>(a),
-                     sizeof(TActionHandler)});
-    }
-    return f;
-}
-
 TEST_F(ThessaSetup, WritesNothingOutsideItsFields) {
-    static_assert(offsetof(TFighterRecord, CpuDashMargin) == offsetof(TFighterRecord, CpuRange) + 4);
-    static_assert(offsetof(TFighterRecord, EffectSheetHeight) ==
-                  offsetof(TFighterRecord, SpriteSheetHeight) + 4);
-    static_assert(offsetof(TFighterRecord, GaugeHook) ==
-                  offsetof(TFighterRecord, GroundReader) + 4 * sizeof(TActionHandler));
     Fill(0);
+    static TRecordImage pattern;
+    pattern.Take(FighterRecords[0]);
     SetupThessa(0);
-    const std::vector<TField> fields = SetupFields();
-    std::vector<bool> owned(sizeof(TFighterRecord), false);
-    for (const TField& f : fields) {
-        for (size_t i = f.Offset; i < f.Offset + f.Size; ++i) owned[i] = true;
-    }
-    const unsigned char* bytes = Bytes(0);
-    size_t stray = 0;
-    for (size_t i = 0; i < sizeof(TFighterRecord); ++i) {
-        if (!owned[i] && bytes[i] != kPattern && stray++ < 8) {
-            ADD_FAILURE() << "byte " << i << " changed";
-        }
-    }
-    EXPECT_EQ(stray, 0u);
+    EXPECT_EQ(StrayBytes(pattern, FighterRecords[0], SetupRanges(24, 12)), 0u);
     // In particular: the limits of kinds 0 and 25 on, quote cells 12 on and the gauge label keep their bytes.
     const TFighterRecord& r = FighterRecords[0];
     EXPECT_EQ(r.ObjectKindLimits[0], kPattern);

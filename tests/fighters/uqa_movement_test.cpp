@@ -339,6 +339,13 @@ TEST_F(UqaMovement, RunBecomesAnAttackAt48) {
     }
 }
 
+TEST_F(UqaMovement, RunSparksEveryEighthFrameOnceTheAttackIsOn) {
+    // Called 64 times from frame 0: the attack comes on as the counter becomes 48.
+    const std::vector<fighter_test::SpawnCall> sparks = {
+        {47, uqkSpark, -800, 3200}, {55, uqkSpark, -800, 3200}, {63, uqkSpark, -800, 3200}};
+    EXPECT_EQ(fighter_test::SpawnRequestsOf(UqaDef(), uqaRun, 64), sparks);
+}
+
 TEST_F(UqaMovement, RunFollowUpNeedsBothHeavyButtonsAndAStock) {
     struct Case {
         int32_t HoldHK, HoldHP, Gauge, Action;

@@ -17,6 +17,7 @@
 #include "framework/shared_state.h"
 #include "platform/reset.h"
 #include "tests/fighters/fighter_sandbox.h"
+#include "tests/fighters/record_bytes.h"
 
 namespace {
 
@@ -596,22 +597,10 @@ TEST(UqaReaders, WriteOnlyActionFrameAndGuardState) {
         History(
             {inpDownPress, inpNeutral, inpDown, inpDownBack, inpBackOnly | inpBack, inpLP | inpHP | inpLK});
         ShortHistory({inpRightPress, inpNeutral, inpRightPress, inpLP});
-        static unsigned char before[sizeof(TFighterRecord)];
-        std::memcpy(before, static_cast<const void*>(&Own()), sizeof(TFighterRecord));
+        static TRecordImage before;
+        before.Take(Own());
         reader(0);
-        const auto* after = reinterpret_cast<const unsigned char*>(&Own());
-        const size_t allowed[][2] = {
-            {offsetof(TFighterRecord, Action), sizeof(int32_t)},
-            {offsetof(TFighterRecord, ActionFrame), sizeof(int32_t)},
-            {offsetof(TFighterRecord, GuardState), sizeof(uint8_t)},
-        };
-        for (size_t i = 0; i < sizeof(TFighterRecord); ++i) {
-            bool inField = false;
-            for (const auto& f : allowed) inField = inField || (i >= f[0] && i < f[0] + f[1]);
-            if (!inField) {
-                ASSERT_EQ(after[i], before[i]) << "byte " << i;
-            }
-        }
+        EXPECT_EQ(StrayBytes(before, Own(), ReaderRanges()), 0u);
         EXPECT_NE(Own().ActionFrame, kStartFrame);
     }
 }

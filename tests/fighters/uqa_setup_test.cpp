@@ -22,6 +22,7 @@
 #include "framework/record.h"
 #include "framework/short_string.h"
 #include "framework/sound_banks.h"
+#include "tests/fighters/record_bytes.h"
 #include "tests/fighters/thessa_sandbox.h"
 #include "tests/fighters/uqa_sandbox.h"
 
@@ -29,14 +30,7 @@ namespace {
 
 constexpr unsigned char kPattern = 0xA5;
 
-unsigned char gBefore[sizeof(TFighterRecord)];
-
-void Fill(int32_t slot) {
-    std::memset(static_cast<void*>(&FighterRecords[slot]), kPattern, sizeof(TFighterRecord));
-}
-const unsigned char* Bytes(int32_t slot) {
-    return reinterpret_cast<const unsigned char*>(&FighterRecords[slot]);
-}
+TRecordImage gBefore;
 
 using UqaSetup = UqaSandbox;
 
@@ -191,61 +185,13 @@ TEST_F(UqaSetup, StoresHerTable) {
     EXPECT_EQ(kit::CheckFighterDef(def), "");
 }
 
-// The byte ranges of the record that her setup owns.
-struct TField {
-    size_t Offset;
-    size_t Size;
-};
-
-std::vector<TField> SetupFields() {
-    using R = TFighterRecord;
-    std::vector<TField> f = {
-        {offsetof(R, CharacterId), sizeof(int32_t)},
-        {offsetof(R, PushVelocityRef), sizeof(int32_t*)},
-        {offsetof(R, PushStrengthRef), sizeof(int32_t*)},
-        {offsetof(R, ActionHandlers) + sizeof(TActionHandler) * actOwnBase,
-         sizeof(TActionHandler) * actOwnCount},
-        {offsetof(R, ObjectKindHandlers), sizeof(TObjectHandler) * kObjectKinds},
-        {offsetof(R, ObjectKindLimits) + 1, 81},
-        {offsetof(R, GroundReader), sizeof(TActionHandler) * 5},
-        {offsetof(R, AirDrag), sizeof(int32_t) * 3},
-        {offsetof(R, DamageDealtPercent), sizeof(int32_t) * 2},
-        {offsetof(R, RoundRecoveryBonus), sizeof(int32_t) * 2},
-        {offsetof(R, SwingRate), sizeof(int32_t) * 2},
-        {offsetof(R, GuardMaxGainOnCrush), sizeof(int32_t)},
-        {offsetof(R, StockDamageBonus), sizeof(int32_t) * 2},
-        {offsetof(R, GravityGrowth), sizeof(double)},
-        {offsetof(R, ImpactDamage), sizeof(int32_t)},
-        {offsetof(R, CpuRange), sizeof(int32_t) * 2},
-        {offsetof(R, SpriteSheetName), sizeof(TShortString) * (6 + 2 * kAssetNameSlots)},
-        {offsetof(R, SpriteSheetHeight), sizeof(int32_t) * 2},
-        {offsetof(R, VictoryQuotes), sizeof(TShortString) * 24},
-        {offsetof(R, VictoryQuoteCount), sizeof(uint8_t)},
-    };
-    for (int32_t a :
-         {1, 20, 30, 10, 31, 32, 40, 41, 42, 80, 81, 60, 50, 70, 71, 450, 700, 480, 490, 580, 590, 600}) {
-        f.push_back({offsetof(R, ActionHandlers) + sizeof(TActionHandler) * static_cast<size_t>(a),
-                     sizeof(TActionHandler)});
-    }
-    return f;
-}
-
 TEST_F(UqaSetup, OverThessaWritesNothingOutsideHerFields) {
     UseFolder(SharedSandboxFolder("uqa-and-thessa", UqaAndThessaFiles()));
-    Fill(0);
+    std::memset(static_cast<void*>(&FighterRecords[0]), kPattern, sizeof(TFighterRecord));
     SetupThessa(0);
-    std::memcpy(gBefore, Bytes(0), sizeof(TFighterRecord));
+    gBefore.Take(FighterRecords[0]);
     SetupUqa(0);
-    std::vector<bool> owned(sizeof(TFighterRecord), false);
-    for (const TField& f : SetupFields()) {
-        for (size_t i = f.Offset; i < f.Offset + f.Size; ++i) owned[i] = true;
-    }
-    const unsigned char* bytes = Bytes(0);
-    size_t stray = 0;
-    for (size_t i = 0; i < sizeof(TFighterRecord); ++i) {
-        if (!owned[i] && bytes[i] != gBefore[i] && stray++ < 8) ADD_FAILURE() << "byte " << i << " changed";
-    }
-    EXPECT_EQ(stray, 0u);
+    EXPECT_EQ(StrayBytes(gBefore, FighterRecords[0], SetupRanges(81, 24)), 0u);
     // Her 24 quote cells replace thessa's 12; the cells past them and the limits past kind 81 keep theirs.
     const TFighterRecord& r = FighterRecords[0];
     EXPECT_EQ(r.VictoryQuotes[24].Length, kPattern);
