@@ -1,6 +1,7 @@
 // uqa loaded into both sides of the sandbox and played through whole logic frames from the pad: walking,
 // the double tap into the run and its attack, the jump with a second jump and the landing, the crouch let
-// go early, and two computer players that replay the same frames from the same generator state.
+// go early, her marker gauge on every frame, and two computer players that replay the same frames from the
+// same generator state.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -89,6 +90,18 @@ TEST_F(UqaFlows, CrouchLetGoEarlyStandsAtOnce) {
     StepSandboxFrame();
     EXPECT_EQ(Own().Action, actStand);
     EXPECT_EQ(Own().ActionFrame, 0);
+}
+
+TEST_F(UqaFlows, HerGaugeShowsTheMarkerCountEveryFrame) {
+    for (int32_t slot = 0; slot < 2; ++slot) FighterRecords[slot].ExtraGaugeVisible = 0;
+    StepSandboxFrame();
+    for (int32_t slot = 0; slot < 2; ++slot) {
+        const TFighterRecord& r = FighterRecords[slot];
+        EXPECT_EQ(r.ExtraGaugeVisible, 1) << slot;
+        EXPECT_EQ(r.ExtraGaugeValue, 0) << slot;
+        EXPECT_EQ(r.ExtraGaugeMax, 36) << slot;
+        EXPECT_EQ(r.ExtraGaugeStyle, 1) << slot;
+    }
 }
 
 TEST_F(UqaFlows, ComputerPlayersReplayFromTheSameGeneratorState) {
