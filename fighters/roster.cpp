@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "fighters/dorvan/dorvan.h"
 #include "fighters/qev/qev.h"
 #include "fighters/thessa/thessa.h"
 #include "fighters/uqa/uqa.h"
@@ -19,6 +20,7 @@ constexpr TRosterName kRosterNames[] = {
     {"thessa", ThessaDef},
     {"uqa", UqaDef},
     {"qev", QevDef},
+    {"dorvan", DorvanDef},
     {nullptr, nullptr},
 };
 

@@ -1,0 +1,223 @@
+// Dorvan's setup: one table that the kit stores into his side's record.
+#include <iterator>
+#include <string_view>
+
+#include "fighters/dorvan/dorvan.h"
+#include "fighters/dorvan/dorvan_units.h"
+#include "fighters/dorvan/landings.h"
+#include "fighters/dorvan/objects.h"
+#include "fighters/dorvan/pending.h"
+#include "fighters/kit/kit.h"
+#include "framework/sound_banks.h"
+
+namespace {
+
+constexpr kit::Routine kPending = kit::Data<kDorvanPendingAction>();
+constexpr kit::KindRoutine kPendingKind = kit::KindData<kDorvanPendingKind>();
+
+constexpr kit::OwnAction kOwnActions[] = {
+    {dvnStandLP, kPending},
+    {dvnNearLK, kPending},
+    {dvnFarHK, kPending},
+    {dvnStandHP, kPending},
+    {dvnNearHK, kPending},
+    {dvnFarLK, kPending},
+    {dvnStandHPFollowUp, kPending},
+    {dvnCrouchLP, kPending},
+    {dvnCrouchSpare, kPending},
+    {dvnCrouchLK, kPending},
+    {dvnCrouchHP, kPending},
+    {dvnCrouchHK, kPending},
+    {dvnAirLP, kPending},
+    {dvnAirHP, kPending},
+    {dvnAirHK, kPending},
+    {dvnAirLK, kPending},
+    {dvnForwardShotLK, kPending},
+    {dvnForwardShotHK, kPending},
+    {dvnForwardShotEx, kPending},
+    {dvnDash, KIT_CODE(DorvanDash)},
+    {dvnLongLanding, kit::Data<kDorvanLongLanding>()},
+    {dvnRunningGrab, kPending},
+    {dvnLeapingStrike, kPending},
+    {dvnThrow, kPending},
+    {dvnThrowDone, kPending},
+    {dvnDownDownLP, kPending},
+    {dvnDownDownHP, kPending},
+    {dvnDownDownEx, kPending},
+    {dvnForwardFlip, kPending},
+    {dvnBackFlip, kPending},
+    {dvnForwardLP, kPending},
+    {dvnAirShotLK, kPending},
+    {dvnAirShotHK, kPending},
+    {dvnAirShotEx, kPending},
+    {dvnBackDash, KIT_CODE(DorvanBackDash)},
+    {dvnBackMotionLK, kPending},
+    {dvnBackMotionHK, kPending},
+    {dvnBackMotionEx, kPending},
+    {dvnSuperLP, kPending},
+    {1329, kPending},
+    {1330, kPending},
+    {dvnAirSuper, kPending},
+    {1332, kPending},
+    {1333, kPending},
+    {dvnSuperHP, kPending},
+    {1335, kPending},
+    {dvnTopSuperLP, kPending},
+    {1337, kPending},
+    {1338, kPending},
+    {1339, kPending},
+    {1340, kPending},
+    {1341, kPending},
+    {dvnTopSuperHP, kPending},
+    {1343, kPending},
+    {dvnAirDownDownLK, kPending},
+    {dvnAirDownDownHK, kPending},
+    {1346, kPending},
+    {1347, kPending},
+    {dvnForwardHP, kPending},
+    {dvnChargeSuper, kPending},
+    {1350, kPending},
+    {1351, kPending},
+    {dvnLastOwn, kPending},
+};
+static_assert(std::size(kOwnActions) == kDorvanOwnActions);
+
+constexpr kit::KindEntry kKinds[] = {
+    {1, kPendingKind},  {2, kPendingKind},  {3, kPendingKind},  {4, kPendingKind},  {5, kPendingKind},
+    {6, kPendingKind},  {7, kPendingKind},  {8, kPendingKind},  {9, kPendingKind},  {10, kPendingKind},
+    {11, kPendingKind}, {12, kPendingKind}, {13, kPendingKind}, {14, kPendingKind}, {15, kPendingKind},
+    {16, kPendingKind}, {17, kPendingKind}, {18, kPendingKind}, {19, kPendingKind}, {20, kPendingKind},
+    {21, kPendingKind}, {22, kPendingKind}, {23, kPendingKind}, {24, kPendingKind}, {25, kPendingKind},
+    {26, kPendingKind},
+};
+static_assert(std::size(kKinds) == dvkLastKind - dvkFirstKind + 1);
+
+// Kind 1 (his straight shot) may fly 32 at once; every other shot and burst, 1.
+constexpr uint8_t kKindLimits[] = {32, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+constexpr kit::SoundEntry kSounds[] = {
+    {0, "dorvan\\dorvan_01.wav"},         {1, "dorvan\\dorvan_02.wav"},
+    {2, "dorvan\\dorvan_03.wav"},         {3, "dorvan\\dorvan_04.wav"},
+    {4, "dorvan\\dorvan_05.wav"},         {5, "dorvan\\dorvan_06.wav"},
+    {fsJump, "comonse\\jump_normal.wav"}, {fsSwing1, "comonse\\kara01.wav"},
+    {fsSwing2, "comonse\\kara02.wav"},    {fsSwing3, "comonse\\kara03.wav"},
+};
+
+constexpr std::string_view kPalette = "dorvan\\dorvan_PA1.BMP";
+constexpr std::string_view kEffectPalette = "dorvan\\dorvan_eff.BMP";
+
+// Quote q is cells 3q .. 3q + 2; an unused line is empty. Nine quotes, each with a first line.
+constexpr std::string_view kQuoteCells[] = {
+    "Stone does not bend, kid!!",
+    "Neither did you, for long.",
+    "",
+    "Stand up again",
+    "The ground knows my feet now",
+    "Yours it has forgotten..",
+    "I have broken rivers with these.",
+    "You were less.",
+    "",
+    "Weight wins always",
+    "Learn to carry your own...",
+    "",
+    "Slow is not the same",
+    "as weak, as you learned the hard way",
+    "today. Remember it tomorrow, too..",
+    "Was that all you brought",
+    "Bring a wall next time. Or two....",
+    "",
+    "My hammer hand is fine..",
+    "My patience, on the other hand",
+    "is a bit thin.",
+    "Heavy rain..",
+    "Heavy steps, heavy fists... You felt",
+    "all three of them before you fell...",
+    "Mountains do not hurry..",
+    "They simply arrive, stay..",
+    "until everything else has moved away..",
+};
+constexpr uint8_t kQuoteCount = 9;
+static_assert(std::size(kQuoteCells) == 3 * kQuoteCount);
+
+constexpr kit::FighterDef kDorvan{
+    .Name = "dorvan",
+    .CharacterId = kDorvanId,
+    .DefaultOwn = kPending,
+    .DefaultKind = kit::KindData<kDorvanDefaultKind>(),
+    .CpuThink = KIT_CODE(DorvanCpuThink),
+    .GaugeHook = KIT_CODE(DorvanGaugeHook),
+    .Overrides =
+        {
+            .Stand = KIT_CODE(DorvanStand),
+            .Crouch = KIT_CODE(DorvanCrouch),
+            .StandUp = kit::Data<kDorvanStandUp>(),
+            .CrouchDown = kit::Data<kDorvanCrouchDown>(),
+            .TurnStand = kit::Data<kDorvanTurnStand>(),
+            .TurnCrouch = kit::Data<kDorvanTurnCrouch>(),
+            .JumpUp = KIT_CODE(DorvanJumpUp),
+            .JumpForward = KIT_CODE(DorvanJumpForward),
+            .JumpBack = KIT_CODE(DorvanJumpBack),
+            .Land = kit::Data<kDorvanLand>(),
+            .LandLong = kit::Data<kDorvanLongLanding>(),
+            .AirNeutral = KIT_CODE(DorvanAirborne),
+            .AirForward = KIT_CODE(DorvanAirborne),
+            .AirBack = KIT_CODE(DorvanAirborne),
+            .AirAfterAttack = KIT_CODE(DorvanAirborne),
+            .WakeUp = kit::Data<kDorvanWakeUp>(),
+            .BackStep = KIT_CODE(DorvanBackDash),
+            .WalkForward = KIT_CODE(DorvanWalkForward),
+            .WalkBack = KIT_CODE(DorvanWalkBack),
+            .RoundIntro = kPending,
+            .LandRecover = KIT_CODE(DorvanRecovery),
+            .KnockdownRecover = KIT_CODE(DorvanRecovery),
+        },
+    .GroundReader = KIT_CODE(DorvanGroundReader),
+    .CrouchReader = KIT_CODE(DorvanGroundReader),
+    .AirReader = KIT_CODE(DorvanAirReader),
+    .OwnActions = kOwnActions,
+    .Kinds = kKinds,
+    .FirstLimitKind = 1,
+    .KindLimits = kKindLimits,
+    .Sounds = kSounds,
+    .Constants =
+        {
+            .AirDrag = 122,
+            .GroundFriction = 120,
+            .SpeedPercent = 92,
+            .DamageDealtPercent = 100,
+            .DamageTakenPercent = 110,
+            .RoundRecoveryBonus = 5,
+            .RoundMinimumLife = 49,
+            .SwingRate = 4,
+            .SwingAmount = 6,
+            .GuardMaxGainOnCrush = 9000,
+            .StockDamageBonus = 1,
+            .GravityStart = 28,
+            .GravityGrowth = 0.62,
+            .ImpactDamage = 2200,
+            .CpuRange = 7000,
+            .CpuDashMargin = 1400,
+        },
+    .Names =
+        {
+            .PortraitSheet = "NO",
+            .SpriteSheet = "dorvan\\dorvan.GPC",
+            .EffectSheet = "dorvan\\dorvan_eff.GPC",
+            .SpriteData = "dorvan\\dorvan",
+            .EffectData = "dorvan\\dorvan_EFF",
+            .CommonCells = "dorvan\\dorvan.DGE",
+            .Palettes = {kPalette, kPalette, kPalette, kPalette, kPalette, kPalette, kPalette, kPalette},
+            .EffectPalettes = {kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette,
+                               kEffectPalette, kEffectPalette, kEffectPalette},
+        },
+    .QuoteCount = kQuoteCount,
+    .QuoteCells = kQuoteCells,
+    .SpriteSheetHeight = 4800,
+    .EffectSheetHeight = 3200,
+};
+
+}  // namespace
+
+const kit::FighterDef& DorvanDef() { return kDorvan; }
+
+void SetupDorvan(int32_t slot) { kit::ApplyFighterDef(slot, kDorvan); }

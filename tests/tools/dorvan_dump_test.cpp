@@ -1,0 +1,42 @@
+// fighter_dump on dorvan: his whole table in store order, and his long landing band by band.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/tools/fighter_tool_runs.h"
+
+namespace {
+
+using tool_test::HasLine;
+using tool_test::Lines;
+using tool_test::RunDump;
+using tool_test::RunResult;
+
+TEST(DorvanDump, PrintsHisWholeTable) {
+    const RunResult run = RunDump("dorvan");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> lines = Lines(run.Output);
+    for (const char* wanted :
+         {"CharacterId 8", "overrides: 22", "own actions: 63", "sounds: 10", "constants: 16", "names: 22",
+          "quotes: 9 in 27 cells", "heights: SpriteSheetHeight 4800, EffectSheetHeight 3200",
+          "limits: 12 from kind 1: 32 1 1 1 1 1 1 1 1 1 1 1", "object kinds default: default kind"}) {
+        EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
+    }
+    EXPECT_EQ(tool_test::OverrideNumbers(lines), tool_test::kOverrideStoreOrder) << run.Output;
+    // The name is matched whatever its case.
+    EXPECT_EQ(RunDump("DORVAN").Output, run.Output);
+}
+
+TEST(DorvanDump, PrintsHisLongLandingAsBands) {
+    const RunResult run = RunDump("dorvan --action 1306");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> lines = Lines(run.Output);
+    EXPECT_TRUE(HasLine(lines, "action long landing")) << run.Output;
+    EXPECT_TRUE(HasLine(lines, "  0: cell 113; TurnRequest 1, ThrowProtection 2; N{7}")) << run.Output;
+    EXPECT_TRUE(HasLine(lines, "end: at 16 goes to 1")) << run.Output;
+    // The dash is code, not a table.
+    EXPECT_EQ(RunDump("dorvan --action 1305").ExitCode, 2);
+}
+
+}  // namespace
