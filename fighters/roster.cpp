@@ -6,6 +6,7 @@
 #include "fighters/qev/qev.h"
 #include "fighters/thessa/thessa.h"
 #include "fighters/uqa/uqa.h"
+#include "fighters/wyx/wyx.h"
 #include "framework/fighter_setups.h"
 
 namespace {
@@ -21,6 +22,7 @@ constexpr TRosterName kRosterNames[] = {
     {"uqa", UqaDef},
     {"qev", QevDef},
     {"dorvan", DorvanDef},
+    {"wyx", WyxDef},
     {nullptr, nullptr},
 };
 

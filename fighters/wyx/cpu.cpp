@@ -1,0 +1,151 @@
+// Wyx's computer player: it plays her pad (press flags, hold counters and injected history codes) so her
+// readers start the moves exactly as for a human. The number of draws depends on the early stop: three
+// when the call stops after the random buttons, eight otherwise.
+#include <cstdint>
+#include <span>
+
+#include "fighters/kit/kit.h"
+#include "fighters/wyx/wyx.h"
+#include "fighters/wyx/wyx_units.h"
+#include "framework/cpu_helpers.h"
+#include "framework/input_history.h"
+#include "framework/lying_states.h"
+#include "framework/record.h"
+
+namespace {
+
+constexpr int32_t inpDownBack = inpDown | inpBack;
+constexpr int32_t inpDownForward = inpDown | inpForward;
+constexpr int32_t kHoldFrames = 5;
+constexpr int32_t kAnyDistance = INT32_MAX;
+
+// What a draw in [Low, High] does: inject Codes (when the distance is below Below), or press up or back.
+enum class Cue : uint8_t { Inject, PressUp, PressBack };
+struct TCpuRow {
+    int32_t Low;
+    int32_t High;
+    Cue Does;
+    std::span<const int32_t> Codes;
+    int32_t Below = kAnyDistance;
+};
+
+constexpr int32_t kDownDownLP[] = {inpDownPress, inpNeutral, inpDown, inpLP};
+constexpr int32_t kQuarterBackLK[] = {inpDownPress, inpDownBack, inpBackOnly, inpLK};
+constexpr int32_t kQuarterBackHK[] = {inpDownPress, inpDownBack, inpBackOnly, inpHK};
+constexpr int32_t kQuarterForwardHP[] = {inpDownPress, inpDownForward, inpForwardOnly, inpHP};
+constexpr int32_t kForwardTap[] = {inpForwardPress, inpNeutral, inpForward};
+constexpr int32_t kLP[] = {inpLP};
+constexpr int32_t kLK[] = {inpLK};
+constexpr int32_t kHP[] = {inpHP};
+constexpr int32_t kHK[] = {inpHK};
+constexpr int32_t kBackPressLK[] = {inpDown, inpBackPress, inpLK};
+constexpr int32_t kBackPressHK[] = {inpDown, inpBackPress, inpHK};
+constexpr int32_t kDownBackTwice[] = {inpDownPress, inpBack, inpDownOnly, inpBackOnly, inpLP};
+constexpr int32_t kDownForwardTwice[] = {inpDownPress,   inpDownForward, inpForward, inpDownPress,
+                                         inpDownForward, inpForwardOnly, inpLP};
+
+constexpr TCpuRow kFirstRows[] = {
+    {0, 1, Cue::Inject, kDownDownLP},
+    {5, 6, Cue::Inject, kQuarterBackLK},
+    {10, 11, Cue::Inject, kQuarterForwardHP},
+    {15, 16, Cue::Inject, kForwardTap},
+    {40, 49, Cue::Inject, kLP},
+    {50, 59, Cue::Inject, kLK},
+    {60, 69, Cue::Inject, kHP},
+    {70, 79, Cue::Inject, kHK},
+    {80, 89, Cue::PressUp, {}},
+    {90, 99, Cue::PressBack, {}},
+    {110, 111, Cue::Inject, kBackPressLK, 9600},
+};
+
+// The throw input (20..22) is not a row: it also clears the pad.
+constexpr TCpuRow kSecondRows[] = {
+    {0, 1, Cue::Inject, kDownDownLP},
+    {10, 11, Cue::Inject, kQuarterBackHK},
+    {30, 31, Cue::Inject, kDownDownLP},
+    {40, 49, Cue::Inject, kLP},
+    {50, 59, Cue::Inject, kLK},
+    {60, 69, Cue::Inject, kHP},
+    {70, 79, Cue::Inject, kHK},
+    {80, 89, Cue::PressUp, {}},
+    {90, 99, Cue::PressBack, {}},
+    {100, 104, Cue::Inject, kDownBackTwice, 8400},
+    {105, 106, Cue::Inject, kDownForwardTwice, 3200},
+    {110, 113, Cue::Inject, kBackPressHK, 8300},
+};
+
+bool In(int32_t r, int32_t lo, int32_t hi) { return r >= lo && r <= hi; }
+
+void Play(int32_t slot, std::span<const TCpuRow> rows, int32_t r, int32_t d) {
+    TFighterRecord& own = FighterRecords[slot];
+    for (const TCpuRow& row : rows) {
+        if (!In(r, row.Low, row.High) || d >= row.Below) continue;
+        switch (row.Does) {
+            case Cue::Inject: InjectInputHistory(slot, row.Codes); break;
+            case Cue::PressUp: own.PressUp = 1; break;
+            case Cue::PressBack: own.PressBack = 1; break;
+        }
+    }
+}
+
+// LP and LK together on a wiped pad: the throw.
+void ThrowInput(int32_t slot) {
+    TFighterRecord& own = FighterRecords[slot];
+    ClearInputHistories(slot);
+    own.PressLP = 1;
+    own.PressLK = 1;
+    kit::Inject(slot, {inpLP});
+    own.HoldLK = 2;
+}
+
+// The third draw takes back some of the presses.
+void TakeBack(int32_t slot, int32_t r) {
+    TFighterRecord& own = FighterRecords[slot];
+    if (In(r, 0, 2)) ClearInputHistories(slot);
+    if (In(r, 20, 29)) own.PressLP = 0;
+    if (In(r, 30, 39)) own.PressLK = 0;
+    if (In(r, 40, 59)) own.PressHP = 0;
+    if (In(r, 60, 79)) own.PressHK = 0;
+    if (In(r, 80, 89)) own.PressUp = 0;
+    if (In(r, 90, 99)) own.PressBack = 0;
+}
+
+}  // namespace
+
+void WyxCpuThink(int32_t slot) {
+    if (slot != 0 && slot != 1) return;
+    TFighterRecord& own = FighterRecords[slot];
+    const TFighterRecord& opp = FighterRecords[OpponentSlot(slot)];
+    const int32_t d = kit::AbsDx(slot);
+
+    ClearPadState(slot);
+    if (d > own.CpuRange) own.HoldForward = kHoldFrames;
+    if (static_cast<int64_t>(d) - own.CpuRange > own.CpuDashMargin) {
+        if (kit::OpponentToRight(slot)) {
+            kit::ShortInject(slot, {inpRightPress, inpNeutral, inpRightPress});
+        } else {
+            kit::ShortInject(slot, {inpLeftPress, inpNeutral, inpLeftPress});
+        }
+    }
+    CpuRandomButtons(slot);
+    if (kit::Draw(100) <= 23) return;
+    if (kit::Draw(100) < 21) own.HoldDown = kHoldFrames;
+    Play(slot, kFirstRows, kit::Draw(150), d);
+    const int32_t second = kit::Draw(150);
+    if (In(second, 20, 22)) ThrowInput(slot);
+    Play(slot, kSecondRows, second, d);
+    TakeBack(slot, kit::Draw(300));
+    if (kit::Draw(6) == 0 && (opp.Action == kLyingDownAction || opp.Action == kLyingUntouchableAction)) {
+        ClearInputHistories(slot);
+    }
+}
+
+void WyxGaugeHook(int32_t slot) {
+    if (slot != 0 && slot != 1) return;
+    TFighterRecord& r = FighterRecords[slot];
+    r.ExtraGaugeVisible = 0;
+    r.ExtraGaugeValue = 0;
+    r.ExtraGaugeMax = 300;
+    r.ExtraGaugeColour = 231;
+    r.ExtraGaugeStyle = 0;
+}
