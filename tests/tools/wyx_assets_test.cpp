@@ -4,9 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "engine/fighter_loading.h"
 #include "fighters/kit/fighter_def.h"
@@ -16,47 +14,17 @@
 #include "framework/sound_banks.h"
 #include "platform/files.h"
 #include "render/devices.h"
-#include "tools/assets/generate.h"
-#include "tools/assets/manifest.h"
+#include "tests/tools/fighter_tool_runs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Every file her load opens, as her table spells it.
-std::vector<std::string> WyxFiles() {
-    const kit::FighterDef& def = WyxDef();
-    const kit::FighterNames& n = def.Names;
-    std::vector<std::string> files = {
-        std::string(n.SpriteSheet),         std::string(n.EffectSheet),
-        std::string(n.CommonCells),         std::string(n.Palettes[0]),
-        std::string(n.EffectPalettes[0]),   std::string(n.SpriteData) + ".SPT",
-        std::string(n.SpriteData) + ".CRR", std::string(n.SpriteData) + ".axs",
-        std::string(n.EffectData) + ".SPT", std::string(n.EffectData) + ".CRR",
-    };
-    for (const kit::SoundEntry& s : def.Sounds) files.emplace_back(s.Path);
-    return files;
-}
-
-const assetkit::TAssetEntry* EntryFor(const std::string& name) {
-    for (const assetkit::TAssetEntry& e : assetkit::Manifest()) {
-        if (assetkit::FileNameFor(e.Name) == assetkit::FileNameFor(name)) return &e;
-    }
-    return nullptr;
-}
-
 TEST(WyxAssets, TheGeneratorMakesEveryFileSheLoads) {
     const fs::path dir = fs::temp_directory_path() / ("torve-wyx-assets-" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    for (const std::string& name : WyxFiles()) {
-        const assetkit::TAssetEntry* entry = EntryFor(name);
-        ASSERT_NE(entry, nullptr) << name << " is not generated";
-        const fs::path file = dir / assetkit::FileNameFor(entry->Name);
-        fs::create_directories(file.parent_path());
-        const std::vector<uint8_t> bytes = assetkit::BuildFile(*entry);
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
+    const std::string missing = tool_test::GenerateFilesOf(dir, WyxDef());
+    ASSERT_EQ(missing, "") << missing << " is not generated";
     plat::SetDataFolder(dir.string());
     ASSERT_TRUE(CreateDirectX()) << DeviceStatusLine;
     // The game does not load her yet: she is registered for this test only.

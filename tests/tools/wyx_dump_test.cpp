@@ -1,50 +1,17 @@
 // fighter_dump on wyx: her whole table in store order, and her landing band by band.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "tests/tools/fighter_tool_runs.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct RunResult {
-    int ExitCode;
-    std::string Output;
-};
-
-RunResult RunDump(const std::string& arguments) {
-    const std::string tool = (fs::path(plat::ExecutableFolder()) / ".." / "tools" / "fighter_dump").string();
-    RunResult result{-1, ""};
-    std::FILE* pipe = ::popen(("'" + tool + "' " + arguments + " 2>&1").c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.Output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-bool HasLine(const std::vector<std::string>& lines, const std::string& wanted) {
-    for (const std::string& l : lines) {
-        if (l == wanted) return true;
-    }
-    return false;
-}
+using tool_test::HasLine;
+using tool_test::Lines;
+using tool_test::RunDump;
+using tool_test::RunResult;
 
 TEST(WyxDump, PrintsHerWholeTable) {
     const RunResult run = RunDump("wyx");
@@ -56,15 +23,7 @@ TEST(WyxDump, PrintsHerWholeTable) {
           "limits: 7 from kind 1: 32 1 1 1 1 1 1", "  GravityGrowth 0.08", "  PortraitSheetName NO"}) {
         EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
     }
-    // The overrides in the order the setup stores them.
-    const int order[] = {1,  20, 30, 10, 31,  32,  40,  41,  42,  80,  81,
-                         60, 50, 70, 71, 450, 700, 480, 490, 580, 590, 600};
-    size_t at = 0;
-    while (at < lines.size() && lines[at] != "overrides: 22") ++at;
-    ASSERT_LT(at + 22, lines.size());
-    for (size_t i = 0; i < 22; ++i) {
-        EXPECT_EQ(std::stoi(lines[at + 1 + i]), order[i]) << lines[at + 1 + i];
-    }
+    EXPECT_EQ(tool_test::OverrideNumbers(lines), tool_test::kOverrideStoreOrder) << run.Output;
 }
 
 TEST(WyxDump, PrintsHerLandingAsBands) {
