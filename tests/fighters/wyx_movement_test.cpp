@@ -118,6 +118,7 @@ TEST_F(WyxMovement, DashJumpCancelsStartTheJumpAtDifferentFrames) {
     Own().VelocityX = 1000;
     Frame();
     EXPECT_EQ(Own().VelocityX, 1000);
+    EXPECT_EQ(Own().TurnRequest, 0);
     // Frame 6 is too early.
     Clean();
     Enter(0, wyxBackDash, 6);
@@ -134,6 +135,7 @@ TEST_F(WyxMovement, DashJumpCancelsStartTheJumpAtDifferentFrames) {
     Own().VelocityX = 1000;
     Frame();
     EXPECT_EQ(Own().VelocityX, 750);
+    EXPECT_EQ(Own().TurnRequest, 1);
 }
 
 TEST_F(WyxMovement, TheDashesEndAndOfferTheirAttacks) {
