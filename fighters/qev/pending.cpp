@@ -1,4 +1,4 @@
-// Stand-ins for qev's attacks, specials, supers, throws, round-start pose and objects, which come later:
+// Stand-ins for qev's specials, supers, throws, round-start pose and objects, which come later:
 // an action returns to standing at once with its groups closed and its attack off, and an object kind
 // frees its object on its first call, as the default kind does.
 #include "fighters/kit/kit.h"

@@ -1,9 +1,10 @@
-// Qev's setup: one table that the kit stores into his side's record. His attacks, specials, supers,
-// throws, round-start pose and objects are stand-ins for now (pending.cpp).
+// Qev's setup: one table that the kit stores into his side's record. His specials, supers, throws,
+// round-start pose and objects are stand-ins for now (pending.cpp).
 #include <iterator>
 #include <string_view>
 
 #include "fighters/kit/kit.h"
+#include "fighters/qev/normals.h"
 #include "fighters/qev/qev.h"
 #include "fighters/qev/qev_units.h"
 #include "framework/sound_banks.h"
@@ -16,41 +17,41 @@ constexpr kit::Routine kLongLanding = kit::Data<kQevLongLanding>();
 constexpr kit::KindRoutine kFreeObject = KIT_KIND(QevFreeObject);
 
 constexpr kit::OwnAction kOwnActions[] = {
-    {qevStandLP, kPending},
-    {qevStandLK, kPending},
-    {qevFarHK, kPending},
-    {qevCloseHP, kPending},
-    {qevFarHP, kPending},
-    {qevForwardLP, kPending},
+    {qevStandLP, kit::Data<kQevJab>()},
+    {qevStandLK, kit::Data<kQevStandLK>()},
+    {qevFarHK, kit::Data<kQevStandHK>()},
+    {qevCloseHP, kit::Data<kQevCloseHP>()},
+    {qevFarHP, kit::Data<kQevFarHP>()},
+    {qevForwardLP, kit::Data<kQevForwardLP>()},
     {qevMaxSuperLight, kPending},
     {qevMaxSuperHeavy, kPending},
     {qevSuperLK, kPending},
     {qevSuperHK, kPending},
-    {qevCrouchLP, kPending},
-    {qevCrouchLK, kPending},
-    {qevCrouchHP, kPending},
-    {qevCrouchHK, kPending},
-    {qevCloseHK, kPending},
+    {qevCrouchLP, kit::Data<kQevCrouchLP>()},
+    {qevCrouchLK, kit::Data<kQevCrouchLK>()},
+    {qevCrouchHP, kit::Data<kQevCrouchHP>()},
+    {qevCrouchHK, kit::Data<kQevCrouchHK>()},
+    {qevCloseHK, kit::Data<kQevStandHK>()},
     {qevAirDiveSuper, kPending},
-    {qevAirLP, kPending},
-    {qevAirHP, kPending},
-    {qevAirLK, kPending},
-    {qevAirHK, kPending},
+    {qevAirLP, kit::Data<kQevAirLP>()},
+    {qevAirHP, kit::Data<kQevAirHP>()},
+    {qevAirLK, kit::Data<kQevAirLK>()},
+    {qevAirHK, kit::Data<kQevAirHK>()},
     {qevSecondJumpUp, KIT_CODE(QevSecondJumpUp)},
     {qevSecondJumpForward, KIT_CODE(QevSecondJumpForward)},
     {qevSecondJumpBack, KIT_CODE(QevSecondJumpBack)},
     {qevDash, KIT_CODE(QevDash)},
     {qevLongLanding, kLongLanding},
-    {qevDashHP, kPending},
-    {qevDashHK, kPending},
+    {qevDashHP, kit::Data<kQevDashHP>()},
+    {qevDashHK, kit::Data<kQevDashHK>()},
     {qevThrow, kPending},
     {qevThrowFirst, kPending},
     {qevThrowSecond, kPending},
     {qevAirThrow, kPending},
     {qevAirThrowFirst, kPending},
     {qevAirThrowSecond, kPending},
-    {qevDashLP, kPending},
-    {qevDashLK, kPending},
+    {qevDashLP, kit::Data<kQevDashLP>()},
+    {qevDashLK, kit::Data<kQevDashLK>()},
     {qevBackStep, kBackStep},
     // The specials, their follow-ups, the supers and the super chain, 1325..1356.
     {1325, kPending},
@@ -72,7 +73,7 @@ constexpr kit::OwnAction kOwnActions[] = {
     {1341, kPending},
     {1342, kPending},
     {1343, kPending},
-    {1344, kPending},
+    {qevCrouchSpecial, kit::Data<kQevSlide>()},
     {1345, kPending},
     {1346, kPending},
     {1347, kPending},
@@ -129,7 +130,7 @@ constexpr std::string_view kQuoteCells[] = {
 constexpr kit::FighterDef kQev{
     .Name = "qev",
     .CharacterId = kQevId,
-    .DefaultOwn = kPending,
+    .DefaultOwn = kit::Data<kQevJab>(),
     .DefaultKind = kFreeObject,
     .CpuThink = KIT_CODE(QevCpuThink),
     .GaugeHook = KIT_CODE(QevGaugeHook),

@@ -256,14 +256,14 @@ TEST_F(QevCpu, PlaysAgainstThessaThroughHisOwnReaders) {
     Opp().IsComputer = 1;
     RandSeed = 25;
     bool seen[actCount] = {};
-    for (int32_t i = 0; i < 3000; ++i) {
+    for (int32_t i = 0; i < 6000; ++i) {
         StepSandboxFrame();
         if (Own().Action >= 0 && Own().Action < actCount) seen[Own().Action] = true;
     }
     // Walks, crouches, jumps and second jumps, dashes and back steps, and the crouching special that
-    // answers her sweep (1294 in her numbering too). His attacks are still stand-ins, over within a frame.
+    // answers her sweep (1294 in her numbering too), and his normals played out.
     for (int32_t a : {actWalkForward, actCrouchDown, actJumpUp, actAirNeutral, qevSecondJumpUp, qevDash,
-                      qevBackStep, qevCrouchSpecial}) {
+                      qevBackStep, qevCrouchSpecial, qevStandLP, qevCrouchLK}) {
         EXPECT_TRUE(seen[a]) << a;
     }
 }

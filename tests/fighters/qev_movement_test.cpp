@@ -491,8 +491,9 @@ TEST_F(QevSecondJumpPlay, OnePressOfUpInTheAirGivesOneSecondJump) {
 }
 
 TEST_F(QevSecondJumpPlay, StandInsReturnToStandingAtOnce) {
-    Hold(padkLP, 1);
-    // The jab's stand-in ran and asked for the stand, which starts over at frame 0.
+    Enter(0, qevRollLP);
+    Hold(0, 1);
+    // The roll's stand-in ran and asked for the stand, which starts over at frame 0.
     EXPECT_EQ(Own().Action, actStand);
     EXPECT_EQ(Own().ActionFrame, 0);
     EXPECT_EQ(Own().AttackOff, 1);
