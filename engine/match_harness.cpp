@@ -20,6 +20,7 @@
 #include "framework/random.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
+#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/pump.h"
@@ -130,11 +131,9 @@ bool ParseButtons(const std::string& word, uint16_t* buttons) {
 }
 
 bool ReadTextFile(const std::string& path, std::string* text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    *text = buffer.str();
+    std::vector<uint8_t> bytes;
+    if (!plat::ReadRegularFile(path, plat::kDefaultMaxFileBytes, &bytes, nullptr)) return false;
+    text->assign(bytes.begin(), bytes.end());
     return true;
 }
 
@@ -313,10 +312,12 @@ bool LoadScripts(const TBattleOptions& o, std::FILE* err) {
         if (o.Scripts[side].empty()) continue;
         std::string text;
         std::string error;
-        if (!ReadTextFile(o.Scripts[side], &text)) {
-            std::fprintf(err, "battle: cannot read the script %s\n", o.Scripts[side].c_str());
+        std::vector<uint8_t> bytes;
+        if (!plat::ReadRegularFile(o.Scripts[side], plat::kMaxScriptBytes, &bytes, &error)) {
+            std::fprintf(err, "battle: cannot load the script: %s\n", error.c_str());
             return false;
         }
+        text.assign(bytes.begin(), bytes.end());
         if (!ParseButtonScript(text, o.Scripts[side], &Run.Scripts[side], &error)) {
             std::fprintf(err, "battle: %s\n", error.c_str());
             return false;
@@ -408,6 +409,7 @@ bool ParseButtonScript(const std::string& text, const std::string& name, std::ve
     int32_t number = 0;
     while (std::getline(lines, line)) {
         ++number;
+        const std::string whole = line;
         const size_t hash = line.find('#');
         if (hash != std::string::npos) line.erase(hash);
         std::stringstream words(line);
@@ -419,9 +421,9 @@ bool ParseButtonScript(const std::string& text, const std::string& name, std::ve
         TScriptStep step;
         if (!ParseInt(frameWord.c_str(), 0, INT64_MAX, &frame) || !(words >> buttonWord) ||
             (words >> extra) || !ParseButtons(buttonWord, &step.Buttons)) {
-            *error = name + ":" + std::to_string(number) +
-                     ": expected FRAME BUTTONS (up, down, left, right, " +
-                     "b1..b8, start joined by '+', or none)";
+            *error = name + ":" + std::to_string(number) + ": \"" + plat::ShownScriptLine(whole) +
+                     "\": expected FRAME BUTTONS (up, down, left, right, b1..b8, start joined by '+', " +
+                     "or none)";
             return false;
         }
         step.Frame = static_cast<uint64_t>(frame);

@@ -1,10 +1,6 @@
 #include "framework/tunnel_table.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "framework/float_convert.h"
@@ -39,40 +35,6 @@ void PutInt32(uint8_t* p, int32_t v) {
 int32_t GetInt32(const uint8_t* p) {
     return static_cast<int32_t>(uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 |
                                 uint32_t{p[3]} << 24);
-}
-
-bool WriteWholeFile(const std::string& targetPath, std::span<const uint8_t> data, std::string* error) {
-    auto fail = [&](const char* what, int err) {
-        if (error) *error = "cannot write " + targetPath + ": " + what + ": " + std::strerror(err);
-        return false;
-    };
-    // A temporary of our own beside the target, so the rename replaces the file in one step.
-    std::string temp;
-    std::FILE* f = nullptr;
-    for (int attempt = 0; attempt < 100 && !f; ++attempt) {
-        temp = targetPath + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".tmp";
-        f = std::fopen(temp.c_str(), "wbx");
-        if (!f && errno != EEXIST) break;
-    }
-    if (!f) return fail("cannot create a temporary file", errno);
-    const size_t written = std::fwrite(data.data(), 1, data.size(), f);
-    const int writeErr = errno;
-    if (written != data.size() || std::fflush(f) != 0) {
-        std::fclose(f);
-        std::remove(temp.c_str());
-        return fail("write failed", writeErr);
-    }
-    if (std::fclose(f) != 0) {
-        const int err = errno;
-        std::remove(temp.c_str());
-        return fail("close failed", err);
-    }
-    if (std::rename(temp.c_str(), targetPath.c_str()) != 0) {
-        const int err = errno;
-        std::remove(temp.c_str());
-        return fail("rename failed", err);
-    }
-    return true;
 }
 
 }  // namespace
@@ -138,10 +100,10 @@ bool DecodeTunnelTables(std::span<const uint8_t> image) {
     return true;
 }
 
-bool BuildTunnelTable(const std::string& targetPath, std::string* error) {
+bool BuildTunnelTable(plat::Root root, std::string_view name, std::string* error) {
     ComputeTunnelTables();
     const std::vector<uint8_t> image = EncodeTunnelTables();
-    return WriteWholeFile(targetPath, image, error);
+    return plat::WriteFileAtomic(root, name, image, error);
 }
 
 TTunnelTableSource LoadTunnelTables() {
@@ -151,10 +113,6 @@ TTunnelTableSource LoadTunnelTables() {
         DecodeTunnelTables(image)) {
         return TTunnelTableSource::Read;
     }
-    const std::optional<std::string> target = plat::ResolveForWrite(plat::Root::Executable, kTunnelTableFile);
-    if (!target) {
-        ComputeTunnelTables();
-        return TTunnelTableSource::Unsaved;
-    }
-    return BuildTunnelTable(*target) ? TTunnelTableSource::Written : TTunnelTableSource::Unsaved;
+    return BuildTunnelTable(plat::Root::Executable, kTunnelTableFile) ? TTunnelTableSource::Written
+                                                                      : TTunnelTableSource::Unsaved;
 }

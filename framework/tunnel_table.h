@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/files.h"
 
 struct TTunnelPoint {
     int32_t X;
@@ -35,10 +38,10 @@ void ComputeTunnelTables();
 std::vector<uint8_t> EncodeTunnelTables();
 // Takes a file image into the tables; false, with the tables untouched, unless it is exactly one image.
 bool DecodeTunnelTables(std::span<const uint8_t> image);
-// Computes the tables and writes them to targetPath (a file-system path) through a temporary file and a
-// rename, so a reader never sees half a file. False with a reason when it cannot be written; the
-// computed tables stay either way.
-bool BuildTunnelTable(const std::string& targetPath, std::string* error = nullptr);
+// Computes the tables and writes them as the named file under root, atomically like every save, so a
+// reader never sees half a file. False with a reason when it cannot be written; the computed tables
+// stay either way.
+bool BuildTunnelTable(plat::Root root, std::string_view name, std::string* error = nullptr);
 // Start-up: reads "tunneltable.tbl" from the executable's folder, or builds and stores it when it is
 // missing, unreadable or of the wrong size.
 TTunnelTableSource LoadTunnelTables();

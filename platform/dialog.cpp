@@ -1,9 +1,11 @@
 #include "platform/dialog.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/reset.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace plat {
 namespace {
@@ -29,6 +31,13 @@ void ShowMessageBox(const std::string& caption, const std::string& text, BoxIcon
     if (gBoxes.size() == kMaxRecordedBoxes) gBoxes.erase(gBoxes.begin());
     gBoxes.push_back(RecordedBox{caption, text, icon});
     detail::ActiveBackend().messageBox(caption, text, icon);
+}
+
+void TellProblem(const std::string& caption, const std::string& text) {
+    // Without a window the box itself is the stderr line.
+    if (!detail::ActiveBackend().headless && detail::CurrentWindowOptions().dialogs)
+        std::fprintf(stderr, "torve: %s\n", text.c_str());
+    ShowMessageBox(caption, text, BoxIcon::Warning);
 }
 
 int32_t MessageBoxCount() { return static_cast<int32_t>(gBoxes.size()); }

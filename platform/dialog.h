@@ -9,6 +9,9 @@ namespace plat {
 enum class BoxIcon : uint8_t { None, Information, Warning, Error };
 
 void ShowMessageBox(const std::string& caption, const std::string& text, BoxIcon icon);
+// A problem the player must hear of (a damaged file, a failed save): one line on stderr always, and in a
+// window the box as well.
+void TellProblem(const std::string& caption, const std::string& text);
 
 struct RecordedBox {
     std::string caption;

@@ -3,9 +3,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -135,6 +137,66 @@ bool WriteAll(int fd, std::span<const uint8_t> data) {
     return true;
 }
 
+// Every save writes ".<name>.<pid>.<n>.tmp" beside its target: hidden, and the process that made it can
+// be told from the name, so the leftovers of a killed save can be found and removed.
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+std::string TemporaryName(const std::string& base, pid_t pid, int attempt) {
+    return "." + base + "." + std::to_string(pid) + "." + std::to_string(attempt) +
+           std::string(kTemporarySuffix);
+}
+
+// Takes the decimal number after the last dot of text (which loses it and the dot); false when there is
+// none.
+bool TakeNumberAfterLastDot(std::string_view* text, uint64_t* number) {
+    const size_t dot = text->rfind('.');
+    if (dot == std::string_view::npos || dot + 1 == text->size() || text->size() - dot > 12) return false;
+    uint64_t value = 0;
+    for (const char c : text->substr(dot + 1)) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    *number = value;
+    *text = text->substr(0, dot);
+    return true;
+}
+
+// The process id in a temporary file's name; 0 when the name is not one of ours.
+pid_t TemporaryOwner(std::string_view name) {
+    if (name.size() < 2 || name[0] != '.' || !name.ends_with(kTemporarySuffix)) return 0;
+    std::string_view rest = name.substr(0, name.size() - kTemporarySuffix.size());
+    uint64_t attempt = 0;
+    uint64_t pid = 0;
+    if (!TakeNumberAfterLastDot(&rest, &attempt) || !TakeNumberAfterLastDot(&rest, &pid)) return 0;
+    if (rest.size() < 2 || pid == 0 || pid > static_cast<uint64_t>(INT32_MAX)) return 0;
+    return static_cast<pid_t>(pid);
+}
+
+bool ProcessGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// Removes the temporary files of dead processes directly inside folder; the names of subfolders are
+// collected when wanted.
+int32_t RemoveStaleIn(const std::string& folder, std::vector<std::string>* subfolders) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    int32_t removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..") continue;
+        const std::string path = Join(folder, std::string(name));
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            if (subfolders) subfolders->push_back(path);
+            continue;
+        }
+        const pid_t owner = S_ISREG(st.st_mode) ? TemporaryOwner(name) : 0;
+        if (owner != 0 && owner != ::getpid() && ProcessGone(owner) && ::unlink(path.c_str()) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
 }  // namespace
 
 std::string ExecutablePath() { return GetModulePath(); }
@@ -194,6 +256,96 @@ bool FileExists(Root root, std::string_view name) {
     return ::stat(path->c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+namespace {
+
+// Opens path for reading without waiting: a FIFO or a device named like a data file would otherwise
+// block the open (or the first read) forever. The type is checked on the open descriptor, so nothing
+// can swap the file between the check and the read. -1 with an error naming the file when it is not a
+// regular file.
+int OpenRegularFile(const std::string& path, std::string_view shown, uint64_t* size, std::string* error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, "cannot open file " + Quoted(shown) + " (" + path + "): " + ErrnoText(errno));
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        SetError(error, "file " + Quoted(shown) + " (" + path + ") is not a regular file");
+        return -1;
+    }
+    *size = static_cast<uint64_t>(std::max<off_t>(st.st_size, 0));
+    return fd;
+}
+
+// Reads fd from its start into out until the end or until out holds limit bytes. A file larger than
+// limit fails when whole is set (probing one byte more, as the file may grow while it is read);
+// otherwise the first limit bytes are kept.
+bool ReadOpenFile(int fd, const std::string& path, std::string_view shown, uint64_t statSize, size_t limit,
+                  bool whole, std::vector<uint8_t>* out, std::string* error) {
+    out->resize(static_cast<size_t>(std::min<uint64_t>(statSize, limit)));
+    size_t done = 0;
+    for (;;) {
+        if (done == out->size()) {
+            if (done >= limit) {
+                if (!whole) break;
+                uint8_t probe;
+                const ssize_t n = ::read(fd, &probe, 1);
+                if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+                if (n == 0) break;
+                out->clear();
+                SetError(error,
+                         n < 0 ? "cannot read file " + Quoted(shown) + " (" + path + "): " + ErrnoText(errno)
+                               : "file " + Quoted(shown) + " (" + path + ") grew past the " +
+                                     std::to_string(limit) + " bytes allowed");
+                return false;
+            }
+            out->resize(std::min(limit, std::max<size_t>(done * 2, done + 4096)));
+        }
+        const ssize_t n = ::read(fd, out->data() + done, out->size() - done);
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN) continue;
+            const int err = errno;
+            out->clear();
+            SetError(error, "cannot read file " + Quoted(shown) + " (" + path + "): " + ErrnoText(err));
+            return false;
+        }
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    out->resize(done);
+    return true;
+}
+
+bool ReadPath(const std::string& path, std::string_view shown, size_t limit, bool whole,
+              std::vector<uint8_t>* out, uint64_t* fileSize, std::string* error) {
+    uint64_t size = 0;
+    const int fd = OpenRegularFile(path, shown, &size, error);
+    if (fd < 0) return false;
+    if (whole && size > limit) {
+        ::close(fd);
+        SetError(error, "file " + Quoted(shown) + " (" + path + ") is " + std::to_string(size) +
+                            " bytes, more than the " + std::to_string(limit) + " allowed");
+        return false;
+    }
+    const bool ok = ReadOpenFile(fd, path, shown, size, limit, whole, out, error);
+    ::close(fd);
+    if (fileSize) *fileSize = std::max<uint64_t>(size, out->size());
+    return ok;
+}
+
+}  // namespace
+
+bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>* out,
+                     std::string* error) {
+    if (out) out->clear();
+    if (!out) {
+        SetError(error, "no buffer to read file " + Quoted(path) + " into");
+        return false;
+    }
+    return ReadPath(path, path, maxBytes, true, out, nullptr, error);
+}
+
 bool ReadWholeFile(Root root, std::string_view name, std::vector<uint8_t>* out, std::string* error,
                    size_t maxBytes) {
     if (out) out->clear();
@@ -206,58 +358,23 @@ bool ReadWholeFile(Root root, std::string_view name, std::vector<uint8_t>* out, 
         SetError(error, "no buffer to read file " + Quoted(name) + " into");
         return false;
     }
-    const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        SetError(error, "cannot open file " + Quoted(name) + " (" + *path + "): " + ErrnoText(errno));
+    return ReadPath(*path, name, maxBytes, true, out, nullptr, error);
+}
+
+bool ReadFilePrefix(Root root, std::string_view name, size_t maxBytes, std::vector<uint8_t>* out,
+                    uint64_t* fileSize, std::string* error) {
+    if (out) out->clear();
+    if (fileSize) *fileSize = 0;
+    const std::optional<std::string> path = Resolve(root, name);
+    if (!path) {
+        SetError(error, "cannot find file " + Quoted(name) + " in " + RootFolder(root));
         return false;
     }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        SetError(error, "file " + Quoted(name) + " (" + *path + ") is not a regular file");
+    if (!out) {
+        SetError(error, "no buffer to read file " + Quoted(name) + " into");
         return false;
     }
-    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
-        ::close(fd);
-        SetError(error, "file " + Quoted(name) + " (" + *path + ") is " + std::to_string(st.st_size) +
-                            " bytes, more than the " + std::to_string(maxBytes) + " allowed");
-        return false;
-    }
-    // Read until the end rather than trusting the size: the file may change while it is read.
-    out->resize(static_cast<size_t>(st.st_size));
-    size_t done = 0;
-    for (;;) {
-        if (done == out->size()) {
-            if (done >= maxBytes) {
-                // One byte more would pass the cap; find out whether there is one.
-                uint8_t probe;
-                const ssize_t n = ::read(fd, &probe, 1);
-                if (n < 0 && errno == EINTR) continue;
-                if (n == 0) break;
-                ::close(fd);
-                out->clear();
-                SetError(error, n < 0 ? "cannot read file " + Quoted(name) + ": " + ErrnoText(errno)
-                                      : "file " + Quoted(name) + " (" + *path + ") grew past the " +
-                                            std::to_string(maxBytes) + " bytes allowed");
-                return false;
-            }
-            out->resize(std::min(maxBytes, std::max<size_t>(done * 2, done + 4096)));
-        }
-        const ssize_t n = ::read(fd, out->data() + done, out->size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            out->clear();
-            SetError(error, "cannot read file " + Quoted(name) + " (" + *path + "): " + ErrnoText(err));
-            return false;
-        }
-        if (n == 0) break;
-        done += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    out->resize(done);
-    return true;
+    return ReadPath(*path, name, maxBytes, false, out, fileSize, error);
 }
 
 bool WriteFileAtomic(Root root, std::string_view name, std::span<const uint8_t> data, std::string* error) {
@@ -279,8 +396,7 @@ bool WriteFileAtomic(Root root, std::string_view name, std::span<const uint8_t> 
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = Join(folder,
-                    "." + base + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".tmp");
+        temp = Join(folder, TemporaryName(base, ::getpid(), attempt));
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -333,6 +449,13 @@ bool RemoveFile(Root root, std::string_view name, std::string* error) {
         return false;
     }
     return true;
+}
+
+int32_t RemoveStaleTemporaryFiles(Root root) {
+    std::vector<std::string> subfolders;
+    int32_t removed = RemoveStaleIn(RootFolder(root), &subfolders);
+    for (const std::string& folder : subfolders) removed += RemoveStaleIn(folder, nullptr);
+    return removed;
 }
 
 }  // namespace plat

@@ -34,13 +34,26 @@ std::optional<std::string> Resolve(Root root, std::string_view name);
 std::optional<std::string> ResolveForWrite(Root root, std::string_view name);
 
 bool FileExists(Root root, std::string_view name);
-// Reads the whole file; fails with an error naming the file when it is missing, unreadable or larger
-// than maxBytes.
+// Every read of a file from outside goes through these. The file is opened without waiting and read
+// only when it is a regular file: a FIFO, a device or a folder under a data file's name is a load error
+// naming it, never a hang.
+inline constexpr size_t kDefaultMaxFileBytes = size_t{8} << 20;
+// Reads the whole file; fails with an error naming the file when it is missing, unreadable, not a
+// regular file or larger than maxBytes.
 bool ReadWholeFile(Root root, std::string_view name, std::vector<uint8_t>* out, std::string* error,
-                   size_t maxBytes = 64u << 20);
+                   size_t maxBytes = kDefaultMaxFileBytes);
+// The same for a path given as it is (a command-line file), named by that path in errors.
+bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>* out, std::string* error);
+// Reads at most the first maxBytes of the file (a format whose readers ignore what lies beyond);
+// fileSize gets the file's whole size. Same failures as ReadWholeFile, except for the size.
+bool ReadFilePrefix(Root root, std::string_view name, size_t maxBytes, std::vector<uint8_t>* out,
+                    uint64_t* fileSize, std::string* error);
 // Writes through a temporary file in the same folder and renames it over the target, so a failed write
 // never leaves a half-written file behind.
 bool WriteFileAtomic(Root root, std::string_view name, std::span<const uint8_t> data, std::string* error);
+// Removes the temporary files that saves killed before their rename left in the root folder and its
+// subfolders, when the process that made them is gone. Returns how many were removed.
+int32_t RemoveStaleTemporaryFiles(Root root);
 // Deletes the regular file the name resolves to (the same lookup as a read). Fails with an error naming
 // the file when there is none or it cannot be deleted; folders are never deleted.
 bool RemoveFile(Root root, std::string_view name, std::string* error);

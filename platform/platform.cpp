@@ -61,6 +61,10 @@ bool ParsePlatformOptions(int* argc, char** argv, PlatformOptions* options, std:
             options->headless = true;
         } else if (std::strcmp(arg, "--data") == 0) {
             if (!takeValue(&options->dataFolder)) return false;
+            if (options->dataFolder.empty()) {
+                if (error) *error = "option --data needs a folder, not an empty name";
+                return false;
+            }
         } else if (std::strcmp(arg, "--script") == 0) {
             if (!takeValue(&options->scriptPath)) return false;
         } else if (std::strcmp(arg, "--dump") == 0) {

@@ -6,12 +6,12 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/input_state.h"
 #include "platform/reset.h"
@@ -33,11 +33,15 @@ struct Event {
     int32_t code = 0;
 };
 
-// A fixed ring is enough: a frame's events are few and the script is queued in chunks below.
+// A fixed ring holds a frame's events. A burst that does not fit (a script with thousands of events in
+// one millisecond) waits in order in the overflow behind the ring, which is freed once it has drained:
+// no event is ever dropped, and the usual frame allocates nothing.
 constexpr int kQueueCapacity = 4096;
 std::array<Event, kQueueCapacity> gQueue{};
 int gQueueHead = 0;
 int gQueueCount = 0;
+std::vector<Event> gOverflow;
+size_t gOverflowNext = 0;
 uint64_t gNextSequence = 0;
 
 // Script events wait here, sorted by time, and move to the queue as they fall due.
@@ -52,6 +56,8 @@ bool gInsidePump = false;
 void ResetPump() {
     gQueueHead = 0;
     gQueueCount = 0;
+    std::vector<Event>().swap(gOverflow);
+    gOverflowNext = 0;
     gNextSequence = 0;
     gScript.clear();
     gScriptNext = 0;
@@ -62,11 +68,34 @@ void ResetPump() {
 }
 TORVE_REGISTER_RESET(ResetPump);
 
-void Enqueue(Event e) {
-    if (gQueueCount == kQueueCapacity) return;  // a flood of events: drop the newest
-    e.sequence = gNextSequence++;
+void PushToRing(const Event& e) {
     gQueue[(gQueueHead + gQueueCount) % kQueueCapacity] = e;
     ++gQueueCount;
+}
+
+void Enqueue(Event e) {
+    e.sequence = gNextSequence++;
+    // Once anything waits in the overflow, later events go behind it, so the order holds.
+    if (gQueueCount == kQueueCapacity || gOverflowNext < gOverflow.size()) {
+        gOverflow.push_back(e);
+        return;
+    }
+    PushToRing(e);
+}
+
+// Takes the ring's oldest event and moves the overflow's oldest into the room it leaves.
+Event PopOldest() {
+    const Event e = gQueue[gQueueHead];
+    gQueueHead = (gQueueHead + 1) % kQueueCapacity;
+    --gQueueCount;
+    if (gOverflowNext < gOverflow.size()) {
+        PushToRing(gOverflow[gOverflowNext++]);
+        if (gOverflowNext == gOverflow.size()) {
+            std::vector<Event>().swap(gOverflow);
+            gOverflowNext = 0;
+        }
+    }
+    return e;
 }
 
 void Apply(const Event& e) {
@@ -99,6 +128,28 @@ bool ParseNumber(const std::string& word, uint64_t limit, uint64_t* out) {
     *out = v;
     return true;
 }
+
+}  // namespace
+
+std::string ShownScriptLine(std::string_view line) {
+    constexpr size_t kShownBytes = 60;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (size_t i = 0; i < line.size() && i < kShownBytes; ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"') {
+            shown += static_cast<char>(c);
+        } else {
+            shown += "\\x";
+            shown += kHex[c >> 4];
+            shown += kHex[c & 15];
+        }
+    }
+    if (line.size() > kShownBytes) shown += "...";
+    return shown;
+}
+
+namespace {
 
 bool ParseScriptLine(const std::string& line, Event* e, bool* empty) {
     std::istringstream in(line.substr(0, line.find('#')));
@@ -214,10 +265,7 @@ bool PumpMessages() {
     while (gQueueCount > 0) {
         const Event& e = gQueue[gQueueHead];
         if (e.atMs > now) break;
-        const Event due = e;
-        gQueueHead = (gQueueHead + 1) % kQueueCapacity;
-        --gQueueCount;
-        Apply(due);
+        Apply(PopOldest());
     }
     gInsidePump = false;
     return gExitRequested;
@@ -238,7 +286,8 @@ bool LoadInputScriptText(const std::string& text, const std::string& name, std::
         bool empty = false;
         if (!ParseScriptLine(line, &e, &empty)) {
             if (error)
-                *error = name + ":" + std::to_string(lineNumber) + ": bad input event \"" + line + "\"";
+                *error = name + ":" + std::to_string(lineNumber) + ": bad input event \"" +
+                         ShownScriptLine(line) + "\"";
             return false;
         }
         if (empty) continue;
@@ -257,14 +306,13 @@ bool LoadInputScriptText(const std::string& text, const std::string& name, std::
 namespace plat {
 
 bool LoadInputScript(const std::string& path, std::string* error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        if (error) *error = path + ": cannot open the input script";
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!ReadRegularFile(path, kMaxScriptBytes, &bytes, &reason)) {
+        if (error) *error = "cannot load the input script: " + reason;
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return LoadInputScriptText(text.str(), path, error);
+    return LoadInputScriptText(std::string(bytes.begin(), bytes.end()), path, error);
 }
 
 }  // namespace plat

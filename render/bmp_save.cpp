@@ -56,7 +56,8 @@ int32_t SearchSaveNumber(std::string_view prefix, TOnExit onExit) {
 }
 
 int32_t SavePicture(std::string_view prefix, int32_t width, int32_t height,
-                    const std::array<asset::TBmpColor, kPaletteSize>& colors, TOnExit onExit) {
+                    const std::array<asset::TBmpColor, kPaletteSize>& colors, TOnExit onExit,
+                    std::string* error) {
     TSaveGuard guard;
     if (!guard.Owner()) return 0;
     const int32_t number = SearchSaveNumber(prefix, onExit);
@@ -68,9 +69,14 @@ int32_t SavePicture(std::string_view prefix, int32_t width, int32_t height,
         file = asset::EncodeIndexedBmp(width, height, back.pixels, back.pitch, colors);
     }
     plat::Unlock(BackBuffer);
-    if (file.empty()) return 0;
-    std::string error;
-    return plat::WriteFileAtomic(plat::Root::Current, SaveName(prefix, number), file, &error) ? number : 0;
+    if (file.empty()) {
+        if (error) *error = "cannot write file \"" + SaveName(prefix, number) + "\": no picture to save";
+        return 0;
+    }
+    std::string reason;
+    if (plat::WriteFileAtomic(plat::Root::Current, SaveName(prefix, number), file, &reason)) return number;
+    if (error) *error = reason;
+    return 0;
 }
 
 }  // namespace
@@ -84,10 +90,10 @@ int32_t SaveScreenshot(std::string_view Prefix) {
     }
     const bool large = Settings.Use640x480 == 1;
     return SavePicture(Prefix, large ? 640 : kPictureWidth, large ? 480 : kPictureHeight, colors,
-                       TOnExit::Drop);
+                       TOnExit::Drop, nullptr);
 }
 
-int32_t SaveFighterPaletteBmp(std::string_view Prefix) {
+int32_t SaveFighterPaletteBmp(std::string_view Prefix, std::string* error) {
     std::array<asset::TBmpColor, kPaletteSize> colors;
     const TFighterRecord& player1 = FighterRecords[0];
     for (int32_t v = 0; v < kVariantSide; ++v) {
@@ -96,5 +102,5 @@ int32_t SaveFighterPaletteBmp(std::string_view Prefix) {
             colors[kVariantSide * v + c] = {e.Red, e.Green, e.Blue};
         }
     }
-    return SavePicture(Prefix, kVariantSide, kVariantSide, colors, TOnExit::Write);
+    return SavePicture(Prefix, kVariantSide, kVariantSide, colors, TOnExit::Write, error);
 }

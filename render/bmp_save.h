@@ -3,6 +3,7 @@
 // buffer (F10) and the palette editor's table of player 1's colour variants. Each takes the first free
 // name Prefix + n + ".bmp" for n = 1..19, or overwrites n = 20 when all are taken.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 inline constexpr int32_t kSaveNumberLimit = 20;
@@ -14,8 +15,9 @@ inline constexpr int32_t kSaveNumberLimit = 20;
 int32_t SaveScreenshot(std::string_view Prefix);
 
 // The top-left 16 x 16 pixels of the back buffer with player 1's 16 colour variants as the colour table
-// (entry 16 v + c is colour c of variant v). Returns the number written, or 0 as above.
-int32_t SaveFighterPaletteBmp(std::string_view Prefix);
+// (entry 16 v + c is colour c of variant v). Returns the number written, or 0 as above; when the file
+// could not be written, error (when given) names it and the reason.
+int32_t SaveFighterPaletteBmp(std::string_view Prefix, std::string* error = nullptr);
 
 // The number the next save of Prefix takes (1..20), servicing messages between the tests; 0 when an exit
 // was requested meanwhile.

@@ -11,10 +11,12 @@
 #include "framework/record.h"
 #include "framework/shared_state.h"
 #include "framework/sound_banks.h"
+#include "platform/dialog.h"
 #include "platform/pump.h"
 #include "render/devices.h"
 #include "render/primitives.h"
 #include "render/text.h"
+#include "shell/game_start.h"
 #include "shell/replay_files.h"
 #include "shell/screen_loop.h"
 #include "shell/shell_calls.h"
@@ -193,9 +195,17 @@ void Act(const TArchiveMenu& m, const TArchiveSaved& saved) {
     const std::string file = ReplayFileName(SlotOf(m));
     switch (m.Chosen) {
         case aaRead:
-            // A file that vanished since the list was read plays an empty record, which ends at once.
             std::memset(&Replay, 0, sizeof(Replay));
             LoadReplay(file, Replay);
+            // An empty or header-only file, or one that vanished since the list was read, has nothing to
+            // play: the select would wait on the live pads. Back to the archive with a word instead.
+            if (Replay.FrameCount <= 0) {
+                plat::ShowMessageBox(kApplicationTitle, "\"" + file + "\" holds no recording",
+                                     plat::BoxIcon::Information);
+                TrainingMode = saved.TrainingMode;
+                GuardDisabled = saved.GuardDisabled;
+                break;
+            }
             StartVersusFlow(rmPlay);
             // The replay's own switches held for its playback only; a recording made next takes the
             // player's.

@@ -10,6 +10,7 @@
 #include "framework/shared_state.h"
 #include "framework/short_string.h"
 #include "framework/sound_banks.h"
+#include "platform/dialog.h"
 #include "platform/reset.h"
 #include "render/blitter.h"
 #include "render/bmp_save.h"
@@ -21,6 +22,7 @@
 #include "render/sheets.h"
 #include "render/text.h"
 #include "shell/fighter_select_look.h"
+#include "shell/game_start.h"
 #include "shell/screen_loop.h"
 #include "shell/shell_calls.h"
 
@@ -198,7 +200,10 @@ void RunPaletteEditor() {
     steps.Logic = EditorLogic;
     RunScreenLoop(steps);
     const std::string prefix = std::string(ShortStringView(FighterRecords[0].SpriteDataName)) + "_EPA";
-    PaletteEditor.Saved = SaveFighterPaletteBmp(prefix);
+    std::string error;
+    PaletteEditor.Saved = SaveFighterPaletteBmp(prefix, &error);
+    // The edited colours live only in memory: a file that was not written must be told.
+    if (PaletteEditor.Saved == 0 && !error.empty()) plat::TellProblem(kApplicationTitle, error);
     FrameCounter = 0;
     WatchMode = 0;
     RestoreConfigBackdrop();

@@ -8,6 +8,7 @@
 #include "engine/frame_observer.h"
 #include "framework/load_error.h"
 #include "platform/dialog.h"
+#include "platform/files.h"
 #include "platform/instance_lock.h"
 #include "platform/platform.h"
 #include "platform/pump.h"
@@ -65,6 +66,16 @@ int RunForm(const TProgramOptions& options) {
     return status;
 }
 
+// A data folder is one that holds the system sheets or their palette; a folder with only some of the
+// game's files gets through here and the load names what is missing.
+bool HoldsGameData() {
+    static constexpr const char* kMarks[] = {"SYS.GPC", "SYS_AL.GPC", "SYS_paL.bmp"};
+    for (const char* mark : kMarks) {
+        if (plat::Resolve(plat::Root::Executable, mark)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ParseProgramOptions(int argc, char** argv, TProgramOptions* options, std::string* error) {
@@ -91,6 +102,13 @@ bool ParseProgramOptions(int argc, char** argv, TProgramOptions* options, std::s
 }
 
 int ProgramMain(const TProgramOptions& options) {
+    // Before anything is shown or written: a wrong folder would otherwise get a welcome box and a new
+    // settings file before the first missing file stopped the game.
+    if (!HoldsGameData()) {
+        ReportStartFailure("no game data in " + plat::RootFolder(plat::Root::Executable) +
+                           ": run the README's first command, or pass --data");
+        return kExitLoadError;
+    }
     std::string error;
     switch (plat::AcquireInstanceLock(kInstanceLockName, &error)) {
         case plat::InstanceLock::Acquired: break;
@@ -101,6 +119,11 @@ int ProgramMain(const TProgramOptions& options) {
             std::fprintf(stderr, "torve: running without the single-instance lock (%s)\n", error.c_str());
             break;
     }
+    // Saves killed before their rename left hidden temporary files; the lock says no other game
+    // is writing here, and a file whose process lives on (a tool's save) is kept.
+    plat::RemoveStaleTemporaryFiles(plat::Root::Executable);
+    if (plat::RootFolder(plat::Root::Current) != plat::RootFolder(plat::Root::Executable))
+        plat::RemoveStaleTemporaryFiles(plat::Root::Current);
     ApplicationTitle = kApplicationTitle;
     SetFrameLimit(options.Frames >= 0 ? options.Frames : plat::IsHeadless() ? kHeadlessFrameLimit : -1);
     gOuterObserver = FrameObserver;

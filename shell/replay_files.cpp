@@ -2,15 +2,16 @@
 // file never reaches past its own bytes.
 #include "shell/replay_files.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <vector>
 
 #include "framework/shared_state.h"
+#include "platform/dialog.h"
 #include "platform/files.h"
+#include "shell/game_start.h"
 
 namespace {
 
@@ -61,28 +62,21 @@ int32_t ClampFrameCount(int32_t frameCount, size_t fileSize) {
     return std::clamp(frameCount, 0, WordsHeld(fileSize));
 }
 
-// Reads up to capacity bytes from the start of the named file into bytes. Nullopt when there is no such
-// regular file; otherwise the bytes read and the file's size.
+// The first capacity bytes of the named file, over zeros in bytes, and the file's whole size. Nullopt
+// when there is no such regular file or it cannot be read: a FIFO or a folder under a slot's name is an
+// empty slot.
 struct TReadResult {
     size_t got;
     size_t fileSize;
 };
 
 std::optional<TReadResult> ReadPrefix(std::string_view fileName, uint8_t* bytes, size_t capacity) {
-    const std::optional<std::string> path = plat::Resolve(plat::Root::Executable, fileName);
-    if (!path) return std::nullopt;
-    std::FILE* file = std::fopen(path->c_str(), "rb");
-    if (!file) return std::nullopt;
-    struct stat st;
-    if (::fstat(::fileno(file), &st) != 0 || !S_ISREG(st.st_mode)) {
-        std::fclose(file);
+    std::vector<uint8_t> read;
+    uint64_t fileSize = 0;
+    if (!plat::ReadFilePrefix(plat::Root::Executable, fileName, capacity, &read, &fileSize, nullptr))
         return std::nullopt;
-    }
-    // A read error keeps what came before it, like a short file.
-    const size_t got = std::fread(bytes, 1, capacity, file);
-    std::fclose(file);
-    const size_t fileSize = std::max(got, static_cast<size_t>(std::max<off_t>(st.st_size, 0)));
-    return TReadResult{got, fileSize};
+    std::copy(read.begin(), read.end(), bytes);
+    return TReadResult{read.size(), static_cast<size_t>(std::min<uint64_t>(fileSize, SIZE_MAX))};
 }
 
 }  // namespace
@@ -131,7 +125,7 @@ bool SaveReplay(const TReplayRecord& record, std::string_view fileName) {
         Put(bytes.data(), kInputsOffset + 2 * size_t(k), static_cast<uint16_t>(record.Inputs[k]), 2);
     std::string error;
     if (!plat::WriteFileAtomic(plat::Root::Executable, fileName, bytes, &error)) {
-        std::fprintf(stderr, "torve: the replay was not saved: %s\n", error.c_str());
+        plat::TellProblem(kApplicationTitle, "the replay was not saved: " + error);
         return false;
     }
     return true;

@@ -29,8 +29,8 @@ void ReadReplayHeader(std::string_view fileName, TReplayHeader& entry);
 // a file nothing changes; false.
 bool LoadReplay(std::string_view fileName, TReplayRecord& record);
 
-// Writes the record's 72,024 bytes atomically: a failed save leaves the old file as it was (and says so
-// on stderr). True when written.
+// Writes the record's 72,024 bytes atomically: a failed save leaves the old file as it was (and tells
+// the player). True when written.
 bool SaveReplay(const TReplayRecord& record, std::string_view fileName);
 
 // Deletes a slot's file; false when there was none or it stays.

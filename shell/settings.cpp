@@ -8,10 +8,12 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/shared_state.h"
 #include "platform/dialog.h"
 #include "platform/files.h"
+#include "shell/game_start.h"
 
 namespace {
 
@@ -91,22 +93,26 @@ void Store(const TSaveData& data) {
     SaveReserve = data.SaveReserve;
 }
 
-// Reads up to the image's size from the start of the file; a longer file is not read further.
-bool ReadImagePrefix(const std::string& path, TSaveImage* image, size_t* got, std::string* error) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        *error = "cannot open " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    *got = std::fread(image->data(), 1, image->size(), file);
-    const bool failed = std::ferror(file) != 0;
-    const int err = errno;
-    std::fclose(file);
-    if (failed) {
-        *error = "cannot read " + path + ": " + std::strerror(err);
-        return false;
-    }
-    return true;
+std::string ByteText(int64_t v) { return std::to_string(v); }
+
+// Brings value into lo..hi; a change is noted as "Field from -> to".
+template <class Field>
+void KeepWithin(Field& value, int64_t lo, int64_t hi, const char* name, std::string* changes) {
+    const int64_t was = value;
+    const int64_t now = std::clamp(was, lo, hi);
+    if (now == was) return;
+    value = static_cast<Field>(now);
+    if (!changes->empty()) *changes += ", ";
+    *changes += std::string(name) + " " + ByteText(was) + " -> " + ByteText(now);
+}
+
+// A switch is 0 or 1; other values become what the screens show for them.
+void KeepSwitch(uint8_t& value, uint8_t otherwise, const char* name, std::string* changes) {
+    if (value > 1) KeepWithin(value, otherwise, otherwise, name, changes);
+}
+
+void ReportDamagedFile(const std::string& what) {
+    plat::TellProblem(kApplicationTitle, std::string("settings file \"") + kSettingsFileName + "\" " + what);
 }
 
 }  // namespace
@@ -130,12 +136,23 @@ TSaveData DefaultSaveData() {
     return data;
 }
 
-void ClampSettings(TGameSettings* settings) {
+std::string ClampSettings(TGameSettings* settings) {
+    std::string changes;
+    // The ranges of the configuration screen's rows. A speed below the slowest is left to form
+    // creation, which raises it to 60 (a new file holds 16).
+    KeepWithin(settings->FrameSkip, 1, 5, "FrameSkip", &changes);
+    KeepWithin(settings->GameSpeed, 0, 120, "GameSpeed", &changes);
+    KeepWithin(settings->RoundsToWin, 1, 5, "RoundsToWin", &changes);
+    KeepSwitch(settings->Translucency, 1, "Translucency", &changes);
     for (int32_t side = 0; side < 2; ++side)
-        settings->Handicap[side] = std::clamp(settings->Handicap[side], 0, 100);
-    settings->RoundsToWin = std::clamp<uint8_t>(settings->RoundsToWin, 1, 5);
-    settings->Use640x480 = settings->Use640x480 == 1 ? 1 : 0;
-    settings->Translucency = settings->Translucency != 0 ? 1 : 0;
+        KeepWithin(settings->Handicap[side], 0, 100, side == 0 ? "Handicap 1P" : "Handicap 2P", &changes);
+    KeepSwitch(settings->Switches[0], 1, "Training", &changes);
+    // The launcher's check boxes and the loading screen.
+    KeepSwitch(settings->Use640x480, 0, "Use640x480", &changes);
+    KeepSwitch(settings->CenterNoZoom, 1, "CenterNoZoom", &changes);
+    KeepSwitch(settings->Scanlines, 1, "Scanlines", &changes);
+    KeepWithin(settings->LaunchCount, 0, kLaunchCountLimit, "LaunchCount", &changes);
+    return changes;
 }
 
 void LoadConfig() {
@@ -147,25 +164,29 @@ void LoadConfig() {
         SaveConfig();
         return;
     }
-    TSaveImage image{};
-    size_t got = 0;
+    std::vector<uint8_t> bytes;
+    uint64_t fileSize = 0;
     std::string error;
-    if (!ReadImagePrefix(*path, &image, &got, &error)) {
-        std::fprintf(stderr, "torve: settings file \"%s\": %s; using the default settings\n",
-                     kSettingsFileName, error.c_str());
+    // Bytes past the image are ignored, so only the image's worth is read.
+    if (!plat::ReadFilePrefix(plat::Root::Current, kSettingsFileName, kSaveDataSize, &bytes, &fileSize,
+                              &error)) {
+        ReportDamagedFile("cannot be read (" + error + "); the default settings are used");
         Store(data);
         return;
     }
-    DecodeSaveData(std::span<const uint8_t>(image.data(), got), &data);
-    ClampSettings(&data.Settings);
+    DecodeSaveData(bytes, &data);
+    const std::string changes = ClampSettings(&data.Settings);
     Store(data);
+    if (changes.empty()) return;
+    ReportDamagedFile("held settings out of range, now kept in range: " + changes);
+    SaveConfig();
 }
 
 bool SaveConfig() {
     const TSaveImage image = EncodeSaveData(TSaveData{Settings, PadAssignment, SaveReserve});
     std::string error;
     if (!plat::WriteFileAtomic(plat::Root::Current, kSettingsFileName, image, &error)) {
-        std::fprintf(stderr, "torve: the settings were not saved: %s\n", error.c_str());
+        plat::TellProblem(kApplicationTitle, "the settings were not saved: " + error);
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "framework/saved_data.h"
 
@@ -22,17 +23,20 @@ void DecodeSaveData(std::span<const uint8_t> bytes, TSaveData* data);
 
 // What a new file holds: the default settings (GameSpeed 16), triggers 0..7, all else zero.
 TSaveData DefaultSaveData();
-// Keeps what would be used as an index or could overflow in range: Handicap[0..1] 0..100, RoundsToWin
-// 1..5, Use640x480 other than 1 is 0, Translucency other than 0 is 1. Trigger entries outside 0..7 stay
-// (the input poll ignores them); every other byte stays.
-void ClampSettings(TGameSettings* settings);
+// Keeps every setting the configuration screen or the launcher shows within the range it allows:
+// FrameSkip 1..5, GameSpeed at most 120 (below 54 is form creation's affair), RoundsToWin 1..5,
+// Handicap[0..1] 0..100, LaunchCount 0..65536; Translucency, training (Switches[0]), CenterNoZoom and
+// Scanlines other than 0 are 1, Use640x480 other than 1 is 0. Trigger entries outside 0..7 stay (the
+// input poll ignores them); every other byte stays. Returns what was changed ("" when nothing).
+std::string ClampSettings(TGameSettings* settings);
 
 // Reads the file into Settings, PadAssignment and SaveReserve over the defaults, then clamps. Without a
-// file: the defaults, the welcome box and a new file. A file that cannot be read: the defaults and a
-// line on stderr; the file is left alone.
+// file: the defaults, the welcome box and a new file. A file that cannot be read (not a regular file, a
+// read error): the defaults, told once; the file is left alone. A file with settings out of range: the
+// clamped values, told once, and the file rewritten with them.
 void LoadConfig();
-// Writes the three records atomically; on failure says so on stderr and the old file stays. True when
-// written.
+// Writes the three records atomically; on failure tells the player (file and reason) and the old file
+// stays. True when written.
 bool SaveConfig();
 
 // One more GAME START: LaunchCount grows while below 65536.

@@ -89,15 +89,9 @@ int RunWav(int argc, char** argv) {
         std::fprintf(stderr, "fwprobe: %s\n", TLoadError(path, "", reason).what());
         return 1;
     };
-    std::error_code ec;
-    const uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) return fail(ec.message());
-    if (size > kMaxWavBytes) return fail("larger than " + std::to_string(kMaxWavBytes) + " bytes");
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        return fail("cannot be read");
-    }
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!plat::ReadRegularFile(path, kMaxWavBytes, &bytes, &error)) return fail(error);
     TWavInfo info;
     std::string reason;
     if (!ParseWav(bytes, &info, &reason)) return fail(reason);

@@ -93,6 +93,16 @@ TEST_P(MatchHarnessScript, ReadsFrameAndButtonLines) {
     }
 }
 
+TEST(MatchHarnessScriptErrors, ABadLineIsShownShortAndEscaped) {
+    std::vector<TScriptStep> steps;
+    std::string error;
+    ASSERT_FALSE(ParseButtonScript("0 none\n5 jump\x1b[31m\n", "s.txt", &steps, &error));
+    EXPECT_NE(error.find("s.txt:2: \"5 jump\\x1b[31m\""), std::string::npos) << error;
+    ASSERT_FALSE(ParseButtonScript(std::string(400, '7') + "\n", "s.txt", &steps, &error));
+    EXPECT_NE(error.find(std::string(60, '7') + "...\""), std::string::npos) << error;
+    EXPECT_LT(error.size(), 200u) << error;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, MatchHarnessScript,
     ::testing::Values(TScriptCase{"0 none\n# comment\n\n10 right+b1  # walk and jab\n20 start\n",

@@ -2,6 +2,7 @@
 #include "framework/tunnel_table.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstring>
@@ -116,6 +117,15 @@ TEST(TunnelTable, AWholeFileIsTakenAsItIs) {
     EXPECT_EQ(TunnelTable0[120][160].X, 0);
 }
 
+TEST(TunnelTable, AFifoUnderItsNameIsNotWaitedOnButReplacedByTheTable) {
+    TempDataFolder folder;
+    ASSERT_EQ(::mkfifo((folder.Path() / kTunnelTableFile).c_str(), 0600), 0);
+    ClearTables();
+    EXPECT_EQ(InitMathTables(), TTunnelTableSource::Written);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / kTunnelTableFile));
+    EXPECT_EQ(Fnv1a64(folder.Read(kTunnelTableFile)), kTunnelFileDigest);
+}
+
 TEST(TunnelTable, AnUnwritableOrUnreadableFileStillLeavesComputedTables) {
     {
         TempDataFolder folder;
@@ -136,16 +146,17 @@ TEST(TunnelTable, AnUnwritableOrUnreadableFileStillLeavesComputedTables) {
     }
 }
 
-TEST(TunnelTable, BuildWritesToAnyPathAndReportsFailure) {
+TEST(TunnelTable, BuildWritesTheNamedFileAtomicallyAndReportsFailure) {
     TempDataFolder folder;
-    const std::filesystem::path target = folder.Path() / "out.tbl";
     std::string error;
-    ASSERT_TRUE(BuildTunnelTable(target.string(), &error)) << error;
-    EXPECT_EQ(std::filesystem::file_size(target), kTunnelFileBytes);
+    ASSERT_TRUE(BuildTunnelTable(plat::Root::Executable, "out.tbl", &error)) << error;
+    EXPECT_EQ(std::filesystem::file_size(folder.Path() / "out.tbl"), kTunnelFileBytes);
     EXPECT_EQ(Fnv1a64(folder.Read("out.tbl")), kTunnelFileDigest);
+    // Nothing but the file itself is left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 
     ClearTables();
-    EXPECT_FALSE(BuildTunnelTable((folder.Path() / "no" / "out.tbl").string(), &error));
+    EXPECT_FALSE(BuildTunnelTable(plat::Root::Executable, "no\\out.tbl", &error));
     EXPECT_NE(error.find("out.tbl"), std::string::npos) << error;
     EXPECT_EQ(TunnelTable0[120][160].X, 201);
 }

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/input.h"
@@ -117,6 +123,94 @@ TEST(Pump, BadScriptLinesAreNamedByFileAndLine) {
     std::string error;
     EXPECT_FALSE(plat::LoadInputScript("/nonexistent/input.txt", &error));
     EXPECT_NE(error.find("/nonexistent/input.txt"), std::string::npos);
+}
+
+std::vector<int> gDowns;
+void CountDown(uint8_t vk) { gDowns.push_back(vk); }
+
+// A key burst far beyond one frame's worth, then close, all in the same millisecond: every key down
+// arrives in order, the keys end up, and the close ends the game.
+TEST(Pump, ABurstOfAnySizeLosesNoEventAndTheCloseBehindItArrives) {
+    for (const int burst : {4096, 5000, 20000}) {
+        SCOPED_TRACE(burst);
+        plat::ResetAllState();
+        gDowns.clear();
+        plat::SetKeyHandler(CountDown);
+        std::string script;
+        for (int i = 0; i < burst; ++i) {
+            const int vk = 'A' + (i / 2) % 26;  // a key down, then its key up
+            script += "7 key " + std::to_string(vk) + (i % 2 == 0 ? " down\n" : " up\n");
+        }
+        script += "7 key 66 up\n7 close\n";
+        std::string error;
+        ASSERT_TRUE(plat::LoadInputScriptText(script, "burst", &error)) << error;
+        plat::WaitUntil(7);
+        EXPECT_TRUE(plat::PumpMessages());
+        ASSERT_EQ(gDowns.size(), static_cast<size_t>(burst / 2));
+        for (size_t i = 0; i < gDowns.size(); ++i) ASSERT_EQ(gDowns[i], static_cast<int>('A' + i % 26)) << i;
+        for (int vk = 'A'; vk <= 'Z'; ++vk) EXPECT_FALSE(plat::KeyDown(static_cast<uint8_t>(vk))) << vk;
+    }
+    plat::SetKeyHandler(nullptr);
+}
+
+// The device side: a flood pushed in one poll, ending in a key up and a close, comes through whole,
+// and the queue works as before once the flood has drained.
+TEST(Pump, ADeviceFloodKeepsItsKeyUpAndClose) {
+    gDowns.clear();
+    plat::SetKeyHandler(CountDown);
+    for (int i = 0; i < 6000; ++i) plat::detail::PushKeyEvent(0, 'Q', i % 2 == 0);
+    plat::detail::PushKeyEvent(0, 'Q', true);
+    plat::detail::PushKeyEvent(0, 'Q', false);
+    plat::detail::PushCloseEvent(0);
+    EXPECT_TRUE(plat::PumpMessages());
+    EXPECT_EQ(gDowns.size(), 3001u);
+    EXPECT_FALSE(plat::KeyDown('Q'));
+    plat::detail::PushKeyEvent(0, 'R', true);
+    plat::PumpMessages();
+    EXPECT_EQ(gDowns.back(), 'R');
+    plat::SetKeyHandler(nullptr);
+}
+
+TEST(Pump, ABadLineIsShownShortWithItsControlBytesEscaped) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"0 key 65 down\x1b[2J\n", "\"0 key 65 down\\x1b[2J\""},
+        {"0 jump\x07\x01\n", "\"0 jump\\x07\\x01\""},
+        {"0 \"quoted\" \\ \xff\n", "\"0 \\x22quoted\\x22 \\x5c \\xff\""},
+        {std::string(500, 'z') + "\n", "\"" + std::string(60, 'z') + "...\""},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(plat::LoadInputScriptText(c.text, "s.txt", &error));
+        EXPECT_NE(error.find("s.txt:1: bad input event " + c.shown), std::string::npos) << error;
+        EXPECT_LT(error.size(), 120u) << error;
+    }
+}
+
+TEST(Pump, AScriptFileMustBeARegularFileOfAFewMegabytesAtMost) {
+    const std::string folder = "/tmp/torve_script_" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    const std::string fifo = folder + "/fifo.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = folder + "/big.txt";
+    {
+        std::ofstream out(big, std::ios::binary);
+        const std::string line = "0 key 65 down\n";
+        for (size_t n = 0; n <= plat::kMaxScriptBytes / line.size(); ++n) out << line;
+    }
+    const std::string fine = folder + "/fine.txt";
+    std::ofstream(fine) << "5 close\n";
+    for (const std::string& path : {std::string("/dev/zero"), std::string("/tmp"), fifo, big}) {
+        std::string error;
+        EXPECT_FALSE(plat::LoadInputScript(path, &error)) << path;
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_NE(error.find("input script"), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_TRUE(plat::LoadInputScript(fine, &error)) << error;
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Joystick, AbsentUntilSetAndCapsCoverTheFullRange) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -301,6 +303,144 @@ TEST_F(FilesTest, DefaultDataFolderIsBesideTheProgramOrOneUp) {
 
     fs::create_directories(build / "tools" / "data");
     EXPECT_EQ(plat::detail::DefaultDataFolderBeside(tools), tools + "/data");
+}
+
+// What lies under a data file's name when it is not a regular file; each must be refused at once,
+// never waited on (a FIFO with no writer blocks a plain open forever).
+void MakeNonRegular(const fs::path& path, const std::string& kind) {
+    if (kind == "fifo") {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else if (kind == "folder") {
+        fs::create_directories(path / "inside");
+    } else {
+        fs::create_symlink(kind, path);  // a device
+    }
+}
+
+TEST_F(FilesTest, NonRegularFilesAreRefusedAtOnceWithTheirName) {
+    for (const std::string kind : {"fifo", "folder", "/dev/zero", "/dev/null"}) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(data() / "sys.gpc");
+        MakeNonRegular(data() / "sys.gpc", kind);
+        std::vector<uint8_t> out{1, 2, 3};
+        uint64_t size = 99;
+        std::string error;
+        EXPECT_FALSE(plat::ReadWholeFile(plat::Root::Executable, "SYS.GPC", &out, &error));
+        EXPECT_NE(error.find("\"SYS.GPC\""), std::string::npos) << error;
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+        EXPECT_TRUE(out.empty());
+        error.clear();
+        EXPECT_FALSE(plat::ReadFilePrefix(plat::Root::Executable, "SYS.GPC", 100, &out, &size, &error));
+        EXPECT_NE(error.find("\"SYS.GPC\""), std::string::npos) << error;
+        EXPECT_EQ(size, 0u);
+        error.clear();
+        EXPECT_FALSE(plat::ReadRegularFile((data() / "sys.gpc").string(), 100, &out, &error));
+        EXPECT_NE(error.find("sys.gpc"), std::string::npos) << error;
+        EXPECT_FALSE(plat::FileExists(plat::Root::Executable, "SYS.GPC"));
+    }
+}
+
+TEST_F(FilesTest, APrefixReadTakesTheStartAndTellsTheWholeSize) {
+    Make("slot.flg", std::string(5000, 'a') + "tail");
+    struct Case {
+        size_t max;
+        size_t got;
+    };
+    for (const Case c : {Case{10, 10}, Case{5004, 5004}, Case{1 << 20, 5004}, Case{0, 0}}) {
+        std::vector<uint8_t> out;
+        uint64_t size = 0;
+        std::string error;
+        ASSERT_TRUE(plat::ReadFilePrefix(plat::Root::Executable, "SLOT.FLG", c.max, &out, &size, &error))
+            << error;
+        EXPECT_EQ(out.size(), c.got) << c.max;
+        EXPECT_EQ(size, 5004u) << c.max;
+    }
+    Make("empty.flg", "");
+    std::vector<uint8_t> out{7};
+    uint64_t size = 1;
+    EXPECT_TRUE(plat::ReadFilePrefix(plat::Root::Executable, "empty.flg", 24, &out, &size, nullptr));
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(size, 0u);
+}
+
+TEST_F(FilesTest, ACommandLineFileIsReadWholeWithinItsCap) {
+    const fs::path file = base_ / "script.txt";
+    std::ofstream(file, std::ios::binary) << std::string(300, 's');
+    std::vector<uint8_t> out;
+    std::string error;
+    ASSERT_TRUE(plat::ReadRegularFile(file.string(), 300, &out, &error)) << error;
+    EXPECT_EQ(out.size(), 300u);
+    EXPECT_FALSE(plat::ReadRegularFile(file.string(), 299, &out, &error));
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_NE(error.find("299"), std::string::npos) << error;
+    EXPECT_FALSE(plat::ReadRegularFile((base_ / "missing.txt").string(), 300, &out, &error));
+    EXPECT_NE(error.find("missing.txt"), std::string::npos) << error;
+    EXPECT_FALSE(plat::ReadRegularFile("/tmp", 300, &out, &error));
+    EXPECT_FALSE(plat::ReadRegularFile("/dev/zero", 300, &out, &error));
+}
+
+// A process id that belonged to a process which has ended.
+pid_t DeadProcessId() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST_F(FilesTest, StaleTemporariesOfEndedProcessesAreRemovedAndNothingElse) {
+    const std::string dead = std::to_string(DeadProcessId());
+    // Hidden, named after the target, the process and an attempt number, ending in .tmp: as every save
+    // names them.
+    const std::vector<std::string> stale = {
+        ".SD001,CFG." + dead + ".0.tmp",
+        ".tunneltable.tbl." + dead + ".7.tmp",
+        ".VEK2#5.FLG." + dead + ".12.tmp",
+        "thessa/.THESSA_EPA1.bmp." + dead + ".0.tmp",
+    };
+    const std::vector<std::string> kept = {
+        ".SD001,CFG.1.0.tmp",                                   // process 1 lives
+        ".SD001,CFG." + std::to_string(::getpid()) + ".0.tmp",  // this process: a save under way
+        "SD001,CFG." + dead + ".0.tmp",                         // not hidden
+        "." + dead + ".0.tmp",                                  // no name before the numbers
+        ".SD001,CFG." + dead + ".x.tmp",
+        ".SD001,CFG." + dead + ".0.tmp.bak",
+        ".hidden",
+        "SD001,CFG",
+        "thessa/deeper/.a.bmp." + dead + ".0.tmp",  // two folders down: no save writes there
+    };
+    for (const std::string& name : stale) Make(name);
+    for (const std::string& name : kept) Make(name);
+    fs::create_directories(data() / (".folder." + dead + ".0.tmp"));
+
+    EXPECT_EQ(plat::RemoveStaleTemporaryFiles(plat::Root::Executable), static_cast<int32_t>(stale.size()));
+    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(data() / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(data() / name)) << name;
+    EXPECT_TRUE(fs::is_directory(data() / (".folder." + dead + ".0.tmp")));
+
+    plat::SetDataFolder((base_ / "missing").string());
+    EXPECT_EQ(plat::RemoveStaleTemporaryFiles(plat::Root::Executable), 0);
+}
+
+TEST_F(FilesTest, AnAtomicWriteNamesItsTemporaryTheOneWayTheCleanUpKnows) {
+    // A save killed between its write and its rename: its temporary stays behind. Stand in for the
+    // killed process with a child that stops itself in the middle of the write.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit tight{10, 10};
+        ::setrlimit(RLIMIT_FSIZE, &tight);
+        std::vector<uint8_t> big(100, 1);
+        plat::WriteFileAtomic(plat::Root::Executable, "SD001,CFG", big, nullptr);  // killed by SIGXFSZ
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const std::string left = ".SD001,CFG." + std::to_string(child) + ".0.tmp";
+    ASSERT_TRUE(fs::exists(data() / left)) << "the killed save leaves its temporary";
+    EXPECT_EQ(plat::RemoveStaleTemporaryFiles(plat::Root::Executable), 1);
+    EXPECT_FALSE(fs::exists(data() / left));
 }
 
 TEST(ExecutablePath, NamesThisProgram) {

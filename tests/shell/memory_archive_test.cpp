@@ -20,6 +20,7 @@
 #include "framework/record.h"
 #include "framework/shared_state.h"
 #include "platform/capture.h"
+#include "platform/dialog.h"
 #include "platform/display.h"
 #include "platform/pump.h"
 #include "platform/shift_jis.h"
@@ -429,10 +430,11 @@ TEST_F(MemoryArchive, DamagedAndVanishedFilesPlayOnlyWhatTheyHold) {
         size_t size;  // 0 with vanish: the file is deleted after the list was read
         int32_t claimed;
         bool vanish;
-        size_t played;  // words taken from the file before the pads drive again
+        size_t played;  // words taken from the file before the pads drive again; 0: nothing to play
     } cases[] = {
         {"100 bytes claiming 600 words", 100, 600, false, 38},
         {"0 bytes", 0, 0, false, 0},
+        {"only the header", 24, 600, false, 0},
         {"a negative count", 72024, -1, false, 0},
         {"80,000 bytes claiming 36,000 words", 80000, 36000, false, 35999},
         {"vanished before the read", 72024, 600, true, 0},
@@ -440,6 +442,7 @@ TEST_F(MemoryArchive, DamagedAndVanishedFilesPlayOnlyWhatTheyHold) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         calls_.clear();
+        const int32_t boxesBefore = plat::MessageBoxCount();
         PutReplay(7, c.size, c.claimed, 0, 1,
                   [](int32_t k) { return uint16_t(k % 2 == 0 ? 1 << pfDown : 1 << pfLP); });
         VersusFrames = static_cast<int32_t>(c.played) + 3;
@@ -449,6 +452,16 @@ TEST_F(MemoryArchive, DamagedAndVanishedFilesPlayOnlyWhatTheyHold) {
         Run(script, [&](int32_t frame) {
             if (c.vanish && frame == openFrame) fs::remove(folder_.Path() / "VEK2#7.FLG");
         });
+        if (c.played == 0) {
+            // Nothing to play: no select waiting on the live pads, one word, and the archive goes on
+            // (the script's way out still leaves it).
+            EXPECT_TRUE(calls_.empty());
+            ASSERT_EQ(plat::MessageBoxCount(), boxesBefore + 1);
+            EXPECT_EQ(plat::MessageBoxAt(boxesBefore).text, "\"VEK2#7.FLG\" holds no recording");
+            EXPECT_FALSE(run_.RanOut) << "the menu took the way out: the archive was still open";
+            continue;
+        }
+        EXPECT_EQ(plat::MessageBoxCount(), boxesBefore);
         ASSERT_EQ(calls_.size(), 1u);
         EXPECT_EQ(calls_[0].Mode, rmPlay);
         const std::vector<uint16_t>& words = calls_[0].Words;

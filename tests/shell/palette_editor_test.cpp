@@ -7,13 +7,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/fighter_loading.h"
 #include "fighters/roster.h"
 #include "framework/record.h"
+#include "platform/dialog.h"
 #include "platform/pump.h"
 #include "tests/shell/select_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -82,6 +85,29 @@ TEST_F(PaletteEditor, ExitRequestStillWritesTheFile) {
     RunPaletteEditor();
     EXPECT_EQ(::PaletteEditor.Saved, 1);
     EXPECT_EQ(ReadFile(Saved(1)).size(), 1334u);
+}
+
+TEST_F(PaletteEditor, AFailedSaveIsToldNamingTheFileAndLeavesTheFolderAsItWas) {
+    for (int32_t n = 1; n <= 2; ++n) std::ofstream(Saved(n), std::ios::binary) << std::string(1334, 'Z');
+    {
+        // A disk that is full (a read-only folder does not stop root).
+        const TFileSizeLimit diskFull(100);
+        ASSERT_TRUE(diskFull.Active());
+        Run({});
+    }
+    EXPECT_EQ(::PaletteEditor.Saved, 0);
+    int32_t told = 0;
+    for (int32_t i = 0; i < plat::MessageBoxCount(); ++i) {
+        const std::string& text = plat::MessageBoxAt(i).text;
+        if (text.find("THESSA_EPA3.bmp") == std::string::npos) continue;
+        ++told;
+        EXPECT_NE(text.find("File too large"), std::string::npos) << "the reason: " << text;
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(std::filesystem::exists(Saved(3)));
+    EXPECT_EQ(ReadFile(Saved(1)), std::vector<uint8_t>(1334, 'Z'));
+    for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "no temporary left";
 }
 
 struct TEditCase {

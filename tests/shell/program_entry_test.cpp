@@ -6,9 +6,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,12 +28,15 @@
 #include "shell/launcher_form.h"
 #include "shell/leak_counter.h"
 #include "shell/midi.h"
+#include "shell/settings.h"
 #include "tests/shell/game_run.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
 using game_run::GameRun;
 using game_run::Int32At;
+namespace fs = std::filesystem;
 
 constexpr size_t kGameSpeedOffset = 1;
 constexpr size_t kLaunchCountOffset = 524;
@@ -91,7 +98,8 @@ TEST_F(ProgramRun, LaunchCountGrowsUpToItsLimitAndTheLoadingScreenRunsOnTheNewCo
         int32_t Before;
         int32_t After;
     };
-    const Case cases[] = {{65535, 65536}, {65536, 65536}, {-3, -2}, {70000, 70000}};
+    // A count outside 0..65536 is damage: brought into range on load, then counted.
+    const Case cases[] = {{65535, 65536}, {65536, 65536}, {-3, 1}, {70000, 65536}};
     FillData();
     for (const Case& c : cases) {
         const TSaveImage image = EncodeSaveData(DefaultSaveData());
@@ -167,6 +175,93 @@ TEST_F(ProgramRun, SettingsFileThroughAWholeGame) {
         ASSERT_EQ(saved.size(), kSaveDataSize);
         for (const auto& [offset, value] : c.Saved) EXPECT_EQ(saved[offset], value) << "offset " << offset;
     }
+}
+
+TEST_F(ProgramRun, NoGameDataIsOneMessageNamingTheFolderBeforeAnythingIsShownOrWritten) {
+    const fs::path file = root_ / "a_file";
+    std::ofstream(file) << "x";
+    fs::create_directories(root_ / "empty");
+    fs::create_directories(root_ / "other");
+    std::ofstream(root_ / "other" / "notes.txt") << "x";
+    for (const fs::path& folder : {root_ / "missing", file, root_ / "empty", root_ / "other"}) {
+        SCOPED_TRACE(folder.string());
+        Fresh();
+        plat::SetDataFolder(folder.string());
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(ProgramMain(Started(60)), kExitLoadError);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(plat::MessageBoxCount(), 1) << "no welcome box";
+        EXPECT_EQ(plat::MessageBoxAt(0).text,
+                  "no game data in " + folder.string() + ": run the README's first command, or pass --data");
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_FALSE(fs::exists(folder / kSettingsFileName)) << "no settings file written";
+        EXPECT_EQ(plat::AcquireInstanceLock(kInstanceLockName), plat::InstanceLock::Acquired);
+        plat::ReleaseInstanceLock();
+    }
+}
+
+TEST_F(ProgramRun, AFifoUnderTheSystemSheetsNameStopsTheGameNamingIt) {
+    FillData({"sys.gpc"});
+    ASSERT_EQ(::mkfifo((Data() / "sys.gpc").c_str(), 0600), 0);
+    EXPECT_EQ(Run(Started(60)), kExitLoadError);
+    EXPECT_TRUE(AnyBoxContains("\"SYS.GPC\"")) << "the box names the file";
+    EXPECT_TRUE(AnyBoxContains("not a regular file"));
+}
+
+TEST_F(ProgramRun, TemporariesOfKilledSavesGoAtTheNextStartAndLiveOnesStay) {
+    FillData();
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string dead = std::to_string(child);
+    const std::vector<std::string> stale = {".SD001,CFG." + dead + ".0.tmp",
+                                            ".tunneltable.tbl." + dead + ".1.tmp",
+                                            ".VEK2#3.FLG." + dead + ".0.tmp"};
+    const std::string live = ".SD001,CFG.1.0.tmp";  // process 1 runs as long as the machine does
+    for (const std::string& name : stale) std::ofstream(Data() / name) << "half";
+    std::ofstream(Data() / live) << "half";
+    ASSERT_EQ(Run(Started(10)), kExitDone);
+    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(Data() / name)) << name;
+    EXPECT_TRUE(fs::exists(Data() / live));
+}
+
+TEST_F(ProgramRun, SettingsThatCannotBeSavedAtTheEndAreToldOnceAndTheOldFileStays) {
+    FillData();
+    const TSaveImage image = EncodeSaveData(DefaultSaveData());
+    const std::vector<uint8_t> before(image.begin(), image.end());
+    WriteSettings(before);
+    int status = 0;
+    {
+        // A disk that is full (works for root too, unlike a read-only folder).
+        const TFileSizeLimit diskFull(100);
+        ASSERT_TRUE(diskFull.Active());
+        status = Run(Started(30));
+    }
+    EXPECT_EQ(status, kExitDone);
+    int32_t told = 0;
+    for (int32_t i = 0; i < plat::MessageBoxCount(); ++i) {
+        const std::string& text = plat::MessageBoxAt(i).text;
+        if (text.find("the settings were not saved") == std::string::npos) continue;
+        ++told;
+        EXPECT_NE(text.find(kSettingsFileName), std::string::npos) << text;
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(SettingsBytes(), before);
+}
+
+TEST_F(ProgramRun, AReadOnlyDataFolderTellsTheFailedSettingsSave) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder; the full-disk test covers this";
+    FillData();
+    const TSaveImage image = EncodeSaveData(DefaultSaveData());
+    const std::vector<uint8_t> before(image.begin(), image.end());
+    WriteSettings(before);
+    fs::permissions(Data(), fs::perms::owner_write, fs::perm_options::remove);
+    const int status = Run(Started(30));
+    fs::permissions(Data(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(status, kExitDone);
+    EXPECT_TRUE(AnyBoxContains("the settings were not saved"));
+    EXPECT_EQ(SettingsBytes(), before);
 }
 
 TEST_F(ProgramRun, SecondCopyIsWarnedAwayAndTouchesNothing) {

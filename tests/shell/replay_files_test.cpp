@@ -3,9 +3,8 @@
 #include "shell/replay_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -13,7 +12,9 @@
 
 #include "framework/constants.h"
 #include "framework/shared_state.h"
+#include "platform/dialog.h"
 #include "tests/framework/temp_data_folder.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -198,6 +199,13 @@ TEST_F(ReplayFiles, WithoutAFileNothingIsRead) {
     EXPECT_FALSE(LoadReplay(ReplayFileName(1), record));
     EXPECT_FALSE(DeleteReplay(ReplayFileName(1)));
     EXPECT_TRUE(fs::is_directory(folder_.Path() / ReplayFileName(1)));
+
+    // Nor a FIFO, which a plain open would wait on forever when the archive lists its slots.
+    ASSERT_EQ(::mkfifo((folder_.Path() / ReplayFileName(5)).c_str(), 0600), 0);
+    entry.Present = 1;
+    ReadReplayHeader(ReplayFileName(5), entry);
+    EXPECT_EQ(entry.Present, 0);
+    EXPECT_FALSE(LoadReplay(ReplayFileName(5), record));
 }
 
 TEST_F(ReplayFiles, AFailedSaveKeepsTheSlotAsItWas) {
@@ -207,21 +215,21 @@ TEST_F(ReplayFiles, AFailedSaveKeepsTheSlotAsItWas) {
     std::memset(&record, 0, sizeof(record));
     record.FrameCount = 999;
 
-    // The disk fills up half way.
-    rlimit saved;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = 1000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-    ::testing::internal::CaptureStderr();
-    const bool written = SaveReplay(record, ReplayFileName(4));
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedSignal);
+    bool written = true;
+    std::string err;
+    {
+        const TFileSizeLimit diskFull(1000);
+        ASSERT_TRUE(diskFull.Active());
+        ::testing::internal::CaptureStderr();
+        written = SaveReplay(record, ReplayFileName(4));
+        err = ::testing::internal::GetCapturedStderr();
+    }
 
     EXPECT_FALSE(written);
     EXPECT_NE(err.find("VEK2#4.FLG"), std::string::npos) << err;
+    ASSERT_EQ(plat::MessageBoxCount(), 1) << "told to the player";
+    EXPECT_NE(plat::MessageBoxAt(0).text.find("VEK2#4.FLG"), std::string::npos);
+    EXPECT_NE(plat::MessageBoxAt(0).text.find("File too large"), std::string::npos) << "the reason";
     EXPECT_EQ(File(4), old);
     for (const auto& entry : fs::directory_iterator(folder_.Path()))
         EXPECT_EQ(entry.path().filename(), "VEK2#4.FLG") << "no temporary file is left";

@@ -3,10 +3,10 @@
 #include "shell/settings.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -17,6 +17,7 @@
 #include "platform/dialog.h"
 #include "platform/files.h"
 #include "tests/framework/temp_data_folder.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -39,9 +40,15 @@ std::vector<uint8_t> ArbitraryValidFile(uint32_t seed) {
     std::mt19937 random(seed);
     std::vector<uint8_t> bytes(kSaveDataSize);
     for (uint8_t& b : bytes) b = static_cast<uint8_t>(random());
+    bytes[0] = 4;               // FrameSkip
+    bytes[1] = 99;              // GameSpeed
     bytes[3] = 1;               // Use640x480
     bytes[4] = 3;               // RoundsToWin
+    bytes[5] = 1;               // CenterNoZoom
     bytes[8] = 0;               // Translucency
+    bytes[10] = 0;              // Scanlines
+    bytes[12] = 1;              // Switches[0]: training
+    PutInt32(bytes, 524, 7);    // LaunchCount
     PutInt32(bytes, 268, 55);   // Handicap[0]
     PutInt32(bytes, 272, 100);  // Handicap[1]
     return bytes;
@@ -201,68 +208,129 @@ TEST_F(SettingsFile, ALongerFileIsReadToItsImageAndSavedAs916Bytes) {
     EXPECT_EQ(File(), std::vector<uint8_t>(file.begin(), file.begin() + 916));
 }
 
-TEST_F(SettingsFile, LoadingClampsWhatIsUsedAsAnIndexOrCouldOverflow) {
+TEST_F(SettingsFile, LoadingKeepsWhatTheScreensShowInTheirRangesSaysSoOnceAndWritesItBack) {
     struct Case {
         const char* what;
         size_t offset;
         bool int32;
         int32_t stored;
         int32_t loaded;
+        const char* told;  // the field's change as the message gives it; null: nothing to tell
     };
     const Case cases[] = {
-        {"Player1Triggers[0] 9: the poll ignores it", 564, false, 9, 9},
-        {"Player2Triggers[7] 255", 587, false, 255, 255},
-        {"Handicap[0] 99999", 268, true, 99999, 100},
-        {"Handicap[1] -5", 272, true, -5, 0},
-        {"Handicap[1] 0", 272, true, 0, 0},
-        {"Handicap[2] has no reader", 276, true, 99999, 99999},
-        {"RoundsToWin 0", 4, false, 0, 1},
-        {"RoundsToWin 9", 4, false, 9, 5},
-        {"RoundsToWin 5", 4, false, 5, 5},
-        {"Use640x480 2", 3, false, 2, 0},
-        {"Use640x480 1", 3, false, 1, 1},
-        {"Translucency 7", 8, false, 7, 1},
-        {"Translucency 0", 8, false, 0, 0},
-        {"CenterNoZoom 3 stays", 5, false, 3, 3},
-        {"Scanlines 5 stays", 10, false, 5, 5},
-        {"GameSpeed 53 stays", 1, false, 53, 53},
-        {"DamageRate 255 stays", 11, false, 255, 255},
-        {"LaunchCount -3 stays", 524, true, -3, -3},
+        {"Player1Triggers[0] 9: the poll ignores it", 564, false, 9, 9, nullptr},
+        {"Player2Triggers[7] 255", 587, false, 255, 255, nullptr},
+        {"Handicap[0] 99999", 268, true, 99999, 100, "Handicap 1P 99999 -> 100"},
+        {"Handicap[1] -5", 272, true, -5, 0, "Handicap 2P -5 -> 0"},
+        {"Handicap[1] 0", 272, true, 0, 0, nullptr},
+        {"Handicap[2] has no reader", 276, true, 99999, 99999, nullptr},
+        {"RoundsToWin 0", 4, false, 0, 1, "RoundsToWin 0 -> 1"},
+        {"RoundsToWin 9", 4, false, 9, 5, "RoundsToWin 9 -> 5"},
+        {"RoundsToWin 5", 4, false, 5, 5, nullptr},
+        {"FrameSkip 200", 0, false, 200, 5, "FrameSkip 200 -> 5"},
+        {"FrameSkip 0", 0, false, 0, 1, "FrameSkip 0 -> 1"},
+        {"FrameSkip 5", 0, false, 5, 5, nullptr},
+        {"GameSpeed 255", 1, false, 255, 120, "GameSpeed 255 -> 120"},
+        {"GameSpeed 121", 1, false, 121, 120, "GameSpeed 121 -> 120"},
+        {"GameSpeed 120", 1, false, 120, 120, nullptr},
+        {"GameSpeed 53 stays: form creation raises it", 1, false, 53, 53, nullptr},
+        {"Use640x480 2", 3, false, 2, 0, "Use640x480 2 -> 0"},
+        {"Use640x480 1", 3, false, 1, 1, nullptr},
+        {"Translucency 7", 8, false, 7, 1, "Translucency 7 -> 1"},
+        {"Translucency 0", 8, false, 0, 0, nullptr},
+        {"CenterNoZoom 3", 5, false, 3, 1, "CenterNoZoom 3 -> 1"},
+        {"Scanlines 5", 10, false, 5, 1, "Scanlines 5 -> 1"},
+        {"training 2", 12, false, 2, 1, "Training 2 -> 1"},
+        {"Switches[1] has no reader", 13, false, 9, 9, nullptr},
+        {"DamageRate 255 stays: the menu's largest", 11, false, 255, 255, nullptr},
+        {"LaunchCount -3", 524, true, -3, 0, "LaunchCount -3 -> 0"},
+        {"LaunchCount 70000", 524, true, 70000, 65536, "LaunchCount 70000 -> 65536"},
+        {"LaunchCount 65536", 524, true, 65536, 65536, nullptr},
+        {"Reserved528 has no reader", 528, true, -1, -1, nullptr},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         std::vector<uint8_t> file = ToBytes(EncodeSaveData(DefaultSaveData()));
+        std::vector<uint8_t> expected = file;
         if (c.int32) {
             PutInt32(file, c.offset, c.stored);
-        } else {
-            file[c.offset] = static_cast<uint8_t>(c.stored);
-        }
-        WriteFile(file);
-
-        LoadConfig();
-
-        std::vector<uint8_t> expected = ToBytes(EncodeSaveData(DefaultSaveData()));
-        if (c.int32) {
             PutInt32(expected, c.offset, c.loaded);
         } else {
+            file[c.offset] = static_cast<uint8_t>(c.stored);
             expected[c.offset] = static_cast<uint8_t>(c.loaded);
         }
-        EXPECT_EQ(ToBytes(CurrentImage()), expected) << c.what;
-        EXPECT_EQ(File(), file) << c.what << ": the file keeps what it held until the next save";
+        WriteFile(file);
+        const int32_t boxesBefore = plat::MessageBoxCount();
+
+        ::testing::internal::CaptureStderr();
+        LoadConfig();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(ToBytes(CurrentImage()), expected);
+        if (c.told == nullptr) {
+            EXPECT_EQ(plat::MessageBoxCount(), boxesBefore);
+            EXPECT_EQ(err, "");
+            EXPECT_EQ(File(), file) << "a file in range is never written by loading";
+            continue;
+        }
+        ASSERT_EQ(plat::MessageBoxCount(), boxesBefore + 1) << "told once";
+        const std::string& text = plat::MessageBoxAt(boxesBefore).text;
+        EXPECT_NE(text.find("\"SD001,CFG\""), std::string::npos) << text;
+        EXPECT_NE(text.find(c.told), std::string::npos) << text;
+        EXPECT_NE(err.find(c.told), std::string::npos) << "headless, the one stderr line: " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(File(), expected) << "the file now holds what is used";
     }
 }
 
-TEST_F(SettingsFile, AFileThatCannotBeReadGivesTheDefaultsAndALine) {
-    fs::create_directories(folder_.Path() / kSettingsFileName / "inside");
-    std::memset(&Settings, 0xEE, sizeof Settings);
+TEST_F(SettingsFile, ADamagedFileIsToldAsOneMessageListingEveryChange) {
+    std::vector<uint8_t> file = ToBytes(EncodeSaveData(DefaultSaveData()));
+    file[0] = 200;     // FrameSkip
+    file[1] = 255;     // GameSpeed
+    file[11] = 255;    // DamageRate: a byte cannot go past the menu's largest
+    file[900] = 0x42;  // SaveReserve: kept
+    WriteFile(file);
 
-    ::testing::internal::CaptureStderr();
     LoadConfig();
-    const std::string err = ::testing::internal::GetCapturedStderr();
 
-    EXPECT_NE(err.find(kSettingsFileName), std::string::npos) << err;
-    EXPECT_EQ(ToBytes(CurrentImage()), ToBytes(EncodeSaveData(DefaultSaveData())));
-    EXPECT_EQ(plat::MessageBoxCount(), 0);
-    EXPECT_TRUE(fs::is_directory(folder_.Path() / kSettingsFileName / "inside"));
+    EXPECT_EQ(Settings.FrameSkip, 5);
+    EXPECT_EQ(Settings.GameSpeed, 120);
+    EXPECT_EQ(Settings.DamageRate, 255);
+    ASSERT_EQ(plat::MessageBoxCount(), 1);
+    EXPECT_NE(plat::MessageBoxAt(0).text.find("FrameSkip 200 -> 5, GameSpeed 255 -> 120"), std::string::npos)
+        << plat::MessageBoxAt(0).text;
+    file[0] = 5;
+    file[1] = 120;
+    EXPECT_EQ(File(), file);
+    // The next start finds nothing to tell.
+    LoadConfig();
+    EXPECT_EQ(plat::MessageBoxCount(), 1);
+}
+
+TEST_F(SettingsFile, AFileThatCannotBeReadGivesTheDefaultsToldOnce) {
+    // A folder, or a FIFO (which would block a plain open forever), under the file's name.
+    for (const char* kind : {"folder", "fifo"}) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(folder_.Path() / kSettingsFileName);
+        if (std::string(kind) == "fifo") {
+            ASSERT_EQ(::mkfifo((folder_.Path() / kSettingsFileName).c_str(), 0600), 0);
+        } else {
+            fs::create_directories(folder_.Path() / kSettingsFileName / "inside");
+        }
+        std::memset(&Settings, 0xEE, sizeof Settings);
+        const int32_t boxesBefore = plat::MessageBoxCount();
+
+        ::testing::internal::CaptureStderr();
+        LoadConfig();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+
+        EXPECT_NE(err.find(kSettingsFileName), std::string::npos) << err;
+        EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+        EXPECT_EQ(ToBytes(CurrentImage()), ToBytes(EncodeSaveData(DefaultSaveData())));
+        ASSERT_EQ(plat::MessageBoxCount(), boxesBefore + 1);
+        EXPECT_NE(plat::MessageBoxAt(boxesBefore).text.find("default settings"), std::string::npos);
+        EXPECT_FALSE(fs::is_regular_file(folder_.Path() / kSettingsFileName)) << "left alone";
+    }
 }
 
 TEST_F(SettingsFile, TheNameIsMatchedWithoutRegardToCase) {
@@ -285,21 +353,22 @@ TEST_F(SettingsFile, AFailedSaveIsNamedAndKeepsTheOldFile) {
     WriteFile(old);
     Settings.FrameSkip = 5;
 
-    // The disk fills up half way.
-    rlimit saved;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = 100;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-    ::testing::internal::CaptureStderr();
-    const bool written = SaveConfig();
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedSignal);
+    bool written = true;
+    std::string err;
+    {
+        const TFileSizeLimit diskFull(100);
+        ASSERT_TRUE(diskFull.Active());
+        ::testing::internal::CaptureStderr();
+        written = SaveConfig();
+        err = ::testing::internal::GetCapturedStderr();
+    }
 
     EXPECT_FALSE(written);
     EXPECT_NE(err.find(kSettingsFileName), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line headless: " << err;
+    ASSERT_EQ(plat::MessageBoxCount(), 1);
+    EXPECT_NE(plat::MessageBoxAt(0).text.find(kSettingsFileName), std::string::npos);
+    EXPECT_NE(plat::MessageBoxAt(0).text.find("File too large"), std::string::npos) << "the reason";
     EXPECT_EQ(File(), old);
     for (const auto& entry : fs::directory_iterator(folder_.Path())) {
         EXPECT_EQ(entry.path().filename(), kSettingsFileName) << "no temporary file is left";
@@ -313,7 +382,9 @@ TEST_F(SettingsFile, AMissingFileThatCannotBeCreatedStillLeavesTheDefaults) {
     LoadConfig();
     const std::string err = ::testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(plat::MessageBoxCount(), 1);
+    // The welcome box, then the failed save's.
+    ASSERT_EQ(plat::MessageBoxCount(), 2);
+    EXPECT_NE(plat::MessageBoxAt(1).text.find(kSettingsFileName), std::string::npos);
     EXPECT_NE(err.find(kSettingsFileName), std::string::npos) << err;
     EXPECT_EQ(ToBytes(CurrentImage()), ToBytes(EncodeSaveData(DefaultSaveData())));
 }

@@ -140,7 +140,7 @@ bool GenerateAssets(const std::string& folder, std::string* error) {
         }
         if (e.Format == TFormat::TunnelTable) {
             std::string reason;
-            if (!BuildTunnelTable(target.string(), &reason)) {
+            if (!BuildTunnelTable(plat::Root::Executable, file, &reason)) {
                 if (error) *error = e.Name + ": " + reason;
                 ok = false;
                 break;
