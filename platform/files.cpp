@@ -336,45 +336,41 @@ bool ReadPath(const std::string& path, std::string_view shown, size_t limit, boo
 
 }  // namespace
 
-bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>* out,
-                     std::string* error) {
+namespace {
+
+enum class ReadMode : uint8_t { Whole, Prefix };
+
+// Reads the file at path (nullopt: the name did not resolve under root) for the routines below.
+bool ReadNamed(std::optional<std::string> path, std::string_view name, Root root, size_t maxBytes,
+               ReadMode mode, std::vector<uint8_t>* out, uint64_t* fileSize, std::string* error) {
     if (out) out->clear();
-    if (!out) {
-        SetError(error, "no buffer to read file " + Quoted(path) + " into");
+    if (fileSize) *fileSize = 0;
+    if (!path) {
+        SetError(error, "cannot find file " + Quoted(name) + " in " + RootFolder(root));
         return false;
     }
-    return ReadPath(path, path, maxBytes, true, out, nullptr, error);
+    if (!out) {
+        SetError(error, "no buffer to read file " + Quoted(name) + " into");
+        return false;
+    }
+    return ReadPath(*path, name, maxBytes, mode == ReadMode::Whole, out, fileSize, error);
+}
+
+}  // namespace
+
+bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>* out,
+                     std::string* error) {
+    return ReadNamed(path, path, Root::Current, maxBytes, ReadMode::Whole, out, nullptr, error);
 }
 
 bool ReadWholeFile(Root root, std::string_view name, std::vector<uint8_t>* out, std::string* error,
                    size_t maxBytes) {
-    if (out) out->clear();
-    const std::optional<std::string> path = Resolve(root, name);
-    if (!path) {
-        SetError(error, "cannot find file " + Quoted(name) + " in " + RootFolder(root));
-        return false;
-    }
-    if (!out) {
-        SetError(error, "no buffer to read file " + Quoted(name) + " into");
-        return false;
-    }
-    return ReadPath(*path, name, maxBytes, true, out, nullptr, error);
+    return ReadNamed(Resolve(root, name), name, root, maxBytes, ReadMode::Whole, out, nullptr, error);
 }
 
 bool ReadFilePrefix(Root root, std::string_view name, size_t maxBytes, std::vector<uint8_t>* out,
                     uint64_t* fileSize, std::string* error) {
-    if (out) out->clear();
-    if (fileSize) *fileSize = 0;
-    const std::optional<std::string> path = Resolve(root, name);
-    if (!path) {
-        SetError(error, "cannot find file " + Quoted(name) + " in " + RootFolder(root));
-        return false;
-    }
-    if (!out) {
-        SetError(error, "no buffer to read file " + Quoted(name) + " into");
-        return false;
-    }
-    return ReadPath(*path, name, maxBytes, false, out, fileSize, error);
+    return ReadNamed(Resolve(root, name), name, root, maxBytes, ReadMode::Prefix, out, fileSize, error);
 }
 
 bool WriteFileAtomic(Root root, std::string_view name, std::span<const uint8_t> data, std::string* error) {

@@ -356,7 +356,8 @@ TEST_F(SettingsFile, AFailedSaveIsNamedAndKeepsTheOldFile) {
     bool written = true;
     std::string err;
     {
-        const TFileSizeLimit diskFull(100);
+        // Room for the captured stderr line, not for the 916-byte file.
+        const TFileSizeLimit diskFull(500);
         ASSERT_TRUE(diskFull.Active());
         ::testing::internal::CaptureStderr();
         written = SaveConfig();
