@@ -140,7 +140,8 @@ std::string ClampSettings(TGameSettings* settings) {
     std::string changes;
     // The ranges of the configuration screen's rows. A speed below the slowest is left to form
     // creation, which raises it to 60 (a new file holds 16).
-    KeepWithin(settings->FrameSkip, 1, 5, "FrameSkip", &changes);
+    // Frame skip 0 draws every frame, as 1 does.
+    KeepWithin(settings->FrameSkip, 0, 5, "FrameSkip", &changes);
     KeepWithin(settings->GameSpeed, 0, 120, "GameSpeed", &changes);
     KeepWithin(settings->RoundsToWin, 1, 5, "RoundsToWin", &changes);
     KeepSwitch(settings->Translucency, 1, "Translucency", &changes);

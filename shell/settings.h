@@ -24,10 +24,10 @@ void DecodeSaveData(std::span<const uint8_t> bytes, TSaveData* data);
 // What a new file holds: the default settings (GameSpeed 16), triggers 0..7, all else zero.
 TSaveData DefaultSaveData();
 // Keeps every setting the configuration screen or the launcher shows within the range it allows:
-// FrameSkip 1..5, GameSpeed at most 120 (below 54 is form creation's affair), RoundsToWin 1..5,
-// Handicap[0..1] 0..100, LaunchCount 0..65536; Translucency, training (Switches[0]), CenterNoZoom and
-// Scanlines other than 0 are 1, Use640x480 other than 1 is 0. Trigger entries outside 0..7 stay (the
-// input poll ignores them); every other byte stays. Returns what was changed ("" when nothing).
+// FrameSkip 0..5 (0 draws every frame, like 1), GameSpeed at most 120 (below 54 is form creation's affair),
+// RoundsToWin 1..5, Handicap[0..1] 0..100, LaunchCount 0..65536; Translucency, training (Switches[0]),
+// CenterNoZoom and Scanlines other than 0 are 1, Use640x480 other than 1 is 0. Trigger entries outside 0..7
+// stay (the input poll ignores them); every other byte stays. Returns what was changed ("" when nothing).
 std::string ClampSettings(TGameSettings* settings);
 
 // Reads the file into Settings, PadAssignment and SaveReserve over the defaults, then clamps. Without a

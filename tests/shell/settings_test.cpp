@@ -228,7 +228,7 @@ TEST_F(SettingsFile, LoadingKeepsWhatTheScreensShowInTheirRangesSaysSoOnceAndWri
         {"RoundsToWin 9", 4, false, 9, 5, "RoundsToWin 9 -> 5"},
         {"RoundsToWin 5", 4, false, 5, 5, nullptr},
         {"FrameSkip 200", 0, false, 200, 5, "FrameSkip 200 -> 5"},
-        {"FrameSkip 0", 0, false, 0, 1, "FrameSkip 0 -> 1"},
+        {"FrameSkip 0 stays: it draws every frame, as 1 does", 0, false, 0, 0, nullptr},
         {"FrameSkip 5", 0, false, 5, 5, nullptr},
         {"GameSpeed 255", 1, false, 255, 120, "GameSpeed 255 -> 120"},
         {"GameSpeed 121", 1, false, 121, 120, "GameSpeed 121 -> 120"},
