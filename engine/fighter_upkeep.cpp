@@ -21,7 +21,6 @@ constexpr int32_t kStockSize = 10000;
 constexpr int32_t kTrainingGauge = 32000;
 constexpr int32_t kViewCentre = 16000;
 constexpr int32_t kViewTop = -36000;
-constexpr int32_t kViewRightmost = 32000;
 constexpr int32_t kLostViewStep = 1500;
 
 bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }

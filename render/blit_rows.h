@@ -14,10 +14,27 @@ typedef uint8_t TBytes8 __attribute__((vector_size(8)));
 typedef uint16_t TWords4 __attribute__((vector_size(8)));
 typedef uint8_t TBytes4 __attribute__((vector_size(4)));
 
+// The four lanes in reverse order: __builtin_shufflevector where the compiler has it (clang, gcc 12 on),
+// gcc's older __builtin_shuffle elsewhere. Both compile to one pshufd.
+#if defined(__has_builtin)
+#if __has_builtin(__builtin_shufflevector)
+#define TORVE_HAS_SHUFFLEVECTOR 1
+#endif
+#endif
+template <typename V>
+inline V ReversedLanes(V v) {
+    static_assert(sizeof v / sizeof v[0] == 4);
+#ifdef TORVE_HAS_SHUFFLEVECTOR
+    return __builtin_shufflevector(v, v, 3, 2, 1, 0);
+#else
+    return __builtin_shuffle(v, V{3, 2, 1, 0});
+#endif
+}
+
 // Byte order reversed with plain SSE2 steps (a byte shuffle would need SSSE3): the dwords, then the
 // words inside each dword, then the bytes inside each word.
 inline TBytes16 Reversed(TBytes16 v) {
-    TDwords4 q = __builtin_shuffle(reinterpret_cast<TDwords4>(v), TDwords4{3, 2, 1, 0});
+    TDwords4 q = ReversedLanes(reinterpret_cast<TDwords4>(v));
     q = (q << 16) | (q >> 16);
     TWords8 w = reinterpret_cast<TWords8>(q);
     w = (w << 8) | (w >> 8);
@@ -26,7 +43,7 @@ inline TBytes16 Reversed(TBytes16 v) {
 inline TBytes8 Reversed(TBytes8 v) {
     TWords4 w = reinterpret_cast<TWords4>(v);
     w = (w << 8) | (w >> 8);
-    return reinterpret_cast<TBytes8>(__builtin_shuffle(w, TWords4{3, 2, 1, 0}));
+    return reinterpret_cast<TBytes8>(ReversedLanes(w));
 }
 inline TBytes4 Reversed(TBytes4 v) {
     uint32_t u;

@@ -26,11 +26,13 @@ TLauncherOutcome RunLauncherPhase(bool PressStart) {
         bool closed = false;
         while (!PhaseOver()) {
             if (plat::PumpMessages()) break;
-            if (!view.Frame()) {
+            const TLauncherFrame frame = view.Frame();
+            if (frame == TLauncherFrame::Closed) {
                 closed = true;
                 break;
             }
             CountProgramFrame();
+            if (frame == TLauncherFrame::Chosen) break;
         }
         if (view.Close != nullptr) view.Close();
         if (closed) return TLauncherOutcome::Leave;

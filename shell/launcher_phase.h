@@ -4,12 +4,18 @@
 // no view the game starts at once.
 #include <cstdint>
 
+// What one frame of the view ended with.
+enum class TLauncherFrame : uint8_t {
+    Going,   // nothing decided: the next frame follows
+    Chosen,  // GAME > START or GAME > QUIT was chosen in this frame (the model's requests say which)
+    Closed,  // the window was closed or the program is to end; this wins over a choice made with it
+};
+
 // Open: shows the launcher window; false when it cannot (the game then starts at once). Frame: one frame
-// of the window (drawing and the user's input); false when the window was closed. Close: hides it for
-// good. Null entries: no view.
+// of the window (drawing and the user's input). Close: hides it for good. Null entries: no view.
 struct TLauncherView {
     bool (*Open)();
-    bool (*Frame)();
+    TLauncherFrame (*Frame)();
     void (*Close)();
 };
 extern TLauncherView LauncherView;
@@ -20,5 +26,6 @@ enum class TLauncherOutcome : uint8_t {
 };
 
 // Runs the phase: each frame pumps the messages, then runs one view frame, until START1's request,
-// QuitRequest or the exit request. PressStart (or no view) chooses GAME > START at once.
+// QuitRequest, a closed window or the exit request; a close or an exit request in the frame that chose
+// START leaves. PressStart (or no view) chooses GAME > START at once.
 TLauncherOutcome RunLauncherPhase(bool PressStart);

@@ -111,7 +111,7 @@ constexpr ActionDef kThessaThrow{.Name = "throw",
                                  .ReportFrameData = true,
                                  .Startup = 4,
                                  .Total = 15,
-                                 .Base = GH(Groups(cgJumpDash, cgMaxSuper)),
+                                 .Base = G(Groups(cgJumpDash, cgMaxSuper)),
                                  .Rows = kThrowRows,
                                  .End = GoesTo(15, actStand)};
 

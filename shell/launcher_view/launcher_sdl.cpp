@@ -26,9 +26,7 @@ bool gOpen = false;
 
 void FeedImGui(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); }
 
-bool LauncherOver() {
-    return LauncherControls.StartRequest != 0 || QuitRequest != 0 || plat::ExitRequested();
-}
+bool Chosen() { return LauncherControls.StartRequest != 0 || QuitRequest != 0; }
 
 void ResetLauncherSdl() { CloseLauncherView(); }
 TORVE_REGISTER_RESET(ResetLauncherSdl);
@@ -59,8 +57,8 @@ bool OpenLauncherView() {
     return true;
 }
 
-bool LauncherViewFrame() {
-    if (!gOpen || plat::ExitRequested()) return false;
+TLauncherFrame LauncherViewFrame() {
+    if (!gOpen || plat::ExitRequested()) return TLauncherFrame::Closed;
     const plat::ForeignCodeScope scope;
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -72,9 +70,10 @@ bool LauncherViewFrame() {
     SDL_RenderClear(renderer);
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     SDL_RenderPresent(renderer);
-    if (LauncherOver()) return false;
+    if (plat::ExitRequested()) return TLauncherFrame::Closed;
+    if (Chosen()) return TLauncherFrame::Chosen;
     SDL_WaitEventTimeout(nullptr, kEventWaitMs);
-    return true;
+    return TLauncherFrame::Going;
 }
 
 void CloseLauncherView() {

@@ -249,15 +249,25 @@ TEST_F(ThessaRound, OrbSnaresThenTeleportStrikeAndSpin) {
 }
 
 // The throw: the grab takes the opponent, the carried leap goes forward, or backward when back is held
-// as the carry starts, and the slam on landing throws the opponent that way.
+// as the carry starts, and the slam on landing throws the opponent that way. Up held once the grab has
+// taken hold changes nothing: her readers run before the carry's first frame, with the grab's permissions
+// after its contact, and the carry must not be cancelled into a jump before it ever ran.
 TEST_F(ThessaRound, ThrowCarriesForwardOrBackWithBackHeld) {
-    for (const bool back : {false, true}) {
-        const char* what = back ? "back held" : "plain";
+    struct Case {
+        const char* What;
+        uint16_t Held;   // with the buttons, from the press (round frame 30, the grab's frame 0)
+        uint16_t Later;  // from round frame 34 on, the frame after the grab took hold
+        bool Back;
+    };
+    const Case cases[] = {{"plain", 0, 0, false},
+                          {"back held", padLeft, padLeft, true},
+                          {"up held", 0, padUp, false},
+                          {"up-forward held", 0, padUp | padRight, false}};
+    for (const Case& c : cases) {
         Start(26000, 29000, 0);
         const int32_t stamina = P2().Stamina;
-        const uint16_t held = back ? padLeft : 0;
         const std::vector<TPadStep> pad = {
-            {30, static_cast<uint16_t>(kLP | kLK | held)}, {34, held}, {60, 0}};
+            {30, static_cast<uint16_t>(kLP | kLK | c.Held)}, {34, c.Later}, {60, 0}};
         std::vector<int32_t> actions;
         bool heldSeen = false;
         Play(120, pad, [&](int32_t) {
@@ -265,15 +275,15 @@ TEST_F(ThessaRound, ThrowCarriesForwardOrBackWithBackHeld) {
             if (a >= thsFirstOwn && (actions.empty() || actions.back() != a)) actions.push_back(a);
             heldSeen = heldSeen || P2().Action == actHeld;
         });
-        EXPECT_EQ(actions, (std::vector<int32_t>{thsThrow, thsThrowCarry, thsThrowSlam})) << what;
-        EXPECT_TRUE(heldSeen) << what;
-        EXPECT_LT(P2().Stamina, stamina) << what;
-        if (back) {
-            EXPECT_LT(P1().X, 26000) << what;
-            EXPECT_LT(P2().X, P1().X) << what;
+        EXPECT_EQ(actions, (std::vector<int32_t>{thsThrow, thsThrowCarry, thsThrowSlam})) << c.What;
+        EXPECT_TRUE(heldSeen) << c.What;
+        EXPECT_LT(P2().Stamina, stamina) << c.What;
+        if (c.Back) {
+            EXPECT_LT(P1().X, 26000) << c.What;
+            EXPECT_LT(P2().X, P1().X) << c.What;
         } else {
-            EXPECT_GT(P1().X, 26000) << what;
-            EXPECT_GT(P2().X, P1().X) << what;
+            EXPECT_GT(P1().X, 26000) << c.What;
+            EXPECT_GT(P2().X, P1().X) << c.What;
         }
     }
 }

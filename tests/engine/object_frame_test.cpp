@@ -104,14 +104,14 @@ TEST_F(ObjectFrame, SpawnTakesFirstFreeSlotFacingAndPlacedByTheFighter) {
         ServeSpawnRequests();
         const TFighterObject& o = Obj(0, 1);
         EXPECT_EQ(o.Live, 1);
-        EXPECT_EQ(o.Kind, 127);
+        EXPECT_EQ(o.Kind, kLastKind);
         EXPECT_EQ(o.Frame, 0);
         EXPECT_EQ(o.Facing, c.ExpectFacing);
         EXPECT_EQ(o.X, c.ExpectX);
         EXPECT_EQ(o.Y, 17300);
         EXPECT_EQ(o.MomentumX, 0);
         EXPECT_EQ(o.AttackOff + o.HurtOff + o.PushOff, 3);
-        EXPECT_EQ(CountKind(0, 127), 1);  // one object per request
+        EXPECT_EQ(CountKind(0, kLastKind), 1);  // one object per request
         EXPECT_EQ(Obj(1, 0).Live, 0);
     }
 }
@@ -152,7 +152,7 @@ TEST_F(ObjectFrame, KindChangeClampsAndKindZeroIsFreedNextFrame) {
         int32_t ExpectKind;
         uint8_t LiveAfterDefaults;
     };
-    const Case cases[] = {{200, 127, 1}, {0, 0, 0}, {5, 5, 1}, {-1, kQuiet, 1}};
+    const Case cases[] = {{200, kLastKind, 1}, {0, 0, 0}, {5, 5, 1}, {-1, kQuiet, 1}};
     for (const Case& c : cases) {
         SetUp();
         MakeLive(0, 2, kQuiet);
@@ -260,7 +260,7 @@ TEST_F(ObjectFrame, ChildIsPlacedByItsParentsDirection) {
     RunObjects();
     const TFighterObject& c = Obj(0, 1);
     EXPECT_EQ(c.Live, 1);
-    EXPECT_EQ(c.Kind, 127);
+    EXPECT_EQ(c.Kind, kLastKind);
     EXPECT_EQ(c.Facing, 1);
     EXPECT_EQ(c.X, 30000 - 800);
     EXPECT_EQ(c.Y, 10000 - 200);

@@ -23,7 +23,8 @@ constexpr size_t kUse640x480Offset = 3;
 constexpr size_t kLaunchCountOffset = 524;
 
 // What the stand-in view does: at frame ClickAt it clicks Clicks (in order); at frame CloseAt the window
-// is closed; Open fails when OpenFails.
+// is closed; Open fails when OpenFails. Like the real view, a frame reports what was decided in it, and a
+// close wins over a choice made in the same frame.
 struct TViewPlan {
     int32_t ClickAt = -1;
     std::vector<TLauncherControl> Clicks;
@@ -40,13 +41,14 @@ bool PlanOpen() {
     ++Opens;
     return !Plan.OpenFails;
 }
-bool PlanFrame() {
+TLauncherFrame PlanFrame() {
     const int32_t frame = Frames++;
-    if (frame == Plan.CloseAt) return false;
     if (frame == Plan.ClickAt) {
         for (TLauncherControl c : Plan.Clicks) EXPECT_TRUE(ClickControl(c));
     }
-    return true;
+    if (frame == Plan.CloseAt) return TLauncherFrame::Closed;
+    if (LauncherControls.StartRequest != 0 || QuitRequest != 0) return TLauncherFrame::Chosen;
+    return TLauncherFrame::Going;
 }
 void PlanClose() { ++Closes; }
 
@@ -91,6 +93,7 @@ TEST_F(LauncherPhase, LeavingBeforeTheGameSavesNothing) {
          {3, {TLauncherControl::CheckBox1, TLauncherControl::QUIT1}, -1, false},
          -1},
         {"window closed", {-1, {}, 4, false}, -1},
+        {"GAME > START in the frame the window closed", {3, {TLauncherControl::START1}, 3, false}, -1},
         {"exit request after the frame limit", {-1, {}, -1, false}, 5},
     };
     FillData();

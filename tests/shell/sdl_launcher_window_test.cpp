@@ -124,7 +124,7 @@ TEST_F(LauncherWindow, ShowsTheControlsThenTheDisplayTakesTheSameWindowOn) {
     EXPECT_EQ(width, kLauncherClientWidth);
     EXPECT_EQ(height, kLauncherClientHeight + kLauncherMenuBarHeight);
     // A few frames let the new window map and settle.
-    for (int i = 0; i < 10; ++i) ASSERT_TRUE(LauncherViewFrame());
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(LauncherViewFrame(), TLauncherFrame::Going);
 
     const std::filesystem::path launcherBmp = DumpDir() / "launcher.bmp";
     std::string error;
@@ -148,9 +148,9 @@ TEST_F(LauncherWindow, ShowsTheControlsThenTheDisplayTakesTheSameWindowOn) {
     const float menu = kLauncherMenuBarHeight;
     EXPECT_EQ(Ink(image, background, 232, 32 + menu, 344, 48 + menu), 0);
 
-    // GAME > START: the frame that chose it is shown, then the view is gone for good.
+    // GAME > START: the frame that chose it is shown and says so, then the view is gone for good.
     ASSERT_TRUE(ClickControl(C::START1));
-    EXPECT_FALSE(LauncherViewFrame());
+    EXPECT_EQ(LauncherViewFrame(), TLauncherFrame::Chosen);
     CloseLauncherView();
     EXPECT_EQ(ImGui::GetCurrentContext(), nullptr);
     EXPECT_EQ(plat::LauncherRenderer(), nullptr);
@@ -201,8 +201,8 @@ bool PlanOpen() {
     LauncherId = plat::WindowId();
     return open;
 }
-bool PlanFrame() {
-    const bool on = LauncherViewFrame();
+TLauncherFrame PlanFrame() {
+    const TLauncherFrame on = LauncherViewFrame();
     if (ViewFrames++ == Plan.ClickAt) {
         for (C c : Plan.Clicks) EXPECT_TRUE(ClickControl(c));
         if (Plan.Close) plat::RequestExit();

@@ -1,0 +1,142 @@
+#!/bin/sh
+# The launcher played as a player plays it, in a real window on the virtual display this runs under:
+#   launcher_player.sh TORVE CLOSE_WINDOW BUILD_DIR CASE        CASE: start, quit or close
+# The game starts on a fresh copy of BUILD_DIR/data under BUILD_DIR/check/launcher-CASE with a runtime
+# folder of its own, so the first-start welcome box comes up; the player answers it with Return. Then, in
+# the launcher window, with real pointer events (xdotool):
+#   start  GAME, then START: the title must run (its frames in the digest); F10 takes a screenshot of it
+#          (SNAP1.bmp, for a person to look at), F4 ends the game with 0, the settings count one launch;
+#          a second fresh game started with --start must reach the same title in the same state
+#   quit   GAME, then QUIT: exit 0, no game frame ran, the settings still count no launch
+#   close  the window closed as a window manager's close button does: the same as quit
+set -eu
+torve=$1 closer=$2 build=$3 case=$4
+check="$build/check/launcher-$case"
+# Where GAME, START and QUIT are drawn in the launcher window (its menu bar at the top left; the launcher
+# view's own tests pin the layout).
+game_x=22 game_y=8 start_x=30 start_y=31 quit_x=30 quit_y=48
+
+welcome='*** W E L C O M E ***'
+
+fail() { echo "launcher $case: $*"; cat "$check"/stderr*.txt 2> /dev/null || true; exit 1; }
+
+# wait_for SECONDS COMMAND...: polls the command until it succeeds.
+wait_for() {
+    limit=$(($1 * 10))
+    shift
+    i=0
+    until "$@" > /dev/null 2>&1; do
+        i=$((i + 1))
+        [ "$i" -lt "$limit" ] || return 1
+        sleep 0.1
+    done
+}
+
+# launch NAME ARGS...: a fresh game in the background on its own copy of the data, pid in $pid.
+launch() {
+    name=$1
+    shift
+    rm -rf "$check/$name"
+    mkdir -p "$check/$name/run"
+    chmod 700 "$check/$name/run"
+    cp -R "$build/data" "$check/$name/data"
+    XDG_RUNTIME_DIR="$check/$name/run" "$torve" --data "$check/$name/data" --scale 1 --digest "$@" \
+        > "$check/$name/digest.txt" 2> "$check/stderr-$name.txt" &
+    pid=$!
+}
+
+# window_id NAME: the id of the top-level window of that name (none: fails).
+window_id() { xwininfo -name "$1" 2> /dev/null | awk '/Window id:/ { print $4 }' | grep .; }
+
+# The welcome box of a first start: the pointer onto it and Return pressed, as a player answers it.
+answer_welcome() {
+    wait_for 30 window_id "$welcome" || fail "no welcome box"
+    eval "$(xwininfo -name "$welcome" | awk '/Absolute upper-left X/ { print "bx=" $NF }
+        /Absolute upper-left Y/ { print "by=" $NF }')"
+    sleep 0.5
+    xdotool mousemove --sync $((bx + 20)) $((by + 20))
+    sleep 0.3
+    xdotool key Return
+    wait_for 10 sh -c "! xwininfo -name '$welcome'" || fail "the welcome box stayed"
+}
+
+# click X Y: the pointer moved onto the launcher window's point and the left button clicked there.
+click() {
+    xdotool mousemove --sync --window "$win" "$1" "$2"
+    sleep 0.3
+    xdotool click 1
+    sleep 0.5
+}
+
+title_frames() { grep -c '^[0-9]* title ' "$1" || true; }
+
+# ended: waits for the game's end; its status in $status.
+ended() {
+    i=0
+    while kill -0 "$pid" 2> /dev/null; do
+        i=$((i + 1))
+        [ "$i" -lt 300 ] || { kill "$pid"; fail "the game did not end"; }
+        sleep 0.1
+    done
+    status=0
+    wait "$pid" || status=$?
+}
+
+launch_count() { od -An -tu4 -j524 -N4 "$1/data/SD001,CFG" | tr -d ' '; }
+
+# The title of a started game: its frames seen, then F10 and F4 sent to the window.
+play_title_then_leave() {
+    wait_for 60 sh -c "[ \$(grep -c '^[0-9]* title ' '$check/$1/digest.txt') -ge 120 ]" ||
+        fail "$1: the title never ran"
+    xdotool key --clearmodifiers F10
+    sleep 0.5
+    xdotool key --clearmodifiers F4
+    ended
+    [ "$status" -eq 0 ] || fail "$1: the game ended with $status"
+    [ "$(launch_count "$check/$1")" = 1 ] || fail "$1: the settings count $(launch_count "$check/$1") launches"
+}
+
+mkdir -p "$check"
+launch game
+answer_welcome
+wait_for 30 window_id 'T O R V E' || fail "no launcher window"
+win=$(window_id 'T O R V E')
+sleep 1
+xdotool windowfocus --sync "$win"
+[ -f "$check/game/data/SD001,CFG" ] || fail "the welcome box wrote no settings file"
+
+case $case in
+start)
+    click "$game_x" "$game_y"
+    click "$start_x" "$start_y"
+    play_title_then_leave game
+    [ -f "$check/game/data/SNAP1.bmp" ] || fail "F10 saved no picture of the title"
+    cp "$check/game/data/SNAP1.bmp" "$check/title.bmp"
+    # The same title reached by --start: the same frames from its first title frame on.
+    launch direct --start
+    answer_welcome
+    wait_for 30 window_id 'T O R V E' || fail "no game window with --start"
+    win=$(window_id 'T O R V E')
+    xdotool windowfocus --sync "$win"
+    play_title_then_leave direct
+    for name in game direct; do
+        awk '$2 == "title" { print $2, $3, $4, $5; if (++n == 100) exit }' "$check/$name/digest.txt" \
+            > "$check/$name/title.txt"
+    done
+    cmp "$check/game/title.txt" "$check/direct/title.txt" || fail "the two titles differ"
+    ;;
+quit | close)
+    if [ "$case" = quit ]; then
+        click "$game_x" "$game_y"
+        click "$quit_x" "$quit_y"
+    else
+        "$closer" "$win"
+    fi
+    ended
+    [ "$status" -eq 0 ] || fail "the game ended with $status"
+    [ "$(title_frames "$check/game/digest.txt")" = 0 ] || fail "the game ran"
+    [ "$(launch_count "$check/game")" = 0 ] || fail "the settings count a launch"
+    ;;
+*) fail "unknown case" ;;
+esac
+echo "launcher $case: passed"
