@@ -115,7 +115,14 @@ std::string MatchEntry(const std::string& folder, const std::string& name, Want 
     return best;
 }
 
-std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+std::string Quoted(std::string_view name) {
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted += '"';
+    quoted += name;
+    quoted += '"';
+    return quoted;
+}
 
 std::string ErrnoText(int err) { return std::strerror(err); }
 

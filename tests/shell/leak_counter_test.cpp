@@ -94,7 +94,11 @@ int32_t NewAndDeleteEveryForm() {
     delete quiet;
     delete[] quietMany;
     delete quietWide;
+#ifdef __cpp_sized_deallocation
     ::operator delete(raw, 24);
+#else
+    ::operator delete(raw);  // a compiler without sized deallocation (clang's default before 19)
+#endif
     ::operator delete (rawAligned, std::align_val_t{256});
     ::operator delete(empty);
     return seen;

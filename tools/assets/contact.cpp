@@ -175,7 +175,10 @@ std::vector<uint8_t> Draw(const TAssetEntry& e) {
                 const int32_t cell = FighterRecords[0].CommonCells.At(n);
                 if (cell < 0 || cell >= kSpriteRectCells) continue;
                 const TSpriteRect& r = FighterRecords[0].SpriteRects[0][cell];
-                pager.Place(TItem{"D" + std::to_string(n), TRect{r.Left, r.Top, r.Right, r.Bottom}});
+                // Appended, not "D" + a temporary: gcc 12 at -O3 warns falsely (-Wrestrict) on that form.
+                std::string name = "D";
+                name += std::to_string(n);
+                pager.Place(TItem{name, TRect{r.Left, r.Top, r.Right, r.Bottom}});
             }
         }
     }

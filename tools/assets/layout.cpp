@@ -6,6 +6,13 @@ namespace assetkit {
 namespace {
 
 std::string Num(int32_t n) { return std::to_string(n); }
+// Prefix and number appended in one string (gcc 12 at -O3 takes "F" + Num(g), an insert at the front of a
+// temporary, for an overlapping copy and warns: -Wrestrict's known false positive).
+std::string Named(const char* prefix, int32_t n) {
+    std::string name = prefix;
+    name += std::to_string(n);
+    return name;
+}
 
 void Add(TRectList& list, std::string label, int32_t l, int32_t t, int32_t w, int32_t h, bool blank = false) {
     list.push_back(TNamedRect{std::move(label), l, t, w, h, blank});
@@ -38,7 +45,7 @@ char SmallFontChar(int32_t g) {
 TRectList SystemSheetRects() {
     TRectList r;
     // The 8 x 8 font: the glyphs that characters map to, and the blank.
-    for (int32_t g = 0; g < 50; ++g) Add(r, "F" + Num(g), FontGlyphLeft(g), FontGlyphTop(g), 8, 8);
+    for (int32_t g = 0; g < 50; ++g) Add(r, Named("F", g), FontGlyphLeft(g), FontGlyphTop(g), 8, 8);
     Add(r, "F79", FontGlyphLeft(kBlankGlyph), FontGlyphTop(kBlankGlyph), 8, 8, true);
     for (int32_t g = 0; g < kSmallFontGlyphs; ++g) Add(r, "S" + Num(g), 4 * g, kSmallFontTop, 5, 7);
     // HUD digits.
