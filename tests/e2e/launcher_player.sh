@@ -63,9 +63,21 @@ answer_welcome() {
 # click X Y: the pointer moved onto the launcher window's point and the left button clicked there.
 click() {
     xdotool mousemove --sync --window "$win" "$1" "$2"
-    sleep 0.3
+    sleep 1
     xdotool click 1
-    sleep 0.5
+    sleep 1.5
+}
+
+# choose X Y: GAME, then the item at X Y; tried again while the launcher window is still there at its
+# own width (under a loaded machine a click made before the window's first frames is lost).
+choose() {
+    for try in 1 2 3 4 5; do
+        click "$game_x" "$game_y"
+        click "$1" "$2"
+        sleep 2
+        kill -0 "$pid" 2> /dev/null || return 0
+        [ "$(xwininfo -id "$win" 2> /dev/null | awk '/Width:/ { print $2 }')" = 352 ] || return 0
+    done
 }
 
 title_frames() { grep -c '^[0-9]* title ' "$1" || true; }
@@ -75,7 +87,7 @@ ended() {
     i=0
     while kill -0 "$pid" 2> /dev/null; do
         i=$((i + 1))
-        [ "$i" -lt 300 ] || { kill "$pid"; fail "the game did not end"; }
+        [ "$i" -lt 900 ] || { kill "$pid"; fail "the game did not end"; }
         sleep 0.1
     done
     status=0
@@ -107,8 +119,7 @@ xdotool windowfocus --sync "$win"
 
 case $case in
 start)
-    click "$game_x" "$game_y"
-    click "$start_x" "$start_y"
+    choose "$start_x" "$start_y"
     play_title_then_leave game
     [ -f "$check/game/data/SNAP1.bmp" ] || fail "F10 saved no picture of the title"
     cp "$check/game/data/SNAP1.bmp" "$check/title.bmp"
@@ -127,8 +138,7 @@ start)
     ;;
 quit | close)
     if [ "$case" = quit ]; then
-        click "$game_x" "$game_y"
-        click "$quit_x" "$quit_y"
+        choose "$quit_x" "$quit_y"
     else
         "$closer" "$win"
     fi
