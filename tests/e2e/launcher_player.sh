@@ -20,6 +20,10 @@ welcome='*** W E L C O M E ***'
 
 fail() { echo "launcher $case: $*"; cat "$check"/stderr*.txt 2> /dev/null || true; exit 1; }
 
+# xdotool whose own failure (a window gone or not yet focusable on a loaded machine) does not end the
+# script: what the events did is checked afterwards.
+xdo() { xdotool "$@" || true; }
+
 # wait_for SECONDS COMMAND...: polls the command until it succeeds.
 wait_for() {
     limit=$(($1 * 10))
@@ -54,17 +58,17 @@ answer_welcome() {
     eval "$(xwininfo -name "$welcome" | awk '/Absolute upper-left X/ { print "bx=" $NF }
         /Absolute upper-left Y/ { print "by=" $NF }')"
     sleep 0.5
-    xdotool mousemove --sync $((bx + 20)) $((by + 20))
+    xdo mousemove --sync $((bx + 20)) $((by + 20))
     sleep 0.3
-    xdotool key Return
+    xdo key Return
     wait_for 10 sh -c "! xwininfo -name '$welcome'" || fail "the welcome box stayed"
 }
 
 # click X Y: the pointer moved onto the launcher window's point and the left button clicked there.
 click() {
-    xdotool mousemove --sync --window "$win" "$1" "$2"
+    xdo mousemove --sync --window "$win" "$1" "$2"
     sleep 1
-    xdotool click 1
+    xdo click 1
     sleep 1.5
 }
 
@@ -100,9 +104,9 @@ launch_count() { od -An -tu4 -j524 -N4 "$1/data/SD001,CFG" | tr -d ' '; }
 play_title_then_leave() {
     wait_for 60 sh -c "[ \$(grep -c '^[0-9]* title ' '$check/$1/digest.txt') -ge 120 ]" ||
         fail "$1: the title never ran"
-    xdotool key --clearmodifiers F10
+    xdo key --clearmodifiers F10
     sleep 0.5
-    xdotool key --clearmodifiers F4
+    xdo key --clearmodifiers F4
     ended
     [ "$status" -eq 0 ] || fail "$1: the game ended with $status"
     [ "$(launch_count "$check/$1")" = 1 ] || fail "$1: the settings count $(launch_count "$check/$1") launches"
@@ -114,7 +118,7 @@ answer_welcome
 wait_for 30 window_id 'T O R V E' || fail "no launcher window"
 win=$(window_id 'T O R V E')
 sleep 1
-xdotool windowfocus --sync "$win"
+xdo windowfocus --sync "$win"
 [ -f "$check/game/data/SD001,CFG" ] || fail "the welcome box wrote no settings file"
 
 case $case in
@@ -128,7 +132,7 @@ start)
     answer_welcome
     wait_for 30 window_id 'T O R V E' || fail "no game window with --start"
     win=$(window_id 'T O R V E')
-    xdotool windowfocus --sync "$win"
+    xdo windowfocus --sync "$win"
     play_title_then_leave direct
     for name in game direct; do
         awk '$2 == "title" { print $2, $3, $4, $5; if (++n == 100) exit }' "$check/$name/digest.txt" \
