@@ -18,12 +18,8 @@ struct TRosterName {
 
 // Fighters by name; the list ends at the entry without a name.
 constexpr TRosterName kRosterNames[] = {
-    {"thessa", ThessaDef},
-    {"uqa", UqaDef},
-    {"qev", QevDef},
-    {"dorvan", DorvanDef},
-    {"wyx", WyxDef},
-    {nullptr, nullptr},
+    {"thessa", ThessaDef}, {"uqa", UqaDef}, {"qev", QevDef},
+    {"dorvan", DorvanDef}, {"wyx", WyxDef}, {nullptr, nullptr},
 };
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
