@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "fighters/caldre/caldre.h"
 #include "fighters/dorvan/dorvan.h"
 #include "fighters/qev/qev.h"
 #include "fighters/thessa/thessa.h"
@@ -18,7 +19,7 @@ struct TRosterName {
 
 // Fighters by name; the list ends at the entry without a name.
 constexpr TRosterName kRosterNames[] = {
-    {"thessa", ThessaDef}, {"uqa", UqaDef}, {"qev", QevDef},
+    {"thessa", ThessaDef}, {"uqa", UqaDef}, {"caldre", CaldreDef}, {"qev", QevDef},
     {"dorvan", DorvanDef}, {"wyx", WyxDef}, {nullptr, nullptr},
 };
 

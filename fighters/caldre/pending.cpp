@@ -1,0 +1,20 @@
+// Stand-ins for the moves, kinds and controller routines still to come (see pending.h). Entering one is
+// harmless: the action stands her back up on the next frame, the kind frees its object at once.
+#include "fighters/caldre/pending.h"
+
+#include "fighters/caldre/caldre_units.h"
+#include "framework/constants.h"
+#include "framework/object_slots.h"
+
+const kit::ActionDef kCaldrePendingAction{
+    .Name = "pending", .AttackOffEveryFrame = true, .Base = kit::kClosed, .End = kit::NextAt(1, actStand)};
+
+void CaldrePendingKind(int32_t slot, int32_t index) {
+    if (TFighterObject* o = ObjectAt(slot, index)) o->Live = 0;
+}
+
+// Her readers, computer player and gauge hook do nothing yet; the real ones come next and replace these.
+void CaldreGroundReader(int32_t) {}
+void CaldreAirReader(int32_t) {}
+void CaldreCpuThink(int32_t) {}
+void CaldreGaugeHook(int32_t) {}

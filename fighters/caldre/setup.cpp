@@ -1,0 +1,177 @@
+// Caldre's setup: one table that the kit stores into her side's record.
+#include <array>
+#include <iterator>
+#include <string_view>
+
+#include "fighters/caldre/caldre.h"
+#include "fighters/caldre/caldre_units.h"
+#include "fighters/caldre/pending.h"
+#include "fighters/kit/kit.h"
+#include "framework/sound_banks.h"
+
+namespace {
+
+// Her movement, attacks, round-start pose and object kinds are stand-ins until they are built.
+constexpr kit::Routine kPending = kit::Data<kCaldrePendingAction>();
+constexpr kit::KindRoutine kPendingKind = KIT_KIND(CaldrePendingKind);
+
+constexpr bool Unlisted(int32_t action) {
+    for (int32_t a : kCaldreUnlisted) {
+        if (a == action) return true;
+    }
+    return false;
+}
+
+// Every number of her range except the unlisted ones, ascending.
+constexpr std::array<kit::OwnAction, kCaldreOwnActions> OwnActionTable() {
+    std::array<kit::OwnAction, kCaldreOwnActions> t{};
+    size_t n = 0;
+    for (int32_t a = cldFirstOwn; a <= cldLastOwn; ++a) {
+        if (!Unlisted(a)) t[n++] = {a, kPending};
+    }
+    return t;
+}
+constexpr auto kOwnActions = OwnActionTable();
+static_assert(kOwnActions.back().Action == cldLastOwn);
+
+constexpr std::array<kit::KindEntry, cdkLastKind - cdkFirstKind + 1> KindTable() {
+    std::array<kit::KindEntry, cdkLastKind - cdkFirstKind + 1> t{};
+    for (int32_t k = cdkFirstKind; k <= cdkLastKind; ++k)
+        t[static_cast<size_t>(k - cdkFirstKind)] = {k, kPendingKind};
+    return t;
+}
+constexpr auto kKinds = KindTable();
+
+// Kinds 1..32; 0 and 33..127 keep no limit.
+constexpr uint8_t kKindLimits[] = {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8,  // 1..12
+                                   1, 1, 1, 1,                          // 13..16
+                                   4,                                   // 17
+                                   1, 1,                                // 18, 19
+                                   2, 2,                                // 20, 21: the satellites
+                                   1, 1,                                // 22, 23
+                                   4,                                   // 24
+                                   1, 1, 1, 1,                          // 25..28
+                                   2,                                   // 29
+                                   1, 1,                                // 30, 31
+                                   8};                                  // 32
+static_assert(std::size(kKindLimits) == cdkLastLimitKind - cdkFirstKind + 1);
+
+constexpr kit::SoundEntry kSounds[] = {
+    {0, "caldre\\caldre_01.wav"},      {1, "caldre\\caldre_02.wav"},
+    {2, "caldre\\caldre_03.wav"},      {3, "caldre\\caldre_04.wav"},
+    {4, "caldre\\caldre_05.wav"},      {fsJump, "comonse\\jump_normal.wav"},
+    {fsSwing1, "comonse\\kara01.wav"}, {fsSwing2, "comonse\\kara02.wav"},
+    {fsSwing3, "comonse\\kara03.wav"},
+};
+
+constexpr std::string_view kPalette = "CALDRE\\CALDRE_PA2.BMP";
+constexpr std::string_view kEffectPalette = "CALDRE\\CALDRE_eff.BMP";
+
+// Quote q is cells 3q .. 3q + 2; the first quote has two lines (cell 2 is empty), the others three.
+constexpr std::string_view kQuoteCells[] = {
+    "My satellites saw it all coming.",
+    "Stay down and count the stars.",
+    "",
+    "You dashed in.",
+    "I was already behind you,",
+    "counting your mistakes.",
+    "Orbit, strike, return.",
+    "That is all it took",
+    "to bring you down to earth.",
+    "Next time, look up.",
+    "The sky keeps watch for me",
+    "and it never blinks.",
+};
+constexpr size_t kQuoteLengths[] = {32, 30, 0, 14, 25, 23, 22, 19, 27, 19, 26, 20};
+static_assert(std::size(kQuoteCells) == std::size(kQuoteLengths));
+constexpr bool QuoteLengthsHold() {
+    for (size_t i = 0; i < std::size(kQuoteCells); ++i) {
+        if (kQuoteCells[i].size() != kQuoteLengths[i]) return false;
+    }
+    return true;
+}
+static_assert(QuoteLengthsHold());
+
+constexpr kit::FighterDef kCaldre{
+    .Name = "caldre",
+    .CharacterId = kCaldreId,
+    .DefaultOwn = kPending,
+    .DefaultKind = kPendingKind,
+    .CpuThink = KIT_CODE(CaldreCpuThink),
+    .GaugeHook = KIT_CODE(CaldreGaugeHook),
+    .Overrides =
+        {
+            .Stand = kPending,
+            .Crouch = kPending,
+            .StandUp = kPending,
+            .CrouchDown = kPending,
+            .TurnStand = kPending,
+            .TurnCrouch = kPending,
+            .JumpUp = kPending,
+            .JumpForward = kPending,
+            .JumpBack = kPending,
+            .Land = kPending,
+            .LandLong = kPending,
+            .AirNeutral = kPending,
+            .AirForward = kPending,
+            .AirBack = kPending,
+            .AirAfterAttack = kPending,
+            .WakeUp = kPending,
+            .BackStep = kPending,
+            .WalkForward = kPending,
+            .WalkBack = kPending,
+            .RoundIntro = kPending,
+            .LandRecover = kPending,
+            .KnockdownRecover = kPending,
+        },
+    .GroundReader = KIT_CODE(CaldreGroundReader),
+    .CrouchReader = KIT_CODE(CaldreGroundReader),
+    .AirReader = KIT_CODE(CaldreAirReader),
+    .OwnActions = kOwnActions,
+    .Kinds = kKinds,
+    .FirstLimitKind = cdkFirstKind,
+    .KindLimits = kKindLimits,
+    .Sounds = kSounds,
+    .Constants =
+        {
+            .AirDrag = 97,
+            .GroundFriction = 100,
+            .SpeedPercent = 100,
+            .DamageDealtPercent = 100,
+            .DamageTakenPercent = 97,
+            .RoundRecoveryBonus = 12,
+            .RoundMinimumLife = 50,
+            .SwingRate = 6,
+            .SwingAmount = 4,
+            .GuardMaxGainOnCrush = 20000,
+            .StockDamageBonus = 1,
+            .GravityStart = 24,
+            .GravityGrowth = 0.64,
+            .ImpactDamage = 560,
+            .CpuRange = 6000,
+            .CpuDashMargin = 10000,
+        },
+    .Names =
+        {
+            .PortraitSheet = "NO",
+            .SpriteSheet = "CALDRE\\CALDRE.GPC",
+            .EffectSheet = "CALDRE\\CALDRE_eff.GPC",
+            .SpriteData = "CALDRE\\CALDRE",
+            .EffectData = "CALDRE\\CALDRE_EFF",
+            .CommonCells = "CALDRE\\CALDRE.DGE",
+            .Palettes = {"CALDRE\\CALDRE_PA1.BMP", kPalette, kPalette, kPalette, kPalette, kPalette, kPalette,
+                         kPalette},
+            .EffectPalettes = {kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette,
+                               kEffectPalette, kEffectPalette, kEffectPalette},
+        },
+    .QuoteCount = 4,
+    .QuoteCells = kQuoteCells,
+    .SpriteSheetHeight = 4096,
+    .EffectSheetHeight = 2048,
+};
+
+}  // namespace
+
+const kit::FighterDef& CaldreDef() { return kCaldre; }
+
+void SetupCaldre(int32_t slot) { kit::ApplyFighterDef(slot, kCaldre); }

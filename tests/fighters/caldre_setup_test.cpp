@@ -1,0 +1,214 @@
+// Caldre's setup: her table passes the kit's checks and fills either side as listed; it writes nothing
+// outside her fields; her kind limits admit what they should; every stand-in is harmless; the roster knows
+// her by name without putting her into the game yet.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <string_view>
+
+#include "fighters/caldre/caldre.h"
+#include "fighters/caldre/caldre_units.h"
+#include "fighters/caldre/pending.h"
+#include "fighters/kit/fighter_def.h"
+#include "fighters/roster.h"
+#include "framework/constants.h"
+#include "framework/fighter_setups.h"
+#include "framework/object_slots.h"
+#include "framework/record.h"
+#include "framework/short_string.h"
+#include "framework/sound_banks.h"
+#include "tests/fighters/caldre_sandbox.h"
+
+namespace {
+
+using fighter_test::Own;
+
+constexpr unsigned char kPattern = 0xA5;
+
+class CaldreSetup : public CaldreSandbox {
+protected:
+    static TFighterObject& Put(int32_t index, int32_t kind) {
+        TFighterObject& o = Own().Objects[index];
+        o.Live = 1;
+        o.Kind = kind;
+        o.Frame = 0;
+        return o;
+    }
+};
+
+TEST_F(CaldreSetup, HerTableKeepsToTheKitsRangesWithTheListedCounts) {
+    const kit::FighterDef& def = CaldreDef();
+    EXPECT_EQ(kit::CheckFighterDef(def), "");
+    EXPECT_EQ(def.OwnActions.size(), 80u);
+    EXPECT_EQ(def.Kinds.size(), 36u);
+    EXPECT_EQ(def.FirstLimitKind, 1);
+    EXPECT_EQ(def.KindLimits.size(), 32u);
+    EXPECT_EQ(def.Sounds.size(), 9u);
+    EXPECT_EQ(def.QuoteCells.size(), 12u);
+    // Every number of 1280..1365 has an entry except the six that fall back to the default.
+    std::set<int32_t> listed;
+    for (const kit::OwnAction& a : def.OwnActions) listed.insert(a.Action);
+    for (int32_t a = 1280; a <= 1365; ++a) {
+        const bool unlisted = a == 1301 || a == 1316 || a == 1317 || a == 1322 || a == 1348 || a == 1349;
+        EXPECT_EQ(listed.count(a), unlisted ? 0u : 1u) << a;
+    }
+    for (const kit::KindEntry& k : def.Kinds) EXPECT_TRUE(k.Kind >= 1 && k.Kind <= 36) << k.Kind;
+}
+
+TEST_F(CaldreSetup, FillsEitherSideWithHerValues) {
+    for (int32_t slot = 0; slot < 2; ++slot) {
+        SCOPED_TRACE(slot);
+        const TFighterRecord& r = FighterRecords[slot];
+        EXPECT_EQ(r.CharacterId, 2);
+        EXPECT_EQ(r.CpuThink, CaldreCpuThink);
+        EXPECT_EQ(r.GaugeHook, CaldreGaugeHook);
+        EXPECT_EQ(r.GroundReader, CaldreGroundReader);
+        EXPECT_EQ(r.CrouchReader, CaldreGroundReader);
+        EXPECT_EQ(r.AirReader, CaldreAirReader);
+        // Until her moves are built, the overrides and every own number run the stand-in; a common action
+        // she does not override keeps the engine's handler.
+        for (int32_t a :
+             {1, 20, 30, 10, 31, 32, 40, 41, 42, 80, 81, 60, 50, 70, 71, 450, 700, 480, 490, 580, 590, 600}) {
+            EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kCaldrePendingAction>) << a;
+        }
+        EXPECT_NE(r.ActionHandlers[actGuardPoseStand], kit::DefHandler<kCaldrePendingAction>);
+        for (int32_t a = actOwnBase; a <= actLastAction; ++a) {
+            EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kCaldrePendingAction>) << a;
+        }
+        for (int32_t k = 0; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindHandlers[k], CaldrePendingKind) << k;
+
+        const uint8_t limits[33] = {0, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 1, 1, 1, 1,
+                                    4, 1, 1, 2, 2, 1, 1, 4, 1, 1, 1, 1, 2, 1, 1, 8};
+        for (int32_t k = 0; k < kObjectKinds; ++k) {
+            EXPECT_EQ(r.ObjectKindLimits[k], k <= 32 ? limits[k] : 0) << k;
+        }
+        const int32_t constants[] = {r.AirDrag,
+                                     r.GroundFriction,
+                                     r.SpeedPercent,
+                                     r.DamageDealtPercent,
+                                     r.DamageTakenPercent,
+                                     r.RoundRecoveryBonus,
+                                     r.RoundMinimumLife,
+                                     r.SwingRate,
+                                     r.SwingAmount,
+                                     r.GuardMaxGainOnCrush,
+                                     r.StockDamageBonus,
+                                     r.GravityStart,
+                                     r.ImpactDamage,
+                                     r.CpuRange,
+                                     r.CpuDashMargin};
+        const int32_t expected[] = {97, 100, 100, 100, 97, 12, 50, 6, 4, 20000, 1, 24, 560, 6000, 10000};
+        for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(constants[i], expected[i]) << i;
+        EXPECT_EQ(r.GravityGrowth, 0.64);
+
+        EXPECT_EQ(ShortStringView(r.PortraitSheetName), "NO");
+        EXPECT_EQ(ShortStringView(r.SpriteSheetName), "CALDRE\\CALDRE.GPC");
+        EXPECT_EQ(ShortStringView(r.EffectSheetName), "CALDRE\\CALDRE_eff.GPC");
+        EXPECT_EQ(ShortStringView(r.SpriteDataName), "CALDRE\\CALDRE");
+        EXPECT_EQ(ShortStringView(r.EffectDataName), "CALDRE\\CALDRE_EFF");
+        EXPECT_EQ(ShortStringView(r.CommonCellsName), "CALDRE\\CALDRE.DGE");
+        for (int32_t i = 0; i < kAssetNameSlots; ++i) {
+            EXPECT_EQ(ShortStringView(r.PaletteNames[i]),
+                      i == 0 ? "CALDRE\\CALDRE_PA1.BMP" : "CALDRE\\CALDRE_PA2.BMP")
+                << i;
+            EXPECT_EQ(ShortStringView(r.EffectPaletteNames[i]), "CALDRE\\CALDRE_eff.BMP") << i;
+        }
+        EXPECT_EQ(r.SpriteSheetHeight, 4096);
+        EXPECT_EQ(r.EffectSheetHeight, 2048);
+
+        // Four quotes: the first of two lines (cell 2 empty), the others of three; plain ASCII, all
+        // different.
+        EXPECT_EQ(r.VictoryQuoteCount, 4);
+        std::set<std::string_view> seen;
+        for (int32_t c = 0; c < 12; ++c) {
+            const std::string_view line = ShortStringView(r.VictoryQuotes[c]);
+            EXPECT_EQ(line.empty(), c == 2) << c;
+            for (char ch : line) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << c;
+            if (!line.empty()) {
+                EXPECT_TRUE(seen.insert(line).second) << line;
+            }
+        }
+        // Her clips fill her side's bank at the listed slots only.
+        for (int32_t s = 0; s < kSoundSlots; ++s) {
+            EXPECT_EQ(static_cast<bool>(SoundBanks[slot + 1][s]), s <= 4 || s >= fsJump) << s;
+        }
+    }
+}
+
+// Over a record another fighter filled, the setup leaves what is not hers: quote cells past her twelve,
+// the limits of kinds 0 and 33 up, common actions she does not override, the extra gauge.
+TEST_F(CaldreSetup, WritesNothingOutsideHerFields) {
+    std::memset(static_cast<void*>(&FighterRecords[0]), kPattern, sizeof(TFighterRecord));
+    SetupCaldre(0);
+    const TFighterRecord& r = FighterRecords[0];
+    for (int32_t c = 12; c < kVictoryQuotes * kVictoryQuoteLines; ++c) {
+        EXPECT_EQ(r.VictoryQuotes[c].Length, kPattern) << c;
+    }
+    EXPECT_EQ(r.ObjectKindLimits[0], kPattern);
+    for (int32_t k = 33; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindLimits[k], kPattern) << k;
+    TActionHandler pattern;
+    std::memset(static_cast<void*>(&pattern), kPattern, sizeof(pattern));
+    for (int32_t a : {actGuardPoseStand, 2, 100, 451, 599, 1279}) {
+        EXPECT_EQ(std::memcmp(&r.ActionHandlers[a], &pattern, sizeof(pattern)), 0) << a;
+    }
+    EXPECT_EQ(r.ExtraGaugeMax, static_cast<int32_t>(0xA5A5A5A5u));
+    EXPECT_EQ(r.CharacterId, 2);
+    EXPECT_EQ(r.VictoryQuoteCount, 4);
+    // The push references name her own fields (the match start links them to the opponent later).
+    EXPECT_EQ(r.PushVelocityRef, &r.VelocityX);
+    EXPECT_EQ(r.PushStrengthRef, &r.PushStrength);
+}
+
+// Two satellites of a kind at most; kinds 33-36 have handlers but no limit, so none is ever admitted.
+TEST_F(CaldreSetup, HerLimitsAdmitTwoSatellitesAndNoneOfTheUnlimitedKinds) {
+    EXPECT_TRUE(ObjectKindBelowLimit(0, cdkSatelliteSecond));
+    Put(0, cdkSatelliteSecond);
+    EXPECT_TRUE(ObjectKindBelowLimit(0, cdkSatelliteSecond));
+    Put(1, cdkSatelliteSecond);
+    EXPECT_FALSE(ObjectKindBelowLimit(0, cdkSatelliteSecond));
+    EXPECT_TRUE(ObjectKindBelowLimit(1, cdkSatelliteSecond));  // the other side counts its own
+    for (int32_t k : {0, 33, 34, 35, 36, 37, 127}) EXPECT_FALSE(ObjectKindBelowLimit(0, k)) << k;
+}
+
+// Any number she can be put into stands her back up with the attack off; any kind frees its object in the
+// next frame; the controller stand-ins leave the record as it was.
+TEST_F(CaldreSetup, StandInsAreHarmless) {
+    for (int32_t a : {actStand, actJumpUp, actRoundIntro, cldStandLP, 1301, cldDash, cldCounterBurst,
+                      cldBackDash, cldQuakeThird, 2000, actLastAction}) {
+        SCOPED_TRACE(a);
+        Fresh();
+        fighter_test::Enter(0, a);
+        StepSandboxFrame();
+        EXPECT_EQ(Own().AttackOff, 1);
+        StepSandboxFrame();
+        EXPECT_EQ(Own().Action, actStand);
+    }
+    for (int32_t kind : {0, 1, cdkSatelliteFirst, cdkCounterBurst, 36, 127}) {
+        SCOPED_TRACE(kind);
+        Put(4, kind);
+        StepSandboxFrame();
+        EXPECT_EQ(Own().Objects[4].Live, 0);
+    }
+    static TFighterRecord before;
+    std::memcpy(static_cast<void*>(&before), &Own(), sizeof(TFighterRecord));
+    for (TActionHandler h : {Own().GroundReader, Own().AirReader, Own().CpuThink, Own().GaugeHook}) h(0);
+    EXPECT_EQ(std::memcmp(&before, &Own(), sizeof(TFighterRecord)), 0);
+}
+
+TEST_F(CaldreSetup, TheRosterFindsHerByName) {
+    EXPECT_EQ(FindFighterDef("caldre"), &CaldreDef());
+    EXPECT_EQ(FindFighterDef("CALDRE"), &CaldreDef());
+    EXPECT_EQ(FindFighterDef("cald"), nullptr);
+}
+
+}  // namespace
+
+TEST(CaldreRoster, RegisteringTheRosterLeavesIdTwoAlone) {
+    const TFighterSetup before = FighterSetupAt(kCaldreId);
+    RegisterRoster();
+    EXPECT_EQ(FighterSetupAt(kCaldreId), before);
+    EXPECT_NE(FighterSetupAt(kCaldreId), SetupCaldre);
+}
