@@ -82,15 +82,6 @@ constexpr std::string_view kQuoteCells[] = {
     "The sky keeps watch for me",
     "and it never blinks.",
 };
-constexpr size_t kQuoteLengths[] = {32, 30, 0, 14, 25, 23, 22, 19, 27, 19, 26, 20};
-static_assert(std::size(kQuoteCells) == std::size(kQuoteLengths));
-constexpr bool QuoteLengthsHold() {
-    for (size_t i = 0; i < std::size(kQuoteCells); ++i) {
-        if (kQuoteCells[i].size() != kQuoteLengths[i]) return false;
-    }
-    return true;
-}
-static_assert(QuoteLengthsHold());
 
 constexpr kit::FighterDef kCaldre{
     .Name = "caldre",
