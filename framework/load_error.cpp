@@ -3,9 +3,18 @@
 namespace {
 
 std::string Compose(const std::string& name, const std::string& path, const std::string& reason) {
-    std::string text = "cannot load \"" + name + "\"";
-    if (!path.empty()) text += " (" + path + ")";
-    return text + ": " + reason;
+    // Built by appending: gcc 12 at -O3 warns falsely of overlapping copies in the operator+ chain.
+    std::string text = "cannot load \"";
+    text += name;
+    text += '"';
+    if (!path.empty()) {
+        text += " (";
+        text += path;
+        text += ')';
+    }
+    text += ": ";
+    text += reason;
+    return text;
 }
 
 }  // namespace

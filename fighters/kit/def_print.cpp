@@ -57,7 +57,11 @@ std::string FieldsText(const FieldSet* fields, int32_t count) {
 
 std::string AttackText(const Attack& a) {
     std::string out = "class " + Num(a.Class) + ", codes";
-    for (int32_t i = 0; i < 6; ++i) out += " " + Num(a.Codes[i]);
+    // Appended piecewise: gcc 12 at -O3 warns falsely of overlapping copies in " " + string.
+    for (int32_t i = 0; i < 6; ++i) {
+        out += ' ';
+        out += Num(a.Codes[i]);
+    }
     return out + ", damage " + Num(a.Damage) + ", strength " + Num(a.HitStrength);
 }
 
