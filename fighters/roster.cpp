@@ -4,6 +4,7 @@
 
 #include "fighters/caldre/caldre.h"
 #include "fighters/dorvan/dorvan.h"
+#include "fighters/fenwyn/fenwyn.h"
 #include "fighters/qev/qev.h"
 #include "fighters/thessa/thessa.h"
 #include "fighters/uqa/uqa.h"
@@ -19,8 +20,8 @@ struct TRosterName {
 
 // Fighters by name; the list ends at the entry without a name.
 constexpr TRosterName kRosterNames[] = {
-    {"thessa", ThessaDef}, {"uqa", UqaDef}, {"caldre", CaldreDef}, {"qev", QevDef},
-    {"dorvan", DorvanDef}, {"wyx", WyxDef}, {nullptr, nullptr},
+    {"thessa", ThessaDef}, {"uqa", UqaDef},       {"caldre", CaldreDef}, {"qev", QevDef},
+    {"dorvan", DorvanDef}, {"fenwyn", FenwynDef}, {"wyx", WyxDef},       {nullptr, nullptr},
 };
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

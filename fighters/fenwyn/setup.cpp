@@ -1,0 +1,211 @@
+// Fenwyn's setup: one table that the kit stores into her side's record.
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
+#include "fighters/fenwyn/fenwyn.h"
+#include "fighters/fenwyn/fenwyn_units.h"
+#include "fighters/kit/kit.h"
+#include "framework/sound_banks.h"
+
+namespace {
+
+// Every move, controller and kind is a stand-in until it is built. The names below keep the table's
+// sharing visible: one routine per name, stored at every number listed with it.
+constexpr kit::Routine kPending = kit::Data<kFenwynPendingAction>();
+constexpr kit::KindRoutine kPendingKind = KIT_KIND(FenwynPendingKind);
+constexpr kit::Routine kPendingControl = KIT_CODE(FenwynPendingControl);
+constexpr kit::Routine kAirborne = kPending;     // 50, 60, 70, 71
+constexpr kit::Routine kLongLanding = kPending;  // 81 and 1306
+constexpr kit::Routine kRecovery = kPending;     // 590 and 600
+constexpr kit::Routine kBackStep = kPending;     // 700 and 1324
+constexpr kit::Routine kFarHK = kPending;        // 1282 and 1295
+constexpr kit::Routine kStandHP = kPending;      // 1283 and 1284
+
+constexpr kit::OwnAction kOwnActions[] = {
+    {fwnFarLP, kPending},
+    {fwnStandLK, kPending},
+    {fwnFarHK, kFarHK},
+    {fwnStandHP, kStandHP},
+    {fwnChainedHP, kStandHP},
+    {fwnCloseLP, kPending},
+    {fwnDownDownSuper, kPending},
+    {fwnDownDownSuperSecond, kPending},
+    {fwnTurretLP, kPending},
+    {fwnTurretHP, kPending},
+    {fwnCrouchLP, kPending},
+    {fwnForwardCrouchLP, kPending},
+    {fwnCrouchLK, kPending},
+    {fwnCrouchHP, kPending},
+    {fwnCrouchHK, kPending},
+    {fwnCloseHK, kFarHK},
+    {fwnAirSuperKick, kPending},
+    {fwnAirLP, kPending},
+    {fwnAirHP, kPending},
+    {fwnAirLK, kPending},
+    {fwnAirHK, kPending},
+    {fwnAirJumpUp, kPending},
+    {fwnAirJumpForward, kPending},
+    {fwnAirJumpBack, kPending},
+    {fwnHop, kPending},
+    {fwnLongLanding, kLongLanding},
+    {fwnSpareA, kPending},
+    {fwnSpareB, kPending},
+    {fwnThrow, kPending},
+    {fwnThrowHit, kPending},
+    {fwnThrowFinish, kPending},
+    {fwnAirSuperLanding, kPending},
+    {fwnAirSuperLandingSecond, kPending},
+    {fwnForwardCrouchHP, kPending},
+    {fwnLeap, kPending},
+    {fwnLeapLanding, kPending},
+    {fwnSpareC, kPending},
+    {fwnSpareD, kPending},
+    {fwnAirSuperLP, kPending},
+    {fwnAirSuperHP, kPending},
+    {fwnTurretHK, kPending},
+    {fwnTurretLK, kPending},
+    {fwnBackStep, kBackStep},
+    {fwnPowerUp, kPending},
+    {fwnPowerUpEndLanding, kPending},
+    {fwnPowerUpEnd, kPending},
+    {fwnQuarterBackLP, kPending},
+    {fwnQuarterBackHP, kPending},
+    {fwnQuarterBackEx, kPending},
+    {fwnDownDownLP, kPending},
+    {fwnDownDownHP, kPending},
+    {fwnDownDownEx, kPending},
+    {fwnAirQuarterBackLP, kPending},
+    {fwnAirQuarterBackHP, kPending},
+    {fwnAirQuarterBackEx, kPending},
+    {fwnQuarterForwardLP, kPending},
+    {fwnQuarterForwardHP, kPending},
+    {fwnQuarterForwardEx, kPending},
+    {fwnAirMaxSuper, kPending},
+};
+static_assert(std::size(kOwnActions) == kFenwynOwnActions);
+
+// Kinds 8 and 21 will share one routine; every listed kind has its own stand-in entry until then.
+constexpr std::array<kit::KindEntry, kFenwynKindCount> PendingKinds() {
+    std::array<kit::KindEntry, kFenwynKindCount> kinds{};
+    for (size_t i = 0; i < kinds.size(); ++i) kinds[i] = {kFenwynKinds[i], kPendingKind};
+    return kinds;
+}
+constexpr auto kKinds = PendingKinds();
+static_assert(std::size(kFenwynKinds) == kFenwynKindCount);
+
+// Kinds 0..63; 64..127 are not written (the load has cleared them).
+constexpr uint8_t kKindLimits[] = {
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1,  // 0..21
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 4, 1, 1,  // 22..43
+    4, 4, 4, 4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 6, 6, 6, 8,        // 44..63
+};
+static_assert(std::size(kKindLimits) == 64);
+
+constexpr kit::SoundEntry kSounds[] = {
+    {0, "fenwyn\\fenwyn_01.wav"},      {1, "fenwyn\\fenwyn_02.wav"},
+    {2, "fenwyn\\fenwyn_03.wav"},      {3, "fenwyn\\fenwyn_04.wav"},
+    {4, "fenwyn\\fenwyn_05.wav"},      {fsJump, "comonse\\jump_normal.wav"},
+    {fsSwing1, "comonse\\kara01.wav"}, {fsSwing2, "comonse\\kara02.wav"},
+    {fsSwing3, "comonse\\kara03.wav"},
+};
+
+constexpr std::string_view kSecondPalette = "fenwyn\\fenwyn_PA2.BMP";
+constexpr std::string_view kEffectPalette = "fenwyn\\fenwyn_eff.BMP";
+
+// Quote 0 is three lines; quote 1 is one line and two empty ones.
+constexpr std::string_view kQuoteCells[] = {
+    "The sky was mine all along.",
+    "You only ever aimed at where I was,",
+    "never at where I was going to land.",
+    "Light feet win long fights.",
+    "",
+    "",
+};
+
+constexpr kit::FighterDef kFenwyn{
+    .Name = "fenwyn",
+    .CharacterId = kFenwynId,
+    .DefaultOwn = kPending,
+    .DefaultKind = kPendingKind,
+    // Her computer player and gauge hook come next; until then the slots do nothing.
+    .CpuThink = kPendingControl,
+    .GaugeHook = kPendingControl,
+    .Overrides =
+        {
+            .Stand = kPending,
+            .Crouch = kPending,
+            .StandUp = kPending,
+            .CrouchDown = kPending,
+            .TurnStand = kPending,
+            .TurnCrouch = kPending,
+            .JumpUp = kPending,
+            .JumpForward = kPending,
+            .JumpBack = kPending,
+            .Land = kPending,
+            .LandLong = kLongLanding,
+            .AirNeutral = kAirborne,
+            .AirForward = kAirborne,
+            .AirBack = kAirborne,
+            .AirAfterAttack = kAirborne,
+            .WakeUp = kPending,
+            .BackStep = kBackStep,
+            .WalkForward = kPending,
+            .WalkBack = kPending,
+            .RoundIntro = kPending,
+            .LandRecover = kRecovery,
+            .KnockdownRecover = kRecovery,
+        },
+    // Her readers come next; one of them serves standing and crouching.
+    .GroundReader = kPendingControl,
+    .CrouchReader = kPendingControl,
+    .AirReader = kPendingControl,
+    .OwnActions = kOwnActions,
+    .Kinds = kKinds,
+    .FirstLimitKind = 0,
+    .KindLimits = kKindLimits,
+    .Sounds = kSounds,
+    .Constants =
+        {
+            .AirDrag = 98,
+            .GroundFriction = 472,
+            .SpeedPercent = 102,
+            .DamageDealtPercent = 100,
+            .DamageTakenPercent = 120,
+            .RoundRecoveryBonus = -5,
+            .RoundMinimumLife = 44,
+            .SwingRate = 16,
+            .SwingAmount = 15,
+            .GuardMaxGainOnCrush = 16000,
+            .StockDamageBonus = 0,
+            .GravityStart = 24,
+            .GravityGrowth = 0.8,
+            .ImpactDamage = 4200,
+            .CpuRange = 4000,
+            .CpuDashMargin = 800,
+        },
+    .Names =
+        {
+            .PortraitSheet = "NO",
+            .SpriteSheet = "fenwyn\\fenwyn.GPC",
+            .EffectSheet = "fenwyn\\fenwyn_eff.GPC",
+            .SpriteData = "fenwyn\\fenwyn",
+            .EffectData = "fenwyn\\fenwyn_EFF",
+            .CommonCells = "fenwyn\\fenwyn.DGE",
+            .Palettes = {"fenwyn\\fenwyn_PA1.BMP", kSecondPalette, kSecondPalette, kSecondPalette,
+                         kSecondPalette, kSecondPalette, kSecondPalette, kSecondPalette},
+            .EffectPalettes = {kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette,
+                               kEffectPalette, kEffectPalette, kEffectPalette},
+        },
+    .QuoteCount = 2,
+    .QuoteCells = kQuoteCells,
+    .SpriteSheetHeight = 4096,
+    .EffectSheetHeight = 3200,
+};
+
+}  // namespace
+
+const kit::FighterDef& FenwynDef() { return kFenwyn; }
+
+void SetupFenwyn(int32_t slot) { kit::ApplyFighterDef(slot, kFenwyn); }

@@ -1,0 +1,163 @@
+// Fenwyn's setup: her table keeps to the kit's ranges, loads into either side with the values she is
+// tuned with, and every number and slot it fills runs a harmless stand-in until her moves are built.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "fighters/fenwyn/fenwyn.h"
+#include "fighters/fenwyn/fenwyn_units.h"
+#include "fighters/kit/fighter_def.h"
+#include "fighters/roster.h"
+#include "framework/constants.h"
+#include "framework/fighter_setups.h"
+#include "framework/record.h"
+#include "framework/short_string.h"
+#include "framework/sound_banks.h"
+#include "tests/fighters/fenwyn_sandbox.h"
+
+namespace {
+
+using fighter_test::CallOnce;
+using fighter_test::Enter;
+using fighter_test::Own;
+
+using FenwynSetup = FenwynSandbox;
+
+TEST_F(FenwynSetup, HerTableKeepsToTheKitsRangesAndTheRosterNamesHer) {
+    const kit::FighterDef& def = FenwynDef();
+    EXPECT_EQ(kit::CheckFighterDef(def), "");
+    EXPECT_EQ(def.OwnActions.size(), 59u);
+    EXPECT_EQ(def.Kinds.size(), 60u);
+    EXPECT_EQ(def.FirstLimitKind, 0);
+    EXPECT_EQ(def.KindLimits.size(), 64u);
+    EXPECT_EQ(def.Sounds.size(), 9u);
+    EXPECT_EQ(def.QuoteCount, 2);
+    EXPECT_EQ(def.QuoteCells.size(), 6u);
+    EXPECT_EQ(FindFighterDef("fenwyn"), &def);
+    EXPECT_EQ(FindFighterDef("FenWyn"), &def);
+    EXPECT_EQ(FindFighterDef("fenwy"), nullptr);
+}
+
+TEST_F(FenwynSetup, StoresHerValuesIntoEitherSide) {
+    for (int32_t slot = 0; slot < 2; ++slot) {
+        SCOPED_TRACE(slot);
+        const TFighterRecord& r = FighterRecords[slot];
+        EXPECT_EQ(r.CharacterId, 5);
+        EXPECT_EQ(r.PushVelocityRef, &r.VelocityX);
+        EXPECT_EQ(r.PushStrengthRef, &r.PushStrength);
+        const int32_t constants[] = {r.AirDrag,
+                                     r.GroundFriction,
+                                     r.SpeedPercent,
+                                     r.DamageDealtPercent,
+                                     r.DamageTakenPercent,
+                                     r.RoundRecoveryBonus,
+                                     r.RoundMinimumLife,
+                                     r.SwingRate,
+                                     r.SwingAmount,
+                                     r.GuardMaxGainOnCrush,
+                                     r.StockDamageBonus,
+                                     r.GravityStart,
+                                     r.ImpactDamage,
+                                     r.CpuRange,
+                                     r.CpuDashMargin};
+        const int32_t expected[] = {98, 472, 102, 100, 120, -5, 44, 16, 15, 16000, 0, 24, 4200, 4000, 800};
+        for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(constants[i], expected[i]) << i;
+        EXPECT_EQ(r.GravityGrowth, 0.8);
+        EXPECT_EQ(r.SpriteSheetHeight, 4096);
+        EXPECT_EQ(r.EffectSheetHeight, 3200);
+
+        EXPECT_EQ(ShortStringView(r.PortraitSheetName), "NO");
+        EXPECT_EQ(ShortStringView(r.SpriteSheetName), "fenwyn\\fenwyn.GPC");
+        EXPECT_EQ(ShortStringView(r.EffectSheetName), "fenwyn\\fenwyn_eff.GPC");
+        EXPECT_EQ(ShortStringView(r.SpriteDataName), "fenwyn\\fenwyn");
+        EXPECT_EQ(ShortStringView(r.EffectDataName), "fenwyn\\fenwyn_EFF");
+        EXPECT_EQ(ShortStringView(r.CommonCellsName), "fenwyn\\fenwyn.DGE");
+        EXPECT_EQ(ShortStringView(r.PaletteNames[0]), "fenwyn\\fenwyn_PA1.BMP");
+        for (int32_t i = 1; i < kAssetNameSlots; ++i) {
+            EXPECT_EQ(ShortStringView(r.PaletteNames[i]), "fenwyn\\fenwyn_PA2.BMP") << i;
+        }
+        for (int32_t i = 0; i < kAssetNameSlots; ++i) {
+            EXPECT_EQ(ShortStringView(r.EffectPaletteNames[i]), "fenwyn\\fenwyn_eff.BMP") << i;
+        }
+
+        // Quote 0 fills three lines, quote 1 one line and two empty ones; all her own plain text.
+        EXPECT_EQ(r.VictoryQuoteCount, 2);
+        for (int32_t c = 0; c < 6; ++c) {
+            const std::string line(ShortStringView(r.VictoryQuotes[c]));
+            EXPECT_EQ(line.empty(), c >= 4) << c;
+            for (char ch : line) EXPECT_TRUE(ch >= ' ' && ch <= '~') << c;
+        }
+
+        // Limits of kinds 0..63 as she is tuned; 64..127 stay as the load cleared them.
+        for (int32_t k = 0; k < kObjectKinds; ++k) {
+            const uint8_t want = k == 17                                        ? 2
+                                 : (k >= 40 && k <= 41) || (k >= 44 && k <= 47) ? 4
+                                 : k >= 60 && k <= 62                           ? 6
+                                 : k == 63                                      ? 8
+                                 : k < 64                                       ? 1
+                                                                                : 0;
+            EXPECT_EQ(r.ObjectKindLimits[k], want) << k;
+        }
+        // Her five clips and the four common ones fill her side's bank only at those slots.
+        for (int32_t s = 0; s < kSoundSlots; ++s) {
+            EXPECT_EQ(static_cast<bool>(SoundBanks[slot + 1][s]), s <= 4 || s >= fsJump) << s;
+        }
+    }
+}
+
+TEST_F(FenwynSetup, EveryNumberAndSlotSheFillsRunsAStandIn) {
+    const TFighterRecord& r = Own();
+    for (int32_t a :
+         {1, 10, 20, 30, 31, 32, 40, 41, 42, 50, 60, 70, 71, 80, 81, 450, 480, 490, 580, 590, 600, 700}) {
+        EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kFenwynPendingAction>) << a;
+    }
+    // A common action outside her overrides keeps the engine's handler.
+    EXPECT_NE(r.ActionHandlers[actGuardPoseStand], kit::DefHandler<kFenwynPendingAction>);
+    for (int32_t a = actOwnBase; a <= actLastAction; ++a) {
+        EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kFenwynPendingAction>) << a;
+    }
+    for (int32_t k = 0; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindHandlers[k], FenwynPendingKind) << k;
+    EXPECT_EQ(r.GroundReader, FenwynPendingControl);
+    EXPECT_EQ(r.CrouchReader, FenwynPendingControl);
+    EXPECT_EQ(r.AirReader, FenwynPendingControl);
+    EXPECT_EQ(r.CpuThink, FenwynPendingControl);
+    EXPECT_EQ(r.GaugeHook, FenwynPendingControl);
+}
+
+// Entering a move that is not built yet closes every group, keeps the attack off and stands her up.
+TEST_F(FenwynSetup, TheActionStandInStandsHerUpWithEveryGroupClosed) {
+    for (int32_t action : {fwnThrow, fwnPowerUp, fwnAirMaxSuper, 2000}) {
+        SCOPED_TRACE(action);
+        Fresh();
+        Enter(0, action);
+        for (int32_t g = 0; g < cgCount; ++g) Own().CancelOnNone[g] = 1;
+        CallOnce(Own().ActionHandlers[action]);
+        for (int32_t g = 0; g < cgCount; ++g) EXPECT_EQ(Own().CancelOnNone[g], 0) << g;
+        EXPECT_EQ(Own().AttackOff, 1);
+        EXPECT_NE(Own().NextAction, actStand);
+        Own().ActionFrame = 1;
+        CallOnce(Own().ActionHandlers[action]);
+        EXPECT_EQ(Own().NextAction, actStand);
+    }
+}
+
+TEST_F(FenwynSetup, TheKindStandInFreesItsObject) {
+    for (int32_t kind : {0, fwkPowerUp, 54, 67, 127}) {
+        SCOPED_TRACE(kind);
+        TFighterObject& o = Own().Objects[3];
+        o.Live = 1;
+        o.Kind = kind;
+        Own().ObjectKindHandlers[kind](0, 3);
+        EXPECT_EQ(o.Live, 0);
+    }
+}
+
+}  // namespace
+
+TEST(FenwynRoster, RegisteringTheRosterLeavesIdFiveAlone) {
+    const TFighterSetup before = FighterSetupAt(kFenwynId);
+    RegisterRoster();
+    EXPECT_EQ(FighterSetupAt(kFenwynId), before);
+    EXPECT_NE(FighterSetupAt(kFenwynId), SetupFenwyn);
+}

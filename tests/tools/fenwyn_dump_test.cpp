@@ -1,0 +1,56 @@
+// fighter_dump on fenwyn: her whole table in store order, with her stand-ins named where her moves,
+// controllers and kinds will go.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/tools/fighter_tool_runs.h"
+
+namespace {
+
+using tool_test::HasLine;
+using tool_test::Lines;
+using tool_test::RunDump;
+using tool_test::RunResult;
+
+TEST(FenwynDump, PrintsHerWholeTable) {
+    const RunResult run = RunDump("fenwyn");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> lines = Lines(run.Output);
+    for (const char* wanted : {"CharacterId 5",
+                               "overrides: 22",
+                               "own actions: 59",
+                               "object kinds: 60",
+                               "sounds: 9",
+                               "constants: 16",
+                               "names: 22",
+                               "quotes: 2 in 6 cells",
+                               "heights: SpriteSheetHeight 4096, EffectSheetHeight 3200",
+                               "limits: 64 from kind 0: 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 2 1 1 1 1 1 1 1 1 "
+                               "1 1 1 1 1 1 1 1 1 1 1 1 1 "
+                               "1 4 4 1 1 4 4 4 4 1 1 1 1 1 1 1 1 1 1 1 1 6 6 6 8",
+                               "  GroundFriction 472",
+                               "  SpeedPercent 102",
+                               "  DamageTakenPercent 120",
+                               "  GravityGrowth 0.8",
+                               "  PortraitSheetName NO",
+                               "  EffectDataName fenwyn\\fenwyn_EFF",
+                               "  PaletteNames[0] fenwyn\\fenwyn_PA1.BMP",
+                               "  PaletteNames[7] fenwyn\\fenwyn_PA2.BMP",
+                               "  0 fenwyn\\fenwyn_01.wav",
+                               "  31 comonse\\kara03.wav",
+                               "GroundReader FenwynPendingControl",
+                               "CpuThink FenwynPendingControl",
+                               "  1344 pending (data)",
+                               "  67 FenwynPendingKind"}) {
+        EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
+    }
+    EXPECT_EQ(tool_test::OverrideNumbers(lines), tool_test::kOverrideStoreOrder) << run.Output;
+    // Kinds without a routine of their own are not listed.
+    for (const char* absent : {"  54 FenwynPendingKind", "  68 FenwynPendingKind"}) {
+        EXPECT_FALSE(HasLine(lines, absent)) << absent;
+    }
+}
+
+}  // namespace
