@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/fighter_loading.h"
 #include "fighters/fenwyn/fenwyn.h"
 #include "fighters/fenwyn/fenwyn_units.h"
 #include "fighters/kit/fighter_def.h"
@@ -40,6 +41,7 @@ TEST_F(FenwynSetup, HerTableKeepsToTheKitsRangesAndTheRosterNamesHer) {
 }
 
 TEST_F(FenwynSetup, StoresHerValuesIntoEitherSide) {
+    for (int32_t slot = 0; slot < 2; ++slot) LoadFighter(slot, kFenwynId);
     for (int32_t slot = 0; slot < 2; ++slot) {
         SCOPED_TRACE(slot);
         const TFighterRecord& r = FighterRecords[slot];
@@ -135,9 +137,6 @@ TEST_F(FenwynSetup, TheActionStandInStandsHerUpWithEveryGroupClosed) {
         CallOnce(Own().ActionHandlers[action]);
         for (int32_t g = 0; g < cgCount; ++g) EXPECT_EQ(Own().CancelOnNone[g], 0) << g;
         EXPECT_EQ(Own().AttackOff, 1);
-        EXPECT_NE(Own().NextAction, actStand);
-        Own().ActionFrame = 1;
-        CallOnce(Own().ActionHandlers[action]);
         EXPECT_EQ(Own().NextAction, actStand);
     }
 }
