@@ -8,6 +8,7 @@
 #include "fighters/dorvan/dorvan.h"
 #include "fighters/dorvan/dorvan_units.h"
 #include "fighters/kit/kit.h"
+#include "fighters/kit/motion.h"
 #include "framework/constants.h"
 #include "framework/cpu_helpers.h"
 #include "framework/input_history.h"
@@ -155,10 +156,5 @@ void DorvanCpuThink(int32_t slot) {
 
 void DorvanGaugeHook(int32_t slot) {
     if (slot != 0 && slot != 1) return;
-    TFighterRecord& r = FighterRecords[slot];
-    r.ExtraGaugeVisible = 0;
-    r.ExtraGaugeValue = 0;
-    r.ExtraGaugeMax = 300;
-    r.ExtraGaugeColour = 231;
-    r.ExtraGaugeStyle = 0;
+    kit::ResetExtraGauge(FighterRecords[slot], 300, 231, 0);
 }

@@ -31,15 +31,9 @@ constexpr int32_t kHighJumpWindow = 16;
 constexpr int32_t kHighJumpSteer = 9;
 constexpr int32_t kDashClip = 3;
 
-// (frame div n) mod count, kept inside the table for a counter driven below 0.
-int32_t CycleIndex(int32_t frame, int32_t n, int32_t count) {
-    const int32_t i = (frame / n) % count;
-    return i < 0 ? i + count : i;
-}
-
-int32_t Scaled(int32_t v, long double factor) {
-    return static_cast<int32_t>(TruncFloat(static_cast<long double>(v) * factor));
-}
+using kit::CycleIndex;
+using kit::FacesWrongWay;
+using kit::Scaled;
 
 // The idle's 70-frame loop: 4, 5, 6 four times over, then 7 and 8, five frames a cell.
 int32_t IdleCell(int32_t f) {
@@ -97,7 +91,7 @@ void TakeOff(int32_t slot, const TJumpValues& j) {
     if (f == 0) r.TurnRequest = 1;
     if (f == kTakeOffFrames) Launch(slot, r, j);
     r.AttackOff = 1;
-    AdvanceDorvanFrame(r);
+    kit::AdvanceFrame(r);
 }
 
 }  // namespace
@@ -113,7 +107,7 @@ void DorvanStand(int32_t slot) {
     if (r.Life < kLowLife) r.Cell = kLowLifeCells[CycleIndex(f, 2, 18)];
     r.AttackOff = 1;
     OpenOnNone(slot, kit::kAllGroups);
-    AdvanceDorvanFrame(r);
+    kit::AdvanceFrame(r);
 }
 
 void DorvanCrouch(int32_t slot) {
@@ -141,7 +135,7 @@ void DorvanWalkForward(int32_t slot) {
         r.Action = actWalkBack;
     }
     r.AttackOff = 1;
-    AdvanceDorvanFrame(r);
+    kit::AdvanceFrame(r);
 }
 
 void DorvanWalkBack(int32_t slot) {
@@ -158,7 +152,7 @@ void DorvanWalkBack(int32_t slot) {
         r.Action = actWalkForward;
     }
     r.AttackOff = 1;
-    AdvanceDorvanFrame(r);
+    kit::AdvanceFrame(r);
 }
 
 void DorvanJumpUp(int32_t slot) {
@@ -185,7 +179,7 @@ void DorvanAirborne(int32_t slot) {
         if (r.HoldBack > 0) r.ImpulseX = -kHighJumpSteer;
         if (r.HoldForward > 0) r.ImpulseX = kHighJumpSteer;
     }
-    AdvanceDorvanFrame(r);
+    kit::AdvanceFrame(r);
 }
 
 void DorvanRecovery(int32_t slot) {
@@ -212,7 +206,7 @@ void DorvanRecovery(int32_t slot) {
     }
     r.HurtOff = 1;
     r.AttackOff = 1;
-    AdvanceDorvanFrame(r);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame >= 14) {
         r.ActionFrame = 0;
         r.Action = actAirBack;
@@ -264,7 +258,7 @@ void DorvanDash(int32_t slot) {
     if (f >= 5 && f <= 44) r.StepX = 80;
     DashFrame(slot, r, f);
     r.AttackOff = 1;
-    AdvanceDorvanFrame(r);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame > 2) {
         // Jumping out of the dash, the take-off from its first frame.
         if (r.HoldUp > 0) kit::Go(slot, actJumpUp);
@@ -300,6 +294,6 @@ void DorvanBackDash(int32_t slot) {
     }
     if (f >= 4 && f <= 25) r.HurtOff = 1;
     r.AttackOff = 1;
-    AdvanceDorvanFrame(r);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame >= 250) kit::Go(slot, actLand);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "fighters/kit/kit.h"
+#include "fighters/kit/motion.h"
 #include "fighters/qev/qev.h"
 #include "fighters/qev/qev_units.h"
 #include "framework/attack.h"
@@ -120,10 +121,5 @@ void QevCpuThink(int32_t slot) {
 
 void QevGaugeHook(int32_t slot) {
     if (slot != 0 && slot != 1) return;
-    TFighterRecord& r = FighterRecords[slot];
-    r.ExtraGaugeVisible = 0;
-    r.ExtraGaugeValue = 0;
-    r.ExtraGaugeMax = 300;
-    r.ExtraGaugeColour = 231;
-    r.ExtraGaugeStyle = 0;
+    kit::ResetExtraGauge(FighterRecords[slot], 300, 231, 0);
 }

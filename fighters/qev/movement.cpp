@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "fighters/kit/kit.h"
+#include "fighters/kit/motion.h"
 #include "fighters/qev/qev.h"
 #include "fighters/qev/qev_units.h"
 #include "framework/attack.h"
 #include "framework/constants.h"
-#include "framework/float_convert.h"
 #include "framework/input_history.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
@@ -19,35 +19,10 @@ namespace {
 
 bool IsQevSlot(int32_t slot) { return slot == 0 || slot == 1; }
 
-// Counters wrap instead of overflowing.
-int32_t WrapAdd(int32_t v, int32_t d) {
-    return static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(d));
-}
-void Advance(TFighterRecord& r) { r.ActionFrame = WrapAdd(r.ActionFrame, 1); }
-
-// v mod n kept in 0..n-1, so a counter driven below 0 still picks a cell of the table.
-int32_t Cycle(int32_t v, int32_t n) {
-    const int32_t m = v % n;
-    return m < 0 ? m + n : m;
-}
-
-// The stances open every group for the readers by storing straight into CancelOnNone; the guard and hit
-// rows keep what the last move left.
-void OpenOnNone(TFighterRecord& r, int32_t firstGroup) {
-    for (int32_t g = 0; g < cgCount; ++g) r.CancelOnNone[g] = g >= firstGroup ? 1 : 0;
-}
-
-// Facing the wrong way: the opponent stands behind. Equal positions are never wrong.
-bool FacesWrongWay(int32_t slot) {
-    const TFighterRecord& r = FighterRecords[slot];
-    const int32_t oppX = FighterRecords[OpponentSlot(slot)].X;
-    return (r.FacingRight != 0 && oppX < r.X) || (r.FacingRight == 0 && oppX > r.X);
-}
-
-// trunc(v x factor) with the factor in extended precision.
-int32_t Scaled(int32_t v, long double factor) {
-    return static_cast<int32_t>(TruncFloat(static_cast<long double>(v) * factor));
-}
+using kit::Cycle;
+using kit::FacesWrongWay;
+using kit::Scaled;
+using kit::WrapAdd;
 
 constexpr int32_t kStandCells = 16;
 constexpr int32_t kStandCellFrames = 6;
@@ -79,23 +54,23 @@ void QevStand(int32_t slot) {
     if (!IsQevSlot(slot)) return;
     TFighterRecord& r = FighterRecords[slot];
     r.Posture = psStand;
-    OpenOnNone(r, cgMove);
+    kit::OpenOnNone(r, kit::kAllGroups);
     if (FacesWrongWay(slot)) r.NextAction = actTurnStand;
     r.Cell = Cycle(r.ActionFrame / kStandCellFrames, kStandCells);
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
 }
 
 void QevCrouchDown(int32_t slot) {
     if (!IsQevSlot(slot)) return;
     TFighterRecord& r = FighterRecords[slot];
     r.Posture = psCrouch;
-    OpenOnNone(r, cgMove);
+    kit::OpenOnNone(r, kit::kAllGroups);
     const int32_t f = r.ActionFrame;
     if (f >= 0 && f <= 11) r.Cell = 77 + f / 4;
     if (f < 64 && r.HoldDown == 0) r.NextAction = actStand;
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
     // Written after the release test, so the last frame ends crouched whatever down does.
     if (r.ActionFrame >= 12) r.NextAction = actCrouch;
 }
@@ -105,7 +80,7 @@ void QevCrouch(int32_t slot) {
     TFighterRecord& r = FighterRecords[slot];
     r.Posture = psCrouch;
     r.Cell = 80;
-    OpenOnNone(r, cgMove);
+    kit::OpenOnNone(r, kit::kAllGroups);
     if (FacesWrongWay(slot)) r.NextAction = actTurnCrouch;
     // Standing up wins over turning.
     if (r.HoldDown == 0) r.NextAction = actStandUp;
@@ -116,12 +91,12 @@ void QevStandUp(int32_t slot) {
     if (!IsQevSlot(slot)) return;
     TFighterRecord& r = FighterRecords[slot];
     r.Posture = psStand;
-    OpenOnNone(r, cgMove);
+    kit::OpenOnNone(r, kit::kAllGroups);
     const int32_t f = r.ActionFrame;
     if (f >= 0 && f <= 5) r.Cell = 81 + f / 2;
     if (f == 0) r.TurnRequest = 1;
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame >= 6) r.Action = actStand;
 }
 
@@ -130,13 +105,13 @@ namespace {
 void Turn(int32_t slot, uint8_t posture, int32_t firstCell, int32_t next) {
     TFighterRecord& r = FighterRecords[slot];
     r.Posture = posture;
-    OpenOnNone(r, cgNormal);
+    kit::OpenOnNone(r, kit::kAllButMove);
     const int32_t f = r.ActionFrame;
     if (f >= 0 && f <= 5) r.Cell = firstCell;
     if (f >= 6 && f <= 11) r.Cell = firstCell + 1;
     if (f == 6) r.TurnRequest = 1;
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame >= 13) r.NextAction = next;
 }
 
@@ -168,7 +143,7 @@ void QevWalkForward(int32_t slot) {
         r.Action = actWalkBack;
     }
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
 }
 
 void QevWalkBack(int32_t slot) {
@@ -188,7 +163,7 @@ void QevWalkBack(int32_t slot) {
         r.Action = actWalkForward;
     }
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
 }
 
 namespace {
@@ -251,7 +226,7 @@ void TakeOff(int32_t slot, const TJumpValues& j) {
         r.VelocityY = speed;
     }
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
 }
 
 void SecondJump(int32_t slot, const TJumpValues& j) {
@@ -281,7 +256,7 @@ void SecondJump(int32_t slot, const TJumpValues& j) {
         r.VelocityY = j.Speed;
     }
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
 }
 
 }  // namespace
@@ -324,7 +299,7 @@ void QevAirborne(int32_t slot) {
     if (r.HoldForward > 0) r.StepX = 60;
     r.LandingAction = actLand;
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
 }
 
 void QevRecovery(int32_t slot) {
@@ -352,7 +327,7 @@ void QevRecovery(int32_t slot) {
     }
     r.HurtOff = 1;
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame >= 12) {
         r.Action = actAirBack;
         r.ActionFrame = 0;
@@ -417,7 +392,7 @@ void QevDash(int32_t slot) {
         if (kit::Held(slot, kit::Pad::Back)) kit::Go(slot, actJumpBack);
     }
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame >= kDashLastFrame + 1) r.NextAction = actStand;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "fighters/kit/motion.h"
 #include "fighters/thessa/thessa.h"
 #include "fighters/thessa/thessa_units.h"
 #include "framework/cpu_helpers.h"
@@ -190,10 +191,5 @@ void ThessaCpuThink(int32_t slot) {
 
 void ThessaGaugeHook(int32_t slot) {
     if (slot != 0 && slot != 1) return;
-    TFighterRecord& r = FighterRecords[slot];
-    r.ExtraGaugeVisible = 0;
-    r.ExtraGaugeValue = 0;
-    r.ExtraGaugeMax = 300;
-    r.ExtraGaugeColour = 231;
-    r.ExtraGaugeStyle = 0;
+    kit::ResetExtraGauge(FighterRecords[slot], 300, 231, 0);
 }

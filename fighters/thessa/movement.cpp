@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "fighters/kit/motion.h"
 #include "fighters/thessa/movement_parts.h"
 #include "fighters/thessa/thessa.h"
 #include "fighters/thessa/thessa_units.h"
@@ -40,27 +41,14 @@ constexpr TCancelBytes kBackDashEarlyCancels = NoneOpen({5, 6, 7});
 constexpr TCancelBytes kDashCancels = NoneOpen({4, 5, 6, 7});
 constexpr TCancelBytes kDashAttackCancels = NoneOpen({6, 7});
 
+using kit::AdvanceFrame;
+using kit::CycleIndex;
+using kit::FacesWrongWay;
+using kit::Scaled;
+using kit::WrapAdd;
+
 // Cancel rows written straight into CancelOnNone (guard and hit rows untouched).
-void OpenAllOnNone(TFighterRecord& r) {
-    for (uint8_t& g : r.CancelOnNone) g = 1;
-}
-
-// (ActionFrame div n) mod count, kept inside the table for a counter driven below 0.
-int32_t CycleIndex(int32_t frame, int32_t n, int32_t count) {
-    const int32_t i = (frame / n) % count;
-    return i < 0 ? i + count : i;
-}
-
-// Stand and crouch face the wrong way when the opponent stands behind them.
-bool FacesWrongWay(int32_t slot) {
-    const TFighterRecord& r = FighterRecords[slot];
-    const int32_t oppX = FighterRecords[OpponentSlot(slot)].X;
-    return (r.FacingRight != 0 && oppX < r.X) || (r.FacingRight == 0 && oppX > r.X);
-}
-
-int32_t Scaled(int32_t v, long double factor) {
-    return static_cast<int32_t>(TruncFloat(static_cast<long double>(v) * factor));
-}
+void OpenAllOnNone(TFighterRecord& r) { kit::OpenOnNone(r, kit::kAllGroups); }
 
 struct TJumpValues {
     int32_t Action;

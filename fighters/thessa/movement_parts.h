@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces thessa's handlers share: the slot check, the frame counter step, and cancel rows.
+// Small pieces thessa's handlers share: the slot check and cancel rows.
 #include <cstdint>
 #include <initializer_list>
 
@@ -7,12 +7,6 @@
 #include "framework/record.h"
 
 inline bool IsThessaSlot(int32_t slot) { return slot == 0 || slot == 1; }
-
-// Wraps instead of overflowing for a counter that runs without end.
-inline int32_t WrapAdd(int32_t v, int32_t d) {
-    return static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(d));
-}
-inline void AdvanceFrame(TFighterRecord& r) { r.ActionFrame = WrapAdd(r.ActionFrame, 1); }
 
 // Action := a with the counter restarted.
 inline void GoFromStart(TFighterRecord& r, int32_t a) {

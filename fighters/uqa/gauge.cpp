@@ -1,5 +1,6 @@
 // uqa's extra gauge: the count of her live target markers, shown as stock dots and digits under a
 // six-letter label. It only stores; the HUD draws it.
+#include "fighters/kit/motion.h"
 #include "fighters/uqa/uqa.h"
 #include "fighters/uqa/uqa_units.h"
 #include "framework/record.h"
@@ -17,11 +18,7 @@ constexpr int32_t kLabel[] = {11, 14, 2, 10, 14, 13, -1};
 void UqaGaugeHook(int32_t slot) {
     if (slot != 0 && slot != 1) return;
     TFighterRecord& r = FighterRecords[slot];
-    r.ExtraGaugeVisible = 0;
-    r.ExtraGaugeValue = 0;
-    r.ExtraGaugeMax = kMarkerGaugeMax;
-    r.ExtraGaugeColour = kMarkerGaugeColour;
-    r.ExtraGaugeStyle = kStockStyle;
+    kit::ResetExtraGauge(r, kMarkerGaugeMax, kMarkerGaugeColour, kStockStyle);
     int32_t i = 0;
     for (int32_t glyph : kLabel) r.ExtraGaugeLabel[i++] = glyph;
     for (const TFighterObject& o : r.Objects) {

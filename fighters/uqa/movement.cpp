@@ -7,11 +7,11 @@
 #include <span>
 
 #include "fighters/kit/kit.h"
+#include "fighters/kit/motion.h"
 #include "fighters/uqa/uqa.h"
 #include "fighters/uqa/uqa_units.h"
 #include "framework/attack.h"
 #include "framework/constants.h"
-#include "framework/float_convert.h"
 #include "framework/input_history.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
@@ -49,37 +49,14 @@ constexpr kit::Cancels kWalkCancels = N(kit::kAllGroups);
 
 bool IsUqaSlot(int32_t slot) { return slot == 0 || slot == 1; }
 
-// Wraps instead of overflowing for a counter that runs without end.
-int32_t WrapAdd(int32_t v, int32_t d) {
-    return static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(d));
-}
-void AdvanceFrame(TFighterRecord& r) { r.ActionFrame = WrapAdd(r.ActionFrame, 1); }
+using kit::AdvanceFrame;
+using kit::Scaled;
+using kit::WrapAdd;
 
-// (frame div step) mod count, kept inside the table for a counter driven below 0.
+// The cell of a loop that shows each cell of the table for step frames.
 template <int32_t Count>
 int32_t CycleCell(const int32_t (&cells)[Count], int32_t frame, int32_t step) {
-    const int32_t i = (frame / step) % Count;
-    return cells[i < 0 ? i + Count : i];
-}
-int32_t Mod(int32_t v, int32_t n) {
-    const int32_t m = v % n;
-    return m < 0 ? m + n : m;
-}
-
-// The eight no-contact bytes straight, the contact rows left alone.
-void OpenOnNone(TFighterRecord& r, int32_t firstGroup) {
-    for (int32_t g = 0; g < cgCount; ++g) r.CancelOnNone[g] = g >= firstGroup ? 1 : 0;
-}
-
-// The opponent stands behind her.
-bool FacesAway(int32_t slot) {
-    const TFighterRecord& r = FighterRecords[slot];
-    const int32_t oppX = FighterRecords[OpponentSlot(slot)].X;
-    return (r.FacingRight != 0 && oppX < r.X) || (r.FacingRight == 0 && oppX > r.X);
-}
-
-int32_t Scaled(int32_t v, long double factor) {
-    return static_cast<int32_t>(TruncFloat(static_cast<long double>(v) * factor));
+    return cells[kit::CycleIndex(frame, step, Count)];
 }
 
 }  // namespace
@@ -88,10 +65,10 @@ void UqaStand(int32_t slot) {
     if (!IsUqaSlot(slot)) return;
     TFighterRecord& r = FighterRecords[slot];
     r.Posture = psStand;
-    OpenOnNone(r, cgMove);
+    kit::OpenOnNone(r, kit::kAllGroups);
     r.Cell = CycleCell(kStandCells, r.ActionFrame, kStandCellFrames);
     r.AttackOff = 1;
-    if (FacesAway(slot)) r.NextAction = actTurnStand;
+    if (kit::FacesWrongWay(slot)) r.NextAction = actTurnStand;
     AdvanceFrame(r);
 }
 
@@ -99,7 +76,7 @@ void UqaCrouchDown(int32_t slot) {
     if (!IsUqaSlot(slot)) return;
     TFighterRecord& r = FighterRecords[slot];
     r.Posture = psCrouch;
-    OpenOnNone(r, cgMove);
+    kit::OpenOnNone(r, kit::kAllGroups);
     const int32_t f = r.ActionFrame;
     if (f >= 0 && f <= 19) r.Cell = 296 + f / 4;
     r.AttackOff = 1;
@@ -112,10 +89,10 @@ void UqaCrouch(int32_t slot) {
     if (!IsUqaSlot(slot)) return;
     TFighterRecord& r = FighterRecords[slot];
     r.Posture = psCrouch;
-    OpenOnNone(r, cgMove);
+    kit::OpenOnNone(r, kit::kAllGroups);
     r.Cell = 10;
     r.AttackOff = 1;
-    if (FacesAway(slot)) r.NextAction = actTurnCrouch;
+    if (kit::FacesWrongWay(slot)) r.NextAction = actTurnCrouch;
     if (r.HoldDown <= 0) r.NextAction = actStandUp;
 }
 
@@ -123,7 +100,7 @@ void UqaStandUp(int32_t slot) {
     if (!IsUqaSlot(slot)) return;
     TFighterRecord& r = FighterRecords[slot];
     r.Posture = psStand;
-    OpenOnNone(r, cgMove);
+    kit::OpenOnNone(r, kit::kAllGroups);
     const int32_t f = r.ActionFrame;
     if (f == 0) {
         r.Cell = 10;
@@ -140,7 +117,7 @@ namespace {
 void Turn(int32_t slot, uint8_t posture, int32_t cell, int32_t next) {
     TFighterRecord& r = FighterRecords[slot];
     r.Posture = posture;
-    OpenOnNone(r, cgNormal);
+    kit::OpenOnNone(r, kit::kAllButMove);
     r.Cell = cell;
     if (r.ActionFrame == 6) r.TurnRequest = 1;
     r.AttackOff = 1;
@@ -269,14 +246,14 @@ void Walk(int32_t slot, const TWalkValues& w) {
     r.Posture = psStand;
     kit::WriteCancels(slot, kWalkCancels);
     const int32_t count = static_cast<int32_t>(w.Cells.size());
-    r.Cell = w.Cells[static_cast<size_t>(Mod(r.ActionFrame / kWalkCellFrames, count))];
+    r.Cell = w.Cells[static_cast<size_t>(kit::Cycle(r.ActionFrame / kWalkCellFrames, count))];
     r.StepX = w.Step;
     r.TurnRequest = 1;
-    const int32_t m = Mod(r.ActionFrame, w.Cycle);
+    const int32_t m = kit::Cycle(r.ActionFrame, w.Cycle);
     if (m == w.Footstep1 || m == w.Footstep2) PlaySoundAt(slot, kFootstepSound, r.X);
     r.AttackOff = 1;
     if (!kit::Held(slot, w.Held)) r.Action = actStand;
-    if (FacesAway(slot)) {
+    if (kit::FacesWrongWay(slot)) {
         r.StepX = -w.Step;
         r.Action = w.Reverse;
     }
@@ -416,14 +393,14 @@ void UqaRun(int32_t slot) {
     }
     if (f < 16) r.PushOff = 1;
     r.Cell = CycleCell(kRunCells, f, kRunCellFrames);
-    const int32_t m = Mod(f, 48);
+    const int32_t m = kit::Cycle(f, 48);
     if (m == 18 || m == 42) PlaySoundAt(slot, kFootstepSound, r.X);
     RunJumps(r);
     AdvanceFrame(r);
     if (r.HoldForward <= 0) r.NextAction = uqaRunStop;
     if (r.ActionFrame == kRunAttackFrame) r.AttackOff = 0;
     RunAttackData(r, slot);
-    if (r.AttackOff == 0 && Mod(r.ActionFrame, 8) == 0) {
+    if (r.AttackOff == 0 && kit::Cycle(r.ActionFrame, 8) == 0) {
         r.PaletteFlashFrames = 15;
         r.PaletteFlashRed = r.PaletteFlashGreen = 500;
         r.PaletteFlashBlue = 200;

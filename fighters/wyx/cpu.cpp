@@ -5,6 +5,7 @@
 #include <span>
 
 #include "fighters/kit/kit.h"
+#include "fighters/kit/motion.h"
 #include "fighters/wyx/wyx.h"
 #include "fighters/wyx/wyx_units.h"
 #include "framework/cpu_helpers.h"
@@ -142,10 +143,5 @@ void WyxCpuThink(int32_t slot) {
 
 void WyxGaugeHook(int32_t slot) {
     if (slot != 0 && slot != 1) return;
-    TFighterRecord& r = FighterRecords[slot];
-    r.ExtraGaugeVisible = 0;
-    r.ExtraGaugeValue = 0;
-    r.ExtraGaugeMax = 300;
-    r.ExtraGaugeColour = 231;
-    r.ExtraGaugeStyle = 0;
+    kit::ResetExtraGauge(FighterRecords[slot], 300, 231, 0);
 }

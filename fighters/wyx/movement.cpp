@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "fighters/kit/kit.h"
+#include "fighters/kit/motion.h"
 #include "fighters/wyx/movement_sets.h"
 #include "fighters/wyx/wyx.h"
 #include "fighters/wyx/wyx_units.h"
 #include "framework/constants.h"
-#include "framework/float_convert.h"
 #include "framework/input_history.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
@@ -37,33 +37,9 @@ constexpr int32_t kDashClip = 3;
 
 bool IsWyxSlot(int32_t slot) { return slot == 0 || slot == 1; }
 
-// Wraps instead of overflowing for a counter that runs without end.
-void Advance(TFighterRecord& r) {
-    r.ActionFrame = static_cast<int32_t>(static_cast<uint32_t>(r.ActionFrame) + 1u);
-}
-
-// CancelOnNone written directly (guard and hit bytes untouched): all groups, or all but cgMove.
-void OpenOnNone(TFighterRecord& r, bool move) {
-    for (uint8_t& g : r.CancelOnNone) g = 1;
-    r.CancelOnNone[cgMove] = move ? 1 : 0;
-}
-
-// (ActionFrame div n) mod count, kept inside the table for a counter driven below 0.
-int32_t CycleIndex(int32_t frame, int32_t n, int32_t count) {
-    const int32_t i = (frame / n) % count;
-    return i < 0 ? i + count : i;
-}
-
-// Facing away from the opponent; equal X is never wrong.
-bool FacesWrongWay(int32_t slot) {
-    const TFighterRecord& r = FighterRecords[slot];
-    const int32_t oppX = FighterRecords[OpponentSlot(slot)].X;
-    return (r.FacingRight != 0 && oppX < r.X) || (r.FacingRight == 0 && oppX > r.X);
-}
-
-int32_t Scaled(int32_t v, long double factor) {
-    return static_cast<int32_t>(TruncFloat(static_cast<long double>(v) * factor));
-}
+using kit::CycleIndex;
+using kit::FacesWrongWay;
+using kit::Scaled;
 
 struct TJumpValues {
     int32_t Action;
@@ -104,7 +80,7 @@ void TakeOff(int32_t slot, const TJumpValues& j) {
         r.ThrowProtection = 2;
     }
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
 }
 
 // Up held cuts a dash into a jump at frame 0 (with forward or back the matching jump).
@@ -123,20 +99,20 @@ void WyxStand(int32_t slot) {
     if (FacesWrongWay(slot)) r.NextAction = actTurnStand;
     r.Posture = psStand;
     r.Cell = kIdleCells[CycleIndex(r.ActionFrame, kIdleCellFrames, 10)];
-    OpenOnNone(r, true);
+    kit::OpenOnNone(r, kit::kAllGroups);
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
 }
 
 void WyxCrouchDown(int32_t slot) {
     if (!IsWyxSlot(slot)) return;
     TFighterRecord& r = FighterRecords[slot];
     r.Posture = psCrouch;
-    OpenOnNone(r, true);
+    kit::OpenOnNone(r, kit::kAllGroups);
     if (r.ActionFrame < 64 && r.HoldDown == 0) r.NextAction = actStand;
     if (r.ActionFrame >= 0 && r.ActionFrame < 12) r.Cell = 76 + r.ActionFrame / 4;
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
     // Last, so the crouch wins over the stand on the final frame.
     if (r.ActionFrame >= 12) r.NextAction = actCrouch;
 }
@@ -144,7 +120,7 @@ void WyxCrouchDown(int32_t slot) {
 void WyxCrouch(int32_t slot) {
     if (!IsWyxSlot(slot)) return;
     TFighterRecord& r = FighterRecords[slot];
-    OpenOnNone(r, true);
+    kit::OpenOnNone(r, kit::kAllGroups);
     if (FacesWrongWay(slot)) r.NextAction = actTurnCrouch;
     r.Posture = psCrouch;
     r.Cell = 79;
@@ -156,12 +132,12 @@ void WyxStandUp(int32_t slot) {
     if (!IsWyxSlot(slot)) return;
     TFighterRecord& r = FighterRecords[slot];
     r.Posture = psStand;
-    OpenOnNone(r, true);
+    kit::OpenOnNone(r, kit::kAllGroups);
     const int32_t f = r.ActionFrame;
     if (f == 0) r.TurnRequest = 1;
     if (f >= 0 && f < 12) r.Cell = 80 + f / 4;
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame >= 12) r.Action = actStand;
 }
 
@@ -171,9 +147,9 @@ void WyxTurnStand(int32_t slot) {
     r.Posture = psStand;
     r.Cell = r.ActionFrame <= 5 ? 112 : 2;
     if (r.ActionFrame == 6) r.TurnRequest = 1;
-    OpenOnNone(r, false);
+    kit::OpenOnNone(r, kit::kAllButMove);
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame > 12) r.NextAction = actStand;
 }
 
@@ -183,9 +159,9 @@ void WyxTurnCrouch(int32_t slot) {
     r.Posture = psCrouch;
     r.Cell = r.ActionFrame <= 5 ? 140 : 141;
     if (r.ActionFrame == 6) r.TurnRequest = 1;
-    OpenOnNone(r, false);
+    kit::OpenOnNone(r, kit::kAllButMove);
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame > 12) r.NextAction = actCrouch;
 }
 
@@ -207,7 +183,7 @@ void WyxAirborne(int32_t slot) {
     kit::WriteCancels(slot, r.Action == actAirAfterAttack ? C3 : C2);
     r.LandingAction = actLand;
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
 }
 
 void WyxWalkForward(int32_t slot) {
@@ -224,7 +200,7 @@ void WyxWalkForward(int32_t slot) {
         r.Action = actWalkBack;
     }
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
 }
 
 void WyxWalkBack(int32_t slot) {
@@ -241,7 +217,7 @@ void WyxWalkBack(int32_t slot) {
         r.Action = actWalkForward;
     }
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
 }
 
 void WyxRecovery(int32_t slot) {
@@ -266,7 +242,7 @@ void WyxRecovery(int32_t slot) {
         r.ImpulseX = -180;
     }
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame >= 14) {
         r.ActionFrame = 0;
         r.Action = actAirBack;
@@ -301,7 +277,7 @@ void WyxBackDash(int32_t slot) {
     // Cut into a jump before the advance: the jump then starts at its frame 1.
     if (f >= 7 && f <= 19) JumpCancel(slot);
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame >= 20) {
         r.ActionFrame = 0;
         r.Action = actLand;
@@ -335,7 +311,7 @@ void WyxDash(int32_t slot) {
     if (f >= 8 && f <= 15) r.Cell = 143;
     if (f >= 16 && f <= 23) r.Cell = 144;
     r.AttackOff = 1;
-    Advance(r);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame > 2) JumpCancel(slot);
     if (r.ActionFrame >= 24) {
         r.ActionFrame = 0;
