@@ -1,9 +1,11 @@
 #include "engine/state_digest.h"
 
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <type_traits>
 #include <unordered_map>
 
@@ -218,23 +220,31 @@ struct TMaskedWord {
     uint64_t Mask;
 };
 
-// The words of T that hold any byte the field list Fields(object, visitor) names.
+// The words of T that hold any byte the field list names, in fixed storage: the plans are built once, on
+// the first digest, and live as long as the program, so they take nothing from the heap.
+template <class T>
+struct TWordPlan {
+    std::array<TMaskedWord, sizeof(T) / 8> Words{};
+    uint32_t Count = 0;
+    std::span<const TMaskedWord> View() const { return {Words.data(), Count}; }
+};
+
+// Fills the plan of the field list Fields(object, visitor).
 template <class T, class F>
-std::vector<TMaskedWord> BuildWordPlan(const T& object, F fields) {
+void BuildWordPlan(const T& object, F fields, TWordPlan<T>& plan) {
     static_assert(sizeof(T) % 8 == 0 && alignof(T) >= 8, "read as whole aligned words");
     std::vector<uint8_t> marks(sizeof(T), 0);
     TByteMap map{reinterpret_cast<const unsigned char*>(&object), marks};
     TMarkFields v{map};
     fields(object, v);
-    std::vector<TMaskedWord> plan;
+    plan.Count = 0;
     for (size_t w = 0; w < sizeof(T) / 8; ++w) {
         uint64_t mask = 0;
         for (size_t k = 0; k < 8; ++k) {
             if (marks[8 * w + k] != 0) mask |= uint64_t{0xFF} << (8 * k);
         }
-        if (mask != 0) plan.push_back(TMaskedWord{static_cast<uint32_t>(w), mask});
+        if (mask != 0) plan.Words[plan.Count++] = TMaskedWord{static_cast<uint32_t>(w), mask};
     }
-    return plan;
 }
 
 uint64_t LoadWord(const void* base, uint32_t index) {
@@ -243,7 +253,7 @@ uint64_t LoadWord(const void* base, uint32_t index) {
     return w;
 }
 
-void FeedWords(TDigest& d, const void* base, const std::vector<TMaskedWord>& plan) {
+void FeedWords(TDigest& d, const void* base, std::span<const TMaskedWord> plan) {
     for (const TMaskedWord& w : plan) d.Word(LoadWord(base, w.Index) & w.Mask);
 }
 
@@ -592,16 +602,26 @@ struct TListFields {
     }
 };
 
-const std::vector<TMaskedWord>& RecordWordPlan() {
-    static const std::vector<TMaskedWord> plan =
-        BuildWordPlan(FighterRecords[0], [](const TFighterRecord& r, auto& v) { RecordFrameFields(r, v); });
-    return plan;
+TWordPlan<TFighterRecord> RecordPlan;
+TWordPlan<TFighterObject> ObjectPlan;
+
+std::span<const TMaskedWord> RecordWordPlan() {
+    static const bool built =
+        (BuildWordPlan(
+             FighterRecords[0], [](const TFighterRecord& r, auto& v) { RecordFrameFields(r, v); },
+             RecordPlan),
+         true);
+    (void)built;
+    return RecordPlan.View();
 }
 
-const std::vector<TMaskedWord>& ObjectWordPlan() {
-    static const std::vector<TMaskedWord> plan = BuildWordPlan(
-        FighterRecords[0].Objects[0], [](const TFighterObject& o, auto& v) { ObjectFields(o, v); });
-    return plan;
+std::span<const TMaskedWord> ObjectWordPlan() {
+    static const bool built = (BuildWordPlan(
+                                   FighterRecords[0].Objects[0],
+                                   [](const TFighterObject& o, auto& v) { ObjectFields(o, v); }, ObjectPlan),
+                               true);
+    (void)built;
+    return ObjectPlan.View();
 }
 
 // Slots 2 and 3 are only ever cleared: their frame words are folded into one check word, cheap to take

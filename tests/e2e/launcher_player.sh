@@ -91,9 +91,7 @@ answer_box() {
     xdo key Return
 }
 
-# The leak count's box at exit. Known open fault: after a START from the launcher window with sound, a
-# few blocks are still counted at exit and this box comes up. Until that is mended the box is answered
-# here and the run says so on its output, so the rest of the path stays checked.
+# The leak count's box at exit: it must not come; if it does, the run fails naming it.
 leak_box='メモリリーク'
 
 # ended: waits for the game's end; its status in $status.
@@ -103,8 +101,8 @@ ended() {
         i=$((i + 1))
         [ "$i" -lt 900 ] || { kill "$pid"; fail "the game did not end"; }
         if [ $((i % 10)) -eq 0 ] && window_id "$leak_box" > /dev/null; then
-            echo "launcher $case: known fault: the leak count's box came up at exit"
-            answer_box "$leak_box"
+            kill "$pid"
+            fail "the leak count's box came up at exit"
         fi
         sleep 0.1
     done
