@@ -83,14 +83,14 @@ int32_t SavePicture(std::string_view prefix, int32_t width, int32_t height,
 
 int32_t NextSaveNumber(std::string_view Prefix) { return SearchSaveNumber(Prefix, TOnExit::Drop); }
 
-int32_t SaveScreenshot(std::string_view Prefix) {
+int32_t SaveScreenshot(std::string_view Prefix, std::string* error) {
     std::array<asset::TBmpColor, kPaletteSize> colors;
     for (int32_t i = 0; i < kPaletteSize; ++i) {
         colors[i] = {WorkingPalette[i].red, WorkingPalette[i].green, WorkingPalette[i].blue};
     }
     const bool large = Settings.Use640x480 == 1;
     return SavePicture(Prefix, large ? 640 : kPictureWidth, large ? 480 : kPictureHeight, colors,
-                       TOnExit::Drop, nullptr);
+                       TOnExit::Drop, error);
 }
 
 int32_t SaveFighterPaletteBmp(std::string_view Prefix, std::string* error) {

@@ -11,8 +11,9 @@ inline constexpr int32_t kSaveNumberLimit = 20;
 // The back buffer's picture (320 x 240, or 640 x 480 when Settings.Use640x480 is 1) in the colours of
 // WorkingPalette. Returns the number written, or 0 when nothing was written: the file could not be
 // written, the back buffer is smaller than the picture, an exit was requested during the search, or
-// another save is still looking for its name.
-int32_t SaveScreenshot(std::string_view Prefix);
+// another save is still looking for its name. When the picture could not be written, error (when given)
+// names the file and the reason; a dropped or ignored save leaves it empty.
+int32_t SaveScreenshot(std::string_view Prefix, std::string* error = nullptr);
 
 // The top-left 16 x 16 pixels of the back buffer with player 1's 16 colour variants as the colour table
 // (entry 16 v + c is colour c of variant v). Returns the number written, or 0 as above; when the file

@@ -1,12 +1,14 @@
 #include "shell/launcher_form.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/fighter_loading.h"
 #include "engine/joykeyex2.h"
 #include "framework/random.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
+#include "platform/dialog.h"
 #include "platform/pump.h"
 #include "platform/reset.h"
 #include "platform/vk.h"
@@ -16,6 +18,7 @@
 #include "render/palette_effects.h"
 #include "render/present.h"
 #include "render/sheets.h"
+#include "shell/game_start.h"
 #include "shell/launcher_model.h"
 #include "shell/settings.h"
 
@@ -103,7 +106,14 @@ void FormKeyDown(uint8_t key) {
         ScreenEffectNo = kHotKeyScreenEffect;
         ScreenEffectFrame = 0;
     }
-    if (key == plat::vk::F10) SaveScreenshot("SNAP");
+    if (key == plat::vk::F10) {
+        std::string error;
+        if (SaveScreenshot("SNAP", &error) == 0 && !error.empty()) {
+            std::string text = "the screenshot was not saved: ";
+            text += error;
+            plat::TellProblem(kApplicationTitle, text);
+        }
+    }
 }
 
 void MMMciNotify(int32_t code) {

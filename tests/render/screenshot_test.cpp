@@ -216,13 +216,26 @@ TEST_F(Screenshot, FolderOfThePrefixIsMatchedWithoutCase) {
     EXPECT_EQ(Files(), (std::set<std::string>{"thessa/THESSA_EPA1.bmp", "thessa/THESSA_EPA2.bmp"}));
 }
 
-TEST_F(Screenshot, FailedCreateWritesNothing) {
+TEST_F(Screenshot, FailedCreateWritesNothingAndSaysWhy) {
     CreateDisplay(0);
-    EXPECT_EQ(SaveScreenshot("MISSING\\SNAP"), 0);
+    std::string error;
+    EXPECT_EQ(SaveScreenshot("MISSING\\SNAP", &error), 0);
+    EXPECT_NE(error.find("SNAP1.bmp"), std::string::npos) << error;
     EXPECT_TRUE(Files().empty());
     plat::SetRootFolder(plat::Root::Current, (dir_ / "no-such-folder").string());
-    EXPECT_EQ(SaveScreenshot("SNAP"), 0);
+    error.clear();
+    EXPECT_EQ(SaveScreenshot("SNAP", &error), 0);
+    EXPECT_NE(error.find("SNAP1.bmp"), std::string::npos) << error;
     EXPECT_FALSE(std::filesystem::exists(dir_ / "no-such-folder"));
+}
+
+// A save dropped on the way out is no failure: nothing to tell.
+TEST_F(Screenshot, ADroppedSaveReportsNoError) {
+    CreateDisplay(0);
+    std::string error;
+    ASSERT_TRUE(plat::LoadInputScriptText("0 close\n", "exit", &error)) << error;
+    EXPECT_EQ(SaveScreenshot("SNAP", &error), 0);
+    EXPECT_TRUE(error.empty()) << error;
 }
 
 // A screenshot is dropped while the game closes; the edited colours are still written on the way out.

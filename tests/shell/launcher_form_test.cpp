@@ -9,8 +9,10 @@
 
 #include "framework/random.h"
 #include "framework/shared_state.h"
+#include "platform/dialog.h"
 #include "platform/midi.h"
 #include "platform/pump.h"
+#include "platform/reset.h"
 #include "platform/vk.h"
 #include "render/palette_effects.h"
 #include "shell/launcher_model.h"
@@ -86,6 +88,19 @@ TEST_F(FormCreation, PadCombosTrainingDamageAndStatusLines) {
     EXPECT_TRUE(MemoHas("コンフィグデータをロードしました"));
     EXPECT_TRUE(MemoHas("１Ｐ側のジョイスティックは無効です"));
     EXPECT_TRUE(MemoHas("２Ｐ側のジョイスティックは無効です"));
+}
+
+// F10 with no picture to save (no display made): the player is told, naming the file.
+TEST(FormHotKeys, AFailedScreenshotIsTold) {
+    plat::ResetAllState();
+    GameStarted = 1;
+    const int32_t before = plat::MessageBoxCount();
+    FormKeyDown(plat::vk::F10);
+    ASSERT_EQ(plat::MessageBoxCount(), before + 1);
+    const std::string& text = plat::MessageBoxAt(before).text;
+    EXPECT_NE(text.find("the screenshot was not saved"), std::string::npos) << text;
+    EXPECT_NE(text.find("SNAP1.bmp"), std::string::npos) << text;
+    plat::ResetAllState();
 }
 
 uint32_t AfterDraws(uint32_t seed, int32_t draws) {
