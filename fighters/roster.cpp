@@ -5,6 +5,7 @@
 #include "fighters/caldre/caldre.h"
 #include "fighters/dorvan/dorvan.h"
 #include "fighters/fenwyn/fenwyn.h"
+#include "fighters/lintra/lintra.h"
 #include "fighters/qev/qev.h"
 #include "fighters/thessa/thessa.h"
 #include "fighters/uqa/uqa.h"
@@ -20,8 +21,15 @@ struct TRosterName {
 
 // Fighters by name; the list ends at the entry without a name.
 constexpr TRosterName kRosterNames[] = {
-    {"thessa", ThessaDef}, {"uqa", UqaDef},       {"caldre", CaldreDef}, {"qev", QevDef},
-    {"dorvan", DorvanDef}, {"fenwyn", FenwynDef}, {"wyx", WyxDef},       {nullptr, nullptr},
+    {"thessa", ThessaDef},  // id 0
+    {"uqa", UqaDef},        // 1
+    {"caldre", CaldreDef},  // 2
+    {"qev", QevDef},        // 3
+    {"fenwyn", FenwynDef},  // 5
+    {"wyx", WyxDef},        // 6
+    {"dorvan", DorvanDef},  // 8
+    {"lintra", LintraDef},  // 9
+    {nullptr, nullptr},
 };
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

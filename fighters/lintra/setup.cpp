@@ -1,0 +1,215 @@
+// Lintra's setup: one table that the kit stores into her side's record.
+#include <array>
+#include <iterator>
+#include <string_view>
+
+#include "fighters/kit/kit.h"
+#include "fighters/lintra/lintra.h"
+#include "fighters/lintra/lintra_shared.h"
+#include "fighters/lintra/lintra_units.h"
+#include "fighters/lintra/pending.h"
+#include "framework/sound_banks.h"
+
+namespace {
+
+// Her movement, attacks, round-start pose and object kinds are stand-ins until they are built. Each
+// routine another number shares is named once here, so building it swaps it in at every number.
+constexpr kit::Routine kPending = kit::Data<kLintraPendingAction>();
+constexpr kit::Routine kStandLP = kit::Data<kLintraPendingPunch>();
+constexpr kit::Routine kAirborne = kPending;     // 50, 60, 70, 71
+constexpr kit::Routine kLongLanding = kPending;  // 81 and 1306
+constexpr kit::Routine kRecovery = kPending;     // 590, 600
+constexpr kit::Routine kBackDash = kPending;     // 700 and 1324
+constexpr kit::Routine kAirHK = kPending;        // 1300, 1301
+constexpr kit::Routine kGrab = kPending;         // 1309, 1312
+constexpr kit::KindRoutine kPendingKind = KIT_KIND(LintraPendingKind);
+
+constexpr kit::OwnAction kOwnActions[] = {
+    {lnStandLP, kStandLP},
+    {lnStandLK, kPending},
+    {lnStandHK, kPending},
+    {lnStandHP, kPending},
+    {lnForwardLP, kPending},
+    {lnOverhead, kPending},
+    {lnCrouchLP, kPending},
+    {lnCrouchUnused, kPending},
+    {lnCrouchLK, kPending},
+    {lnCrouchHP, kPending},
+    {lnCrouchHK, kPending},
+    {lnAirLP, kPending},
+    {lnAirHPRising, kPending},
+    {lnAirLK, kPending},
+    {lnAirHK, kAirHK},
+    {lnAirHKNeutral, kAirHK},
+    {lnAirHPFalling, kPending},
+    {lnDash, kPending},
+    {lnLongLanding, kLongLanding},
+    {lnDashLP, kPending},
+    {lnDashHP, kPending},
+    {lnGrab, kGrab},
+    {lnGrabHold, kPending},
+    {lnThrowSecond, kPending},
+    {lnGrabSecond, kGrab},
+    {lnDashLK, kPending},
+    {lnDashHK, kPending},
+    {lnBackSpecialLP, kPending},
+    {lnBackSpecialHP, kPending},
+    {lnStockShotLP, kPending},
+    {lnStockShotHP, kPending},
+    {lnBackDash, kBackDash},
+    {lnBackDashLanding, kPending},
+    {lnSuper, kPending},
+    {lnStockShotFollow, kPending},
+    {lnFullStockSuper, kPending},
+    {lnFullStockFollow, kPending},
+    {lnAirSpecialLP, kPending},
+    {lnAirSpecialHP, kPending},
+    {lnAirSpecialFollowLP, kPending},
+    {lnAirSpecialFollowHP, kPending},
+    {lnReload, kPending},
+    {lnAirSuper, kPending},
+    {lnLongHop, kPending},
+    {lnHopStrikeTakeOff, kPending},
+    {lnHopStrike, kPending},
+    {lnShortHop, kPending},
+    {lnDashEnd, kPending},
+};
+static_assert(std::size(kOwnActions) == kLintraOwnActions);
+
+constexpr std::array<kit::KindEntry, lnkLastKind - lnkFirstKind + 1> KindTable() {
+    std::array<kit::KindEntry, lnkLastKind - lnkFirstKind + 1> t{};
+    for (int32_t k = lnkFirstKind; k <= lnkLastKind; ++k)
+        t[static_cast<size_t>(k - lnkFirstKind)] = {k, kPendingKind};
+    return t;
+}
+constexpr auto kKinds = KindTable();
+
+// Kind 1 only; every other limit is left as it was.
+constexpr uint8_t kKindLimits[] = {kLintraKind1Limit};
+
+// Slot 0 takes her second clip and slot 1 her first.
+constexpr kit::SoundEntry kSounds[] = {
+    {0, "LINTRA\\LINTRA_02.wav"},         {1, "LINTRA\\LINTRA_01.wav"},
+    {2, "LINTRA\\LINTRA_03.wav"},         {3, "LINTRA\\LINTRA_04.wav"},
+    {4, "LINTRA\\LINTRA_05.wav"},         {5, "LINTRA\\LINTRA_06.wav"},
+    {fsJump, "comonse\\jump_normal.wav"}, {fsSwing1, "comonse\\kara01.wav"},
+    {fsSwing2, "comonse\\kara02.wav"},    {fsSwing3, "comonse\\kara03.wav"},
+};
+
+constexpr std::string_view kPalette = "LINTRA\\LINTRA_PA2.BMP";
+constexpr std::string_view kEffectPalette = "LINTRA\\LINTRA_eff.BMP";
+
+// One quote that is shown (cells 0-2); cells 3-23 are written but never shown: 11 and 14 empty, and 3, 9,
+// 18 and 21 the same line.
+constexpr std::string_view kRepeated = "Reload.";
+constexpr std::string_view kQuoteCells[] = {
+    "Six shots.",                          // 10 bytes
+    "and one more spare",                  // 18
+    "Count them next time you stand up.",  // 34
+    kRepeated,
+    "Low and fast,",
+    "then high and faster.",
+    "The stock is never empty",
+    "when the aim is true.",
+    "Hop, strike, land.",
+    kRepeated,
+    "Keep your guard up",
+    "",
+    "or keep your distance.",
+    "Neither saved you.",
+    "",
+    "One more hop",
+    "and the sky was mine.",
+    "The last shot is always",
+    kRepeated,
+    "the one you do not see.",
+    "Stand back.",
+    kRepeated,
+    "Again?",
+    "Then load up.",
+};
+static_assert(std::size(kQuoteCells) == 24);
+
+constexpr kit::FighterDef kLintra{
+    .Name = "lintra",
+    .CharacterId = kLintraId,
+    .DefaultOwn = kStandLP,
+    .DefaultKind = kit::KindData<kLintraDefaultKind>(),
+    .CpuThink = KIT_CODE(LintraCpuThink),
+    .GaugeHook = KIT_CODE(LintraGaugeHook),
+    .Overrides =
+        {
+            .Stand = kPending,
+            .Crouch = kPending,
+            .StandUp = kPending,
+            .CrouchDown = kPending,
+            .TurnStand = kPending,
+            .TurnCrouch = kPending,
+            .JumpUp = kPending,
+            .JumpForward = kPending,
+            .JumpBack = kPending,
+            .Land = kPending,
+            .LandLong = kLongLanding,
+            .AirNeutral = kAirborne,
+            .AirForward = kAirborne,
+            .AirBack = kAirborne,
+            .AirAfterAttack = kAirborne,
+            .WakeUp = kPending,
+            .BackStep = kBackDash,
+            .WalkForward = kPending,
+            .WalkBack = kPending,
+            .RoundIntro = kPending,
+            .LandRecover = kRecovery,
+            .KnockdownRecover = kRecovery,
+        },
+    .GroundReader = KIT_CODE(LintraGroundReader),
+    .CrouchReader = KIT_CODE(LintraGroundReader),
+    .AirReader = KIT_CODE(LintraAirReader),
+    .OwnActions = kOwnActions,
+    .Kinds = kKinds,
+    .FirstLimitKind = lnkLimitedKind,
+    .KindLimits = kKindLimits,
+    .Sounds = kSounds,
+    .Constants =
+        {
+            .AirDrag = 100,
+            .GroundFriction = 100,
+            .SpeedPercent = 100,
+            .DamageDealtPercent = 100,
+            .DamageTakenPercent = 105,
+            .RoundRecoveryBonus = 4,
+            .RoundMinimumLife = 55,
+            .SwingRate = 4,
+            .SwingAmount = 4,
+            .GuardMaxGainOnCrush = 22000,
+            .StockDamageBonus = 0,
+            .GravityStart = 25,
+            .GravityGrowth = 0.72,
+            .ImpactDamage = 3800,
+            .CpuRange = 6200,
+            .CpuDashMargin = 4400,
+        },
+    .Names =
+        {
+            .PortraitSheet = "SELECT\\SEL_lintra.GPC",
+            .SpriteSheet = "lintra\\lintra.GPC",
+            .EffectSheet = "LINTRA\\LINTRA_eff.GPC",
+            .SpriteData = "lintra\\lintra",
+            .EffectData = "lintra\\lintra_EFF",
+            .CommonCells = "lintra\\lintra.DGE",
+            .Palettes = {"LINTRA\\LINTRA_PA1.BMP", kPalette, kPalette, kPalette, kPalette, kPalette, kPalette,
+                         kPalette},
+            .EffectPalettes = {kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette,
+                               kEffectPalette, kEffectPalette, kEffectPalette},
+        },
+    .QuoteCount = 1,
+    .QuoteCells = kQuoteCells,
+    .SpriteSheetHeight = 5600,
+    .EffectSheetHeight = 2480,
+};
+
+}  // namespace
+
+const kit::FighterDef& LintraDef() { return kLintra; }
+
+void SetupLintra(int32_t slot) { kit::ApplyFighterDef(slot, kLintra); }

@@ -1,0 +1,31 @@
+// fighter_dump on lintra: her whole table in store order, under any spelling of her name.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/tools/fighter_tool_runs.h"
+
+namespace {
+
+using tool_test::HasLine;
+using tool_test::Lines;
+using tool_test::RunDump;
+using tool_test::RunResult;
+
+TEST(LintraDump, PrintsHerWholeTable) {
+    const RunResult run = RunDump("lintra");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> lines = Lines(run.Output);
+    for (const char* wanted :
+         {"CharacterId 9", "overrides: 22", "own actions: 48", "object kinds: 19", "limits: 1 from kind 1: 5",
+          "sounds: 10", "constants: 16", "names: 22", "quotes: 1 in 24 cells",
+          "heights: SpriteSheetHeight 5600, EffectSheetHeight 2480", "  GravityGrowth 0.72",
+          "  CpuRange 6200", "  CpuDashMargin 4400", "  PortraitSheetName SELECT\\SEL_lintra.GPC"}) {
+        EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
+    }
+    EXPECT_EQ(tool_test::OverrideNumbers(lines), tool_test::kOverrideStoreOrder) << run.Output;
+    EXPECT_EQ(RunDump("LINTRA").ExitCode, 0);
+}
+
+}  // namespace
