@@ -7,6 +7,7 @@
 #include "fighters/fenwyn/fenwyn.h"
 #include "fighters/lintra/lintra.h"
 #include "fighters/qev/qev.h"
+#include "fighters/qor/qor.h"
 #include "fighters/thessa/thessa.h"
 #include "fighters/uqa/uqa.h"
 #include "fighters/wyx/wyx.h"
@@ -27,6 +28,7 @@ constexpr TRosterName kRosterNames[] = {
     {"qev", QevDef},        // 3
     {"fenwyn", FenwynDef},  // 5
     {"wyx", WyxDef},        // 6
+    {"qor", QorDef},        // 7
     {"dorvan", DorvanDef},  // 8
     {"lintra", LintraDef},  // 9
     {nullptr, nullptr},

@@ -1,0 +1,185 @@
+// Qor's setup: one table that the kit stores into its side's record.
+#include <array>
+#include <iterator>
+#include <string_view>
+
+#include "fighters/kit/kit.h"
+#include "fighters/qor/pending.h"
+#include "fighters/qor/qor.h"
+#include "fighters/qor/qor_units.h"
+#include "framework/sound_banks.h"
+
+namespace {
+
+// Its movement, attacks, round-start pose and object kinds are stand-ins until they are built. Each routine
+// that more than one number runs is named once here, so building it swaps it in at every number.
+constexpr kit::Routine kPending = kit::Data<kQorPendingAction>();
+constexpr kit::Routine kFarLP = kPending;        // 1327, and every own number without a move
+constexpr kit::Routine kAirborne = kPending;     // 50, 60, 70, 71
+constexpr kit::Routine kLongLanding = kPending;  // 81 and 1306
+constexpr kit::Routine kRecovery = kPending;     // 590, 600
+constexpr kit::Routine kBackDash = kPending;     // 700 and 1324
+constexpr kit::KindRoutine kPendingKind = KIT_KIND(QorPendingKind);
+constexpr kit::KindRoutine kKind1 = kPendingKind;  // kind 1, and every kind without a handler
+
+constexpr bool Unlisted(int32_t action) {
+    for (int32_t a : kQorUnlisted) {
+        if (a == action) return true;
+    }
+    return false;
+}
+
+constexpr kit::Routine OwnRoutine(int32_t action) {
+    switch (action) {
+        case qrFarLP: return kFarLP;
+        case qrLongLanding: return kLongLanding;
+        case qrBackDash: return kBackDash;
+        default: return kPending;
+    }
+}
+
+// Every number of its range except the unlisted ones, ascending.
+constexpr std::array<kit::OwnAction, kQorOwnActions> OwnActionTable() {
+    std::array<kit::OwnAction, kQorOwnActions> t{};
+    size_t n = 0;
+    for (int32_t a = qrFirstOwn; a <= qrLastOwn; ++a) {
+        if (!Unlisted(a)) t[n++] = {a, OwnRoutine(a)};
+    }
+    return t;
+}
+constexpr auto kOwnActions = OwnActionTable();
+static_assert(kOwnActions.back().Action == qrLastOwn);
+
+constexpr std::array<kit::KindEntry, qkLastKind - qkFirstKind + 1> KindTable() {
+    std::array<kit::KindEntry, qkLastKind - qkFirstKind + 1> t{};
+    for (int32_t k = qkFirstKind; k <= qkLastKind; ++k)
+        t[static_cast<size_t>(k - qkFirstKind)] = {k, k == 1 ? kKind1 : kPendingKind};
+    return t;
+}
+constexpr auto kKinds = KindTable();
+
+// A scattered set of kinds; every other limit is left as it was.
+constexpr kit::LimitPair kLimits[] = {
+    {1, 32}, {2, 1},  {3, 1},  {4, 1},  {5, 1},  {6, 1},  {7, 1},
+    {24, 1}, {25, 1}, {26, 1}, {33, 1}, {34, 1}, {35, 1},
+};
+
+constexpr kit::SoundEntry kSounds[] = {
+    {0, "QOR\\QOR_01.wav"},
+    {1, "QOR\\QOR_02.wav"},
+    {2, "QOR\\QOR_03.wav"},
+    {3, "QOR\\QOR_04.wav"},
+    {4, "QOR\\QOR_05.wav"},
+    {5, "QOR\\QOR_06.wav"},
+    {6, "QOR\\QOR_07.wav"},
+    {7, "QOR\\QOR_08.wav"},
+    {8, "QOR\\QOR_09.wav"},
+    {9, "QOR\\QOR_10.wav"},
+    {10, "QOR\\QOR_11.wav"},
+    {11, "QOR\\QOR_12.wav"},
+    {12, "QOR\\QOR_13.wav"},
+    {13, "QOR\\QOR_14.wav"},
+    {fsJump, "comonse\\jump_normal.wav"},
+    {fsSwing1, "comonse\\kara01.wav"},
+    {fsSwing2, "comonse\\kara02.wav"},
+    {fsSwing3, "comonse\\kara03.wav"},
+};
+
+constexpr std::string_view kPalette = "QOR\\QOR_PA2.BMP";
+constexpr std::string_view kEffectPalette = "QOR\\QOR_eff.BMP";
+
+// Quote q is cells 3q .. 3q + 2: two lines, one line, two lines; the other cells empty.
+constexpr std::string_view kQuoteCells[] = {
+    "Every part in its place.",    // 24 bytes
+    "Yours ended up on the mat.",  // 26
+    "",
+    "Charged and done",  // 16
+    "",
+    "",
+    "The gauge said I'd hit you",  // 26
+    "and it never lies. Ha.",      // 22
+    "",
+};
+
+constexpr kit::FighterDef kQor{
+    .Name = "qor",
+    .CharacterId = kQorId,
+    .DefaultOwn = kFarLP,
+    .DefaultKind = kKind1,
+    .CpuThink = KIT_CODE(QorCpuThink),
+    .GaugeHook = KIT_CODE(QorGaugeHook),
+    .Overrides =
+        {
+            .Stand = kPending,
+            .Crouch = kPending,
+            .StandUp = kPending,
+            .CrouchDown = kPending,
+            .TurnStand = kPending,
+            .TurnCrouch = kPending,
+            .JumpUp = kPending,
+            .JumpForward = kPending,
+            .JumpBack = kPending,
+            .Land = kPending,
+            .LandLong = kLongLanding,
+            .AirNeutral = kAirborne,
+            .AirForward = kAirborne,
+            .AirBack = kAirborne,
+            .AirAfterAttack = kAirborne,
+            .WakeUp = kPending,
+            .BackStep = kBackDash,
+            .WalkForward = kPending,
+            .WalkBack = kPending,
+            .RoundIntro = kPending,
+            .LandRecover = kRecovery,
+            .KnockdownRecover = kRecovery,
+        },
+    .GroundReader = KIT_CODE(QorGroundReader),
+    .CrouchReader = KIT_CODE(QorGroundReader),
+    .AirReader = KIT_CODE(QorAirReader),
+    .OwnActions = kOwnActions,
+    .Kinds = kKinds,
+    .LimitPairs = kLimits,
+    .Sounds = kSounds,
+    .Constants =
+        {
+            .AirDrag = 104,
+            .GroundFriction = 120,
+            .SpeedPercent = 99,
+            .DamageDealtPercent = 100,
+            .DamageTakenPercent = 100,
+            .RoundRecoveryBonus = 2,
+            .RoundMinimumLife = 46,
+            .SwingRate = 4,
+            .SwingAmount = 2,
+            .GuardMaxGainOnCrush = 7500,
+            .StockDamageBonus = 0,
+            .GravityStart = 24,
+            .GravityGrowth = 0.98,
+            .ImpactDamage = 2450,
+            .CpuRange = 7600,
+            .CpuDashMargin = 600,
+        },
+    .Names =
+        {
+            .PortraitSheet = "NO",
+            .SpriteSheet = "QOR\\QOR.GPC",
+            .EffectSheet = "QOR\\QOR_eff.GPC",
+            .SpriteData = "QOR\\QOR",
+            .EffectData = "QOR\\QOR_EFF",
+            .CommonCells = "QOR\\QOR.DGE",
+            .Palettes = {"QOR\\QOR_PA1.BMP", kPalette, kPalette, kPalette, kPalette, kPalette, kPalette,
+                         kPalette},
+            .EffectPalettes = {kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette,
+                               kEffectPalette, kEffectPalette, kEffectPalette},
+        },
+    .QuoteCount = 3,
+    .QuoteCells = kQuoteCells,
+    .SpriteSheetHeight = 8192,
+    .EffectSheetHeight = 4096,
+};
+
+}  // namespace
+
+const kit::FighterDef& QorDef() { return kQor; }
+
+void SetupQor(int32_t slot) { kit::ApplyFighterDef(slot, kQor); }
