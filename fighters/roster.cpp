@@ -10,6 +10,7 @@
 #include "fighters/qor/qor.h"
 #include "fighters/thessa/thessa.h"
 #include "fighters/uqa/uqa.h"
+#include "fighters/wesla/wesla.h"
 #include "fighters/wyx/wyx.h"
 #include "framework/fighter_setups.h"
 
@@ -31,6 +32,7 @@ constexpr TRosterName kRosterNames[] = {
     {"qor", QorDef},        // 7
     {"dorvan", DorvanDef},  // 8
     {"lintra", LintraDef},  // 9
+    {"wesla", WeslaDef},    // 10
     {nullptr, nullptr},
 };
 

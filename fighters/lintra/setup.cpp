@@ -18,8 +18,6 @@ constexpr kit::Routine kPending = kit::Data<kLintraPendingAction>();
 constexpr kit::Routine kStandLP = kit::Data<kLintraPendingPunch>();
 constexpr kit::Routine kAirborne = kPending;     // 50, 60, 70, 71
 constexpr kit::Routine kLongLanding = kPending;  // 81 and 1306
-constexpr kit::Routine kRecovery = kPending;     // 590, 600
-constexpr kit::Routine kBackDash = kPending;     // 700 and 1324
 constexpr kit::Routine kAirHK = kPending;        // 1300, 1301
 constexpr kit::Routine kGrab = kPending;         // 1309, 1312
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(LintraPendingKind);
@@ -56,8 +54,8 @@ constexpr kit::OwnAction kOwnActions[] = {
     {lnBackSpecialHP, kPending},
     {lnStockShotLP, kPending},
     {lnStockShotHP, kPending},
-    {lnBackDash, kBackDash},
-    {lnBackDashLanding, kPending},
+    {lnBackDash, kLintraBackDash},
+    {lnBackDashLanding, kLintraBackDashLanding},
     {lnSuper, kPending},
     {lnStockShotFollow, kPending},
     {lnFullStockSuper, kPending},
@@ -143,8 +141,8 @@ constexpr kit::FighterDef kLintra{
             .Crouch = kPending,
             .StandUp = kPending,
             .CrouchDown = kPending,
-            .TurnStand = kPending,
-            .TurnCrouch = kPending,
+            .TurnStand = kLintraTurnStand,
+            .TurnCrouch = kLintraTurnCrouch,
             .JumpUp = kPending,
             .JumpForward = kPending,
             .JumpBack = kPending,
@@ -154,13 +152,13 @@ constexpr kit::FighterDef kLintra{
             .AirForward = kAirborne,
             .AirBack = kAirborne,
             .AirAfterAttack = kAirborne,
-            .WakeUp = kPending,
-            .BackStep = kBackDash,
+            .WakeUp = kLintraWakeUp,
+            .BackStep = kLintraBackDash,
             .WalkForward = kPending,
             .WalkBack = kPending,
-            .RoundIntro = kPending,
-            .LandRecover = kRecovery,
-            .KnockdownRecover = kRecovery,
+            .RoundIntro = kLintraRoundIntro,
+            .LandRecover = kLintraRecovery,
+            .KnockdownRecover = kLintraRecovery,
         },
     .GroundReader = KIT_CODE(LintraGroundReader),
     .CrouchReader = KIT_CODE(LintraGroundReader),

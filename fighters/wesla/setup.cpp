@@ -1,0 +1,193 @@
+// Wesla's setup: one table that the kit stores into her side's record. What she shares with lintra is
+// lintra's own routines, named in lintra_shared.h, never copies.
+#include <array>
+#include <iterator>
+#include <string_view>
+
+#include "fighters/kit/kit.h"
+#include "fighters/lintra/lintra_shared.h"
+#include "fighters/wesla/pending.h"
+#include "fighters/wesla/wesla.h"
+#include "fighters/wesla/wesla_units.h"
+#include "framework/sound_banks.h"
+
+namespace {
+
+// Her own movement, attacks and object kinds are stand-ins until they are built. Each routine that more
+// than one number runs is named once here, so building it swaps it in at every number.
+constexpr kit::Routine kPending = kit::Data<kWeslaPendingAction>();
+constexpr kit::Routine kStandLP = kit::Data<kWeslaPendingPunch>();
+constexpr kit::Routine kAirborne = kPending;     // 50, 60, 70, 71
+constexpr kit::Routine kLongLanding = kPending;  // 81 and 1306
+constexpr kit::Routine kHighRush = kPending;     // 1321, and the back step 700
+constexpr kit::Routine kAirHK = kPending;        // 1300, 1301
+constexpr kit::Routine kThrow = kPending;        // 1309, 1312
+constexpr kit::KindRoutine kPendingKind = KIT_KIND(WeslaPendingKind);
+
+constexpr bool Unlisted(int32_t action) {
+    for (int32_t a : kWeslaUnlisted) {
+        if (a == action) return true;
+    }
+    return false;
+}
+
+constexpr kit::Routine OwnRoutine(int32_t action) {
+    switch (action) {
+        case wsStandLP: return kStandLP;
+        case wsAirHK:
+        case wsAirHKNeutral: return kAirHK;
+        case wsLongLanding: return kLongLanding;
+        case wsThrow:
+        case wsThrowSecond: return kThrow;
+        case wsHighRush: return kHighRush;
+        case wsBackDash: return kLintraBackDash;
+        case wsBackDashLanding: return kLintraBackDashLanding;
+        default: return kPending;
+    }
+}
+
+// Every number of her range except the unlisted ones, ascending.
+constexpr std::array<kit::OwnAction, kWeslaOwnActions> OwnActionTable() {
+    std::array<kit::OwnAction, kWeslaOwnActions> t{};
+    size_t n = 0;
+    for (int32_t a = wsStandLP; a <= wsLastOwn; ++a) {
+        if (!Unlisted(a)) t[n++] = {a, OwnRoutine(a)};
+    }
+    return t;
+}
+constexpr auto kOwnActions = OwnActionTable();
+static_assert(kOwnActions.back().Action == wsLastOwn);
+
+constexpr std::array<kit::KindEntry, wskLastKind - wskFirstKind + 1> KindTable() {
+    std::array<kit::KindEntry, wskLastKind - wskFirstKind + 1> t{};
+    for (int32_t k = wskFirstKind; k <= wskLastKind; ++k)
+        t[static_cast<size_t>(k - wskFirstKind)] = {k, kPendingKind};
+    return t;
+}
+constexpr auto kKinds = KindTable();
+
+// Kinds 1, 3 and 6 only: a range from kind 1 would also clear the limits of kinds 2, 4 and 5.
+constexpr kit::LimitPair kLimits[] = {{1, 5}, {3, 1}, {6, 1}};
+
+constexpr kit::SoundEntry kSounds[] = {
+    {0, "wesla\\wesla_01.wav"},           {1, "wesla\\wesla_02.wav"},
+    {fsJump, "comonse\\jump_normal.wav"}, {fsSwing1, "comonse\\kara01.wav"},
+    {fsSwing2, "comonse\\kara02.wav"},    {fsSwing3, "comonse\\kara03.wav"},
+};
+
+constexpr std::string_view kPalette = "wesla\\wesla_PA2.BMP";
+constexpr std::string_view kEffectPalette = "wesla\\wesla_eff.BMP";
+
+// Two quotes that are shown (cells 0-5, cell 2 empty); cells 6-23 are written but never shown: 11 and 14
+// empty, and 9, 18 and 21 the same line.
+constexpr std::string_view kRepeated = "Again.";
+constexpr std::string_view kQuoteCells[] = {
+    "Light on my feet, see?",  // 22 bytes
+    "You never saw me move.",  // 22
+    "",
+    "Four kicks",              // 10
+    "and you missed them.",    // 20
+    "Count faster next time",  // 22
+    "Low, then high,",
+    "then low again.",
+    "Guess wrong once",
+    kRepeated,
+    "and it is over.",
+    "",
+    "The rush comes",
+    "from where you stand.",
+    "",
+    "Keep up",
+    "if you can.",
+    "Down twice,",
+    kRepeated,
+    "all four held.",
+    "That is the finish.",
+    kRepeated,
+    "Stand up.",
+    "One more round.",
+};
+static_assert(std::size(kQuoteCells) == 24);
+
+constexpr kit::FighterDef kWesla{
+    .Name = "wesla",
+    .CharacterId = kWeslaId,
+    .DefaultOwn = kStandLP,
+    .DefaultKind = kit::KindData<kLintraDefaultKind>(),
+    .CpuThink = KIT_CODE(WeslaCpuThink),
+    .GaugeHook = KIT_CODE(LintraGaugeHook),
+    .Overrides =
+        {
+            .Stand = kPending,
+            .Crouch = kPending,
+            .StandUp = kPending,
+            .CrouchDown = kPending,
+            .TurnStand = kLintraTurnStand,
+            .TurnCrouch = kLintraTurnCrouch,
+            .JumpUp = kPending,
+            .JumpForward = kPending,
+            .JumpBack = kPending,
+            .Land = kPending,
+            .LandLong = kLongLanding,
+            .AirNeutral = kAirborne,
+            .AirForward = kAirborne,
+            .AirBack = kAirborne,
+            .AirAfterAttack = kAirborne,
+            .WakeUp = kLintraWakeUp,
+            .BackStep = kHighRush,
+            .WalkForward = kPending,
+            .WalkBack = kPending,
+            .RoundIntro = kPending,
+            .LandRecover = kLintraRecovery,
+            .KnockdownRecover = kLintraRecovery,
+        },
+    .GroundReader = KIT_CODE(WeslaGroundReader),
+    .CrouchReader = KIT_CODE(WeslaGroundReader),
+    .AirReader = KIT_CODE(WeslaAirReader),
+    .OwnActions = kOwnActions,
+    .Kinds = kKinds,
+    .LimitPairs = kLimits,
+    .Sounds = kSounds,
+    .Constants =
+        {
+            .AirDrag = 100,
+            .GroundFriction = 100,
+            .SpeedPercent = 100,
+            .DamageDealtPercent = 90,
+            .DamageTakenPercent = 106,
+            .RoundRecoveryBonus = 3,
+            .RoundMinimumLife = 60,
+            .SwingRate = 4,
+            .SwingAmount = 1,
+            .GuardMaxGainOnCrush = 30000,
+            .StockDamageBonus = 0,
+            .GravityStart = 28,
+            .GravityGrowth = 0.6,
+            .ImpactDamage = 3600,
+            .CpuRange = 6200,
+            .CpuDashMargin = 4400,
+        },
+    .Names =
+        {
+            .PortraitSheet = "SELECT\\SEL_wesla.GPC",
+            .SpriteSheet = "wesla\\wesla.GPC",
+            .EffectSheet = "wesla\\wesla_eff.GPC",
+            .SpriteData = "wesla\\wesla",
+            .EffectData = "wesla\\wesla_EFF",
+            .CommonCells = "wesla\\wesla.DGE",
+            .Palettes = {"wesla\\wesla_PA1.BMP", kPalette, kPalette, kPalette, kPalette, kPalette, kPalette,
+                         kPalette},
+            .EffectPalettes = {kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette,
+                               kEffectPalette, kEffectPalette, kEffectPalette},
+        },
+    .QuoteCount = 2,
+    .QuoteCells = kQuoteCells,
+    .SpriteSheetHeight = 4800,
+    .EffectSheetHeight = 5360,
+};
+
+}  // namespace
+
+const kit::FighterDef& WeslaDef() { return kWesla; }
+
+void SetupWesla(int32_t slot) { kit::ApplyFighterDef(slot, kWesla); }

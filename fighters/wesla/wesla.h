@@ -1,0 +1,56 @@
+#pragma once
+// Fighter wesla (character id 10): her setup, her action numbers and her object kinds. She shares lintra's
+// turns, wake-up, recovery roll, back dash, default kind and gauge (lintra_shared.h).
+#include <cstdint>
+
+namespace kit {
+struct FighterDef;
+}
+
+inline constexpr int32_t kWeslaId = 10;
+
+// The setup that fighter loading runs for her.
+void SetupWesla(int32_t slot);
+// Her setup table (what SetupWesla stores), for the roster and the tools.
+const kit::FighterDef& WeslaDef();
+
+// Her own actions: every number from 1280 to 1354 except those in kWeslaUnlisted (69 in all). The unlisted
+// ones and every number above 1354 run the standing light punch, which turns the action into 1280 on its
+// first frame.
+inline constexpr int32_t wsStandLP = 1280;
+inline constexpr int32_t wsStandLK = 1281;
+inline constexpr int32_t wsFarHK = 1282;
+inline constexpr int32_t wsStandHP = 1283;
+inline constexpr int32_t wsStandLPChain = 1285;
+inline constexpr int32_t wsNearHK = 1288;
+inline constexpr int32_t wsCrouchLP = 1290;
+inline constexpr int32_t wsCrouchLK = 1292;
+inline constexpr int32_t wsCrouchHP = 1293;
+inline constexpr int32_t wsCrouchHK = 1294;
+inline constexpr int32_t wsAirLP = 1297;
+inline constexpr int32_t wsAirHP = 1298;
+inline constexpr int32_t wsAirLK = 1299;
+inline constexpr int32_t wsAirHK = 1300;
+inline constexpr int32_t wsAirHKNeutral = 1301;  // from a neutral jump; the same handler as 1300
+inline constexpr int32_t wsStandLKChain = 1303;
+inline constexpr int32_t wsAirDownHK = 1304;
+inline constexpr int32_t wsDash = 1305;
+inline constexpr int32_t wsLongLanding = 1306;  // the long landing's handler under her own number
+inline constexpr int32_t wsThrow = 1309;
+inline constexpr int32_t wsThrowHold = 1310;
+inline constexpr int32_t wsThrowFinish = 1311;
+inline constexpr int32_t wsThrowSecond = 1312;  // the throw's handler; nothing enters it
+inline constexpr int32_t wsLowRush = 1320;
+inline constexpr int32_t wsHighRush = 1321;  // also on the back step, 700
+inline constexpr int32_t wsBackDash = 1324;  // lintra's back dash
+inline constexpr int32_t wsBackDashLanding = 1325;
+inline constexpr int32_t wsSuper = 1334;
+inline constexpr int32_t wsTopSuper = 1340;
+inline constexpr int32_t wsTopSuperHeavy = 1352;
+inline constexpr int32_t wsLastOwn = 1354;
+inline constexpr int32_t kWeslaUnlisted[] = {1286, 1289, 1295, 1296, 1302, 1339};
+inline constexpr int32_t kWeslaOwnActions = 69;
+
+// Her object kinds 1..10; 0 and 11..127 run lintra's default kind. Limits on kinds 1, 3 and 6 only.
+inline constexpr int32_t wskFirstKind = 1;
+inline constexpr int32_t wskLastKind = 10;
