@@ -78,7 +78,7 @@ TEST_F(WeslaSetup, SharedEntriesAreLintrasOwnRoutines) {
     for (int32_t slot = 0; slot < 2; ++slot) {
         const TFighterRecord& r = FighterRecords[slot];
         for (const auto& s : shared)
-            EXPECT_EQ(r.ActionHandlers[s.Action], s.Lintra.Handler) << slot << " " << s.Action;
+            EXPECT_EQ(r.ActionHandlers[s.Action], s.Lintra.Run) << slot << " " << s.Action;
         EXPECT_EQ(r.GaugeHook, LintraGaugeHook);
         for (int32_t k : {0, 11, 127})
             EXPECT_EQ(r.ObjectKindHandlers[k], kit::KindHandler<kLintraDefaultKind>) << k;
