@@ -1,14 +1,10 @@
-// Stand-ins for qev's specials, supers, throws, round-start pose and objects, which come later:
-// an action returns to standing at once with its groups closed and its attack off, and an object kind
-// frees its object on its first call, as the default kind does.
+// Stand-ins for qev's objects, which come later: an object kind frees its object on its first call, as
+// the default kind does.
 #include "fighters/kit/kit.h"
 #include "fighters/qev/qev.h"
 #include "fighters/qev/qev_units.h"
 #include "framework/constants.h"
 #include "framework/record.h"
-
-const kit::ActionDef kQevPending{
-    .Name = "stand-in", .AttackOffEveryFrame = true, .Base = kit::kClosed, .End = kit::NextAt(1, actStand)};
 
 void QevFreeObject(int32_t slot, int32_t index) {
     if ((slot != 0 && slot != 1) || !IsObjectIndex(index)) return;

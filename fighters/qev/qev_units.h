@@ -1,6 +1,6 @@
 #pragma once
 // The routines qev's units share with his setup: controller routines, movement handlers and the
-// stand-ins of the moves still to come.
+// stand-in of the objects still to come.
 #include <cstdint>
 
 #include "fighters/kit/action_def.h"
@@ -38,7 +38,5 @@ extern const kit::ActionDef kQevLand;         // 80
 extern const kit::ActionDef kQevLongLanding;  // 81, 1306
 extern const kit::ActionDef kQevWakeUp;       // 450
 
-// Stand-ins for the moves and objects still to come: the action returns to standing at once with its
-// groups closed and its attack off; the kind frees its object on its first call.
-extern const kit::ActionDef kQevPending;
+// Stand-in for the objects still to come: the kind frees its object on its first call.
 void QevFreeObject(int32_t slot, int32_t index);

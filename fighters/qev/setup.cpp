@@ -1,9 +1,10 @@
-// Qev's setup: one table that the kit stores into his side's record. His specials, supers, throws,
-// round-start pose and objects are stand-ins for now (pending.cpp).
+// Qev's setup: one table that the kit stores into his side's record. His objects are stand-ins for now
+// (pending.cpp).
 #include <iterator>
 #include <string_view>
 
 #include "fighters/kit/kit.h"
+#include "fighters/qev/moves.h"
 #include "fighters/qev/normals.h"
 #include "fighters/qev/qev.h"
 #include "fighters/qev/qev_units.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr kit::Routine kPending = kit::Data<kQevPending>();
 constexpr kit::Routine kBackStep = kit::Data<kQevBackStep>();
 constexpr kit::Routine kLongLanding = kit::Data<kQevLongLanding>();
 constexpr kit::KindRoutine kFreeObject = KIT_KIND(QevFreeObject);
@@ -23,16 +23,16 @@ constexpr kit::OwnAction kOwnActions[] = {
     {qevCloseHP, kit::Data<kQevCloseHP>()},
     {qevFarHP, kit::Data<kQevFarHP>()},
     {qevForwardLP, kit::Data<kQevForwardLP>()},
-    {qevMaxSuperLight, kPending},
-    {qevMaxSuperHeavy, kPending},
-    {qevSuperLK, kPending},
-    {qevSuperHK, kPending},
+    {qevMaxSuperLight, kit::Data<kQevMaxSuperLight>()},
+    {qevMaxSuperHeavy, kit::Data<kQevMaxSuperHeavy>()},
+    {qevSuperLK, kit::Data<kQevSuperLK>()},
+    {qevSuperHK, kit::Data<kQevSuperHK>()},
     {qevCrouchLP, kit::Data<kQevCrouchLP>()},
     {qevCrouchLK, kit::Data<kQevCrouchLK>()},
     {qevCrouchHP, kit::Data<kQevCrouchHP>()},
     {qevCrouchHK, kit::Data<kQevCrouchHK>()},
     {qevCloseHK, kit::Data<kQevStandHK>()},
-    {qevAirDiveSuper, kPending},
+    {qevAirDiveSuper, kit::Data<kQevAirDiveSuper>()},
     {qevAirLP, kit::Data<kQevAirLP>()},
     {qevAirHP, kit::Data<kQevAirHP>()},
     {qevAirLK, kit::Data<kQevAirLK>()},
@@ -44,48 +44,48 @@ constexpr kit::OwnAction kOwnActions[] = {
     {qevLongLanding, kLongLanding},
     {qevDashHP, kit::Data<kQevDashHP>()},
     {qevDashHK, kit::Data<kQevDashHK>()},
-    {qevThrow, kPending},
-    {qevThrowFirst, kPending},
-    {qevThrowSecond, kPending},
-    {qevAirThrow, kPending},
-    {qevAirThrowFirst, kPending},
-    {qevAirThrowSecond, kPending},
+    {qevThrow, kit::Data<kQevThrow>()},
+    {qevThrowFirst, kit::Data<kQevThrowHold>()},
+    {qevThrowSecond, kit::Data<kQevThrowToss>()},
+    {qevAirThrow, kit::Data<kQevAirThrow>()},
+    {qevAirThrowFirst, kit::Data<kQevAirThrowHold>()},
+    {qevAirThrowSecond, kit::Data<kQevAirThrowSlam>()},
     {qevDashLP, kit::Data<kQevDashLP>()},
     {qevDashLK, kit::Data<kQevDashLK>()},
     {qevBackStep, kBackStep},
     // The specials, their follow-ups, the supers and the super chain, 1325..1356.
-    {1325, kPending},
-    {1326, kPending},
-    {1327, kPending},
-    {1328, kPending},
-    {1329, kPending},
-    {1330, kPending},
-    {1331, kPending},
-    {1332, kPending},
-    {1333, kPending},
-    {1334, kPending},
-    {1335, kPending},
-    {1336, kPending},
-    {1337, kPending},
-    {1338, kPending},
-    {1339, kPending},
-    {1340, kPending},
-    {1341, kPending},
-    {1342, kPending},
-    {1343, kPending},
+    {1325, kit::Data<kQevRollLightStart>()},
+    {1326, kit::Data<kQevRollLight>()},
+    {1327, kit::Data<kQevRollHeavyStart>()},
+    {1328, kit::Data<kQevRollHeavy>()},
+    {1329, kit::Data<kQevRollLeap>()},
+    {1330, kit::Data<kQevRollSlide>()},
+    {1331, kit::Data<kQevRollEx>()},
+    {1332, kit::Data<kQevRollGuarded>()},
+    {1333, kit::Data<kQevRollDone>()},
+    {1334, kit::Data<kQevSpinLight>()},
+    {1335, kit::Data<kQevSpinHeavy>()},
+    {1336, kit::Data<kQevSpinEx>()},
+    {1337, kit::Data<kQevAirSpinHang>()},
+    {1338, kit::Data<kQevAirSpinSink>()},
+    {1339, kit::Data<kQevAirSpiral>()},
+    {1340, kit::Data<kQevAirTumble>()},
+    {1341, kit::Data<kQevShotLight>()},
+    {1342, kit::Data<kQevShotHeavy>()},
+    {1343, kit::Data<kQevShotEx>()},
     {qevCrouchSpecial, kit::Data<kQevSlide>()},
-    {1345, kPending},
-    {1346, kPending},
-    {1347, kPending},
-    {1348, kPending},
-    {1349, kPending},
-    {1350, kPending},
-    {1351, kPending},
-    {1352, kPending},
-    {1353, kPending},
-    {1354, kPending},
-    {1355, kPending},
-    {1356, kPending},
+    {1345, kit::Data<kQevAirSpinHop>()},
+    {1346, kit::Data<kQevAirSpinDive>()},
+    {1347, kit::Data<kQevAirDive>()},
+    {1348, kit::Data<kQevAirDiveBounce>()},
+    {1349, kit::Data<kQevSuperChain>()},
+    {1350, kit::Data<kQevSuperChainSlide>()},
+    {1351, kit::Data<kQevSuperChainHold>()},
+    {1352, kit::Data<kQevSuperChainThrow>()},
+    {1353, kit::Data<kQevTopSuper>()},
+    {1354, kit::Data<kQevAirSuperSpare>()},
+    {1355, kit::Data<kQevAirSuperLK>()},
+    {1356, kit::Data<kQevAirSuperHK>()},
 };
 static_assert(std::size(kOwnActions) == kQevOwnActions);
 
@@ -155,7 +155,7 @@ constexpr kit::FighterDef kQev{
             .BackStep = kBackStep,
             .WalkForward = KIT_CODE(QevWalkForward),
             .WalkBack = KIT_CODE(QevWalkBack),
-            .RoundIntro = kPending,
+            .RoundIntro = kit::Data<kQevRoundIntro>(),
             .LandRecover = KIT_CODE(QevRecovery),
             .KnockdownRecover = KIT_CODE(QevRecovery),
         },

@@ -251,14 +251,18 @@ TEST_F(QevCpu, TheGaugeHookSwitchesTheExtraGaugeOff) {
 
 // Whole frames with the computer on both sides: his readers, handlers and computer player together.
 TEST_F(QevCpu, PlaysAgainstThessaThroughHisOwnReaders) {
-    Fresh();
-    Own().IsComputer = 1;
-    Opp().IsComputer = 1;
-    RandSeed = 25;
     bool seen[actCount] = {};
-    for (int32_t i = 0; i < 6000; ++i) {
-        StepSandboxFrame();
-        if (Own().Action >= 0 && Own().Action < actCount) seen[Own().Action] = true;
+    // Two matches from different seeds: his specials are long enough that one match alone may never
+    // take the backward double tap.
+    for (const uint32_t seed : {25u, 3u}) {
+        Fresh();
+        Own().IsComputer = 1;
+        Opp().IsComputer = 1;
+        RandSeed = seed;
+        for (int32_t i = 0; i < 6000; ++i) {
+            StepSandboxFrame();
+            if (Own().Action >= 0 && Own().Action < actCount) seen[Own().Action] = true;
+        }
     }
     // Walks, crouches, jumps and second jumps, dashes and back steps, and the crouching special that
     // answers her sweep (1294 in her numbering too), and his normals played out.

@@ -490,13 +490,4 @@ TEST_F(QevSecondJumpPlay, OnePressOfUpInTheAirGivesOneSecondJump) {
     EXPECT_EQ(Own().WorkVars[0], 0);
 }
 
-TEST_F(QevSecondJumpPlay, StandInsReturnToStandingAtOnce) {
-    Enter(0, qevRollLP);
-    Hold(0, 1);
-    // The roll's stand-in ran and asked for the stand, which starts over at frame 0.
-    EXPECT_EQ(Own().Action, actStand);
-    EXPECT_EQ(Own().ActionFrame, 0);
-    EXPECT_EQ(Own().AttackOff, 1);
-}
-
 }  // namespace
