@@ -2,6 +2,7 @@
 // bounce, and the tumble most of them end in. Hooks write the per-frame attack with its periodic
 // re-arm, cut speeds, place him on the spiral and pay.
 #include <cstdint>
+#include <span>
 
 #include "fighters/kit/kit.h"
 #include "fighters/qev/moves.h"
@@ -214,61 +215,64 @@ constexpr ActionRow kTumbleRows[] = {{.At = FramesFrom(0), .CellLoop = kSpin, .L
 
 // ---- the defs ---------------------------------------------------------------------------------------
 
+// The four spinning attacks share one shape: their landing, push, re-arming hook, rows, end frame and up
+// to three flags of their own differ.
+struct SpinShape {
+    const char* Name = nullptr;
+    int32_t Landing = kKeep;
+    int32_t Push = 0;
+    FieldSet Flags[3] = {};
+    Hook Every{};
+    std::span<const ActionRow> Rows{};
+    int32_t EndAt = 0;
+};
+constexpr ActionDef SpinDef(const SpinShape& s) {
+    return ActionDef{.Name = s.Name,
+                     .AttackLevel = 1,
+                     .LandingAction = s.Landing,
+                     .Every = {{F::ClashStopsAttacks, 1},
+                               {F::GuardDamagePercent, 80},
+                               {F::PushStrength, s.Push},
+                               {F::HitStopOverride, 1},
+                               {F::HitStopFrames, 4},
+                               s.Flags[0],
+                               s.Flags[1],
+                               s.Flags[2]},
+                     .Fixed = s.Every,
+                     .Base = kAfterContact,
+                     .Rows = s.Rows,
+                     .End = NextAt(s.EndAt, 1340)};
+}
+
 // 1337 hangs in place and leaves the landing to the engine's default.
-constexpr ActionDef kQevAirSpinHang{.Name = "air spin, hanging",
-                                    .AttackLevel = 1,
-                                    .Every = {{F::ClashStopsAttacks, 1},
-                                              {F::GuardDamagePercent, 80},
-                                              {F::PushStrength, 0},
-                                              {F::HitStopOverride, 1},
-                                              {F::HitStopFrames, 4},
-                                              {F::NoGravity, 1},
-                                              {F::VelocityX, 0},
-                                              {F::VelocityY, 0}},
-                                    .Fixed = KIT_HOOK(HangSpinEvery),
-                                    .Base = kAfterContact,
-                                    .Rows = kSpinHangRows,
-                                    .End = NextAt(32, 1340)};
-constexpr ActionDef kQevAirSpinSink{.Name = "air spin, sinking",
-                                    .AttackLevel = 1,
-                                    .LandingAction = actLandLong,
-                                    .Every = {{F::ClashStopsAttacks, 1},
-                                              {F::GuardDamagePercent, 80},
-                                              {F::PushStrength, -1},
-                                              {F::HitStopOverride, 1},
-                                              {F::HitStopFrames, 4}},
-                                    .Fixed = KIT_HOOK(SinkSpinEvery),
-                                    .Base = kAfterContact,
-                                    .Rows = kSpinSinkRows,
-                                    .End = NextAt(42, 1340)};
-constexpr ActionDef kQevAirSpinHop{.Name = "air spin, hop",
-                                   .AttackLevel = 1,
-                                   .LandingAction = actLandLong,
-                                   .Every = {{F::ClashStopsAttacks, 1},
-                                             {F::GuardDamagePercent, 80},
-                                             {F::PushStrength, 2},
-                                             {F::HitStopOverride, 1},
-                                             {F::HitStopFrames, 4},
-                                             {F::HitsLying, 1}},
-                                   .Fixed = KIT_HOOK(HopSpinEvery),
-                                   .Base = kAfterContact,
-                                   .Rows = kSpinHopRows,
-                                   .End = NextAt(1000, 1340)};
-constexpr ActionDef kQevAirSpinDive{.Name = "air spin, dive",
-                                    .AttackLevel = 1,
-                                    .LandingAction = actLandLong,
-                                    .Every = {{F::ClashStopsAttacks, 1},
-                                              {F::GuardDamagePercent, 80},
-                                              {F::PushStrength, 2},
-                                              {F::HitStopOverride, 1},
-                                              {F::HitStopFrames, 4},
-                                              {F::HitsLying, 1},
-                                              {F::UnguardableCrouch, 1},
-                                              {F::NoPushback, 1}},
-                                    .Fixed = KIT_HOOK(DiveSpinEvery),
-                                    .Base = kAfterContact,
-                                    .Rows = kSpinDiveRows,
-                                    .End = NextAt(1000, 1340)};
+constexpr ActionDef kQevAirSpinHang =
+    SpinDef({.Name = "air spin, hanging",
+             .Flags = {{F::NoGravity, 1}, {F::VelocityX, 0}, {F::VelocityY, 0}},
+             .Every = KIT_HOOK(HangSpinEvery),
+             .Rows = kSpinHangRows,
+             .EndAt = 32});
+constexpr ActionDef kQevAirSpinSink = SpinDef({.Name = "air spin, sinking",
+                                               .Landing = actLandLong,
+                                               .Push = -1,
+                                               .Flags = {},
+                                               .Every = KIT_HOOK(SinkSpinEvery),
+                                               .Rows = kSpinSinkRows,
+                                               .EndAt = 42});
+constexpr ActionDef kQevAirSpinHop = SpinDef({.Name = "air spin, hop",
+                                              .Landing = actLandLong,
+                                              .Push = 2,
+                                              .Flags = {{F::HitsLying, 1}},
+                                              .Every = KIT_HOOK(HopSpinEvery),
+                                              .Rows = kSpinHopRows,
+                                              .EndAt = 1000});
+constexpr ActionDef kQevAirSpinDive =
+    SpinDef({.Name = "air spin, dive",
+             .Landing = actLandLong,
+             .Push = 2,
+             .Flags = {{F::HitsLying, 1}, {F::UnguardableCrouch, 1}, {F::NoPushback, 1}},
+             .Every = KIT_HOOK(DiveSpinEvery),
+             .Rows = kSpinDiveRows,
+             .EndAt = 1000});
 
 constexpr ActionDef kQevAirSpiral{.Name = "spiral flight",
                                   .AttackLevel = 2,
