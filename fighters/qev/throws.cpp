@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "fighters/kit/kit.h"
+#include "fighters/kit/motion.h"
 #include "fighters/qev/moves.h"
 #include "fighters/qev/normals.h"
 #include "fighters/qev/qev.h"
@@ -83,7 +84,7 @@ void Blows(int32_t slot) {
     HoldOnto(slot);
     TFighterRecord& r = FighterRecords[slot];
     const int32_t f = r.ActionFrame;
-    const int32_t step = ((f / 2) % 4 + 4) % 4;
+    const int32_t step = CycleIndex(f, 2, 4);
     r.Cell = kBlowCells[step];
     if (kBlowEntries[step] != kit::kKeep) r.HeldCell = Opponent(slot).CommonCells.At(kBlowEntries[step]);
     if (f % 8 == 0) PlaySoundAt(slot, fsSwing1, r.X);

@@ -129,7 +129,9 @@ TEST_F(QevSupers, DiveSuperIsUntouchableUntilItStrikes) {
                 EXPECT_EQ(Own().VelocityY, -60) << f;
                 EXPECT_EQ(Own().NoClash, 1) << f;
             }
-            if (f >= 12) EXPECT_EQ(Own().PushOff, 1) << f;
+            if (f >= 12) {
+                EXPECT_EQ(Own().PushOff, 1) << f;
+            }
         });
     EXPECT_EQ(untouchable, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(live, (std::vector<int32_t>{11, 12, 13, 14, 15, 16, 17, 18, 19}));

@@ -206,7 +206,9 @@ TEST_F(QevThrows, RoundStartPoseHopsOnce) {
         actRoundIntro, 0, 70, [](int32_t) {},
         [&](int32_t f) {
             EXPECT_EQ(Own().AttackOff, 1) << f;
-            if (f == 6) EXPECT_EQ(Own().VelocityY, 720);
+            if (f == 6) {
+                EXPECT_EQ(Own().VelocityY, 720);
+            }
         });
     EXPECT_EQ(qev_test::EndOf(actRoundIntro), (Ending{56, actStand}));
     // Whole frames: the hop lands in the stand.
