@@ -11,12 +11,14 @@
 #include "framework/constants.h"
 #include "framework/input_history.h"
 #include "framework/record.h"
+#include "framework/shared_state.h"
 #include "tests/fighters/qev_moves_play.h"
 #include "tests/fighters/qev_sandbox.h"
 
 namespace {
 
 using fighter_test::Enter;
+using fighter_test::Opp;
 using fighter_test::Own;
 using fighter_test::SpawnCall;
 using qev_test::Ending;
@@ -201,6 +203,26 @@ TEST_F(QevSpecials, RollCellsTurn) {
         1326, 0, 9, [](int32_t) {}, [&](int32_t) { ground.push_back(Own().Cell); });
     EXPECT_EQ(start, (std::vector<int32_t>{161, 161, 162, 162, 163, 163, 164, 164}));
     EXPECT_EQ(ground, (std::vector<int32_t>{159, 160, 161, 162, 163, 164, 165, 166, 159}));
+}
+
+// Whole frames against thessa kept in reach with her guard off: the ground roll connects at most once per
+// eight frames, and only on the frames it arms.
+TEST_F(QevSpecials, GroundRollHitsAtMostOncePerPeriod) {
+    for (int32_t cell = 159; cell <= 166; ++cell) Own().CellBoxes[0][cell].AttackBox1 = TBox{0, -70, 40, -10};
+    TrainingMode = 1;
+    GuardDisabled = 1;
+    Enter(0, 1326);
+    std::vector<int32_t> hits;
+    for (int32_t i = 0; i < 40 && Own().Action == 1326; ++i) {
+        Opp().X = Own().X + 3000;
+        const int32_t frame = Own().ActionFrame;
+        const int32_t life = Opp().Life;
+        StepSandboxFrame();
+        if (Opp().Life < life) hits.push_back(frame);
+    }
+    ASSERT_FALSE(hits.empty());
+    for (const int32_t f : hits) EXPECT_EQ(f % 8, 0) << f;
+    EXPECT_LE(hits.size(), 4u);
 }
 
 }  // namespace
