@@ -1,5 +1,5 @@
-// Stand-ins for the moves, kinds and controller routines still to come (see pending.h). Entering one is harmless: the
-// action stands her back up on the next frame, the kind frees its object at once.
+// Stand-ins for the moves, kinds and controller routines still to come (see pending.h). Entering one is
+// harmless: the action stands her back up on the next frame, the kind frees its object at once.
 #include "fighters/wesla/pending.h"
 
 #include "fighters/wesla/wesla.h"
