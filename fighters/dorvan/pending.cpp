@@ -1,6 +1,5 @@
-// Stand-ins for the numbers his normals, throw, specials, supers, round-start pose and object kinds will
-// fill. Entering one is harmless: the action stands him back up on the next frame, the kind frees its
-// object at once.
+// Stand-ins for the numbers his specials, supers and object kinds will fill. Entering one is harmless:
+// the action stands him back up on the next frame, the kind frees its object at once.
 #include "fighters/dorvan/pending.h"
 
 #include "framework/constants.h"

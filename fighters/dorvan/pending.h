@@ -1,6 +1,5 @@
 #pragma once
-// Stand-ins at the numbers his normals, throw, specials, supers, round-start pose and object kinds will
-// fill.
+// Stand-ins at the numbers his specials, supers and object kinds will fill.
 #include "fighters/kit/action_def.h"
 #include "fighters/kit/kind_script.h"
 

@@ -123,7 +123,7 @@ TEST_F(DorvanSetup, KindOneAllowsThirtyTwoAndTheOtherShotsOne) {
 
 // A number still to be filled stands him back up; the gauge hook shows no extra gauge.
 TEST_F(DorvanSetup, StandInsReturnToStandingAndTheGaugeStaysHidden) {
-    for (int32_t a : {1287, dvnStandLP, dvnCrouchHK, 2000}) {
+    for (int32_t a : {dvnForwardShotLK, dvnSuperLP, dvnForwardHP, dvnLastOwn}) {
         SCOPED_TRACE(a);
         fighter_test::Enter(0, a);
         StepSandboxFrames(2);

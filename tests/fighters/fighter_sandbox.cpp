@@ -20,6 +20,17 @@ TSandboxFiles SandboxFilesOf(const kit::FighterDef& def) {
     return f;
 }
 
+TSandboxFiles PairFilesOf(const kit::FighterDef& own, const kit::FighterDef& opponent) {
+    TSandboxFiles f = SandboxFilesOf(own);
+    const TSandboxFiles other = SandboxFilesOf(opponent);
+    f.Sheets.insert(f.Sheets.end(), other.Sheets.begin(), other.Sheets.end());
+    f.DataNames.insert(f.DataNames.end(), other.DataNames.begin(), other.DataNames.end());
+    f.AnchorData.insert(f.AnchorData.end(), other.AnchorData.begin(), other.AnchorData.end());
+    f.CommonCells.insert(f.CommonCells.end(), other.CommonCells.begin(), other.CommonCells.end());
+    f.Sounds.insert(f.Sounds.end(), other.Sounds.begin(), other.Sounds.end());
+    return f;
+}
+
 void Enter(int32_t slot, int32_t action, int32_t frame) {
     TFighterRecord& r = FighterRecords[slot];
     r.Action = action;
@@ -38,8 +49,10 @@ void CallOnce(TActionHandler handler) {
     handler(0);
 }
 
-void FreshPair(int32_t character, int32_t apart) {
-    LoadSandboxFighters(character, character);
+void FreshPair(int32_t character, int32_t apart) { FreshPair(character, character, apart); }
+
+void FreshPair(int32_t own, int32_t opponent, int32_t apart) {
+    LoadSandboxFighters(own, opponent);
     Own().IsComputer = 0;
     Opp().IsComputer = 0;
     TrainingMode = 0;

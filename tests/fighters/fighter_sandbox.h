@@ -50,6 +50,8 @@ namespace fighter_test {
 // The files the fighter's setup names, as the game spells them: both sheets and their data, the anchors,
 // the common cells and every sound clip.
 TSandboxFiles SandboxFilesOf(const kit::FighterDef& def);
+// Both fighters' files, for a sandbox with one on each side.
+TSandboxFiles PairFilesOf(const kit::FighterDef& own, const kit::FighterDef& opponent);
 
 // The sandbox's two sides.
 inline TFighterRecord& Own() { return FighterRecords[0]; }
@@ -68,6 +70,8 @@ void CallOnce(TActionHandler handler);
 // pads released, side 1 apart (in hundredths of a pixel) ahead of side 0.
 inline constexpr int32_t kFreshApart = 20000;
 void FreshPair(int32_t character, int32_t apart = kFreshApart);
+// The same with a different character on side 1.
+void FreshPair(int32_t own, int32_t opponent, int32_t apart);
 
 // An object request a handler call left in side 0's record, by the counter the call saw.
 struct SpawnCall {

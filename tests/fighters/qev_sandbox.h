@@ -16,16 +16,7 @@
 namespace qev_test {
 
 // Both fighters' files.
-inline TSandboxFiles PairFiles() {
-    TSandboxFiles f = fighter_test::SandboxFilesOf(QevDef());
-    const TSandboxFiles her = fighter_test::SandboxFilesOf(ThessaDef());
-    f.Sheets.insert(f.Sheets.end(), her.Sheets.begin(), her.Sheets.end());
-    f.DataNames.insert(f.DataNames.end(), her.DataNames.begin(), her.DataNames.end());
-    f.AnchorData.insert(f.AnchorData.end(), her.AnchorData.begin(), her.AnchorData.end());
-    f.CommonCells.insert(f.CommonCells.end(), her.CommonCells.begin(), her.CommonCells.end());
-    f.Sounds.insert(f.Sounds.end(), her.Sounds.begin(), her.Sounds.end());
-    return f;
-}
+inline TSandboxFiles PairFiles() { return fighter_test::PairFilesOf(QevDef(), ThessaDef()); }
 
 // One call of side 0's handler of its current action, the round loop's per-frame defaults first.
 inline void CallOnce() {
