@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
+#include "framework/constants.h"
 #include "framework/frame_steps.h"
 #include "framework/random.h"
 #include "framework/shared_state.h"
@@ -60,6 +62,36 @@ void FreshPair(int32_t own, int32_t opponent, int32_t apart) {
     SetSandboxPad(0, 0);
     SetSandboxPad(1, 0);
     Opp().X = Own().X + apart;
+}
+
+namespace {
+uint32_t OpenRow(const uint8_t* row) {
+    uint32_t m = 0;
+    for (int32_t g = 0; g < cgCount; ++g) m |= row[g] != 0 ? 1u << g : 0u;
+    return m;
+}
+}  // namespace
+
+std::ostream& operator<<(std::ostream& os, const OpenGroups& o) {
+    return os << std::hex << "n" << o.None << " g" << o.Guard << " h" << o.Hit << std::dec;
+}
+
+OpenGroups OpenNow(int32_t slot) {
+    const TFighterRecord& r = FighterRecords[slot];
+    return {OpenRow(r.CancelOnNone), OpenRow(r.CancelOnGuard), OpenRow(r.CancelOnHit)};
+}
+
+void CloseGroups(int32_t slot) {
+    TFighterRecord& r = FighterRecords[slot];
+    for (int32_t g = 0; g < cgCount; ++g) {
+        r.CancelOnNone[g] = 0;
+        r.CancelOnGuard[g] = 0;
+        r.CancelOnHit[g] = 0;
+    }
+}
+
+void ArmAllCells(int32_t slot, const TBox& reach) {
+    for (TCellBoxes& b : FighterRecords[slot].CellBoxes[0]) b.AttackBox1 = reach;
 }
 
 std::ostream& operator<<(std::ostream& os, const SpawnCall& r) {

@@ -73,6 +73,21 @@ void FreshPair(int32_t character, int32_t apart = kFreshApart);
 // The same with a different character on side 1.
 void FreshPair(int32_t own, int32_t opponent, int32_t apart);
 
+// The cancel groups a side has open in each row, one bit per group.
+struct OpenGroups {
+    uint32_t None = 0;
+    uint32_t Guard = 0;
+    uint32_t Hit = 0;
+    bool operator==(const OpenGroups&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const OpenGroups& o);
+OpenGroups OpenNow(int32_t slot);
+// Every group of the side closed, as a reader leaves them when it starts a move: the reader of the
+// move's first frame then does not take a held direction as a new command.
+void CloseGroups(int32_t slot);
+// The same attack box (pixels from the anchor) on every cell of the side's main sheet.
+void ArmAllCells(int32_t slot, const TBox& reach);
+
 // An object request a handler call left in side 0's record, by the counter the call saw.
 struct SpawnCall {
     int32_t Frame = 0;
