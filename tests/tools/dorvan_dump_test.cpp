@@ -1,4 +1,4 @@
-// fighter_dump on dorvan: his whole table in store order, and his long landing band by band.
+// fighter_dump on dorvan: his whole table in store order, his long landing and his heavy punch band by band.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,6 +37,19 @@ TEST(DorvanDump, PrintsHisLongLandingAsBands) {
     EXPECT_TRUE(HasLine(lines, "end: at 16 goes to 1")) << run.Output;
     // The dash is code, not a table.
     EXPECT_EQ(RunDump("dorvan --action 1305").ExitCode, 2);
+}
+
+TEST(DorvanDump, PrintsTheHeavyPunchWithItsFollowThroughAndContactCancels) {
+    const RunResult run = RunDump("dorvan --action 1283");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> lines = Lines(run.Output);
+    EXPECT_TRUE(HasLine(lines,
+                        "fixed: Posture 0; AttackLevel 0; ActionOnHit 1286, ActionOnGuard 1286, "
+                        "GuardDamagePercent 210"))
+        << run.Output;
+    EXPECT_TRUE(HasLine(lines, "  7-9: cell 37; C{4-7}")) << run.Output;
+    EXPECT_TRUE(HasLine(lines, "  10-13: cell 38; C{4-7}")) << run.Output;
+    EXPECT_TRUE(HasLine(lines, "end: at 32 goes to 1")) << run.Output;
 }
 
 }  // namespace
