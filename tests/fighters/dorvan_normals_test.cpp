@@ -45,54 +45,13 @@ void SwitchGuardOff() {
 constexpr uint32_t k47 = 0xF0u;
 constexpr uint32_t k37 = 0xF8u;
 
-// Where a move changed course: the frame whose call decided it and the action that followed. Frame -1:
-// nothing changed within the limit.
-struct Outcome {
-    int32_t Frame;
-    int32_t Action;
-};
-
-// Runs side 0 from frame 0 of the action, holding `hold` throughout and adding `press` on the call of
-// frame pressFrame, until another action follows or the counter starts again. After the call of frame
-// contactAt the attack is switched off as a connecting hit switches it.
-Outcome RunWithPress(int32_t action, uint32_t hold, uint32_t press, int32_t pressFrame, int32_t contactAt) {
-    Enter(0, action);
-    CloseGroups(0);
-    for (int32_t i = 0; i < 60; ++i) {
-        const int32_t before = Own().ActionFrame;
-        SetSandboxPad(0, before == pressFrame ? hold | press : hold);
-        StepSandboxFrame();
-        if (before == contactAt) {
-            Own().AttackOff = 1;
-            Own().CancelMode = cmHit;
-        }
-        if (Own().Action != action || Own().ActionFrame != before + 1) return {before, Own().Action};
-    }
-    return {-1, Own().Action};
-}
-
-struct ChainCase {
-    const char* What;
-    int32_t Action;
-    uint32_t Hold;
-    uint32_t Press;
-    int32_t PressFrame;
-    Outcome Expected;
-    int32_t ContactAt = -1;
-};
-
 class DorvanNormals : public DorvanVsThessa {
 protected:
     // Each case from a fresh pair (no taps left over), before its run `prepare` if given.
-    static void ExpectChains(std::initializer_list<ChainCase> cases, void (*prepare)() = nullptr) {
-        for (const ChainCase& c : cases) {
-            Fresh();
-            if (prepare != nullptr) prepare();
-            const Outcome got = RunWithPress(c.Action, c.Hold, c.Press, c.PressFrame, c.ContactAt);
-            EXPECT_EQ(got.Frame, c.Expected.Frame) << c.What;
-            EXPECT_EQ(got.Action, c.Expected.Action) << c.What;
-            SetSandboxPad(0, 0);
-        }
+    static void ExpectChains(std::initializer_list<fighter_test::ChainCase> cases,
+                             void (*prepare)() = nullptr) {
+        fighter_test::ExpectChains(
+            cases, [] { Fresh(); }, prepare);
     }
 };
 

@@ -94,6 +94,34 @@ void ArmAllCells(int32_t slot, const TBox& reach) {
     for (TCellBoxes& b : FighterRecords[slot].CellBoxes[0]) b.AttackBox1 = reach;
 }
 
+ChainOutcome RunWithPress(int32_t action, uint32_t hold, uint32_t press, int32_t pressFrame,
+                          int32_t contactAt) {
+    Enter(0, action);
+    CloseGroups(0);
+    for (int32_t i = 0; i < 60; ++i) {
+        const int32_t before = Own().ActionFrame;
+        SetSandboxPad(0, before == pressFrame ? hold | press : hold);
+        StepSandboxFrame();
+        if (before == contactAt) {
+            Own().AttackOff = 1;
+            Own().CancelMode = cmHit;
+        }
+        if (Own().Action != action || Own().ActionFrame != before + 1) return {before, Own().Action};
+    }
+    return {-1, Own().Action};
+}
+
+void ExpectChains(std::initializer_list<ChainCase> cases, void (*fresh)(), void (*prepare)()) {
+    for (const ChainCase& c : cases) {
+        fresh();
+        if (prepare != nullptr) prepare();
+        const ChainOutcome got = RunWithPress(c.Action, c.Hold, c.Press, c.PressFrame, c.ContactAt);
+        EXPECT_EQ(got.Frame, c.Expected.Frame) << c.What;
+        EXPECT_EQ(got.Action, c.Expected.Action) << c.What;
+        SetSandboxPad(0, 0);
+    }
+}
+
 std::ostream& operator<<(std::ostream& os, const SpawnCall& r) {
     return os << "{frame " << r.Frame << ", kind " << r.Kind << " at " << r.X << ", " << r.Y
               << (r.Flip ? ", flipped}" : "}");

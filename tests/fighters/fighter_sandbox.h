@@ -37,6 +37,7 @@
 //   RandSeed = fighter_test::SeedWhere([] { return RandInt(150) >= 112 && RandInt(300) >= 100; });
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <vector>
 
@@ -87,6 +88,29 @@ OpenGroups OpenNow(int32_t slot);
 void CloseGroups(int32_t slot);
 // The same attack box (pixels from the anchor) on every cell of the side's main sheet.
 void ArmAllCells(int32_t slot, const TBox& reach);
+
+// Chain windows as a player meets them. Where a move changed course: the frame whose call decided it and
+// the action that followed (frame -1: nothing changed within 60 frames).
+struct ChainOutcome {
+    int32_t Frame = 0;
+    int32_t Action = 0;
+};
+// Runs side 0 from frame 0 of the action (its groups closed first), holding `hold` throughout and adding
+// `press` on the call of frame pressFrame, until another action follows or the counter starts again.
+// After the call of frame contactAt the attack is switched off as a connecting hit switches it.
+ChainOutcome RunWithPress(int32_t action, uint32_t hold, uint32_t press, int32_t pressFrame,
+                          int32_t contactAt = -1);
+struct ChainCase {
+    const char* What;
+    int32_t Action;
+    uint32_t Hold;
+    uint32_t Press;
+    int32_t PressFrame;
+    ChainOutcome Expected;
+    int32_t ContactAt = -1;
+};
+// Each case from `fresh` (no taps left over), then `prepare` if given, then RunWithPress.
+void ExpectChains(std::initializer_list<ChainCase> cases, void (*fresh)(), void (*prepare)() = nullptr);
 
 // An object request a handler call left in side 0's record, by the counter the call saw.
 struct SpawnCall {

@@ -32,96 +32,29 @@ constexpr int32_t kFar = 20000;
 void PlaceOpponent(int32_t dx) { Opp().X = Own().X + dx; }
 
 // An attack box reaching 40 pixels ahead at body height on every cell of his sheet.
-void ArmAllCells() {
-    const TBox reach{0, -70, 40, -10};
-    for (TCellBoxes& b : Own().CellBoxes[0]) b.AttackBox1 = reach;
-}
+void ArmAllCells() { fighter_test::ArmAllCells(0, TBox{0, -70, 40, -10}); }
 
 void SwitchGuardOff() {
     TrainingMode = 1;
     GuardDisabled = 1;
 }
 
-uint32_t OpenRow(const uint8_t* row) {
-    uint32_t m = 0;
-    for (int32_t g = 0; g < cgCount; ++g) m |= row[g] != 0 ? 1u << g : 0u;
-    return m;
-}
-struct Open {
-    uint32_t None;
-    uint32_t Guard;
-    uint32_t Hit;
-    bool operator==(const Open&) const = default;
-};
-Open OpenNow() {
-    return {OpenRow(Own().CancelOnNone), OpenRow(Own().CancelOnGuard), OpenRow(Own().CancelOnHit)};
-}
-std::ostream& operator<<(std::ostream& os, const Open& o) {
-    return os << std::hex << "n" << o.None << " g" << o.Guard << " h" << o.Hit << std::dec;
-}
-
-// Entered as a reader enters it: the stand's open groups are gone, so the reader of the first frame does
-// not take a held direction as a new move.
-void CloseGroups() {
-    for (int32_t g = 0; g < cgCount; ++g) {
-        Own().CancelOnNone[g] = 0;
-        Own().CancelOnGuard[g] = 0;
-        Own().CancelOnHit[g] = 0;
-    }
-}
+using Open = fighter_test::OpenGroups;
+Open OpenNow() { return fighter_test::OpenNow(0); }
+// Entered as a reader enters it: see fighter_test::CloseGroups.
+void CloseGroups() { fighter_test::CloseGroups(0); }
 
 constexpr uint32_t k37 = 0xF8u;
 constexpr uint32_t k47 = 0xF0u;
 constexpr uint32_t k57 = 0xE0u;
 
-// Where a move changed course: the frame whose call decided it and the action that followed. Frame -1:
-// nothing changed within the limit.
-struct Outcome {
-    int32_t Frame;
-    int32_t Action;
-};
-
-// Runs side 0 from frame 0 of the action, holding `hold` throughout and adding `press` on the call of
-// frame pressFrame, until another action follows or the counter starts again. After the call of frame
-// contactAt the attack is switched off as a connecting hit switches it.
-Outcome RunWithPress(int32_t action, uint32_t hold, uint32_t press, int32_t pressFrame, int32_t contactAt) {
-    Enter(0, action);
-    CloseGroups();
-    for (int32_t i = 0; i < 60; ++i) {
-        const int32_t before = Own().ActionFrame;
-        SetSandboxPad(0, before == pressFrame ? hold | press : hold);
-        StepSandboxFrame();
-        if (before == contactAt) {
-            Own().AttackOff = 1;
-            Own().CancelMode = cmHit;
-        }
-        if (Own().Action != action || Own().ActionFrame != before + 1) return {before, Own().Action};
-    }
-    return {-1, Own().Action};
-}
-
-struct ChainCase {
-    const char* What;
-    int32_t Action;
-    uint32_t Hold;
-    uint32_t Press;
-    int32_t PressFrame;
-    Outcome Expected;
-    int32_t ContactAt = -1;
-};
-
 class QevNormals : public QevSandbox {
 protected:
     // Each case from a fresh pair (no taps left over), before its run `prepare` if given.
-    static void ExpectChains(std::initializer_list<ChainCase> cases, void (*prepare)() = nullptr) {
-        for (const ChainCase& c : cases) {
-            Fresh();
-            if (prepare != nullptr) prepare();
-            const Outcome got = RunWithPress(c.Action, c.Hold, c.Press, c.PressFrame, c.ContactAt);
-            EXPECT_EQ(got.Frame, c.Expected.Frame) << c.What;
-            EXPECT_EQ(got.Action, c.Expected.Action) << c.What;
-            SetSandboxPad(0, 0);
-        }
+    static void ExpectChains(std::initializer_list<fighter_test::ChainCase> cases,
+                             void (*prepare)() = nullptr) {
+        fighter_test::ExpectChains(
+            cases, [] { Fresh(); }, prepare);
     }
 };
 
