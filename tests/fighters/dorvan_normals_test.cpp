@@ -284,8 +284,9 @@ TEST_F(DorvanNormals, EachArmingConnectsOnce) {
     }
 }
 
-// The crouching heavy kick trips a standing thessa, who cannot guard it standing: she goes down short.
-TEST_F(DorvanNormals, CrouchingHeavyKickTripsAGuardingOpponent) {
+// The crouching heavy kick trips a standing thessa with her guard on: it cannot be guarded standing, and
+// she goes down short.
+TEST_F(DorvanNormals, CrouchingHeavyKickTripsAStandingOpponentWithHerGuardOn) {
     ArmAllCells();
     SetSandboxPad(0, padkDown);
     Enter(0, dvnCrouchHK);
