@@ -1,6 +1,6 @@
 #pragma once
-// The routines fenwyn's units share with her setup. Until her moves, readers, computer player and gauge
-// hook are built, every number and slot the setup fills runs one of these stand-ins.
+// The routines fenwyn's units share with her setup. Every number and slot the setup fills that is not
+// built yet runs one of the stand-ins.
 #include <cstdint>
 
 #include "fighters/kit/action_def.h"
@@ -9,5 +9,9 @@
 extern const kit::ActionDef kFenwynPendingAction;
 // The kind stand-in: frees its object.
 void FenwynPendingKind(int32_t slot, int32_t index);
-// The controller stand-in (readers, computer player, gauge hook): does nothing.
+// The controller stand-in (computer player, gauge hook): does nothing.
 void FenwynPendingControl(int32_t slot);
+
+// Command readers: the ground one serves standing and crouching.
+void FenwynGroundReader(int32_t slot);
+void FenwynAirReader(int32_t slot);

@@ -157,10 +157,10 @@ constexpr kit::FighterDef kFenwyn{
             .LandRecover = kRecovery,
             .KnockdownRecover = kRecovery,
         },
-    // Her readers come next; one of them serves standing and crouching.
-    .GroundReader = kPendingControl,
-    .CrouchReader = kPendingControl,
-    .AirReader = kPendingControl,
+    // One reader serves standing and crouching.
+    .GroundReader = KIT_CODE(FenwynGroundReader),
+    .CrouchReader = KIT_CODE(FenwynGroundReader),
+    .AirReader = KIT_CODE(FenwynAirReader),
     .OwnActions = kOwnActions,
     .Kinds = kKinds,
     .FirstLimitKind = 0,

@@ -120,9 +120,10 @@ TEST_F(FenwynSetup, EveryNumberAndSlotSheFillsRunsAStandIn) {
         EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kFenwynPendingAction>) << a;
     }
     for (int32_t k = 0; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindHandlers[k], FenwynPendingKind) << k;
-    EXPECT_EQ(r.GroundReader, FenwynPendingControl);
-    EXPECT_EQ(r.CrouchReader, FenwynPendingControl);
-    EXPECT_EQ(r.AirReader, FenwynPendingControl);
+    // One reader serves standing and crouching.
+    EXPECT_EQ(r.GroundReader, FenwynGroundReader);
+    EXPECT_EQ(r.CrouchReader, FenwynGroundReader);
+    EXPECT_EQ(r.AirReader, FenwynAirReader);
     EXPECT_EQ(r.CpuThink, FenwynPendingControl);
     EXPECT_EQ(r.GaugeHook, FenwynPendingControl);
 }

@@ -40,7 +40,9 @@ TEST(FenwynDump, PrintsHerWholeTable) {
                                "  PaletteNames[7] fenwyn\\fenwyn_PA2.BMP",
                                "  0 fenwyn\\fenwyn_01.wav",
                                "  31 comonse\\kara03.wav",
-                               "GroundReader FenwynPendingControl",
+                               "GroundReader FenwynGroundReader",
+                               "CrouchReader FenwynGroundReader",
+                               "AirReader FenwynAirReader",
                                "CpuThink FenwynPendingControl",
                                "  1344 pending (data)",
                                "  67 FenwynPendingKind"}) {
