@@ -9,9 +9,11 @@
 extern const kit::ActionDef kFenwynPendingAction;
 // The kind stand-in: frees its object.
 void FenwynPendingKind(int32_t slot, int32_t index);
-// The controller stand-in (computer player, gauge hook): does nothing.
-void FenwynPendingControl(int32_t slot);
 
 // Command readers: the ground one serves standing and crouching.
 void FenwynGroundReader(int32_t slot);
 void FenwynAirReader(int32_t slot);
+
+// Computer player, and the hook that shows the power-up's time and sets her damage percentages.
+void FenwynCpuThink(int32_t slot);
+void FenwynGaugeHook(int32_t slot);

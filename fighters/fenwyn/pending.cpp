@@ -1,6 +1,5 @@
-// Stand-ins for the moves, controllers and kinds still to come (see fenwyn_units.h). Entering one is
-// harmless: the action stands her back up, the kind frees its object, the controllers leave the record
-// alone (her readers, computer player and gauge hook replace them next).
+// Stand-ins for the moves and kinds still to come (see fenwyn_units.h). Entering one is harmless: the
+// action stands her back up, the kind frees its object.
 #include "fighters/fenwyn/fenwyn_units.h"
 #include "framework/constants.h"
 #include "framework/object_slots.h"
@@ -11,5 +10,3 @@ const kit::ActionDef kFenwynPendingAction{
 void FenwynPendingKind(int32_t slot, int32_t index) {
     if (TFighterObject* o = ObjectAt(slot, index)) o->Live = 0;
 }
-
-void FenwynPendingControl(int32_t) {}

@@ -15,7 +15,6 @@ namespace {
 // sharing visible: one routine per name, stored at every number listed with it.
 constexpr kit::Routine kPending = kit::Data<kFenwynPendingAction>();
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(FenwynPendingKind);
-constexpr kit::Routine kPendingControl = KIT_CODE(FenwynPendingControl);
 constexpr kit::Routine kAirborne = kPending;     // 50, 60, 70, 71
 constexpr kit::Routine kLongLanding = kPending;  // 81 and 1306
 constexpr kit::Routine kRecovery = kPending;     // 590 and 600
@@ -129,9 +128,8 @@ constexpr kit::FighterDef kFenwyn{
     .CharacterId = kFenwynId,
     .DefaultOwn = kPending,
     .DefaultKind = kPendingKind,
-    // Her computer player and gauge hook come next; until then the slots do nothing.
-    .CpuThink = kPendingControl,
-    .GaugeHook = kPendingControl,
+    .CpuThink = KIT_CODE(FenwynCpuThink),
+    .GaugeHook = KIT_CODE(FenwynGaugeHook),
     .Overrides =
         {
             .Stand = kPending,

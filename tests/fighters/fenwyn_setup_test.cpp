@@ -124,8 +124,8 @@ TEST_F(FenwynSetup, EveryNumberAndSlotSheFillsRunsAStandIn) {
     EXPECT_EQ(r.GroundReader, FenwynGroundReader);
     EXPECT_EQ(r.CrouchReader, FenwynGroundReader);
     EXPECT_EQ(r.AirReader, FenwynAirReader);
-    EXPECT_EQ(r.CpuThink, FenwynPendingControl);
-    EXPECT_EQ(r.GaugeHook, FenwynPendingControl);
+    EXPECT_EQ(r.CpuThink, FenwynCpuThink);
+    EXPECT_EQ(r.GaugeHook, FenwynGaugeHook);
 }
 
 // Entering a move that is not built yet closes every group, keeps the attack off and stands her up.

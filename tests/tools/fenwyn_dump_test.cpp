@@ -43,7 +43,8 @@ TEST(FenwynDump, PrintsHerWholeTable) {
                                "GroundReader FenwynGroundReader",
                                "CrouchReader FenwynGroundReader",
                                "AirReader FenwynAirReader",
-                               "CpuThink FenwynPendingControl",
+                               "CpuThink FenwynCpuThink",
+                               "GaugeHook FenwynGaugeHook",
                                "  1344 pending (data)",
                                "  67 FenwynPendingKind"}) {
         EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
