@@ -11,16 +11,16 @@
 
 namespace {
 
-// Every move, controller and kind is a stand-in until it is built. The names below keep the table's
-// sharing visible: one routine per name, stored at every number listed with it.
+// Every move and kind not built yet is a stand-in. The names below keep the table's sharing visible: one
+// routine per name, stored at every number listed with it.
 constexpr kit::Routine kPending = kit::Data<kFenwynPendingAction>();
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(FenwynPendingKind);
-constexpr kit::Routine kAirborne = kPending;     // 50, 60, 70, 71
-constexpr kit::Routine kLongLanding = kPending;  // 81 and 1306
-constexpr kit::Routine kRecovery = kPending;     // 590 and 600
-constexpr kit::Routine kBackStep = kPending;     // 700 and 1324
-constexpr kit::Routine kFarHK = kPending;        // 1282 and 1295
-constexpr kit::Routine kStandHP = kPending;      // 1283 and 1284
+constexpr kit::Routine kAirborne = KIT_CODE(FenwynAirborne);            // 50, 60, 70, 71
+constexpr kit::Routine kLongLanding = kit::Data<kFenwynLongLanding>();  // 81 and 1306
+constexpr kit::Routine kRecovery = KIT_CODE(FenwynRecovery);            // 590 and 600
+constexpr kit::Routine kBackStep = KIT_CODE(FenwynBackStep);            // 700 and 1324
+constexpr kit::Routine kFarHK = kPending;                               // 1282 and 1295
+constexpr kit::Routine kStandHP = kPending;                             // 1283 and 1284
 
 constexpr kit::OwnAction kOwnActions[] = {
     {fwnFarLP, kPending},
@@ -44,10 +44,10 @@ constexpr kit::OwnAction kOwnActions[] = {
     {fwnAirHP, kPending},
     {fwnAirLK, kPending},
     {fwnAirHK, kPending},
-    {fwnAirJumpUp, kPending},
-    {fwnAirJumpForward, kPending},
-    {fwnAirJumpBack, kPending},
-    {fwnHop, kPending},
+    {fwnAirJumpUp, KIT_CODE(FenwynAirJumpUp)},
+    {fwnAirJumpForward, KIT_CODE(FenwynAirJumpForward)},
+    {fwnAirJumpBack, KIT_CODE(FenwynAirJumpBack)},
+    {fwnHop, KIT_CODE(FenwynHop)},
     {fwnLongLanding, kLongLanding},
     {fwnSpareA, kPending},
     {fwnSpareB, kPending},
@@ -132,25 +132,25 @@ constexpr kit::FighterDef kFenwyn{
     .GaugeHook = KIT_CODE(FenwynGaugeHook),
     .Overrides =
         {
-            .Stand = kPending,
-            .Crouch = kPending,
-            .StandUp = kPending,
-            .CrouchDown = kPending,
-            .TurnStand = kPending,
-            .TurnCrouch = kPending,
-            .JumpUp = kPending,
-            .JumpForward = kPending,
-            .JumpBack = kPending,
-            .Land = kPending,
+            .Stand = KIT_CODE(FenwynStand),
+            .Crouch = KIT_CODE(FenwynCrouch),
+            .StandUp = KIT_CODE(FenwynStandUp),
+            .CrouchDown = KIT_CODE(FenwynCrouchDown),
+            .TurnStand = KIT_CODE(FenwynTurnStand),
+            .TurnCrouch = KIT_CODE(FenwynTurnCrouch),
+            .JumpUp = KIT_CODE(FenwynJumpUp),
+            .JumpForward = KIT_CODE(FenwynJumpForward),
+            .JumpBack = KIT_CODE(FenwynJumpBack),
+            .Land = kit::Data<kFenwynLand>(),
             .LandLong = kLongLanding,
             .AirNeutral = kAirborne,
             .AirForward = kAirborne,
             .AirBack = kAirborne,
             .AirAfterAttack = kAirborne,
-            .WakeUp = kPending,
+            .WakeUp = kit::Data<kFenwynWakeUp>(),
             .BackStep = kBackStep,
-            .WalkForward = kPending,
-            .WalkBack = kPending,
+            .WalkForward = KIT_CODE(FenwynWalkForward),
+            .WalkBack = KIT_CODE(FenwynWalkBack),
             .RoundIntro = kPending,
             .LandRecover = kRecovery,
             .KnockdownRecover = kRecovery,

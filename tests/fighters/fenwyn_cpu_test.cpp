@@ -201,3 +201,23 @@ TEST_F(FenwynCpu, ClearsItsHistoriesAgainstALyingOpponentOnlyOnTheSixthDraw) {
 }
 
 }  // namespace
+
+// Whole frames with the computer on both sides: her readers, handlers and computer player together.
+TEST_F(FenwynCpu, PlaysThroughHerOwnReaders) {
+    Fresh();
+    Own().IsComputer = 1;
+    Opp().IsComputer = 1;
+    RandSeed = 25;
+    bool seen[actCount] = {};
+    for (int32_t i = 0; i < 6000; ++i) {
+        StepSandboxFrame();
+        if (Own().Action >= 0 && Own().Action < actCount) seen[Own().Action] = true;
+    }
+    // Walks, going down, the three jumps and air jumps, and hops. (Her attacks still stand in: each stands
+    // her up within the frame the reader starts it, so no frame ends in one.)
+    for (int32_t a :
+         {actWalkForward, actWalkBack, actCrouchDown, actJumpUp, actJumpForward, actJumpBack, actAirNeutral,
+          actAirForward, actAirBack, fwnAirJumpUp, fwnAirJumpForward, fwnAirJumpBack, fwnHop}) {
+        EXPECT_TRUE(seen[a]) << a;
+    }
+}

@@ -108,17 +108,54 @@ TEST_F(FenwynSetup, StoresHerValuesIntoEitherSide) {
     }
 }
 
-TEST_F(FenwynSetup, EveryNumberAndSlotSheFillsRunsAStandIn) {
+// Her movement, readers, computer player and gauge hook are stored where the table says, shared where it
+// shares them; every move and kind still to come runs a stand-in.
+TEST_F(FenwynSetup, StoresHerRoutinesAndSharesThemAsHerTableSays) {
     const TFighterRecord& r = Own();
-    for (int32_t a :
-         {1, 10, 20, 30, 31, 32, 40, 41, 42, 50, 60, 70, 71, 80, 81, 450, 480, 490, 580, 590, 600, 700}) {
-        EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kFenwynPendingAction>) << a;
+    const struct {
+        int32_t Action;
+        TActionHandler Handler;
+    } stored[] = {
+        {actStand, FenwynStand},
+        {actCrouchDown, FenwynCrouchDown},
+        {actCrouch, FenwynCrouch},
+        {actStandUp, FenwynStandUp},
+        {actTurnStand, FenwynTurnStand},
+        {actTurnCrouch, FenwynTurnCrouch},
+        {actJumpUp, FenwynJumpUp},
+        {actJumpForward, FenwynJumpForward},
+        {actJumpBack, FenwynJumpBack},
+        {actAirForward, FenwynAirborne},
+        {actAirNeutral, FenwynAirborne},
+        {actAirBack, FenwynAirborne},
+        {actAirAfterAttack, FenwynAirborne},
+        {actLand, kit::DefHandler<kFenwynLand>},
+        {actLandLong, kit::DefHandler<kFenwynLongLanding>},
+        {fwnLongLanding, kit::DefHandler<kFenwynLongLanding>},
+        {actWakeUp, kit::DefHandler<kFenwynWakeUp>},
+        {actWalkForward, FenwynWalkForward},
+        {actWalkBack, FenwynWalkBack},
+        {actLandRecover, FenwynRecovery},
+        {actKnockdownRecover, FenwynRecovery},
+        {actBackStep, FenwynBackStep},
+        {fwnBackStep, FenwynBackStep},
+        {fwnAirJumpUp, FenwynAirJumpUp},
+        {fwnAirJumpForward, FenwynAirJumpForward},
+        {fwnAirJumpBack, FenwynAirJumpBack},
+        {fwnHop, FenwynHop},
+    };
+    for (const auto& s : stored) EXPECT_EQ(r.ActionHandlers[s.Action], s.Handler) << s.Action;
+    // The round-start pose and every other own number still stand in; 1304 and 2560 keep the default.
+    EXPECT_EQ(r.ActionHandlers[actRoundIntro], kit::DefHandler<kFenwynPendingAction>);
+    for (int32_t a = actOwnBase; a <= actLastAction; ++a) {
+        bool built = false;
+        for (const auto& s : stored) built = built || s.Action == a;
+        if (!built) {
+            EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kFenwynPendingAction>) << a;
+        }
     }
     // A common action outside her overrides keeps the engine's handler.
     EXPECT_NE(r.ActionHandlers[actGuardPoseStand], kit::DefHandler<kFenwynPendingAction>);
-    for (int32_t a = actOwnBase; a <= actLastAction; ++a) {
-        EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kFenwynPendingAction>) << a;
-    }
     for (int32_t k = 0; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindHandlers[k], FenwynPendingKind) << k;
     // One reader serves standing and crouching.
     EXPECT_EQ(r.GroundReader, FenwynGroundReader);
