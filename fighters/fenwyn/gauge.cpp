@@ -8,6 +8,7 @@
 
 #include "fighters/fenwyn/fenwyn.h"
 #include "fighters/fenwyn/fenwyn_units.h"
+#include "fighters/kit/motion.h"
 #include "framework/record.h"
 
 namespace {
@@ -43,10 +44,7 @@ int32_t PowerUpLeft(const TFighterRecord& r) {
 void FenwynGaugeHook(int32_t slot) {
     if (slot != 0 && slot != 1) return;
     TFighterRecord& r = FighterRecords[slot];
-    r.ExtraGaugeVisible = 0;
-    r.ExtraGaugeMax = kPowerUpGaugeMax;
-    r.ExtraGaugeColour = kGaugeColour;
-    r.ExtraGaugeStyle = 0;
+    kit::ResetExtraGauge(r, kPowerUpGaugeMax, kGaugeColour, 0);
     SetLabel(r, kPowerUpLabel);
     r.ExtraGaugeValue = PowerUpLeft(r);
     // Stocks are few; the wide product keeps a garbage count from overflowing before the cap and floor.

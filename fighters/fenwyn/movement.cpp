@@ -7,9 +7,9 @@
 #include "fighters/fenwyn/fenwyn.h"
 #include "fighters/fenwyn/fenwyn_units.h"
 #include "fighters/kit/kit.h"
+#include "fighters/kit/motion.h"
 #include "framework/attack.h"
 #include "framework/constants.h"
-#include "framework/float_convert.h"
 #include "framework/input_history.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
@@ -17,37 +17,14 @@
 
 namespace {
 
+using kit::AdvanceFrame;
+using kit::CycleIndex;
+using kit::FacesWrongWay;
+using kit::OpenOnNone;
+using kit::Scaled;
+using kit::WrapAdd;
+
 bool IsFenwynSlot(int32_t slot) { return slot == 0 || slot == 1; }
-
-// Counters wrap instead of overflowing.
-int32_t WrapAdd(int32_t v, int32_t d) {
-    return static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(d));
-}
-void Advance(TFighterRecord& r) { r.ActionFrame = WrapAdd(r.ActionFrame, 1); }
-
-// (frame div n) mod count, kept in 0..count-1 for a counter driven below 0.
-int32_t CycleIndex(int32_t frame, int32_t n, int32_t count) {
-    const int32_t i = (frame / n) % count;
-    return i < 0 ? i + count : i;
-}
-
-// Facing the wrong way: the opponent stands behind. Equal positions are never wrong.
-bool FacesWrongWay(int32_t slot) {
-    const TFighterRecord& r = FighterRecords[slot];
-    const int32_t oppX = FighterRecords[OpponentSlot(slot)].X;
-    return (r.FacingRight != 0 && oppX < r.X) || (r.FacingRight == 0 && oppX > r.X);
-}
-
-// trunc(v x factor) with the factor in extended precision.
-int32_t Scaled(int32_t v, long double factor) {
-    return static_cast<int32_t>(TruncFloat(static_cast<long double>(v) * factor));
-}
-
-// The stances open groups for the readers by storing straight into CancelOnNone; the guard and hit rows
-// keep what the last move left.
-void OpenOnNone(TFighterRecord& r, int32_t firstGroup) {
-    for (int32_t g = 0; g < cgCount; ++g) r.CancelOnNone[g] = g >= firstGroup ? 1 : 0;
-}
 
 constexpr int32_t kStandCells = 8;
 constexpr int32_t kCellFrames = 6;
@@ -71,21 +48,21 @@ void FenwynStand(int32_t slot) {
     r.Posture = psStand;
     if (FacesWrongWay(slot)) r.NextAction = actTurnStand;
     r.Cell = CycleIndex(r.ActionFrame, kCellFrames, kStandCells);
-    OpenOnNone(r, cgMove);
+    OpenOnNone(r, kit::kAllGroups);
     r.AttackOff = 1;
-    Advance(r);
+    AdvanceFrame(r);
 }
 
 void FenwynCrouchDown(int32_t slot) {
     if (!IsFenwynSlot(slot)) return;
     TFighterRecord& r = FighterRecords[slot];
     r.Posture = psCrouch;
-    OpenOnNone(r, cgMove);
+    OpenOnNone(r, kit::kAllGroups);
     const int32_t f = r.ActionFrame;
     if (f < 64 && r.HoldDown == 0) r.NextAction = actStand;
     if (f >= 0 && f <= 19) r.Cell = 19 + f / 4;
     r.AttackOff = 1;
-    Advance(r);
+    AdvanceFrame(r);
     // After the release test, so the last frame ends crouched whatever down does.
     if (r.ActionFrame >= 20) r.NextAction = actCrouch;
 }
@@ -93,7 +70,7 @@ void FenwynCrouchDown(int32_t slot) {
 void FenwynCrouch(int32_t slot) {
     if (!IsFenwynSlot(slot)) return;
     TFighterRecord& r = FighterRecords[slot];
-    OpenOnNone(r, cgMove);
+    OpenOnNone(r, kit::kAllGroups);
     if (FacesWrongWay(slot)) r.NextAction = actTurnCrouch;
     r.Posture = psCrouch;
     r.Cell = kCrouchCell;
@@ -106,12 +83,12 @@ void FenwynStandUp(int32_t slot) {
     if (!IsFenwynSlot(slot)) return;
     TFighterRecord& r = FighterRecords[slot];
     r.Posture = psStand;
-    OpenOnNone(r, cgMove);
+    OpenOnNone(r, kit::kAllGroups);
     const int32_t f = r.ActionFrame;
     if (f >= 0 && f <= 3) r.Cell = 25 + f / 2;
     if (f == 0) r.TurnRequest = 1;
     r.AttackOff = 1;
-    Advance(r);
+    AdvanceFrame(r);
     if (r.ActionFrame >= 4) r.Action = actStand;
 }
 
@@ -123,9 +100,9 @@ void Turn(int32_t slot, uint8_t posture, int32_t cell, int32_t next) {
     const int32_t f = r.ActionFrame;
     if (f >= 0 && f <= 11) r.Cell = cell;
     if (f == 6) r.TurnRequest = 1;
-    OpenOnNone(r, cgNormal);
+    OpenOnNone(r, kit::kAllButMove);
     r.AttackOff = 1;
-    Advance(r);
+    AdvanceFrame(r);
     if (r.ActionFrame > 12) r.NextAction = next;
 }
 
@@ -154,7 +131,7 @@ void FenwynWalkForward(int32_t slot) {
         r.Action = actWalkBack;
     }
     r.AttackOff = 1;
-    Advance(r);
+    AdvanceFrame(r);
 }
 
 void FenwynWalkBack(int32_t slot) {
@@ -171,7 +148,7 @@ void FenwynWalkBack(int32_t slot) {
         r.Action = actWalkForward;
     }
     r.AttackOff = 1;
-    Advance(r);
+    AdvanceFrame(r);
 }
 
 namespace {
@@ -246,7 +223,7 @@ void TakeOff(int32_t slot, const TJumpValues& j) {
         Launch(r, speed);
     }
     r.AttackOff = 1;
-    Advance(r);
+    AdvanceFrame(r);
 }
 
 void AirJump(int32_t slot, const TJumpValues& j) {
@@ -274,7 +251,7 @@ void AirJump(int32_t slot, const TJumpValues& j) {
         Launch(r, j.Speed);
     }
     r.AttackOff = 1;
-    Advance(r);
+    AdvanceFrame(r);
 }
 
 }  // namespace
@@ -324,7 +301,7 @@ void FenwynAirborne(int32_t slot) {
     r.LandingAction = actLand;
     if (r.JumpKind == 2) r.FallAccel = static_cast<double>(static_cast<long double>(r.FallAccel) - kFloat);
     r.AttackOff = 1;
-    Advance(r);
+    AdvanceFrame(r);
 }
 
 namespace {
@@ -365,7 +342,7 @@ void FenwynHop(int32_t slot) {
     }
     if (f >= 9 && f <= 20) r.HurtOff = 1;
     r.AttackOff = 1;
-    Advance(r);
+    AdvanceFrame(r);
     EndInTheAir(r, actAirForward);
 }
 
@@ -385,7 +362,7 @@ void FenwynBackStep(int32_t slot) {
         PlaySoundAt(slot, fsJump, r.X);
     }
     r.AttackOff = 1;
-    Advance(r);
+    AdvanceFrame(r);
     EndInTheAir(r, actAirBack);
 }
 
@@ -415,7 +392,7 @@ void FenwynRecovery(int32_t slot) {
     }
     r.HurtOff = 1;
     r.AttackOff = 1;
-    Advance(r);
+    AdvanceFrame(r);
     if (r.ActionFrame >= 12) {
         r.ActionFrame = 0;
         r.Action = actAirBack;
