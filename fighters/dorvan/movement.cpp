@@ -189,15 +189,7 @@ void DorvanRecovery(int32_t slot) {
     r.LandingAction = actLand;
     const int32_t f = r.ActionFrame;
     if (f == 0) {
-        // n * 62.5 for n pixels off the view's centre: exact, so its rounding never differs.
-        const int64_t offset = static_cast<int64_t>(r.X / 100) - 160 - CameraX / 100;
-        const int64_t pan = RoundFloat(TruncFloat(static_cast<long double>(offset) * 10000 / 160.0L));
-        PlaySoundSlot(0, seStabiliser, static_cast<int32_t>(pan));
-        r.PaletteFlashFrames = 12;
-        r.PaletteFlashRed = r.PaletteFlashGreen = r.PaletteFlashBlue = 1024;
-        r.PaletteFlashCycle = 0;
-        ClearInputHistories(slot);
-        r.ComboScaling = static_cast<int32_t>(static_cast<uint32_t>(r.ComboScaling) + 6u);
+        kit::StartLandingRecovery(slot, 6);
     }
     if (f == 1) {
         r.Posture = psAirLocked;

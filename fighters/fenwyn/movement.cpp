@@ -373,15 +373,8 @@ void FenwynRecovery(int32_t slot) {
     r.LandingAction = actLand;
     const int32_t f = r.ActionFrame;
     if (f == 0) {
-        // Deliberately not limited to the pan range here; the sound routine clamps it.
-        const int64_t offset = static_cast<int64_t>(r.X / 100) - 160 - CameraX / 100;
-        PlaySoundSlot(0, seStabiliser, static_cast<int32_t>(offset * 10000 / 160));
-        r.PaletteFlashFrames = 12;
-        r.PaletteFlashRed = r.PaletteFlashGreen = r.PaletteFlashBlue = 1024;
-        r.PaletteFlashCycle = 0;
+        kit::StartLandingRecovery(slot, 5);
         r.Cell = kAirborneCell;
-        ClearInputHistories(slot);
-        r.ComboScaling = WrapAdd(r.ComboScaling, 5);
     }
     if (f == 1) {
         // A hop backwards; from here the engine picks the airborne cells.

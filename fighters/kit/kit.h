@@ -9,3 +9,4 @@
 #include "fighters/kit/helpers.h"
 #include "fighters/kit/kind_script.h"
 #include "fighters/kit/named.h"
+#include "fighters/kit/recovery.h"

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "fighters/kit/motion.h"
+#include "fighters/kit/recovery.h"
 #include "fighters/thessa/movement_parts.h"
 #include "fighters/thessa/thessa.h"
 #include "fighters/thessa/thessa_units.h"
@@ -248,16 +249,9 @@ void ThessaRecovery(int32_t slot) {
     SetCancels(slot, kAllClosed);
     r.LandingAction = actLand;
     if (r.ActionFrame == 0) {
-        // Deliberately not limited to the pan range: a recovery far off screen pans past it.
-        const int64_t offset = static_cast<int64_t>(r.X / 100) - 160 - CameraX / 100;
-        PlaySoundSlot(0, seStabiliser, static_cast<int32_t>(offset * 10000 / 160));
-        r.PaletteFlashFrames = 12;
-        r.PaletteFlashRed = r.PaletteFlashGreen = r.PaletteFlashBlue = 1024;
-        r.PaletteFlashCycle = 0;
+        kit::StartLandingRecovery(slot, 8);
         r.Cell = 200;
         r.HurtOff = 1;
-        ClearInputHistories(slot);
-        r.ComboScaling = WrapAdd(r.ComboScaling, 8);
     }
     if (r.ActionFrame == 1) {
         r.Cell = 306;

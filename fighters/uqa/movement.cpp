@@ -282,14 +282,7 @@ void UqaRecoveryRoll(int32_t slot) {
     if (f == 0) {
         r.Posture = psStand;
         r.Cell = 74;
-        // Computed without limits; the sound routine keeps the pan inside its range.
-        const int64_t offset = static_cast<int64_t>(r.X / 100) - 160 - CameraX / 100;
-        PlaySoundSlot(0, seStabiliser, static_cast<int32_t>(offset * 10000 / 160));
-        r.PaletteFlashFrames = 12;
-        r.PaletteFlashRed = r.PaletteFlashGreen = r.PaletteFlashBlue = 1024;
-        r.PaletteFlashCycle = 0;
-        ClearInputHistories(slot);
-        r.ComboScaling = WrapAdd(r.ComboScaling, 6);
+        kit::StartLandingRecovery(slot, 6);
     }
     if (f == 1) {
         r.Cell = 69;

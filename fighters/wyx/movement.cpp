@@ -227,14 +227,7 @@ void WyxRecovery(int32_t slot) {
     r.LandingAction = actLand;
     r.HurtOff = 1;
     if (r.ActionFrame == 0) {
-        // Deliberately not limited to the pan range: a recovery far off screen pans past it.
-        const int64_t offset = static_cast<int64_t>(r.X / 100) - CameraX / 100 - 160;
-        PlaySoundSlot(0, seStabiliser, static_cast<int32_t>(offset * 10000 / 160));
-        r.PaletteFlashRed = r.PaletteFlashGreen = r.PaletteFlashBlue = 1024;
-        r.PaletteFlashCycle = 0;
-        r.PaletteFlashFrames = 12;
-        ClearInputHistories(slot);
-        r.ComboScaling = static_cast<int32_t>(static_cast<uint32_t>(r.ComboScaling) + 5u);
+        kit::StartLandingRecovery(slot, 5);
     }
     if (r.ActionFrame == 1) {
         r.Posture = psAirLocked;
