@@ -506,7 +506,7 @@ TEST_F(FenwynJumpPlay, AHighJumpRisesLowerButFloatsLonger) {
         int32_t Peak = 0;
         int32_t Frames = 0;
     };
-    const auto fly = [this](bool high) {
+    const auto fly = [](bool high) {
         Fresh();
         StepSandboxFrame();
         if (high) {
