@@ -8,5 +8,6 @@
 #include "fighters/kit/fighter_def.h"
 #include "fighters/kit/helpers.h"
 #include "fighters/kit/kind_script.h"
+#include "fighters/kit/move_group.h"
 #include "fighters/kit/named.h"
 #include "fighters/kit/recovery.h"
