@@ -13,8 +13,6 @@ void CaldrePendingKind(int32_t slot, int32_t index) {
     if (TFighterObject* o = ObjectAt(slot, index)) o->Live = 0;
 }
 
-// Her readers, computer player and gauge hook do nothing yet; the real ones come next and replace these.
-void CaldreGroundReader(int32_t) {}
-void CaldreAirReader(int32_t) {}
+// Her computer player and gauge hook do nothing yet; the real ones come next and replace these.
 void CaldreCpuThink(int32_t) {}
 void CaldreGaugeHook(int32_t) {}
