@@ -13,6 +13,5 @@ void CaldrePendingKind(int32_t slot, int32_t index) {
     if (TFighterObject* o = ObjectAt(slot, index)) o->Live = 0;
 }
 
-// Her computer player and gauge hook do nothing yet; the real ones come next and replace these.
-void CaldreCpuThink(int32_t) {}
+// Her gauge hook does nothing yet; the real one comes next and replaces this.
 void CaldreGaugeHook(int32_t) {}
