@@ -12,6 +12,3 @@ const kit::ActionDef kCaldrePendingAction{
 void CaldrePendingKind(int32_t slot, int32_t index) {
     if (TFighterObject* o = ObjectAt(slot, index)) o->Live = 0;
 }
-
-// Her gauge hook does nothing yet; the real one comes next and replaces this.
-void CaldreGaugeHook(int32_t) {}

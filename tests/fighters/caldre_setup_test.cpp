@@ -174,7 +174,7 @@ TEST_F(CaldreSetup, HerLimitsAdmitTwoSatellitesAndNoneOfTheUnlimitedKinds) {
 }
 
 // Any number she can be put into stands her back up with the attack off; any kind frees its object in the
-// next frame; the gauge hook's stand-in leaves the record as it was.
+// next frame.
 TEST_F(CaldreSetup, StandInsAreHarmless) {
     for (int32_t a : {actStand, actJumpUp, actRoundIntro, cldStandLP, 1301, cldDash, cldCounterBurst,
                       cldBackDash, cldQuakeThird, 2000, actLastAction}) {
@@ -192,10 +192,6 @@ TEST_F(CaldreSetup, StandInsAreHarmless) {
         StepSandboxFrame();
         EXPECT_EQ(Own().Objects[4].Live, 0);
     }
-    static TFighterRecord before;
-    std::memcpy(static_cast<void*>(&before), &Own(), sizeof(TFighterRecord));
-    Own().GaugeHook(0);
-    EXPECT_EQ(std::memcmp(&before, &Own(), sizeof(TFighterRecord)), 0);
 }
 
 TEST_F(CaldreSetup, TheRosterFindsHerByName) {
