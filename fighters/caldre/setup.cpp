@@ -5,13 +5,14 @@
 
 #include "fighters/caldre/caldre.h"
 #include "fighters/caldre/caldre_units.h"
+#include "fighters/caldre/landings.h"
 #include "fighters/caldre/pending.h"
 #include "fighters/kit/kit.h"
 #include "framework/sound_banks.h"
 
 namespace {
 
-// Her movement, attacks, round-start pose and object kinds are stand-ins until they are built.
+// Her attacks, round-start pose and object kinds are stand-ins until they are built.
 constexpr kit::Routine kPending = kit::Data<kCaldrePendingAction>();
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(CaldrePendingKind);
 
@@ -22,12 +23,29 @@ constexpr bool Unlisted(int32_t action) {
     return false;
 }
 
+// Her own movement actions; every other number of her range is still a stand-in.
+constexpr kit::OwnAction kMovement[] = {
+    {cldDash, KIT_CODE(CaldreDash)},
+    {cldLongLanding, kit::Data<kCaldreLongLanding>()},
+    {cldDarkDash, KIT_CODE(CaldreDarkDash)},
+    {cldCounterDash, KIT_CODE(CaldreCounterDash)},
+    {cldCounterBurst, kit::Data<kCaldreCounterBurst>()},
+    {cldBackDash, KIT_CODE(CaldreBackDash)},
+};
+
+constexpr kit::Routine OwnRoutine(int32_t action) {
+    for (const kit::OwnAction& a : kMovement) {
+        if (a.Action == action) return a.Handler;
+    }
+    return kPending;
+}
+
 // Every number of her range except the unlisted ones, ascending.
 constexpr std::array<kit::OwnAction, kCaldreOwnActions> OwnActionTable() {
     std::array<kit::OwnAction, kCaldreOwnActions> t{};
     size_t n = 0;
     for (int32_t a = cldFirstOwn; a <= cldLastOwn; ++a) {
-        if (!Unlisted(a)) t[n++] = {a, kPending};
+        if (!Unlisted(a)) t[n++] = {a, OwnRoutine(a)};
     }
     return t;
 }
@@ -92,28 +110,28 @@ constexpr kit::FighterDef kCaldre{
     .GaugeHook = KIT_CODE(CaldreGaugeHook),
     .Overrides =
         {
-            .Stand = kPending,
-            .Crouch = kPending,
-            .StandUp = kPending,
-            .CrouchDown = kPending,
-            .TurnStand = kPending,
-            .TurnCrouch = kPending,
-            .JumpUp = kPending,
-            .JumpForward = kPending,
-            .JumpBack = kPending,
-            .Land = kPending,
-            .LandLong = kPending,
-            .AirNeutral = kPending,
-            .AirForward = kPending,
-            .AirBack = kPending,
-            .AirAfterAttack = kPending,
-            .WakeUp = kPending,
-            .BackStep = kPending,
-            .WalkForward = kPending,
-            .WalkBack = kPending,
+            .Stand = KIT_CODE(CaldreStand),
+            .Crouch = KIT_CODE(CaldreCrouch),
+            .StandUp = KIT_CODE(CaldreStandUp),
+            .CrouchDown = KIT_CODE(CaldreCrouchDown),
+            .TurnStand = KIT_CODE(CaldreTurnStand),
+            .TurnCrouch = KIT_CODE(CaldreTurnCrouch),
+            .JumpUp = KIT_CODE(CaldreJumpUp),
+            .JumpForward = KIT_CODE(CaldreJumpForward),
+            .JumpBack = KIT_CODE(CaldreJumpBack),
+            .Land = kit::Data<kCaldreLand>(),
+            .LandLong = kit::Data<kCaldreLongLanding>(),
+            .AirNeutral = KIT_CODE(CaldreAirborne),
+            .AirForward = KIT_CODE(CaldreAirborne),
+            .AirBack = KIT_CODE(CaldreAirborne),
+            .AirAfterAttack = KIT_CODE(CaldreAirborne),
+            .WakeUp = kit::Data<kCaldreWakeUp>(),
+            .BackStep = KIT_CODE(CaldreBackDash),
+            .WalkForward = KIT_CODE(CaldreWalkForward),
+            .WalkBack = KIT_CODE(CaldreWalkBack),
             .RoundIntro = kPending,
-            .LandRecover = kPending,
-            .KnockdownRecover = kPending,
+            .LandRecover = KIT_CODE(CaldreRecoveryRoll),
+            .KnockdownRecover = KIT_CODE(CaldreRecoveryRoll),
         },
     .GroundReader = KIT_CODE(CaldreGroundReader),
     .CrouchReader = KIT_CODE(CaldreGroundReader),

@@ -11,6 +11,7 @@
 
 #include "fighters/caldre/caldre.h"
 #include "fighters/caldre/caldre_units.h"
+#include "fighters/caldre/landings.h"
 #include "fighters/caldre/pending.h"
 #include "fighters/kit/fighter_def.h"
 #include "fighters/roster.h"
@@ -68,15 +69,52 @@ TEST_F(CaldreSetup, FillsEitherSideWithHerValues) {
         EXPECT_EQ(r.GroundReader, CaldreGroundReader);
         EXPECT_EQ(r.CrouchReader, CaldreGroundReader);
         EXPECT_EQ(r.AirReader, CaldreAirReader);
-        // Until her moves are built, the overrides and every own number run the stand-in; a common action
-        // she does not override keeps the engine's handler.
-        for (int32_t a :
-             {1, 20, 30, 10, 31, 32, 40, 41, 42, 80, 81, 60, 50, 70, 71, 450, 700, 480, 490, 580, 590, 600}) {
-            EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kCaldrePendingAction>) << a;
+        // Her movement overrides the common table; the round-start pose, her attacks and every number
+        // without a move of its own run the stand-in; a common action she does not override keeps the
+        // engine's handler.
+        const struct {
+            int32_t Action;
+            TActionHandler Handler;
+        } movement[] = {
+            {actStand, CaldreStand},
+            {actCrouch, CaldreCrouch},
+            {actStandUp, CaldreStandUp},
+            {actCrouchDown, CaldreCrouchDown},
+            {actTurnStand, CaldreTurnStand},
+            {actTurnCrouch, CaldreTurnCrouch},
+            {actJumpUp, CaldreJumpUp},
+            {actJumpForward, CaldreJumpForward},
+            {actJumpBack, CaldreJumpBack},
+            {actLand, kit::DefHandler<kCaldreLand>},
+            {actLandLong, kit::DefHandler<kCaldreLongLanding>},
+            {actAirNeutral, CaldreAirborne},
+            {actAirForward, CaldreAirborne},
+            {actAirBack, CaldreAirborne},
+            {actAirAfterAttack, CaldreAirborne},
+            {actWakeUp, kit::DefHandler<kCaldreWakeUp>},
+            {actBackStep, CaldreBackDash},
+            {actWalkForward, CaldreWalkForward},
+            {actWalkBack, CaldreWalkBack},
+            {actRoundIntro, kit::DefHandler<kCaldrePendingAction>},
+            {actLandRecover, CaldreRecoveryRoll},
+            {actKnockdownRecover, CaldreRecoveryRoll},
+            {cldDash, CaldreDash},
+            {cldLongLanding, kit::DefHandler<kCaldreLongLanding>},
+            {cldDarkDash, CaldreDarkDash},
+            {cldCounterDash, CaldreCounterDash},
+            {cldCounterBurst, kit::DefHandler<kCaldreCounterBurst>},
+            {cldBackDash, CaldreBackDash},
+        };
+        std::set<int32_t> moves;
+        for (const auto& m : movement) {
+            EXPECT_EQ(r.ActionHandlers[m.Action], m.Handler) << m.Action;
+            moves.insert(m.Action);
         }
         EXPECT_NE(r.ActionHandlers[actGuardPoseStand], kit::DefHandler<kCaldrePendingAction>);
         for (int32_t a = actOwnBase; a <= actLastAction; ++a) {
-            EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kCaldrePendingAction>) << a;
+            if (moves.count(a) == 0) {
+                EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kCaldrePendingAction>) << a;
+            }
         }
         for (int32_t k = 0; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindHandlers[k], CaldrePendingKind) << k;
 
@@ -176,8 +214,8 @@ TEST_F(CaldreSetup, HerLimitsAdmitTwoSatellitesAndNoneOfTheUnlimitedKinds) {
 // Any number she can be put into stands her back up with the attack off; any kind frees its object in the
 // next frame.
 TEST_F(CaldreSetup, StandInsAreHarmless) {
-    for (int32_t a : {actStand, actJumpUp, actRoundIntro, cldStandLP, 1301, cldDash, cldCounterBurst,
-                      cldBackDash, cldQuakeThird, 2000, actLastAction}) {
+    for (int32_t a : {actRoundIntro, cldStandLP, 1301, cldSatellites, cldAirBarrage, cldQuakeThird, 2000,
+                      actLastAction}) {
         SCOPED_TRACE(a);
         Fresh();
         fighter_test::Enter(0, a);
