@@ -8,6 +8,7 @@
 #include "fighters/caldre/landings.h"
 #include "fighters/caldre/movement_parts.h"
 #include "fighters/kit/kit.h"
+#include "fighters/kit/motion.h"
 #include "framework/constants.h"
 #include "framework/record.h"
 
@@ -52,14 +53,14 @@ void CaldreDash(int32_t slot) {
     r.AttackLevel = 1;
     kit::WriteCancels(slot, N(Groups(5, 7)));
     const int32_t f = r.ActionFrame;
-    r.Cell = kDashCell + CaldreCycle(f, 3, kDashCells);
+    r.Cell = kDashCell + kit::CycleIndex(f, 3, kDashCells);
     if (f == 0) r.AttackOff = 1;
     if (f == 2) r.StepX = 1200;
     if (f == 3) r.ImpulseX = 500;
     if (f >= 5 && f <= 11) r.HurtOff = 1;
     if (f >= kFirstChainFrame) DashChains(slot);
     JumpCancel(slot);
-    AdvanceCaldreFrame(r);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame >= 15) r.NextAction = actStand;
 }
 
@@ -77,8 +78,8 @@ void CaldreDarkDash(int32_t slot) {
         r.AttackOff = 1;
     }
     if (f >= 5 && f <= 13) r.HurtOff = 1;
-    r.Cell = kDashCell + CaldreCycle(f, 4, kDashCells);
-    AdvanceCaldreFrame(r);
+    r.Cell = kDashCell + kit::CycleIndex(f, 4, kDashCells);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame >= 20) {
         r.TurnRequest = 1;
         r.NextAction = actStand;
@@ -103,8 +104,8 @@ void CaldreCounterDash(int32_t slot) {
         r.CounterOnStrike = cldCounterBurst;
         r.CounterOnAir = cldCounterBurst;
     }
-    r.Cell = kDashCell + CaldreCycle(f, 5, kDashCells);
-    AdvanceCaldreFrame(r);
+    r.Cell = kDashCell + kit::CycleIndex(f, 5, kDashCells);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame >= 25) {
         r.TurnRequest = 1;
         r.NextAction = actStand;

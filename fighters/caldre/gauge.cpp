@@ -5,6 +5,7 @@
 
 #include "fighters/caldre/caldre.h"
 #include "fighters/caldre/caldre_units.h"
+#include "fighters/kit/motion.h"
 #include "framework/record.h"
 
 namespace {
@@ -27,11 +28,7 @@ int32_t Remaining(const TFighterObject& o) {
 void CaldreGaugeHook(int32_t slot) {
     if (slot != 0 && slot != 1) return;
     TFighterRecord& r = FighterRecords[slot];
-    r.ExtraGaugeVisible = 0;
-    r.ExtraGaugeValue = 0;
-    r.ExtraGaugeMax = kSatelliteLife;
-    r.ExtraGaugeColour = kGaugeColour;
-    r.ExtraGaugeStyle = kBarStyle;
+    kit::ResetExtraGauge(r, kSatelliteLife, kGaugeColour, kBarStyle);
     int32_t i = 0;
     for (int32_t glyph : kLabel) r.ExtraGaugeLabel[i++] = glyph;
     for (const TFighterObject& o : r.Objects) {

@@ -9,6 +9,7 @@
 #include "fighters/caldre/caldre_units.h"
 #include "fighters/caldre/movement_parts.h"
 #include "fighters/kit/kit.h"
+#include "fighters/kit/motion.h"
 #include "framework/constants.h"
 #include "framework/input_history.h"
 #include "framework/record.h"
@@ -22,7 +23,6 @@ using kit::Groups;
 using kit::N;
 using kit::Pad;
 
-constexpr kit::GroupMask kAllButMove = Groups(1, 7);
 constexpr kit::Cancels kTakeOffCancels = N(Groups(4, 7));
 constexpr kit::Cancels kAirCancels = N(Groups(1, 7));
 constexpr kit::Cancels kHopCancels = N(Groups(4, 7));
@@ -50,11 +50,11 @@ void CaldreStand(int32_t slot) {
     if (!IsCaldreSlot(slot)) return;
     TFighterRecord& r = FighterRecords[slot];
     r.Posture = psStand;
-    r.Cell = CaldreCycle(r.ActionFrame, kStandCellFrames, kStandCells);
-    if (CaldreFacesAway(slot)) r.NextAction = actTurnStand;
+    r.Cell = kit::CycleIndex(r.ActionFrame, kStandCellFrames, kStandCells);
+    if (kit::FacesWrongWay(slot)) r.NextAction = actTurnStand;
     r.AttackOff = 1;
-    CaldreNoneBytes(r, kit::kAllGroups);
-    AdvanceCaldreFrame(r);
+    kit::OpenOnNone(r, kit::kAllGroups);
+    kit::AdvanceFrame(r);
 }
 
 void CaldreCrouchDown(int32_t slot) {
@@ -64,9 +64,9 @@ void CaldreCrouchDown(int32_t slot) {
     const int32_t f = r.ActionFrame;
     if (f >= 0 && f <= 15) r.Cell = 100 + f / 4;
     r.AttackOff = 1;
-    CaldreNoneBytes(r, kit::kAllGroups);
+    kit::OpenOnNone(r, kit::kAllGroups);
     if (f < 64 && !kit::Held(slot, Pad::Down)) r.NextAction = actStand;
-    AdvanceCaldreFrame(r);
+    kit::AdvanceFrame(r);
     // Last, so the crouch wins over the stand on the final frame.
     if (r.ActionFrame > 15) r.NextAction = actCrouch;
 }
@@ -76,8 +76,8 @@ void CaldreCrouch(int32_t slot) {
     TFighterRecord& r = FighterRecords[slot];
     r.Posture = psCrouch;
     r.Cell = 104;
-    CaldreNoneBytes(r, kit::kAllGroups);
-    if (CaldreFacesAway(slot)) r.NextAction = actTurnCrouch;
+    kit::OpenOnNone(r, kit::kAllGroups);
+    if (kit::FacesWrongWay(slot)) r.NextAction = actTurnCrouch;
     if (!kit::Held(slot, Pad::Down)) r.NextAction = actStandUp;
     r.AttackOff = 1;
 }
@@ -89,10 +89,10 @@ void CaldreStandUp(int32_t slot) {
     const int32_t f = r.ActionFrame;
     if (f >= 0 && f <= 2) r.Cell = 105;
     if (f >= 3 && f <= 5) r.Cell = 106;
-    CaldreNoneBytes(r, kit::kAllGroups);
+    kit::OpenOnNone(r, kit::kAllGroups);
     r.AttackOff = 1;
     if (f == 0) r.TurnRequest = 1;
-    AdvanceCaldreFrame(r);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame >= 6) r.Action = actStand;
 }
 
@@ -105,8 +105,8 @@ void Turn(int32_t slot, uint8_t posture, int32_t firstCell, int32_t next) {
     r.Cell = r.ActionFrame <= 5 ? firstCell : firstCell + 1;
     if (r.ActionFrame == 6) r.TurnRequest = 1;
     r.AttackOff = 1;
-    CaldreNoneBytes(r, kAllButMove);
-    AdvanceCaldreFrame(r);
+    kit::OpenOnNone(r, kit::kAllButMove);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame >= 13) r.NextAction = next;
 }
 
@@ -139,14 +139,14 @@ void Walk(int32_t slot, const TWalkValues& w) {
     kit::WriteCancels(slot, kWalkCancels);
     r.TurnRequest = 1;
     if (!kit::Held(slot, w.Held)) r.Action = actStand;
-    r.Cell = w.FirstCell + CaldreCycle(r.ActionFrame, kWalkCellFrames, w.Cells);
+    r.Cell = w.FirstCell + kit::CycleIndex(r.ActionFrame, kWalkCellFrames, w.Cells);
     r.StepX = w.Step;
     r.AttackOff = 1;
-    if (CaldreFacesAway(slot)) {
+    if (kit::FacesWrongWay(slot)) {
         r.StepX = -w.Step;
         r.Action = w.Reverse;
     }
-    AdvanceCaldreFrame(r);
+    kit::AdvanceFrame(r);
 }
 
 }  // namespace
@@ -197,16 +197,16 @@ void TakeOff(int32_t slot, const TJumpValues& j) {
         int32_t speed = j.Speed;
         // Down tapped, then up held: the super jump.
         if (MatchInputHistory(slot, kSuperJumpWindow, {inpDownPress, inpUp})) {
-            speed = CaldreScaled(speed, kSuperJumpFactor);
+            speed = kit::Scaled(speed, kSuperJumpFactor);
             r.JumpKind = 2;
         }
         r.Posture = psAirLocked;
-        r.VelocityX = CaldreScaled(r.VelocityX, kKeptGroundSpeed);
+        r.VelocityX = kit::Scaled(r.VelocityX, kKeptGroundSpeed);
         r.VelocityY = speed;
         if (j.ThrowProtection != 0) r.ThrowProtection = j.ThrowProtection;
     }
     r.AttackOff = 1;
-    AdvanceCaldreFrame(r);
+    kit::AdvanceFrame(r);
 }
 
 }  // namespace
@@ -239,10 +239,10 @@ void CaldreAirborne(int32_t slot) {
     if (kit::Held(slot, Pad::Back)) r.ImpulseX = -kAirSteer;
     if (kit::Held(slot, Pad::Forward)) r.ImpulseX = kAirSteer;
     // Up held while falling: a glide at 40 % of the fall, every frame.
-    if (kit::Held(slot, Pad::Up) && r.VelocityY < 0) r.VelocityY = CaldreScaled(r.VelocityY, kGlideFactor);
+    if (kit::Held(slot, Pad::Up) && r.VelocityY < 0) r.VelocityY = kit::Scaled(r.VelocityY, kGlideFactor);
     r.AttackOff = 1;
     r.LandingAction = actLand;
-    AdvanceCaldreFrame(r);
+    kit::AdvanceFrame(r);
 }
 
 // A hop backward out of a knockdown, with no jump sound.
@@ -261,7 +261,7 @@ void CaldreRecoveryRoll(int32_t slot) {
         CaldreFlash(r, 1024, 1024, 1024, 12);
         r.Cell = 74;
         ClearInputHistories(slot);
-        r.ComboScaling = static_cast<int32_t>(static_cast<uint32_t>(r.ComboScaling) + kRollComboScaling);
+        r.ComboScaling = kit::WrapAdd(r.ComboScaling, kRollComboScaling);
     }
     if (f == 1) {
         r.Cell = 69;
@@ -269,7 +269,7 @@ void CaldreRecoveryRoll(int32_t slot) {
         r.VelocityY = 320;
         r.ImpulseX = -180;
     }
-    AdvanceCaldreFrame(r);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame >= 12) {
         r.ActionFrame = 0;
         r.Action = actAirBack;
@@ -295,7 +295,7 @@ void CaldreBackDash(int32_t slot) {
     if (f >= 2) r.HurtOff = 1;
     if (f >= 3 && f <= 5) r.Cell = 21;
     if (f >= 6) r.Cell = 22;
-    AdvanceCaldreFrame(r);
+    kit::AdvanceFrame(r);
     if (r.ActionFrame >= 9) {
         r.ActionFrame = 0;
         r.Action = actStand;

@@ -1,8 +1,7 @@
-// Stand-ins for the moves, kinds and controller routines still to come (see pending.h). Entering one is
+// Stand-ins for the moves and kinds still to come (see pending.h). Entering one is
 // harmless: the action stands her back up on the next frame, the kind frees its object at once.
 #include "fighters/caldre/pending.h"
 
-#include "fighters/caldre/caldre_units.h"
 #include "framework/constants.h"
 #include "framework/object_slots.h"
 

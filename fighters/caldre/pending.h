@@ -1,5 +1,5 @@
 #pragma once
-// Stand-ins at every number her movement, attacks, round-start pose and object kinds will fill: the
+// Stand-ins at every number her attacks, round-start pose and object kinds will fill: the
 // action closes every cancel group, keeps the attack off and asks for the stand; the kind frees its object.
 #include <cstdint>
 
