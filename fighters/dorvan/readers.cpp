@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kGuardPoseReach = 12000;
 constexpr int32_t kNearLKReach = 3300;
 constexpr int32_t kNearHKReach = 2800;
 
@@ -26,7 +25,6 @@ struct TReaderView {
     TFighterRecord& Own;
 
     void Go(int32_t a) const { kit::Go(Slot, a); }
-    void Keep(int32_t a) const { kit::GoKeepFrame(Slot, a); }
     bool Pressed(int32_t code) const { return kit::Within(Slot, code, 2); }
     bool Motion(int32_t window, std::initializer_list<int32_t> codes) const {
         return MatchInputHistory(Slot, window, codes);
@@ -36,9 +34,6 @@ struct TReaderView {
     bool Back() const { return Own.HoldBack > 0; }
     bool Forward() const { return Own.HoldForward > 0; }
     bool ActionIsNot(int32_t a) const { return Own.Action != a; }
-    // Guard poses never replace a guard reaction.
-    bool OutsideGuardStun() const { return Own.Action < 90 || Own.Action > 170; }
-    bool GuardPoseAllowed() const { return kit::OpponentAttacks(Slot) && OutsideGuardStun(); }
     // The air shots wait while one of his shots is still out (or all 32 small ones are).
     bool ShotsFree() const {
         for (int32_t kind : {1, 3, 5, 7, 9, 11}) {
@@ -47,24 +42,6 @@ struct TReaderView {
         return true;
     }
 };
-
-void GroundMove(const TReaderView& v) {
-    TFighterRecord& r = v.Own;
-    if (v.Back() && r.Posture != psCrouch) v.Keep(actWalkBack);
-    if (v.Forward() && r.Posture != psCrouch) v.Keep(actWalkForward);
-    if (FighterDistance < kGuardPoseReach && v.Back() && v.GuardPoseAllowed()) {
-        v.Keep(actGuardPoseStand);
-        r.GuardState = gsStand;
-    }
-    if (FighterDistance < kGuardPoseReach && v.Down() && v.Back() && v.GuardPoseAllowed()) {
-        v.Keep(actGuardPoseCrouch);
-        r.GuardState = gsCrouch;
-    }
-    if (v.Down() && r.Action != actCrouchDown && r.Action != actCrouch && r.Action != actGuardPoseCrouch &&
-        r.Action != actTurnCrouch) {
-        v.Go(actCrouchDown);
-    }
-}
 
 void GroundNormals(const TReaderView& v) {
     const bool nearOrBack = v.Back();
@@ -146,13 +123,6 @@ void GroundMaxSuper(const TReaderView& v) {
     }
 }
 
-void AirMove(const TReaderView& v) {
-    if (v.Back() && v.GuardPoseAllowed()) {
-        v.Keep(actGuardPoseAir);
-        v.Own.GuardState = gsStand;
-    }
-}
-
 void AirNormals(const TReaderView& v) {
     if (v.Pressed(inpLP)) v.Go(dvnAirLP);
     if (v.Pressed(inpLK)) v.Go(dvnAirLK);
@@ -197,7 +167,7 @@ void AirSuper(const TReaderView& v) {
 void DorvanGroundReader(int32_t slot) {
     if (slot != 0 && slot != 1) return;
     const TReaderView v{slot, FighterRecords[slot]};
-    if (kit::GroupOpen(slot, cgMove)) GroundMove(v);
+    if (kit::GroupOpen(slot, cgMove)) kit::ReadGroundMoves(slot);
     if (kit::GroupOpen(slot, cgNormal)) GroundNormals(v);
     if (kit::GroupOpen(slot, cgCommand)) GroundCommands(v);
     if (kit::GroupOpen(slot, cgJumpDash)) GroundJumps(v);
@@ -210,7 +180,7 @@ void DorvanGroundReader(int32_t slot) {
 void DorvanAirReader(int32_t slot) {
     if (slot != 0 && slot != 1) return;
     const TReaderView v{slot, FighterRecords[slot]};
-    if (kit::GroupOpen(slot, cgMove)) AirMove(v);
+    if (kit::GroupOpen(slot, cgMove)) kit::ReadAirGuard(slot);
     if (kit::GroupOpen(slot, cgNormal)) AirNormals(v);
     if (kit::GroupOpen(slot, cgSpecial)) AirSpecials(v);
     if (kit::GroupOpen(slot, cgEx) && kit::GaugeAbove(slot, kit::kExGauge)) AirEx(v);

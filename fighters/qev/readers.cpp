@@ -159,15 +159,6 @@ void GroundMaxSuper(int32_t slot) {
     }
 }
 
-void AirMove(int32_t slot) {
-    TFighterRecord& r = FighterRecords[slot];
-    if (kit::Held(slot, Pad::Back) && kit::OpponentAttacks(slot) &&
-        (r.Action < actGuardStandLight || r.Action > actGuardAirHeavy)) {
-        kit::GoKeepFrame(slot, actGuardPoseAir);
-        r.GuardState = gsStand;
-    }
-}
-
 void AirNormals(int32_t slot) {
     if (Pressed(slot, inpLP)) kit::Go(slot, qevAirLP);
     if (Pressed(slot, inpLK)) kit::Go(slot, qevAirLK);
@@ -236,7 +227,7 @@ void QevGroundReader(int32_t slot) {
 
 void QevAirReader(int32_t slot) {
     if (!IsQevSlot(slot)) return;
-    if (Open(slot, cgMove)) AirMove(slot);
+    if (Open(slot, cgMove)) kit::ReadAirGuard(slot);
     if (Open(slot, cgNormal)) AirNormals(slot);
     if (Open(slot, cgCommand) && ThrowInput(slot)) kit::Go(slot, qevAirThrow);
     if (Open(slot, cgJumpDash) && FighterRecords[slot].WorkVars[0] == 0) AirJumps(slot);

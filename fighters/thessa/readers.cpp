@@ -2,6 +2,7 @@
 // the last condition that holds in a frame decides; a group is read only while its cancel group is open.
 #include <cstdlib>
 
+#include "fighters/kit/move_group.h"
 #include "fighters/thessa/thessa.h"
 #include "fighters/thessa/thessa_units.h"
 #include "framework/attack.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kGuardPoseReach = 12000;
 constexpr int32_t kCloseHeavyReach = 5600;
 constexpr int32_t kLungeMinimum = 4800;
 constexpr int32_t kExGauge = 7999;
@@ -34,20 +34,13 @@ struct TReaderView {
         Own.Action = a;
         Own.ActionFrame = 0;
     }
-    // Action := a, the frame counter runs on.
-    void Keep(int32_t a) const { Own.Action = a; }
     bool Pressed(int32_t code, int32_t window = 2) const { return MatchInputHistory(Slot, window, {code}); }
     bool Up() const { return Own.HoldUp > 0; }
     bool Down() const { return Own.HoldDown > 0; }
     bool Back() const { return Own.HoldBack > 0; }
     bool Forward() const { return Own.HoldForward > 0; }
-    bool OppAttacks() const { return Opp.AttackOff == 0; }
     bool OppToTheRight() const { return Opp.X > Own.X; }
     int64_t AbsDx() const { return std::llabs(static_cast<int64_t>(Own.X) - Opp.X); }
-    // Guard poses never replace a guard reaction.
-    bool OutsideGuardReactions() const {
-        return Own.Action < actGuardStandLight || Own.Action > actGuardAirHeavy;
-    }
     bool ActionIsNot(int32_t a) const { return Own.Action != a; }
     bool BelowLimit(int32_t kind) const { return ObjectKindBelowLimit(Slot, kind); }
     bool Motion(int32_t window, std::initializer_list<int32_t> codes) const {
@@ -60,26 +53,6 @@ struct TReaderView {
 
 TReaderView ViewOf(int32_t slot) {
     return TReaderView{slot, FighterRecords[slot], FighterRecords[OpponentSlot(slot)]};
-}
-
-void GroundMove(const TReaderView& v) {
-    TFighterRecord& r = v.Own;
-    if (v.Back() && r.Posture != psCrouch) v.Keep(actWalkBack);
-    if (v.Forward() && r.Posture != psCrouch) v.Keep(actWalkForward);
-    if (FighterDistance < kGuardPoseReach) {
-        if (v.Back() && v.OppAttacks() && v.OutsideGuardReactions()) {
-            v.Keep(actGuardPoseStand);
-            r.GuardState = gsStand;
-        }
-        if (v.Down() && v.Back() && v.OppAttacks() && v.OutsideGuardReactions()) {
-            v.Keep(actGuardPoseCrouch);
-            r.GuardState = gsCrouch;
-        }
-    }
-    if (v.Down() && r.Action != actCrouchDown && r.Action != actCrouch && r.Action != actGuardPoseCrouch &&
-        r.Action != actTurnCrouch) {
-        v.Go(actCrouchDown);
-    }
 }
 
 void GroundNormals(const TReaderView& v) {
@@ -175,13 +148,6 @@ void GroundMaxSuper(const TReaderView& v) {
     }
 }
 
-void AirMove(const TReaderView& v) {
-    if (v.Back() && v.OppAttacks() && v.OutsideGuardReactions()) {
-        v.Keep(actGuardPoseAir);
-        v.Own.GuardState = gsStand;
-    }
-}
-
 void AirNormals(const TReaderView& v) {
     if (v.Pressed(inpLP)) v.Go(thsAirLP);
     if (v.Pressed(inpLK)) v.Go(thsAirLK);
@@ -217,7 +183,7 @@ void ThessaGroundReader(int32_t slot) {
     if (slot != 0 && slot != 1) return;
     const TReaderView v = ViewOf(slot);
     const int32_t gauge = v.Own.PowerGauge;
-    if (v.Open(cgMove)) GroundMove(v);
+    if (v.Open(cgMove)) kit::ReadGroundMoves(v.Slot);
     if (v.Open(cgNormal)) GroundNormals(v);
     if (v.Open(cgCommand)) GroundCommands(v);
     if (v.Open(cgJumpDash)) GroundJumps(v);
@@ -231,7 +197,7 @@ void ThessaAirReader(int32_t slot) {
     if (slot != 0 && slot != 1) return;
     const TReaderView v = ViewOf(slot);
     const int32_t gauge = v.Own.PowerGauge;
-    if (v.Open(cgMove)) AirMove(v);
+    if (v.Open(cgMove)) kit::ReadAirGuard(v.Slot);
     if (v.Open(cgNormal)) AirNormals(v);
     if (v.Open(cgSpecial)) AirSpecials(v);
     if (v.Open(cgEx) && gauge > kExGauge) AirEx(v);

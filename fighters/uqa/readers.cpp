@@ -16,7 +16,6 @@ namespace {
 
 using kit::Pad;
 
-constexpr int32_t kGuardPoseReach = 12000;
 constexpr int32_t kAirTopSuperGauge = 31999;
 
 constexpr int32_t inpDownBack = inpDown | inpBack;
@@ -46,33 +45,8 @@ struct TReaderView {
         }
         return true;
     }
-    // Guard poses never replace a guard reaction.
-    bool GuardPoseAllowed() const {
-        return kit::OpponentAttacks(Slot) &&
-               (Own.Action < actGuardStandLight || Own.Action > actGuardAirHeavy);
-    }
     void Go(int32_t a) const { kit::Go(Slot, a); }
-    void Keep(int32_t a) const { kit::GoKeepFrame(Slot, a); }
-    void Guard(int32_t a, uint8_t state) const {
-        Keep(a);
-        Own.GuardState = state;
-    }
 };
-
-void GroundMove(const TReaderView& v) {
-    const TFighterRecord& r = v.Own;
-    if (v.Back() && r.Posture != psCrouch) v.Keep(actWalkBack);
-    if (v.Forward() && r.Posture != psCrouch) v.Keep(actWalkForward);
-    if (FighterDistance < kGuardPoseReach && v.Back() && v.GuardPoseAllowed())
-        v.Guard(actGuardPoseStand, gsStand);
-    if (FighterDistance < kGuardPoseReach && v.Down() && v.Back() && v.GuardPoseAllowed()) {
-        v.Guard(actGuardPoseCrouch, gsCrouch);
-    }
-    if (v.Down() && !v.In(actCrouchDown) && !v.In(actCrouch) && !v.In(actGuardPoseCrouch) &&
-        !v.In(actTurnCrouch)) {
-        v.Go(actCrouchDown);
-    }
-}
 
 void GroundNormals(const TReaderView& v) {
     const bool heavyPunch = v.Own.PressHP != 0;
@@ -166,10 +140,6 @@ void GroundMaxSuper(const TReaderView& v) {
     if (v.Motion(20, {inpDown, inpDownPress}) && v.Holds(Pad::LP, Pad::LK)) v.Go(uqaGroundTopShot);
 }
 
-void AirMove(const TReaderView& v) {
-    if (v.Back() && v.GuardPoseAllowed()) v.Guard(actGuardPoseAir, gsStand);
-}
-
 void AirNormals(const TReaderView& v) {
     if (v.Pressed(inpLP)) v.Go(uqaAirLP);
     if (v.Pressed(inpLK)) v.Go(uqaAirLK);
@@ -231,7 +201,7 @@ void AirMaxSuper(const TReaderView& v) {
 void UqaGroundReader(int32_t slot) {
     if (slot != 0 && slot != 1) return;
     const TReaderView v{slot, FighterRecords[slot]};
-    if (kit::GroupOpen(slot, cgMove)) GroundMove(v);
+    if (kit::GroupOpen(slot, cgMove)) kit::ReadGroundMoves(slot);
     if (kit::GroupOpen(slot, cgNormal)) GroundNormals(v);
     if (kit::GroupOpen(slot, cgCommand)) GroundCommands(v);
     if (kit::GroupOpen(slot, cgJumpDash)) GroundJumpsAndDashes(v);
@@ -245,7 +215,7 @@ void UqaGroundReader(int32_t slot) {
 void UqaAirReader(int32_t slot) {
     if (slot != 0 && slot != 1) return;
     const TReaderView v{slot, FighterRecords[slot]};
-    if (kit::GroupOpen(slot, cgMove)) AirMove(v);
+    if (kit::GroupOpen(slot, cgMove)) kit::ReadAirGuard(slot);
     if (kit::GroupOpen(slot, cgNormal)) AirNormals(v);
     if (kit::GroupOpen(slot, cgCommand)) AirCommands(v);
     if (kit::GroupOpen(slot, cgJumpDash)) AirJumpsAndDashes(v);
