@@ -5,6 +5,7 @@
 
 #include "fighters/caldre/caldre.h"
 #include "fighters/caldre/caldre_units.h"
+#include "fighters/kit/cpu_moves.h"
 #include "fighters/kit/kit.h"
 #include "framework/cpu_helpers.h"
 #include "framework/input_history.h"
@@ -44,30 +45,12 @@ void FirstDraw(int32_t slot, TFighterRecord& own, int32_t r) {
 void SecondDraw(int32_t slot, TFighterRecord& own, const TFighterRecord& opp, int32_t d, int32_t r) {
     if (In(r, 0, 1) || In(r, 30, 31)) kit::Inject(slot, {inpDownPress, inpNeutral, inpDown, inpLP});
     if (In(r, 10, 11)) kit::Inject(slot, {inpDown, inpBackOnly, inpHK});
-    if (In(r, 20, 21)) {
-        // The throw: LP pressed while LK is held, on a wiped pad.
-        ClearInputHistories(slot);
-        own.PressLP = 1;
-        own.PressLK = 1;
-        kit::Inject(slot, {inpLP});
-        own.HoldLK = 2;
-    }
+    if (In(r, 20, 21)) kit::CpuThrowInput(slot);
     Buttons(slot, own, r);
     if (In(r, 100, 115) && d < kSeizeReach && opp.ThrowProtection < 3) {
         kit::Inject(slot, {inpDownPress, inpForwardOnly, inpDown, inpBack, inpLP});
     }
     if (In(r, 120, 121)) kit::Inject(slot, {inpForwardPress, inpBack, inpDown, inpForwardOnly, inpHP});
-}
-
-// The third draw takes back some of the presses.
-void Release(int32_t slot, TFighterRecord& own, int32_t r) {
-    if (In(r, 0, 1)) ClearInputHistories(slot);
-    if (In(r, 20, 29)) own.PressLP = 0;
-    if (In(r, 30, 39)) own.PressLK = 0;
-    if (In(r, 40, 59)) own.PressHP = 0;
-    if (In(r, 60, 79)) own.PressHK = 0;
-    if (In(r, 80, 89)) own.PressUp = 0;
-    if (In(r, 90, 99)) own.PressBack = 0;
 }
 
 }  // namespace
@@ -83,18 +66,14 @@ void CaldreCpuThink(int32_t slot) {
     // A double tap toward an opponent far off and idle for a while.
     if (static_cast<int64_t>(d) - own.CpuRange > own.CpuDashMargin && opp.ActionFrame > kDashWaitFrames &&
         opp.AttackOff != 0) {
-        if (kit::OpponentToRight(slot)) {
-            kit::ShortInject(slot, {inpRightPress, inpNeutral, inpRightPress});
-        } else {
-            kit::ShortInject(slot, {inpLeftPress, inpNeutral, inpLeftPress});
-        }
+        kit::CpuTapToward(slot);
     }
     CpuRandomButtons(slot);
     if (kit::Draw(100) <= kQuietDraw) return;
     if (kit::Draw(100) < 31) own.HoldDown = kHoldFrames;
     FirstDraw(slot, own, kit::Draw(150));
     SecondDraw(slot, own, opp, d, kit::Draw(160));
-    Release(slot, own, kit::Draw(350));
+    kit::CpuRelease(slot, kit::Draw(350), 1);
     if (kit::Draw(6) == 0 && (opp.Action == kLyingDownAction || opp.Action == kLyingUntouchableAction)) {
         ClearInputHistories(slot);
     }

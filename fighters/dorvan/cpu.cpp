@@ -7,6 +7,7 @@
 
 #include "fighters/dorvan/dorvan.h"
 #include "fighters/dorvan/dorvan_units.h"
+#include "fighters/kit/cpu_moves.h"
 #include "fighters/kit/kit.h"
 #include "fighters/kit/motion.h"
 #include "framework/constants.h"
@@ -47,11 +48,7 @@ void DashIn(const TCpuView& v) {
     if (v.D < 12000) {
         v.Inject({inpDownOnly, inpDownForward, inpForward, inpLK});
     } else if (v.D <= 32000) {
-        if (kit::OpponentToRight(v.Slot)) {
-            kit::ShortInject(v.Slot, {inpRightPress, inpNeutral, inpRightPress});
-        } else {
-            kit::ShortInject(v.Slot, {inpLeftPress, inpNeutral, inpLeftPress});
-        }
+        kit::CpuTapToward(v.Slot);
     }
 }
 

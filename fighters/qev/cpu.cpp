@@ -3,6 +3,7 @@
 // per call, or eight when the fourth is above 28.
 #include <cstdint>
 
+#include "fighters/kit/cpu_moves.h"
 #include "fighters/kit/kit.h"
 #include "fighters/kit/motion.h"
 #include "fighters/qev/qev.h"
@@ -41,14 +42,7 @@ void FirstBand(int32_t slot, TFighterRecord& r, int32_t v) {
 void SecondBand(int32_t slot, TFighterRecord& r, int32_t v) {
     if (In(v, 0, 1)) kit::Inject(slot, {inpDownPress, inpNeutral, inpDown, inpLP});
     if (In(v, 10, 11)) kit::Inject(slot, {inpDown, inpBackOnly, inpHK});
-    if (In(v, 20, 21) || In(v, 120, 141)) {
-        // A throw attempt: LP pressed while LK is held.
-        ClearInputHistories(slot);
-        r.PressLP = 1;
-        r.PressLK = 1;
-        kit::Inject(slot, {inpLP});
-        r.HoldLK = 2;
-    }
+    if (In(v, 20, 21) || In(v, 120, 141)) kit::CpuThrowInput(slot);
     if (In(v, 30, 31)) kit::Inject(slot, {inpDownPress, inpNeutral, inpDown, inpHP});
     if (In(v, 40, 49)) kit::Inject(slot, {inpLP});
     if (In(v, 50, 59)) kit::Inject(slot, {inpLK});

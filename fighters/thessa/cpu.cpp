@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "fighters/kit/cpu_moves.h"
 #include "fighters/kit/motion.h"
 #include "fighters/thessa/thessa.h"
 #include "fighters/thessa/thessa_units.h"
@@ -52,14 +53,7 @@ void SecondDraw(const TCpuView& v, int32_t r) {
     TFighterRecord& own = v.Own;
     if (In(r, 0, 1)) v.Inject({inpDownPress, inpNeutral, inpDown, inpLP});
     if (In(r, 10, 11)) v.Inject({inpDown, inpDownBack, inpBackOnly, inpHK});
-    if (In(r, 20, 22)) {
-        // A throw: LP and LK together.
-        ClearInputHistories(v.Slot);
-        own.PressLP = 1;
-        own.PressLK = 1;
-        v.Inject({inpLP});
-        own.HoldLK = 2;
-    }
+    if (In(r, 20, 22)) kit::CpuThrowInput(v.Slot);
     if (In(r, 30, 31)) v.Inject({inpDownPress, inpNeutral, inpDown, inpLP});
     if (In(r, 40, 49)) v.Inject({inpLP});
     if (In(r, 50, 59)) v.Inject({inpLK});
@@ -75,27 +69,12 @@ void SecondDraw(const TCpuView& v, int32_t r) {
     if (In(r, 110, 113) && v.D < 3200) v.Inject({inpDown, inpBackPress, inpHK});
 }
 
-void ThirdDraw(const TCpuView& v, int32_t r) {
-    TFighterRecord& own = v.Own;
-    if (In(r, 0, 2)) ClearInputHistories(v.Slot);
-    if (In(r, 20, 29)) own.PressLP = 0;
-    if (In(r, 30, 39)) own.PressLK = 0;
-    if (In(r, 40, 59)) own.PressHP = 0;
-    if (In(r, 60, 79)) own.PressHK = 0;
-    if (In(r, 80, 89)) own.PressUp = 0;
-    if (In(r, 90, 99)) own.PressBack = 0;
-}
-
 // Steps 7 to 11: closing in and jumping at the opponent.
 void Approach(const TCpuView& v) {
     TFighterRecord& own = v.Own;
     const TFighterRecord& opp = v.Opp;
     if (v.D - own.CpuRange > 3 * static_cast<int64_t>(own.CpuDashMargin) && opp.AttackOff != 0) {
-        if (v.OppToTheRight()) {
-            v.ShortInject({inpRightPress, inpNeutral, inpRightPress});
-        } else {
-            v.ShortInject({inpLeftPress, inpNeutral, inpLeftPress});
-        }
+        kit::CpuTapToward(v.Slot);
     }
     if (v.D > 14000) own.HoldForward = kHoldFrames;
     if (v.D < 12000) own.HoldBack = kHoldFrames;
@@ -181,7 +160,7 @@ void ThessaCpuThink(int32_t slot) {
     ClearPadState(slot);
     FirstDraw(v, RandInt(150));
     SecondDraw(v, RandInt(150));
-    ThirdDraw(v, RandInt(300));
+    kit::CpuRelease(slot, RandInt(300), 2);
     if (RandInt(6) == 0 && v.OppLying()) ClearInputHistories(slot);
     Approach(v);
     AnswerByEdge(v);

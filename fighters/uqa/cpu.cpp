@@ -3,6 +3,7 @@
 // steps it reaches: a quiet call (the first draw 23 or less) ends after three draws.
 #include <cstdint>
 
+#include "fighters/kit/cpu_moves.h"
 #include "fighters/kit/kit.h"
 #include "fighters/uqa/uqa.h"
 #include "fighters/uqa/uqa_units.h"
@@ -60,14 +61,7 @@ void SecondDraw(const TCpuView& v, int32_t r) {
     TFighterRecord& own = v.Own;
     if (In(r, 0, 9) || In(r, 30, 31)) kit::Inject(v.Slot, {inpDownPress, inpNeutral, inpDown, inpLP});
     if (In(r, 10, 11)) kit::Inject(v.Slot, {inpDown, inpBackOnly, inpHK});
-    if (In(r, 20, 21)) {
-        // A throw: LP and LK together.
-        ClearInputHistories(v.Slot);
-        own.PressLP = 1;
-        own.PressLK = 1;
-        kit::Inject(v.Slot, {inpLP});
-        own.HoldLK = 2;
-    }
+    if (In(r, 20, 21)) kit::CpuThrowInput(v.Slot);
     if (In(r, 40, 49)) {
         kit::Inject(v.Slot, {inpLP, inpLP, inpLP, inpLP, inpLP, inpLP, inpLP, inpLP, inpLP, inpLP, inpLP,
                              inpLP, inpLP, inpHP, inpHP, inpHP, inpHP});
@@ -84,17 +78,6 @@ void SecondDraw(const TCpuView& v, int32_t r) {
         v.HalfCircleHP();
         own.HoldUp = 0;
     }
-}
-
-void Release(const TCpuView& v, int32_t r) {
-    TFighterRecord& own = v.Own;
-    if (In(r, 0, 1)) ClearInputHistories(v.Slot);
-    if (In(r, 20, 29)) own.PressLP = 0;
-    if (In(r, 30, 39)) own.PressLK = 0;
-    if (In(r, 40, 59)) own.PressHP = 0;
-    if (In(r, 60, 79)) own.PressHK = 0;
-    if (In(r, 80, 89)) own.PressUp = 0;
-    if (In(r, 90, 99)) own.PressBack = 0;
 }
 
 // Jumping over the crouching heavy kick 1294 while it has not reached her yet.
@@ -124,19 +107,14 @@ void UqaCpuThink(int32_t slot) {
     ClearPadState(slot);
     if (v.D > own.CpuRange) own.HoldForward = kHoldFrames;
     if (v.D - own.CpuRange > own.CpuDashMargin && opp.AttackOff != 0) {
-        // A double tap toward the opponent.
-        if (kit::OpponentToRight(slot)) {
-            kit::ShortInject(slot, {inpRightPress, inpNeutral, inpRightPress});
-        } else {
-            kit::ShortInject(slot, {inpLeftPress, inpNeutral, inpLeftPress});
-        }
+        kit::CpuTapToward(slot);
     }
     CpuRandomButtons(slot);
     if (kit::Draw(100) <= kQuietDraw) return;
     if (kit::Draw(100) < 21) own.HoldDown = kHoldFrames;
     FirstDraw(v, kit::Draw(150));
     SecondDraw(v, kit::Draw(150));
-    Release(v, kit::Draw(300));
+    kit::CpuRelease(slot, kit::Draw(300), 1);
     if (kit::Draw(60) < 17 && v.D < 3200 && opp.Action == actCrouch && opp.PrevPosture < psAir) {
         // The half circle against a crouching opponent, on an empty pad.
         ClearInputHistories(slot);

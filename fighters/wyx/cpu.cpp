@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "fighters/kit/cpu_moves.h"
 #include "fighters/kit/kit.h"
 #include "fighters/kit/motion.h"
 #include "fighters/wyx/wyx.h"
@@ -89,28 +90,6 @@ void Play(int32_t slot, std::span<const TCpuRow> rows, int32_t r, int32_t d) {
     }
 }
 
-// LP and LK together on a wiped pad: the throw.
-void ThrowInput(int32_t slot) {
-    TFighterRecord& own = FighterRecords[slot];
-    ClearInputHistories(slot);
-    own.PressLP = 1;
-    own.PressLK = 1;
-    kit::Inject(slot, {inpLP});
-    own.HoldLK = 2;
-}
-
-// The third draw takes back some of the presses.
-void TakeBack(int32_t slot, int32_t r) {
-    TFighterRecord& own = FighterRecords[slot];
-    if (In(r, 0, 2)) ClearInputHistories(slot);
-    if (In(r, 20, 29)) own.PressLP = 0;
-    if (In(r, 30, 39)) own.PressLK = 0;
-    if (In(r, 40, 59)) own.PressHP = 0;
-    if (In(r, 60, 79)) own.PressHK = 0;
-    if (In(r, 80, 89)) own.PressUp = 0;
-    if (In(r, 90, 99)) own.PressBack = 0;
-}
-
 }  // namespace
 
 void WyxCpuThink(int32_t slot) {
@@ -122,20 +101,16 @@ void WyxCpuThink(int32_t slot) {
     ClearPadState(slot);
     if (d > own.CpuRange) own.HoldForward = kHoldFrames;
     if (static_cast<int64_t>(d) - own.CpuRange > own.CpuDashMargin) {
-        if (kit::OpponentToRight(slot)) {
-            kit::ShortInject(slot, {inpRightPress, inpNeutral, inpRightPress});
-        } else {
-            kit::ShortInject(slot, {inpLeftPress, inpNeutral, inpLeftPress});
-        }
+        kit::CpuTapToward(slot);
     }
     CpuRandomButtons(slot);
     if (kit::Draw(100) <= 23) return;
     if (kit::Draw(100) < 21) own.HoldDown = kHoldFrames;
     Play(slot, kFirstRows, kit::Draw(150), d);
     const int32_t second = kit::Draw(150);
-    if (In(second, 20, 22)) ThrowInput(slot);
+    if (In(second, 20, 22)) kit::CpuThrowInput(slot);
     Play(slot, kSecondRows, second, d);
-    TakeBack(slot, kit::Draw(300));
+    kit::CpuRelease(slot, kit::Draw(300), 2);
     if (kit::Draw(6) == 0 && (opp.Action == kLyingDownAction || opp.Action == kLyingUntouchableAction)) {
         ClearInputHistories(slot);
     }
