@@ -15,40 +15,22 @@
 #include "framework/record.h"
 #include "framework/shared_state.h"
 #include "tests/fighters/caldre_sandbox.h"
+#include "tests/fighters/reader_script.h"
 #include "tests/fighters/record_bytes.h"
 
 namespace {
 
+using fighter_test::History;
+using fighter_test::LiveObjects;
+using fighter_test::OnlyGroups;
 using fighter_test::Opp;
 using fighter_test::Own;
+using fighter_test::ShortHistory;
 
 constexpr int32_t kStartFrame = 7;
 constexpr int32_t inpDownBack = inpDown | inpBack;
 constexpr int32_t inpDownForward = inpDown | inpForward;
 
-// Entries oldest first, ending at entry 0.
-void History(std::initializer_list<int32_t> oldestFirst) {
-    int32_t i = static_cast<int32_t>(oldestFirst.size()) - 1;
-    for (int32_t code : oldestFirst) Own().InputHistory[i--] = code;
-}
-void ShortHistory(std::initializer_list<int32_t> oldestFirst) {
-    int32_t i = static_cast<int32_t>(oldestFirst.size()) - 1;
-    for (int32_t code : oldestFirst) Own().ShortHistory[i--] = code;
-}
-// Only the listed groups open (no contact).
-void OnlyGroups(std::initializer_list<int32_t> groups) {
-    for (uint8_t& g : Own().CancelOnNone) g = 0;
-    for (int32_t g : groups) Own().CancelOnNone[g] = 1;
-}
-void LiveObjects(int32_t kind, int32_t count) {
-    for (TFighterObject& o : Own().Objects) {
-        if (count == 0) return;
-        if (o.Live != 0) continue;
-        o.Live = 1;
-        o.Kind = kind;
-        --count;
-    }
-}
 // The opponent |dx| ahead of her on the right.
 void OpponentAt(int32_t dx) { Opp().X = Own().X + dx; }
 void OpponentOnTheLeft() {

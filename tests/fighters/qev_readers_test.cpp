@@ -13,31 +13,22 @@
 #include "framework/input_history.h"
 #include "framework/record.h"
 #include "tests/fighters/qev_sandbox.h"
+#include "tests/fighters/reader_script.h"
 
 namespace {
 
+using fighter_test::History;
+using fighter_test::OnlyGroups;
 using fighter_test::Opp;
 using fighter_test::Own;
+using fighter_test::ShortHistory;
 
 constexpr int32_t kStartFrame = 7;
 constexpr int32_t kDownDownBack[] = {inpDownPress, inpBackOnly, inpDownPress, inpBackOnly};
 
-// Entries oldest first, ending at entry 0.
-void History(std::initializer_list<int32_t> oldestFirst) {
-    int32_t i = static_cast<int32_t>(oldestFirst.size()) - 1;
-    for (int32_t code : oldestFirst) Own().InputHistory[i--] = code;
-}
-void ShortHistory(std::initializer_list<int32_t> oldestFirst) {
-    int32_t i = static_cast<int32_t>(oldestFirst.size()) - 1;
-    for (int32_t code : oldestFirst) Own().ShortHistory[i--] = code;
-}
 // The super motion (down-back twice) and then the button.
 void SuperMotion(int32_t button) {
     History({kDownDownBack[0], kDownDownBack[1], kDownDownBack[2], kDownDownBack[3], button});
-}
-void OnlyGroups(std::initializer_list<int32_t> groups) {
-    for (uint8_t& g : Own().CancelOnNone) g = 0;
-    for (int32_t g : groups) Own().CancelOnNone[g] = 1;
 }
 void LiveObject(int32_t kind) {
     for (TFighterObject& o : Own().Objects) {

@@ -14,9 +14,13 @@
 #include "framework/input_history.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
+#include "tests/fighters/reader_script.h"
 #include "tests/fighters/record_bytes.h"
 
 namespace {
+
+using fighter_test::History;
+using fighter_test::ShortHistory;
 
 constexpr int32_t kStartAction = actStand;
 constexpr int32_t kStartFrame = 7;
@@ -25,16 +29,6 @@ constexpr int32_t inpDownForward = inpDown | inpForward;
 
 TFighterRecord& Own() { return FighterRecords[0]; }
 TFighterRecord& Opp() { return FighterRecords[1]; }
-
-// Entries oldest first, ending at entry 0.
-void History(std::initializer_list<int32_t> oldestFirst) {
-    int32_t i = static_cast<int32_t>(oldestFirst.size()) - 1;
-    for (int32_t code : oldestFirst) Own().InputHistory[i--] = code;
-}
-void ShortHistory(std::initializer_list<int32_t> oldestFirst) {
-    int32_t i = static_cast<int32_t>(oldestFirst.size()) - 1;
-    for (int32_t code : oldestFirst) Own().ShortHistory[i--] = code;
-}
 
 void LiveObject(int32_t kind) {
     Own().ObjectKindLimits[kind] = 1;

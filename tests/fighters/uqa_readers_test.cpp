@@ -17,6 +17,7 @@
 #include "framework/shared_state.h"
 #include "platform/reset.h"
 #include "tests/fighters/fighter_sandbox.h"
+#include "tests/fighters/reader_script.h"
 #include "tests/fighters/record_bytes.h"
 
 namespace {
@@ -25,32 +26,12 @@ constexpr int32_t kStartFrame = 7;
 constexpr int32_t inpDownBack = inpDown | inpBack;
 constexpr int32_t inpDownForward = inpDown | inpForward;
 
+using fighter_test::History;
+using fighter_test::LiveObjects;
+using fighter_test::OnlyGroups;
 using fighter_test::Opp;
 using fighter_test::Own;
-
-// Entries oldest first, ending at entry 0.
-void History(std::initializer_list<int32_t> oldestFirst) {
-    int32_t i = static_cast<int32_t>(oldestFirst.size()) - 1;
-    for (int32_t code : oldestFirst) Own().InputHistory[i--] = code;
-}
-void ShortHistory(std::initializer_list<int32_t> oldestFirst) {
-    int32_t i = static_cast<int32_t>(oldestFirst.size()) - 1;
-    for (int32_t code : oldestFirst) Own().ShortHistory[i--] = code;
-}
-void LiveObjects(int32_t kind, int32_t count) {
-    for (TFighterObject& o : Own().Objects) {
-        if (count == 0) return;
-        if (o.Live != 0) continue;
-        o.Live = 1;
-        o.Kind = kind;
-        --count;
-    }
-}
-// Only the listed groups open (no contact).
-void OnlyGroups(std::initializer_list<int32_t> groups) {
-    for (uint8_t& g : Own().CancelOnNone) g = 0;
-    for (int32_t g : groups) Own().CancelOnNone[g] = 1;
-}
+using fighter_test::ShortHistory;
 
 struct ReaderCase {
     const char* What;

@@ -11,24 +11,18 @@
 #include "framework/input_history.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
+#include "tests/fighters/reader_script.h"
 #include "tests/fighters/wyx_sandbox.h"
 
 namespace {
 
+using fighter_test::History;
 using fighter_test::Opp;
 using fighter_test::Own;
+using fighter_test::ShortHistory;
 
 constexpr int32_t kStartFrame = 7;
 
-// Entries oldest first, ending at entry 0.
-void History(std::initializer_list<int32_t> oldestFirst) {
-    int32_t i = static_cast<int32_t>(oldestFirst.size()) - 1;
-    for (int32_t code : oldestFirst) Own().InputHistory[i--] = code;
-}
-void ShortHistory(std::initializer_list<int32_t> oldestFirst) {
-    int32_t i = static_cast<int32_t>(oldestFirst.size()) - 1;
-    for (int32_t code : oldestFirst) Own().ShortHistory[i--] = code;
-}
 void CloseAll() {
     for (int32_t g = 0; g < cgCount; ++g)
         Own().CancelOnNone[g] = Own().CancelOnGuard[g] = Own().CancelOnHit[g] = 0;
