@@ -198,16 +198,34 @@ void ReleaseSurface(Surface surface) {
 
 bool SurfaceAlive(Surface surface) { return FindSurface(surface) != nullptr; }
 
-bool Lock(Surface surface, LockedSurface* out) {
-    const bool failThisOne = detail::TakeFailNextLock();
-    SurfaceSlot* s = FindSurface(surface);
-    if (out != nullptr) *out = {};
-    if (failThisOne || s == nullptr || out == nullptr) return false;
+namespace {
+
+bool LockSlot(const SurfaceSlot* s, LockedSurface* out) {
+    if (s == nullptr) return false;
     out->pixels = s->pixels.get();
     out->pitch = s->pitch;
     out->width = s->width;
     out->height = s->height;
     return true;
+}
+
+}  // namespace
+
+bool Lock(Surface surface, LockedSurface* out) {
+    const bool failThisOne = detail::TakeFailNextLock();
+    if (out == nullptr) return false;
+    *out = {};
+    return !failThisOne && LockSlot(FindSurface(surface), out);
+}
+
+bool LockPair(Surface first, LockedSurface* outFirst, Surface second, LockedSurface* outSecond) {
+    const bool fail = detail::TakeFailNextLock();
+    *outFirst = {};
+    *outSecond = {};
+    if (fail) return false;
+    const bool a = LockSlot(FindSurface(first), outFirst);
+    const bool b = LockSlot(FindSurface(second), outSecond);
+    return a && b;
 }
 
 void Unlock(Surface) {}

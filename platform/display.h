@@ -40,6 +40,9 @@ struct LockedSurface {
 // headless "next lock fails" hook is armed. Unlock is a no-op kept for the callers' symmetry.
 bool Lock(Surface surface, LockedSurface* out);
 void Unlock(Surface surface);
+// Both surfaces of a copy in one call: true when both locked. An armed "next lock fails" hook fails
+// both (the copy draws nothing, as when its first lock fails).
+bool LockPair(Surface first, LockedSurface* outFirst, Surface second, LockedSurface* outSecond);
 
 // Fills the rectangle (clipped to the surface) with one palette index; empty rectangles fill nothing.
 void ColorFill(Surface surface, const Rect& rect, uint8_t colour);

@@ -10,6 +10,7 @@
 uint8_t BlendTables[kBlendTableCount][256][256];
 uint8_t BlendRgb[256][3];
 uint8_t BlendTablesReady = 0;
+uint8_t BlendKeepsUnderZero = 0;
 
 namespace {
 
@@ -17,6 +18,7 @@ void ResetBlendTables() {
     std::memset(BlendTables, 0, sizeof BlendTables);
     std::memset(BlendRgb, 0, sizeof BlendRgb);
     BlendTablesReady = 0;
+    BlendKeepsUnderZero = 0;
 }
 TORVE_REGISTER_RESET(ResetBlendTables);
 
@@ -197,6 +199,10 @@ void BuildBlendTables(uint8_t Flags) {
             BlendTables[kBlendMinTable][d][s] = static_cast<uint8_t>(std::min(d, s));
     }
     KeepDestinationUnderZero(BlendTables[kBlendMinTable]);
+    BlendKeepsUnderZero = 1;
 }
 
-void FillBlendTables(uint8_t Index) { std::memset(BlendTables, Index, sizeof BlendTables); }
+void FillBlendTables(uint8_t Index) {
+    std::memset(BlendTables, Index, sizeof BlendTables);
+    BlendKeepsUnderZero = 0;
+}

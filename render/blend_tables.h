@@ -24,6 +24,9 @@ extern uint8_t BlendTables[kBlendTableCount][256][256];
 extern uint8_t BlendRgb[256][3];
 // 1 when the last build filled at least one of tables 0..3.
 extern uint8_t BlendTablesReady;
+// 1 while every table maps [d][0] to d (after a build; not after a reset or a fill), so a translucent
+// copy may leave the pixels under transparent source alone instead of looking them up.
+extern uint8_t BlendKeepsUnderZero;
 
 // Builds the tables the flags select (bfAdd -> 0, bfAverage -> 1, bfBurn -> 2, bfLight -> 3) from the
 // current MasterPalette; table 4 is always built. Tables 0..3 are cleared first, so flags 0 leaves them

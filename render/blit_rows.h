@@ -1,7 +1,8 @@
 #pragma once
 // Inner loops of the blitters, one per kind of write, each for plain and mirrored source rows. A
 // mirrored row is read leftward from s (s[0], s[-1], ...). The keyed and solid loops work on 16, 8 and 4
-// pixels at a time; the table loops look up every pixel.
+// pixels at a time; the table loops look up every pixel, or skip groups of 16 transparent ones where the
+// table leaves such pixels as they are.
 #include <cstdint>
 #include <cstring>
 
@@ -146,6 +147,41 @@ template <bool Mirror>
 inline void BlendedShapeRow(uint8_t* d, const uint8_t* s, int64_t n, const uint8_t (*table)[256],
                             uint8_t colour) {
     for (int64_t i = 0; i < n; ++i) d[i] = table[d[i]][At<Mirror>(s, i) != 0 ? colour : 0];
+}
+
+// True when the 16 source pixels from position i on are all 0. Their order does not matter, so a
+// mirrored row tests the same 16 bytes without reversing them.
+template <bool Mirror>
+inline bool EmptyGroup16(const uint8_t* s, int64_t i) {
+    const uint8_t* first = Mirror ? s - i - 15 : s + i;
+    uint64_t a, b;
+    std::memcpy(&a, first, sizeof a);
+    std::memcpy(&b, first + 8, sizeof b);
+    return (a | b) == 0;
+}
+
+// The table rows for tables that keep [d][0] = d: a group of 16 transparent source pixels would look
+// every destination up only to write it back, so it is skipped. The test costs a few instructions per
+// 16 pixels, so a dense translucent layer pays next to nothing for it.
+template <bool Mirror>
+inline void BlendedRowSkipping(uint8_t* d, const uint8_t* s, int64_t n, const uint8_t (*table)[256]) {
+    int64_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        if (EmptyGroup16<Mirror>(s, i)) continue;
+        BlendedRow<Mirror>(d + i, Mirror ? s - i : s + i, 16, table);
+    }
+    BlendedRow<Mirror>(d + i, Mirror ? s - i : s + i, n - i, table);
+}
+
+template <bool Mirror>
+inline void BlendedShapeRowSkipping(uint8_t* d, const uint8_t* s, int64_t n, const uint8_t (*table)[256],
+                                    uint8_t colour) {
+    int64_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        if (EmptyGroup16<Mirror>(s, i)) continue;
+        BlendedShapeRow<Mirror>(d + i, Mirror ? s - i : s + i, 16, table, colour);
+    }
+    BlendedShapeRow<Mirror>(d + i, Mirror ? s - i : s + i, n - i, table, colour);
 }
 
 }  // namespace blit_rows

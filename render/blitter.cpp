@@ -53,7 +53,8 @@ TSpan Visible(int64_t at, int64_t length, int64_t limit) {
     return {std::max<int64_t>(0, -at), std::min<int64_t>(length, limit - at)};
 }
 
-template <bool Mirror, TWrite Write>
+// Skip: the table keeps [d][0] = d, so the blended rows may pass over transparent source groups.
+template <bool Mirror, TWrite Write, bool Skip = false>
 void DrawRows(const TBlit& b, const plat::LockedSurface& dst, const plat::LockedSurface& src, TSpan cols,
               TSpan rows) {
     const int64_t n = cols.End - cols.First;
@@ -65,9 +66,12 @@ void DrawRows(const TBlit& b, const plat::LockedSurface& dst, const plat::Locked
     for (int64_t j = rows.First; j < rows.End; ++j, d += dst.pitch, from += sourceStep) {
         const uint8_t* s = src.pixels + from;
         if constexpr (Write == TWrite::Keyed) blit_rows::KeyedRow<Mirror>(d, s, n);
-        if constexpr (Write == TWrite::Blended) blit_rows::BlendedRow<Mirror>(d, s, n, table);
+        if constexpr (Write == TWrite::Blended && Skip) blit_rows::BlendedRowSkipping<Mirror>(d, s, n, table);
+        if constexpr (Write == TWrite::Blended && !Skip) blit_rows::BlendedRow<Mirror>(d, s, n, table);
         if constexpr (Write == TWrite::SolidShape) blit_rows::SolidShapeRow<Mirror>(d, s, n, b.Colour);
-        if constexpr (Write == TWrite::BlendedShape)
+        if constexpr (Write == TWrite::BlendedShape && Skip)
+            blit_rows::BlendedShapeRowSkipping<Mirror>(d, s, n, table, b.Colour);
+        if constexpr (Write == TWrite::BlendedShape && !Skip)
             blit_rows::BlendedShapeRow<Mirror>(d, s, n, table, b.Colour);
     }
 }
@@ -75,15 +79,29 @@ void DrawRows(const TBlit& b, const plat::LockedSurface& dst, const plat::Locked
 template <bool Mirror>
 void DrawRowsAs(const TBlit& b, const plat::LockedSurface& dst, const plat::LockedSurface& src, TSpan cols,
                 TSpan rows) {
+    const bool skip = BlendKeepsUnderZero != 0;
     switch (b.Write) {
         case TWrite::Keyed: DrawRows<Mirror, TWrite::Keyed>(b, dst, src, cols, rows); break;
-        case TWrite::Blended: DrawRows<Mirror, TWrite::Blended>(b, dst, src, cols, rows); break;
+        case TWrite::Blended:
+            if (skip) {
+                DrawRows<Mirror, TWrite::Blended, true>(b, dst, src, cols, rows);
+            } else {
+                DrawRows<Mirror, TWrite::Blended>(b, dst, src, cols, rows);
+            }
+            break;
         case TWrite::SolidShape: DrawRows<Mirror, TWrite::SolidShape>(b, dst, src, cols, rows); break;
-        case TWrite::BlendedShape: DrawRows<Mirror, TWrite::BlendedShape>(b, dst, src, cols, rows); break;
+        case TWrite::BlendedShape:
+            if (skip) {
+                DrawRows<Mirror, TWrite::BlendedShape, true>(b, dst, src, cols, rows);
+            } else {
+                DrawRows<Mirror, TWrite::BlendedShape>(b, dst, src, cols, rows);
+            }
+            break;
     }
 }
 
-// Placement, guards, locks and the copy, shared by all twelve members.
+// Placement, guards, locks and the copy, shared by all twelve members: the one place a request is
+// clipped and its two surfaces locked.
 void RunBlit(const TBlit& b) {
     const int64_t width = static_cast<int64_t>(b.Rect.Right) - b.Rect.Left;
     const int64_t height = b.Height;
@@ -102,8 +120,7 @@ void RunBlit(const TBlit& b) {
 
     plat::LockedSurface dst;
     plat::LockedSurface src;
-    plat::Lock(b.Dest, &dst);
-    plat::Lock(b.Src, &src);
+    plat::LockPair(b.Dest, &dst, b.Src, &src);
     if (dst.pixels != nullptr && src.pixels != nullptr && colMax < src.width && rowMax < src.height) {
         // A destination smaller than the picture is clipped to its own size as well.
         cols.End = std::min<int64_t>(cols.End, dst.width - b.X);
@@ -140,16 +157,6 @@ void Silhouette(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, con
              RectHeight(SrcRect) / step});
 }
 
-// How much of a placed range lies before 0 and how much beyond the limit.
-struct TCut {
-    int64_t Low;
-    int64_t High;
-};
-
-TCut CutToPicture(int64_t at, int64_t length, int64_t limit) {
-    return {std::max<int64_t>(0, -at), std::max<int64_t>(0, at + length - limit)};
-}
-
 }  // namespace
 
 void BlitSprite(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect,
@@ -166,7 +173,7 @@ void BlitSprite(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, con
         if (translucent && BlendFlags != 0) {
             BlitBlended(Dest, X, Y, Src, SrcRect, MirrorX, FlipY, BlendFlags);
         } else {
-            BlitClipped(Dest, X, Y, Src, SrcRect, MirrorX, FlipY);
+            Keyed(Dest, X, Y, Src, SrcRect, MirrorX != 0, FlipY != 0);
         }
     } else if (Mode == bmSilhouette) {
         BlitSilhouette(Dest, X, Y, Src, SrcRect, MirrorX, FlipY, translucent ? BlendFlags : 0, ShapeColor,
@@ -176,24 +183,9 @@ void BlitSprite(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, con
 
 void BlitClipped(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect,
                  uint8_t MirrorX, uint8_t FlipY) {
-    const int64_t width = static_cast<int64_t>(SrcRect.Right) - SrcRect.Left;
-    const int64_t height = static_cast<int64_t>(SrcRect.Bottom) - SrcRect.Top;
-    const TCut cx = CutToPicture(X, width, kPictureWidth);
-    const TCut cy = CutToPicture(Y, height, kPictureHeight);
-    if (cx.Low + cx.High >= width || cy.Low + cy.High >= height) return;  // nothing lands inside
-
-    // Columns cut on screen come off the source's far end when mirrored; rows likewise when flipped.
-    // What is left lies inside the original rectangle, so it fits int32 again.
-    TRect r;
-    r.Left = static_cast<int32_t>(SrcRect.Left + (MirrorX ? cx.High : cx.Low));
-    r.Right = static_cast<int32_t>(SrcRect.Right - (MirrorX ? cx.Low : cx.High));
-    r.Top = static_cast<int32_t>(SrcRect.Top + (FlipY ? cy.High : cy.Low));
-    r.Bottom = static_cast<int32_t>(SrcRect.Bottom - (FlipY ? cy.Low : cy.High));
-    const int32_t x = static_cast<int32_t>(X + cx.Low);
-    const int32_t y = static_cast<int32_t>(Y + cy.Low);
-    // The member for the mirroring and flipping: BlitKeyed, BlitKeyedMirrorX, BlitKeyedMirrorY or
-    // BlitKeyedMirrorXY.
-    Keyed(Dest, x, y, Src, r, MirrorX != 0, FlipY != 0);
+    // The keyed copy clips to the picture itself, taking cut columns off the source's far end when
+    // mirrored and cut rows likewise when flipped; trimming the rectangle first would clip twice.
+    Keyed(Dest, X, Y, Src, SrcRect, MirrorX != 0, FlipY != 0);
 }
 
 void BlitKeyed(plat::Surface Dest, int32_t X, int32_t Y, plat::Surface Src, const TRect& SrcRect) {

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/pump.h"
 #include "platform/reset.h"
+#include "render/blit_rows.h"
 #include "render/devices.h"
 #include "render/primitives.h"
 
@@ -55,29 +56,71 @@ bool LockPair(plat::Surface work, plat::LockedSurface* w, plat::LockedSurface* b
     return ok;
 }
 
-// One output row pair of the edge-enhancing enlargement from picture rows above, at and below.
+using blit_rows::TBytes16;
+
+TBytes16 Load16(const uint8_t* p) {
+    TBytes16 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+void Store16(uint8_t* p, TBytes16 v) { std::memcpy(p, &v, sizeof v); }
+
+// The bytes of a and b alternating, a first: lanes 0-7 of each give the first result, 8-15 the second.
+#ifdef TORVE_HAS_SHUFFLEVECTOR
+TBytes16 InterleaveLow(TBytes16 a, TBytes16 b) {
+    return __builtin_shufflevector(a, b, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+}
+TBytes16 InterleaveHigh(TBytes16 a, TBytes16 b) {
+    return __builtin_shufflevector(a, b, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+}
+#else
+TBytes16 InterleaveLow(TBytes16 a, TBytes16 b) {
+    return __builtin_shuffle(a, b, TBytes16{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23});
+}
+TBytes16 InterleaveHigh(TBytes16 a, TBytes16 b) {
+    return __builtin_shuffle(a, b, TBytes16{8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31});
+}
+#endif
+
+// Where mask lanes are set, a; elsewhere b.
+TBytes16 Select(TBytes16 mask, TBytes16 a, TBytes16 b) { return (mask & a) | (~mask & b); }
+TBytes16 Equal(TBytes16 a, TBytes16 b) { return reinterpret_cast<TBytes16>(a == b); }
+
+// 16 source pixels written as 32, each twice.
+void DoubleGroup(const uint8_t* in, uint8_t* out) {
+    const TBytes16 v = Load16(in);
+    Store16(out, InterleaveLow(v, v));
+    Store16(out + 16, InterleaveHigh(v, v));
+}
+
+static_assert(kPictureWidth % 16 == 0, "the enlargers work on whole groups of 16 pixels");
+
+// One output row pair of the edge-enhancing enlargement from picture rows above, at and below, 16
+// pixels at a time. For pixel e with neighbours b (above), h (below), d (left) and f (right): where
+// b != h and d != f the four outputs take d or f where those equal b or h, else all four are e.
 void Scale2xRow(const uint8_t* above, const uint8_t* row, const uint8_t* below, uint8_t* out0,
                 uint8_t* out1) {
-    const auto pixel = [&](int32_t x, uint8_t d, uint8_t f) {
-        const uint8_t e = row[x];
-        const uint8_t b = above[x];
-        const uint8_t h = below[x];
-        uint8_t e0 = e, e1 = e, e2 = e, e3 = e;
-        if (b != h && d != f) {
-            e0 = d == b ? d : e;
-            e1 = b == f ? f : e;
-            e2 = d == h ? d : e;
-            e3 = h == f ? f : e;
-        }
-        out0[2 * x] = e0;
-        out0[2 * x + 1] = e1;
-        out1[2 * x] = e2;
-        out1[2 * x + 1] = e3;
-    };
-    // Outside the picture a neighbour counts as the pixel itself.
-    pixel(0, row[0], row[1]);
-    for (int32_t x = 1; x < kPictureWidth - 1; ++x) pixel(x, row[x - 1], row[x + 1]);
-    pixel(kPictureWidth - 1, row[kPictureWidth - 2], row[kPictureWidth - 1]);
+    // The row with one pixel more at each end: outside the picture a neighbour counts as the pixel itself.
+    uint8_t padded[kPictureWidth + 2];
+    padded[0] = row[0];
+    std::memcpy(padded + 1, row, kPictureWidth);
+    padded[kPictureWidth + 1] = row[kPictureWidth - 1];
+    for (int32_t x = 0; x < kPictureWidth; x += 16) {
+        const TBytes16 d = Load16(padded + x);
+        const TBytes16 e = Load16(padded + x + 1);
+        const TBytes16 f = Load16(padded + x + 2);
+        const TBytes16 b = Load16(above + x);
+        const TBytes16 h = Load16(below + x);
+        const TBytes16 edge = ~Equal(b, h) & ~Equal(d, f);
+        const TBytes16 e0 = Select(edge & Equal(d, b), d, e);
+        const TBytes16 e1 = Select(edge & Equal(b, f), f, e);
+        const TBytes16 e2 = Select(edge & Equal(d, h), d, e);
+        const TBytes16 e3 = Select(edge & Equal(h, f), f, e);
+        Store16(out0 + 2 * x, InterleaveLow(e0, e1));
+        Store16(out0 + 2 * x + 16, InterleaveHigh(e0, e1));
+        Store16(out1 + 2 * x, InterleaveLow(e2, e3));
+        Store16(out1 + 2 * x + 16, InterleaveHigh(e2, e3));
+    }
 }
 
 }  // namespace
@@ -148,10 +191,7 @@ void PresentPixelDouble() {
     for (int32_t y = 0; y < kPictureHeight; ++y) {
         const uint8_t* in = zoom.pixels + y * zoom.pitch;
         uint8_t* out = back.pixels + 2 * y * back.pitch;
-        for (int32_t x = 0; x < kPictureWidth; ++x) {
-            out[2 * x] = in[x];
-            out[2 * x + 1] = in[x];
-        }
+        for (int32_t x = 0; x < kPictureWidth; x += 16) DoubleGroup(in + x, out + 2 * x);
         std::memcpy(out + back.pitch, out, 2 * kPictureWidth);
     }
 }

@@ -382,6 +382,41 @@ TEST_F(BlitterTest, ATranslucentCopyLeavesThePixelsUnderTransparentSourceAlone) 
     EXPECT_GT(changed, 0);
 }
 
+// Translucent copies pass over groups of 16 transparent pixels; rows with transparent runs a little
+// shorter and longer than that, at every alignment, in all four directions, still match the lookup.
+TEST_F(BlitterTest, TranslucentCopiesOverLongTransparentRunsMatchTheReference) {
+    TImage runs = sheet;
+    const int32_t lengths[] = {15, 16, 17, 31, 33, 64};
+    for (int32_t y = 0; y < runs.Height; ++y) {
+        const int32_t length = lengths[y % 6];
+        for (int32_t start = y % 23; start < runs.Width; start += length + 5 + y % 3) {
+            for (int32_t x = start; x < std::min(runs.Width, start + length); ++x) runs.At(x, y) = 0;
+        }
+    }
+    const plat::Surface runsSurface = canvas::Make(runs);
+    const TRequest requests[] = {
+        {3, 7, {0, 0, 320, 80}}, {-9, 100, {5, 3, 150, 70}}, {200, 30, {41, 10, 199, 59}}};
+    for (const TRequest& q : requests) {
+        for (const TWrite write : {TWrite::Blended, TWrite::Shape}) {
+            for (int32_t m = 0; m < 4; ++m) {
+                const TDraw w{write, (m & 1) != 0, (m & 2) != 0, bfAverage, 77, 1};
+                canvas::Write(dest, background);
+                if (write == TWrite::Blended) {
+                    BlitBlended(dest, q.X, q.Y, runsSurface, q.Rect, w.Mirror, w.Flip, w.Flags);
+                } else {
+                    BlitSilhouette(dest, q.X, q.Y, runsSurface, q.Rect, w.Mirror, w.Flip, w.Flags, w.Colour,
+                                   1);
+                }
+                want.Pixels = background.Pixels;
+                Reference(want, runs, q, w);
+                EXPECT_EQ(FirstDifference(want, canvas::Read(dest)), "")
+                    << "at " << q.X << ", " << q.Y << ", shape " << (write == TWrite::Shape)
+                    << ", mirror/flip " << m;
+            }
+        }
+    }
+}
+
 // The translucent members look every pixel up, so tables that do not keep [d][0] = d (as after the
 // launcher's fill with 203) show under transparent pixels too.
 TEST_F(BlitterTest, TranslucentMembersLookUpEveryPixel) {

@@ -96,6 +96,7 @@ inline void PatternBlendTables() {
         }
     }
     BlendTablesReady = 1;
+    BlendKeepsUnderZero = 1;
 }
 
 }  // namespace canvas
