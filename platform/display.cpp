@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -23,13 +24,19 @@ constexpr int32_t kMaxSurfaceSide = 16384;
 // Rows start on 8-byte boundaries, so callers must honour the pitch rather than assume the width.
 constexpr int32_t kPitchAlign = 8;
 
+// Pixel memory comes from calloc: large blocks arrive as fresh zero pages from the system, so a surface
+// costs nothing until it is drawn on, instead of being cleared byte by byte at creation.
+struct FreeBytes {
+    void operator()(uint8_t* p) const { std::free(p); }
+};
+
 struct SurfaceSlot {
     bool alive = false;
     uint32_t generation = 0;
     int32_t width = 0;
     int32_t height = 0;
     int32_t pitch = 0;
-    std::unique_ptr<uint8_t[]> pixels;
+    std::unique_ptr<uint8_t[], FreeBytes> pixels;
     bool hasKey = false;
     uint8_t keyLow = 0;
     uint8_t keyHigh = 0;
@@ -91,7 +98,7 @@ Surface NewSurface(int32_t width, int32_t height) {
         if (slot.alive) continue;
         const int32_t pitch = (width + kPitchAlign - 1) / kPitchAlign * kPitchAlign;
         const size_t bytes = static_cast<size_t>(pitch) * static_cast<size_t>(height);
-        uint8_t* memory = new (std::nothrow) uint8_t[bytes]();  // zero-filled
+        auto* memory = static_cast<uint8_t*>(std::calloc(bytes, 1));
         if (memory == nullptr) return {};
         slot.pixels.reset(memory);
         slot.alive = true;

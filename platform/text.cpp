@@ -1,8 +1,11 @@
 // Surface text through SDL2_ttf: solid (unsmoothed) runs rendered once into a small cache of masks,
-// then copied into the 8-bit surface in one palette index.
+// then copied into the 8-bit surface in one palette index. The library is opened when the first text is
+// drawn, not linked: it brings the font engine and its shaping libraries, which every program start
+// would otherwise load and relocate, the headless ones (and every test process) included.
 #include "platform/text.h"
 
 #include <SDL_ttf.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -63,6 +66,47 @@ struct Run {
     uint64_t lastUse = 0;
 };
 
+// The library's entry points, found once in the library opened at run time.
+struct TTtf {
+    decltype(&TTF_Init) Init = nullptr;
+    decltype(&TTF_Quit) Quit = nullptr;
+    decltype(&TTF_OpenFont) OpenFont = nullptr;
+    decltype(&TTF_CloseFont) CloseFont = nullptr;
+    decltype(&TTF_SetFontHinting) SetFontHinting = nullptr;
+    decltype(&TTF_SetFontSize) SetFontSize = nullptr;
+    decltype(&TTF_FontHeight) FontHeight = nullptr;
+    decltype(&TTF_SetFontStyle) SetFontStyle = nullptr;
+    decltype(&TTF_RenderUTF8_Solid) RenderUTF8_Solid = nullptr;
+};
+
+template <class F>
+bool Find(void* library, const char* name, F* entry) {
+    *entry = reinterpret_cast<F>(dlsym(library, name));
+    return *entry != nullptr;
+}
+
+// The library, or nullptr when it or one of its entries is missing. Kept open for the rest of the run.
+const TTtf* OpenTtf() {
+    static TTtf ttf;
+    static bool tried = false;
+    static bool found = false;
+    if (!tried) {
+        tried = true;
+        void* library = dlopen("libSDL2_ttf-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        found = library != nullptr && Find(library, "TTF_Init", &ttf.Init) &&
+                Find(library, "TTF_Quit", &ttf.Quit) && Find(library, "TTF_OpenFont", &ttf.OpenFont) &&
+                Find(library, "TTF_CloseFont", &ttf.CloseFont) &&
+                Find(library, "TTF_SetFontHinting", &ttf.SetFontHinting) &&
+                Find(library, "TTF_SetFontSize", &ttf.SetFontSize) &&
+                Find(library, "TTF_FontHeight", &ttf.FontHeight) &&
+                Find(library, "TTF_SetFontStyle", &ttf.SetFontStyle) &&
+                Find(library, "TTF_RenderUTF8_Solid", &ttf.RenderUTF8_Solid);
+    }
+    return found ? &ttf : nullptr;
+}
+
+// Set once the library has started.
+const TTtf* gTtf = nullptr;
 bool gTtfStarted = false;
 bool gTtfFailed = false;
 std::array<FaceState, kFaceCount> gFaces{};
@@ -73,14 +117,14 @@ uint32_t gRenderCount = 0;
 
 void CloseFonts() {
     for (FaceState& f : gFaces) {
-        if (f.font != nullptr) TTF_CloseFont(f.font);
+        if (f.font != nullptr) gTtf->CloseFont(f.font);
         f = FaceState{};
     }
 }
 
 void ResetText() {
     CloseFonts();
-    if (gTtfStarted) TTF_Quit();
+    if (gTtfStarted) gTtf->Quit();
     gTtfStarted = false;
     gTtfFailed = false;
     gFontFolder.clear();
@@ -93,12 +137,14 @@ TORVE_REGISTER_RESET(ResetText);
 bool StartTtf() {
     if (gTtfStarted) return true;
     if (gTtfFailed) return false;
-    if (TTF_Init() != 0) {
+    const TTtf* ttf = OpenTtf();
+    if (ttf == nullptr || ttf->Init() != 0) {
         std::fprintf(stderr, "torve: the font renderer does not start (%s); text is not drawn\n",
-                     TTF_GetError());
+                     ttf == nullptr ? "SDL2_ttf cannot be opened" : SDL_GetError());
         gTtfFailed = true;
         return false;
     }
+    gTtf = ttf;
     gTtfStarted = true;
     return true;
 }
@@ -108,7 +154,7 @@ TTF_Font* TryOpen(const std::string& folder, const char* file) {
     std::FILE* probe = std::fopen(path.c_str(), "rb");
     if (probe == nullptr) return nullptr;
     std::fclose(probe);
-    return TTF_OpenFont(path.c_str(), 12);
+    return gTtf->OpenFont(path.c_str(), 12);
 }
 
 // The face's font, opened on first use; null (warned about once) when its file is missing.
@@ -132,13 +178,13 @@ TTF_Font* Font(FontFace face) {
         return nullptr;
     }
     // Solid runs are one bit deep: hint for that.
-    TTF_SetFontHinting(state.font, TTF_HINTING_MONO);
+    gTtf->SetFontHinting(state.font, TTF_HINTING_MONO);
     return state.font;
 }
 
 int32_t LineHeightAt(TTF_Font* font, int32_t pointSize) {
-    if (TTF_SetFontSize(font, pointSize) != 0) return 0;
-    return TTF_FontHeight(font);
+    if (gTtf->SetFontSize(font, pointSize) != 0) return 0;
+    return gTtf->FontHeight(font);
 }
 
 int32_t SizeFor(FontFace face, int32_t height) {
@@ -179,10 +225,10 @@ void Render(Run* run) {
     const std::string utf8 = ShiftJisToUtf8(run->text);
     if (utf8.empty()) return;
     TTF_Font* font = Font(run->face);
-    TTF_SetFontSize(font, size);
-    TTF_SetFontStyle(font, TtfStyle(run->style));
+    gTtf->SetFontSize(font, size);
+    gTtf->SetFontStyle(font, TtfStyle(run->style));
     ++gRenderCount;
-    SDL_Surface* surface = TTF_RenderUTF8_Solid(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = gTtf->RenderUTF8_Solid(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (surface == nullptr) return;
     // Solid runs come as 8-bit surfaces: index 0 is the background.
     if (surface->format->BytesPerPixel == 1 && SDL_LockSurface(surface) == 0) {

@@ -1,9 +1,23 @@
 #include "render/gpc_format.h"
 
+#include <cstring>
+
 namespace asset {
 
 void ScrambleGpc(std::span<uint8_t> bytes) {
-    for (uint8_t& b : bytes) b ^= kGpcKey;
+    // 16 bytes at a time in one vector register (a sheet is hundreds of kilobytes), the rest one by one.
+    typedef uint8_t TBytes16 __attribute__((vector_size(16)));
+    const TBytes16 key = TBytes16{} + kGpcKey;
+    uint8_t* p = bytes.data();
+    const size_t n = bytes.size();
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        TBytes16 v;
+        std::memcpy(&v, p + i, sizeof v);
+        v ^= key;
+        std::memcpy(p + i, &v, sizeof v);
+    }
+    for (; i < n; ++i) p[i] ^= kGpcKey;
 }
 
 std::vector<uint8_t> EncodeGpc(int32_t width, int32_t height, const uint8_t* pixels, int32_t pitch,

@@ -27,6 +27,28 @@ struct TBaseRule {
     bool keepZero;
 };
 
+typedef uint8_t TBytes16 __attribute__((vector_size(16)));
+
+// Adds the palette base to a row (wrapping), leaving index 0 alone when the rule keeps it; 16 pixels
+// at a time, so a sheet of a few hundred kilobytes is shifted in a few thousand steps.
+void ShiftRow(uint8_t* row, size_t width, const TBaseRule& rule) {
+    const TBytes16 base = TBytes16{} + rule.base;
+    const uint8_t keep = rule.keepZero ? 0xFF : 0;
+    const TBytes16 keepZero = TBytes16{} + keep;
+    size_t x = 0;
+    for (; x + 16 <= width; x += 16) {
+        TBytes16 v;
+        std::memcpy(&v, row + x, sizeof v);
+        const TBytes16 zero = reinterpret_cast<TBytes16>(v == TBytes16{});
+        v += base & ~(zero & keepZero);
+        std::memcpy(row + x, &v, sizeof v);
+    }
+    for (; x < width; ++x) {
+        if (row[x] == 0 && rule.keepZero) continue;
+        row[x] = static_cast<uint8_t>(row[x] + rule.base);
+    }
+}
+
 int32_t LoadSheet(plat::Surface surface, int32_t maxRows, int32_t startRow, std::string_view name,
                   TBaseRule rule) {
     std::vector<uint8_t> file = ReadAssetFile(plat::Root::Executable, name);
@@ -51,11 +73,7 @@ int32_t LoadSheet(plat::Surface surface, int32_t maxRows, int32_t startRow, std:
         std::memcpy(row, source.data(), copied);
         // Columns the sheet does not reach would keep an older sheet's pixels.
         if (copied < width) std::memset(row + copied, 0, width - copied);
-        if (!rule.apply) continue;
-        for (size_t x = 0; x < width; ++x) {
-            if (row[x] == 0 && rule.keepZero) continue;
-            row[x] = static_cast<uint8_t>(row[x] + rule.base);
-        }
+        if (rule.apply) ShiftRow(row, width, rule);
     }
     plat::Unlock(surface);
     return rows;
