@@ -5,7 +5,6 @@
 #include "platform/text.h"
 
 #include <SDL_ttf.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/dynamic_library.h"
 #include "platform/reset.h"
 #include "platform/shift_jis.h"
 
@@ -79,12 +79,6 @@ struct TTtf {
     decltype(&TTF_RenderUTF8_Solid) RenderUTF8_Solid = nullptr;
 };
 
-template <class F>
-bool Find(void* library, const char* name, F* entry) {
-    *entry = reinterpret_cast<F>(dlsym(library, name));
-    return *entry != nullptr;
-}
-
 // The library, or nullptr when it or one of its entries is missing. Kept open for the rest of the run.
 const TTtf* OpenTtf() {
     static TTtf ttf;
@@ -93,14 +87,15 @@ const TTtf* OpenTtf() {
     if (!tried) {
         tried = true;
         void* library = dlopen("libSDL2_ttf-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        found = library != nullptr && Find(library, "TTF_Init", &ttf.Init) &&
-                Find(library, "TTF_Quit", &ttf.Quit) && Find(library, "TTF_OpenFont", &ttf.OpenFont) &&
-                Find(library, "TTF_CloseFont", &ttf.CloseFont) &&
-                Find(library, "TTF_SetFontHinting", &ttf.SetFontHinting) &&
-                Find(library, "TTF_SetFontSize", &ttf.SetFontSize) &&
-                Find(library, "TTF_FontHeight", &ttf.FontHeight) &&
-                Find(library, "TTF_SetFontStyle", &ttf.SetFontStyle) &&
-                Find(library, "TTF_RenderUTF8_Solid", &ttf.RenderUTF8_Solid);
+        found = library != nullptr && FindSymbol(library, "TTF_Init", &ttf.Init) &&
+                FindSymbol(library, "TTF_Quit", &ttf.Quit) &&
+                FindSymbol(library, "TTF_OpenFont", &ttf.OpenFont) &&
+                FindSymbol(library, "TTF_CloseFont", &ttf.CloseFont) &&
+                FindSymbol(library, "TTF_SetFontHinting", &ttf.SetFontHinting) &&
+                FindSymbol(library, "TTF_SetFontSize", &ttf.SetFontSize) &&
+                FindSymbol(library, "TTF_FontHeight", &ttf.FontHeight) &&
+                FindSymbol(library, "TTF_SetFontStyle", &ttf.SetFontStyle) &&
+                FindSymbol(library, "TTF_RenderUTF8_Solid", &ttf.RenderUTF8_Solid);
     }
     return found ? &ttf : nullptr;
 }

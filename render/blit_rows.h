@@ -6,14 +6,16 @@
 #include <cstdint>
 #include <cstring>
 
+#include "render/vector_types.h"
+
 namespace blit_rows {
 
-typedef uint8_t TBytes16 __attribute__((vector_size(16)));
-typedef uint16_t TWords8 __attribute__((vector_size(16)));
-typedef uint32_t TDwords4 __attribute__((vector_size(16)));
-typedef uint8_t TBytes8 __attribute__((vector_size(8)));
-typedef uint16_t TWords4 __attribute__((vector_size(8)));
-typedef uint8_t TBytes4 __attribute__((vector_size(4)));
+using pixel_vectors::TBytes16;
+using pixel_vectors::TBytes4;
+using pixel_vectors::TBytes8;
+using pixel_vectors::TDwords4;
+using pixel_vectors::TWords4;
+using pixel_vectors::TWords8;
 
 // The four lanes in reverse order: __builtin_shufflevector where the compiler has it (clang, gcc 12 on),
 // gcc's older __builtin_shuffle elsewhere. Both compile to one pshufd.

@@ -2,11 +2,13 @@
 
 #include <cstring>
 
+#include "render/vector_types.h"
+
 namespace asset {
 
 void ScrambleGpc(std::span<uint8_t> bytes) {
     // 16 bytes at a time in one vector register (a sheet is hundreds of kilobytes), the rest one by one.
-    typedef uint8_t TBytes16 __attribute__((vector_size(16)));
+    using pixel_vectors::TBytes16;
     const TBytes16 key = TBytes16{} + kGpcKey;
     uint8_t* p = bytes.data();
     const size_t n = bytes.size();

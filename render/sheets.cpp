@@ -13,6 +13,7 @@
 #include "render/bmp_format.h"
 #include "render/devices.h"
 #include "render/gpc_format.h"
+#include "render/vector_types.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct TBaseRule {
     bool keepZero;
 };
 
-typedef uint8_t TBytes16 __attribute__((vector_size(16)));
+using pixel_vectors::TBytes16;
 
 // Adds the palette base to a row (wrapping), leaving index 0 alone when the rule keeps it; 16 pixels
 // at a time, so a sheet of a few hundred kilobytes is shifted in a few thousand steps.

@@ -6,10 +6,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <cstdio>
 
+#include "platform/dynamic_library.h"
 #include "platform/reset.h"
 #include "platform/sdl/sdl_midi_events.h"
 
@@ -41,12 +41,6 @@ struct TMixer {
     decltype(&Mix_HaltMusic) HaltMusic = nullptr;
 };
 
-template <class F>
-bool Find(void* library, const char* name, F* entry) {
-    *entry = reinterpret_cast<F>(dlsym(library, name));
-    return *entry != nullptr;
-}
-
 // The mixer, or nullptr when the library or one of its entries is missing (why in *why). Kept open for
 // the rest of the run: its threads and hooks may outlive a closed device.
 const TMixer* Mixer(const char** why) {
@@ -58,17 +52,18 @@ const TMixer* Mixer(const char** why) {
         void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
         if (library == nullptr) {
             failure = "SDL2_mixer cannot be opened";
-        } else if (!(Find(library, "Mix_Init", &mixer.Init) && Find(library, "Mix_Quit", &mixer.Quit) &&
-                     Find(library, "Mix_OpenAudio", &mixer.OpenAudio) &&
-                     Find(library, "Mix_CloseAudio", &mixer.CloseAudio) &&
-                     Find(library, "Mix_HookMusicFinished", &mixer.HookMusicFinished) &&
-                     Find(library, "Mix_LoadMUS", &mixer.LoadMUS) &&
-                     Find(library, "Mix_FreeMusic", &mixer.FreeMusic) &&
-                     Find(library, "Mix_PlayMusic", &mixer.PlayMusic) &&
-                     Find(library, "Mix_PlayingMusic", &mixer.PlayingMusic) &&
-                     Find(library, "Mix_ResumeMusic", &mixer.ResumeMusic) &&
-                     Find(library, "Mix_PauseMusic", &mixer.PauseMusic) &&
-                     Find(library, "Mix_HaltMusic", &mixer.HaltMusic))) {
+        } else if (!(FindSymbol(library, "Mix_Init", &mixer.Init) &&
+                     FindSymbol(library, "Mix_Quit", &mixer.Quit) &&
+                     FindSymbol(library, "Mix_OpenAudio", &mixer.OpenAudio) &&
+                     FindSymbol(library, "Mix_CloseAudio", &mixer.CloseAudio) &&
+                     FindSymbol(library, "Mix_HookMusicFinished", &mixer.HookMusicFinished) &&
+                     FindSymbol(library, "Mix_LoadMUS", &mixer.LoadMUS) &&
+                     FindSymbol(library, "Mix_FreeMusic", &mixer.FreeMusic) &&
+                     FindSymbol(library, "Mix_PlayMusic", &mixer.PlayMusic) &&
+                     FindSymbol(library, "Mix_PlayingMusic", &mixer.PlayingMusic) &&
+                     FindSymbol(library, "Mix_ResumeMusic", &mixer.ResumeMusic) &&
+                     FindSymbol(library, "Mix_PauseMusic", &mixer.PauseMusic) &&
+                     FindSymbol(library, "Mix_HaltMusic", &mixer.HaltMusic))) {
             failure = "SDL2_mixer lacks an entry point";
         }
     }

@@ -44,6 +44,8 @@ launch() {
     mkdir -p "$check/$name/run"
     chmod 700 "$check/$name/run"
     cp -R "$build/data" "$check/$name/data"
+    # A first start: no settings left by an earlier run on the build's own data folder.
+    rm -f "$check/$name/data/SD001,CFG"
     XDG_RUNTIME_DIR="$check/$name/run" "$torve" --data "$check/$name/data" --scale 1 --digest "$@" \
         > "$check/$name/digest.txt" 2> "$check/stderr-$name.txt" &
     pid=$!
