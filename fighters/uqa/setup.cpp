@@ -1,11 +1,12 @@
-// uqa's setup: one table that the kit stores into her side's record. Her normals, specials, shooting
-// moves and object kinds are not built yet: their numbers run the stand-ins, which stand her back up.
+// uqa's setup: one table that the kit stores into her side's record. The numbers of her moves and object
+// kinds not built yet run the stand-ins, which stand her back up.
 #include <array>
 #include <iterator>
 #include <string_view>
 
 #include "fighters/kit/kit.h"
 #include "fighters/uqa/landings.h"
+#include "fighters/uqa/moves.h"
 #include "fighters/uqa/pending.h"
 #include "fighters/uqa/uqa.h"
 #include "fighters/uqa/uqa_units.h"
@@ -15,29 +16,29 @@ namespace {
 
 constexpr kit::Routine kPending = kit::Data<kUqaPendingAction>();
 
-// Every own number from 1280 to 1376 but 1285, which runs 1280's handler like every number past 1376.
+// Every own number from 1280 to 1376 but 1285, which runs the jab like every number past 1376.
 constexpr kit::OwnAction kOwnActions[] = {
-    {1280, kPending},
-    {1281, kPending},
-    {1282, kPending},
-    {1283, kPending},
+    {1280, kit::Data<kUqaJab>()},
+    {1281, kit::Data<kUqaStandLK>()},
+    {1282, kit::Data<kUqaStandHK>()},
+    {1283, kit::Data<kUqaStandHP>()},
     {1284, KIT_CODE(UqaSecondJump)},
-    {1286, kPending},
-    {1287, kPending},
-    {1288, kPending},
-    {1289, kPending},
-    {1290, kPending},
-    {1291, kPending},
-    {1292, kPending},
-    {1293, kPending},
-    {1294, kPending},
+    {1286, kit::Data<kUqaDiveLandingStrike>()},
+    {1287, kit::Data<kUqaForwardHP>()},
+    {1288, kit::Data<kUqaLandingStrike>()},
+    {1289, kit::Data<kUqaHeavyLandingStrike>()},
+    {1290, kit::Data<kUqaCrouchLP>()},
+    {1291, kit::Data<kUqaCrouchLPFwd>()},
+    {1292, kit::Data<kUqaCrouchLK>()},
+    {1293, kit::Data<kUqaCrouchHP>()},
+    {1294, kit::Data<kUqaSweep>()},
     {1295, kPending},
     {1296, kPending},
-    {1297, kPending},
-    {1298, kPending},
-    {1299, kPending},
-    {1300, kPending},
-    {1301, kPending},
+    {1297, kit::Data<kUqaAirLP>()},
+    {1298, kit::Data<kUqaAirHP>()},
+    {1299, kit::Data<kUqaAirLK>()},
+    {1300, kit::Data<kUqaAirHK>()},
+    {1301, kit::Data<kUqaAirHKNeutral>()},
     {1302, kPending},
     {1303, kPending},
     {1304, kPending},
@@ -49,7 +50,7 @@ constexpr kit::OwnAction kOwnActions[] = {
     {1310, kPending},
     {1311, kPending},
     {1312, kPending},
-    {1313, kPending},
+    {1313, kit::Data<kUqaAirDive>()},
     {1314, kPending},
     {1315, kPending},
     {1316, kPending},
@@ -81,7 +82,7 @@ constexpr kit::OwnAction kOwnActions[] = {
     {1342, kPending},
     {1343, KIT_CODE(UqaAirDash)},
     {1344, KIT_CODE(UqaAirDash)},
-    {1345, kPending},
+    {1345, kit::Data<kUqaForwardHK>()},
     {1346, kPending},
     {1347, kPending},
     {1348, kPending},
@@ -202,7 +203,7 @@ static_assert(std::size(kQuoteCells) == 24);
 constexpr kit::FighterDef kUqa{
     .Name = "uqa",
     .CharacterId = kUqaId,
-    .DefaultOwn = kPending,
+    .DefaultOwn = kit::Data<kUqaJab>(),
     .DefaultKind = kit::KindData<kUqaPendingKind>(),
     .CpuThink = KIT_CODE(UqaCpuThink),
     .GaugeHook = KIT_CODE(UqaGaugeHook),

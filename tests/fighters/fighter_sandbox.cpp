@@ -122,6 +122,8 @@ void ExpectChains(std::initializer_list<ChainCase> cases, void (*fresh)(), void 
     }
 }
 
+void CallCurrent(const kit::FighterDef& def) { CallOnce(HandlerOf(def, FighterRecords[0].Action)); }
+
 std::ostream& operator<<(std::ostream& os, const SpawnCall& r) {
     return os << "{frame " << r.Frame << ", kind " << r.Kind << " at " << r.X << ", " << r.Y
               << (r.Flip ? ", flipped}" : "}");

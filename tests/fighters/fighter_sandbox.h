@@ -39,11 +39,13 @@
 #include <functional>
 #include <initializer_list>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "fighters/kit/fighter_def.h"
 #include "framework/fighter_setups.h"
 #include "framework/record.h"
+#include "framework/shared_state.h"
 #include "tests/fighters/sandbox.h"
 
 namespace fighter_test {
@@ -57,6 +59,12 @@ TSandboxFiles PairFilesOf(const kit::FighterDef& own, const kit::FighterDef& opp
 // The sandbox's two sides.
 inline TFighterRecord& Own() { return FighterRecords[0]; }
 inline TFighterRecord& Opp() { return FighterRecords[1]; }
+
+// Both fighters' files in one set, for a folder that holds a pair.
+TSandboxFiles PairFilesOf(const kit::FighterDef& first, const kit::FighterDef& second);
+
+// One call of side 0's handler of its current action in the fighter's table, the per-frame defaults first.
+void CallCurrent(const kit::FighterDef& def);
 
 // Puts the side into the action at the frame, with no next action pending.
 void Enter(int32_t slot, int32_t action, int32_t frame = 0);
@@ -157,4 +165,37 @@ protected:
 
 private:
     TFighterSetup previous_ = nullptr;
+};
+
+// Fixture: the fighter on side 0 against another on side 1, from one folder holding both fighters' files;
+// both setups registered at their ids for the test's lifetime, the previous entries put back afterwards.
+// Fresh() loads both anew, no computer player, guard on, pads released, one quiet frame in.
+template <const kit::FighterDef& (*DefOf)(), TFighterSetup SetupFighter, const kit::FighterDef& (*OppDefOf)(),
+          TFighterSetup SetupOpp>
+class FighterPairSandboxOf : public FighterSandboxOf<DefOf, SetupFighter> {
+protected:
+    void SetUp() override {
+        FighterSandboxOf<DefOf, SetupFighter>::SetUp();
+        const std::string folder = std::string(DefOf().Name) + "-" + OppDefOf().Name;
+        this->UseFolder(SharedSandboxFolder(folder, fighter_test::PairFilesOf(DefOf(), OppDefOf())));
+        previousOpp_ = RegisterFighterSetup(OppDefOf().CharacterId, SetupOpp);
+        Fresh();
+    }
+    void TearDown() override {
+        RegisterFighterSetup(OppDefOf().CharacterId, previousOpp_);
+        FighterSandboxOf<DefOf, SetupFighter>::TearDown();
+    }
+    static void Fresh() {
+        LoadSandboxFighters(DefOf().CharacterId, OppDefOf().CharacterId);
+        FighterRecords[0].IsComputer = 0;
+        FighterRecords[1].IsComputer = 0;
+        TrainingMode = 0;
+        GuardDisabled = 0;
+        SetSandboxPad(0, 0);
+        SetSandboxPad(1, 0);
+        StepSandboxFrame();
+    }
+
+private:
+    TFighterSetup previousOpp_ = nullptr;
 };

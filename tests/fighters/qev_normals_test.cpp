@@ -14,6 +14,7 @@
 #include "framework/fighter_placement.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
+#include "tests/fighters/attack_probe.h"
 #include "tests/fighters/qev_sandbox.h"
 
 namespace {
@@ -26,35 +27,26 @@ using fighter_test::Own;
 // Side 0 faces right at the start, so right is forward for it.
 constexpr uint32_t kFwd = padkRight;
 
-// The opponent dx ahead of side 0: inside the reach box, or well out of it.
-constexpr int32_t kClose = 3000;
-constexpr int32_t kFar = 20000;
-void PlaceOpponent(int32_t dx) { Opp().X = Own().X + dx; }
+using attack_probe::ArmAllCells;
+using attack_probe::CloseGroups;
+using attack_probe::k37;
+using attack_probe::k47;
+using attack_probe::k57;
+using attack_probe::kClose;
+using attack_probe::kFar;
+using attack_probe::Open;
+using attack_probe::OpenNow;
+using attack_probe::Outcome;
+using attack_probe::PlaceOpponent;
+using attack_probe::RunWithPress;
+using attack_probe::SwitchGuardOff;
 
-// An attack box reaching 40 pixels ahead at body height on every cell of his sheet.
-void ArmAllCells() { fighter_test::ArmAllCells(0, TBox{0, -70, 40, -10}); }
-
-void SwitchGuardOff() {
-    TrainingMode = 1;
-    GuardDisabled = 1;
-}
-
-using Open = fighter_test::OpenGroups;
-Open OpenNow() { return fighter_test::OpenNow(0); }
-// Entered as a reader enters it: see fighter_test::CloseGroups.
-void CloseGroups() { fighter_test::CloseGroups(0); }
-
-constexpr uint32_t k37 = 0xF8u;
-constexpr uint32_t k47 = 0xF0u;
-constexpr uint32_t k57 = 0xE0u;
+using attack_probe::ChainCase;
 
 class QevNormals : public QevSandbox {
 protected:
-    // Each case from a fresh pair (no taps left over), before its run `prepare` if given.
-    static void ExpectChains(std::initializer_list<fighter_test::ChainCase> cases,
-                             void (*prepare)() = nullptr) {
-        fighter_test::ExpectChains(
-            cases, [] { Fresh(); }, prepare);
+    static void ExpectChains(std::initializer_list<ChainCase> cases, void (*prepare)() = nullptr) {
+        attack_probe::ExpectChains(cases, Fresh, prepare);
     }
 };
 

@@ -13,6 +13,8 @@
 #include "fighters/kit/fighter_def.h"
 #include "fighters/roster.h"
 #include "fighters/thessa/thessa.h"
+#include "fighters/uqa/moves.h"
+#include "fighters/uqa/pending.h"
 #include "fighters/uqa/uqa.h"
 #include "fighters/uqa/uqa_units.h"
 #include "framework/constants.h"
@@ -98,18 +100,27 @@ TEST_F(UqaSetup, StoresHerTable) {
         EXPECT_EQ(r.ActionHandlers[a], routine->Run) << a;
     }
     EXPECT_EQ(r.ActionHandlers[actLandLong], r.ActionHandlers[uqaLongLanding]);
-    // Every other own number, 1285, every number past 1376 and the round-start pose run 1280's handler.
+    // 1285 and every number past 1376 run the jab; every own number still to come and the round-start pose
+    // run the stand-in; the built attacks are tables.
     const TActionHandler jab = r.ActionHandlers[uqaStandLP];
-    const int32_t movement[] = {uqaSecondJump,     uqaRun,         uqaLongLanding, uqaBackDash,
-                                uqaAirDashForward, uqaAirDashBack, uqaRunStop};
-    for (int32_t a = actOwnBase; a <= actLastAction; ++a) {
-        bool isMovement = false;
-        for (int32_t m : movement) isMovement = isMovement || m == a;
-        if (!isMovement) {
-            EXPECT_EQ(r.ActionHandlers[a], jab) << a;
+    const TActionHandler standIn = kit::DefHandler<kUqaPendingAction>;
+    EXPECT_EQ(kit::RoutineAt(def, uqaStandLP)->Def, &kUqaJab);
+    EXPECT_EQ(r.ActionHandlers[1285], jab);
+    for (int32_t a = uqaLastOwn + 1; a <= actLastAction; ++a) EXPECT_EQ(r.ActionHandlers[a], jab) << a;
+    for (int32_t a = actOwnBase; a <= uqaLastOwn; ++a) {
+        const kit::Routine* routine = kit::RoutineAt(def, a);
+        if (routine == nullptr) continue;
+        if (routine->Def == &kUqaPendingAction) {
+            EXPECT_EQ(r.ActionHandlers[a], standIn) << a;
         }
     }
-    EXPECT_EQ(r.ActionHandlers[actRoundIntro], jab);
+    for (int32_t a : {uqaStandHK, uqaSweep, uqaAirDownHP, uqaForwardHK, uqaKickExLandingStrike}) {
+        const kit::Routine* routine = kit::RoutineAt(def, a);
+        ASSERT_NE(routine, nullptr) << a;
+        EXPECT_NE(routine->Def, &kUqaPendingAction) << a;
+        EXPECT_NE(routine->Def, nullptr) << a;
+    }
+    EXPECT_EQ(r.ActionHandlers[actRoundIntro], standIn);
     // Every kind runs kind 1's handler until her objects come.
     for (int32_t k = 0; k < kObjectKinds; ++k)
         EXPECT_EQ(r.ObjectKindHandlers[k], r.ObjectKindHandlers[1]) << k;
@@ -237,8 +248,7 @@ TEST_F(UqaSetup, KindsPastHerLimitsAreNeverAdmitted) {
 TEST_F(UqaSetup, StandInsStandHerBackUp) {
     LoadFighter(0, kUqaId);
     TFighterRecord& r = FighterRecords[0];
-    for (int32_t a :
-         {uqaStandLP, 1285, uqaSweep, uqaVolleyLP, uqaMarkLP, 1377, actLastAction, actRoundIntro}) {
+    for (int32_t a : {uqaAirTopSuper, uqaThrow, uqaQuarterBackLP, uqaDownDownLP, actRoundIntro}) {
         r.Action = a;
         r.ActionFrame = 0;
         r.AttackOff = 0;

@@ -45,7 +45,7 @@ TEST(UqaDump, PrintsHerLandingsAsBandsAndHerMovesAsCode) {
     // The run is code, not a table.
     EXPECT_EQ(RunDump("uqa --action 1305").ExitCode, 2);
     // A number still to be built runs the stand-in, which stands her back up.
-    const RunResult pending = RunDump("uqa --action 1290");
+    const RunResult pending = RunDump("uqa --action 1302");
     ASSERT_EQ(pending.ExitCode, 0) << pending.Output;
     EXPECT_TRUE(HasLine(Lines(pending.Output), "end: at 0 next 1")) << pending.Output;
 }

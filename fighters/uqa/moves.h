@@ -1,0 +1,62 @@
+#pragma once
+// uqa's attacks as frame-band tables: the normals and landing strikes (normals.cpp), the gauge supers and
+// the run follow-up (supers.cpp), the charge shots, heavy shots, air throw and ring shots (shooting.cpp).
+#include <cstdint>
+
+#include "fighters/kit/action_def.h"
+
+// Her own numbers the attacks below fill beside those uqa.h names.
+inline constexpr int32_t uqaDiveStrikeLanding = 1288;       // after 1320
+inline constexpr int32_t uqaHeavyDiveStrikeLanding = 1289;  // after 1321
+inline constexpr int32_t uqaMirrorShot = 1362;              // nothing enters it
+inline constexpr int32_t uqaVolleyLPSteps = 1326;           // 1326..1330: the light charge's five shots
+inline constexpr int32_t uqaVolleyHPSteps = 1336;           // 1336..1340
+inline constexpr int32_t uqaAirVolleySteps = 1356;          // 1356..1360
+inline constexpr int32_t kUqaChargeLevels = 5;
+
+// normals.cpp
+extern const kit::ActionDef kUqaJab;                 // 1280, also 1285 and every number past 1376
+extern const kit::ActionDef kUqaStandLK;             // 1281
+extern const kit::ActionDef kUqaStandHK;             // 1282
+extern const kit::ActionDef kUqaStandHP;             // 1283
+extern const kit::ActionDef kUqaForwardHP;           // 1287
+extern const kit::ActionDef kUqaCrouchLP;            // 1290
+extern const kit::ActionDef kUqaCrouchLPFwd;         // 1291
+extern const kit::ActionDef kUqaCrouchLK;            // 1292
+extern const kit::ActionDef kUqaCrouchHP;            // 1293
+extern const kit::ActionDef kUqaSweep;               // 1294
+extern const kit::ActionDef kUqaAirLP;               // 1297
+extern const kit::ActionDef kUqaAirHP;               // 1298
+extern const kit::ActionDef kUqaAirLK;               // 1299
+extern const kit::ActionDef kUqaAirHK;               // 1300
+extern const kit::ActionDef kUqaAirHKNeutral;        // 1301
+extern const kit::ActionDef kUqaAirDive;             // 1313
+extern const kit::ActionDef kUqaForwardHK;           // 1345
+extern const kit::ActionDef kUqaLandingStrike;       // 1288
+extern const kit::ActionDef kUqaHeavyLandingStrike;  // 1289
+extern const kit::ActionDef kUqaDiveLandingStrike;   // 1286
+
+// supers.cpp
+extern const kit::ActionDef kUqaSuperLP;      // 1314
+extern const kit::ActionDef kUqaSuperHP;      // 1341
+extern const kit::ActionDef kUqaRunFollowUp;  // 1342
+extern const kit::ActionDef kUqaTopShot;      // 1295
+
+// shooting.cpp
+extern const kit::ActionDef kUqaChargeLP;                                                     // 1325
+extern const kit::ActionDef kUqaChargeHP;                                                     // 1335
+extern const kit::ActionDef kUqaAirCharge;                                                    // 1355
+extern const kit::ActionDef kUqaStepLP1, kUqaStepLP2, kUqaStepLP3, kUqaStepLP4, kUqaStepLP5;  // 1326-1330
+extern const kit::ActionDef kUqaStepHP1, kUqaStepHP2, kUqaStepHP3, kUqaStepHP4, kUqaStepHP5;  // 1336-1340
+extern const kit::ActionDef kUqaStepAir1, kUqaStepAir2, kUqaStepAir3, kUqaStepAir4,
+    kUqaStepAir5;                              // 1356-1360
+extern const kit::ActionDef kUqaHeavyShot;     // 1331
+extern const kit::ActionDef kUqaAirHeavyShot;  // 1361
+extern const kit::ActionDef kUqaMirrorShot;    // 1362
+extern const kit::ActionDef kUqaAirThrow;      // 1363
+extern const kit::ActionDef kUqaRingLP;        // 1369
+extern const kit::ActionDef kUqaRingHP;        // 1370
+extern const kit::ActionDef kUqaRingEx;        // 1371
+extern const kit::ActionDef kUqaRingLK;        // 1372
+extern const kit::ActionDef kUqaCashIn;        // 1373
+extern const kit::ActionDef kUqaPlanting;      // 1374
