@@ -102,6 +102,14 @@ constexpr TCellOverride kThessaOverrides[] = {
     AttackAt(194, kTeleportStrikeBox),
 };
 
+// uqa's dive from above the opponent (cells 239-241) strikes with her feet, under her.
+constexpr TBox kDiveFromAboveBox{-30, -16, 30, 24};
+constexpr TCellOverride kUqaOverrides[] = {
+    AttackAt(239, kDiveFromAboveBox),
+    AttackAt(240, kDiveFromAboveBox),
+    AttackAt(241, kDiveFromAboveBox),
+};
+
 const TFighterArt kFighters[kFighterCount] = {
     {"THESSA",
      "THESSA\\THESSA.GPC",
@@ -136,7 +144,7 @@ const TFighterArt kFighters[kFighterCount] = {
      {{236, 200, 176}, {30, 160, 165}, {205, 205, 215}, {232, 200, 90}, {220, 50, 200}, {80, 220, 255}},
      300,
      TAccent::Headband,
-     kNoOverrides},
+     kUqaOverrides},
     {"CALDRE",
      "CALDRE\\CALDRE.GPC",
      "CALDRE\\CALDRE_eff.GPC",
