@@ -50,4 +50,39 @@ TEST(UqaDump, PrintsHerLandingsAsBandsAndHerMovesAsCode) {
     EXPECT_TRUE(HasLine(Lines(pending.Output), "end: at 0 next 1")) << pending.Output;
 }
 
+TEST(UqaDump, PrintsHerAttacksAsBands) {
+    const RunResult jab = RunDump("uqa --action 1280");
+    ASSERT_EQ(jab.ExitCode, 0) << jab.Output;
+    const std::vector<std::string> jabLines = Lines(jab.Output);
+    for (const char* wanted :
+         {"  0-3: cell 12; off; N{2-7}",
+          "  4: cell 13; on: class 0, codes 10 10 10 10 10 10, damage 4980, strength 20; sound 29; GH{3-7}",
+          "  8-11: cell 14; off; LP/2: restart; LP/2 + down: next 1290; LK/2: next 1281; LK/2 + down: next "
+          "1292; "
+          "HP/2: next 1283",
+          "  12-15: cell 12; LP/2: restart; LP/4 + down: next 1290; LK/2: next 1281; LK/2 + down: next 1292; "
+          "HP/4: next 1283",
+          "end: at 16 goes to 1"}) {
+        EXPECT_TRUE(HasLine(jabLines, wanted)) << wanted << "\n" << jab.Output;
+    }
+    const RunResult charge = RunDump("uqa --action 1325");
+    ASSERT_EQ(charge.ExitCode, 0) << charge.Output;
+    const std::vector<std::string> chargeLines = Lines(charge.Output);
+    for (const char* wanted :
+         {"  0-3: cell 174; off; N{5-7}", "  8-11: cell 176",
+          "  12-14: cell 175; sound 9; always if PunchesUp: next 1326",
+          "  33-35: cell 179; always if PunchesUp: next 1329",
+          "  36-38: cell 180; sound 9; always if PunchesUp: next 1330", "end: at 39 next 1330"}) {
+        EXPECT_TRUE(HasLine(chargeLines, wanted)) << wanted << "\n" << charge.Output;
+    }
+    const RunResult super = RunDump("uqa --action 1314");
+    ASSERT_EQ(super.ExitCode, 0) << super.Output;
+    EXPECT_TRUE(HasLine(
+        Lines(super.Output),
+        "spawns: 8 kind 43 at (5000, -1600), 9 kind 44 at (5200, -1600), 10 kind 45 at (5400, -1600), "
+        "11 kind 43 at (5600, -1600), 12 kind 43 at (5800, -1600), 13 kind 44 at (6000, -1600), 14 "
+        "kind 45 at (6000, -1600), 15 kind 43 at (6000, -1600)"))
+        << super.Output;
+}
+
 }  // namespace
