@@ -3,6 +3,7 @@
 // chain runner and group readings: the open groups of side 0, group masks by name, a reach box on every
 // cell of the sheet, the opponent placed ahead with its guard switched off.
 #include <cstdint>
+#include <initializer_list>
 
 #include "framework/record.h"
 #include "tests/fighters/fighter_sandbox.h"
@@ -36,5 +37,26 @@ using Outcome = fighter_test::ChainOutcome;
 using ChainCase = fighter_test::ChainCase;
 using fighter_test::ExpectChains;
 using fighter_test::RunWithPress;
+
+// Side 0 plays the action in whole frames (entered as a reader enters it, every cell armed, `hold` held)
+// with the unguarding opponent put back in reach before every frame: the hits it took.
+int32_t HitsWhileInReach(int32_t action, uint32_t hold);
+
+// A live attack whose first active frame finds the opponent at Distance (guard switched off or not): the
+// contact mode it ends with, and the open groups of its later live frames after that contact or whiff.
+struct ContactCase {
+    const char* What;
+    int32_t Action;
+    uint32_t Hold;
+    int32_t ActiveFrame;
+    int32_t LastLive;
+    int32_t Distance;
+    bool GuardOff;
+    int32_t Mode;
+    Open AfterContact;
+    Open AfterWhiff;
+};
+// Each case in whole frames from a fresh pair, side 0's cells all armed.
+void ExpectContactCancels(void (*fresh)(), std::initializer_list<ContactCase> cases);
 
 }  // namespace attack_probe

@@ -165,77 +165,48 @@ TEST_F(QevNormals, AirChainsRepeatFreelyAndFollowUpAfterContact) {
 // A contact on the jab's active frame (hit or guarded) opens groups 3-7 to the reader without contact and
 // narrows the other rows to 4-7; a whiff keeps the live rows and opens nothing without contact.
 TEST_F(QevNormals, ContactChangesTheCancelsOfTheFollowingFrames) {
-    struct Case {
-        const char* What;
-        int32_t Action;
-        uint32_t Hold;
-        int32_t ActiveFrame;
-        int32_t LastLive;
-        int32_t Distance;
-        bool GuardOff;
-        int32_t Mode;
-        Open AfterContact;
-        Open AfterWhiff;
-    };
     const Open light{k37, k47, k47};
     const Open lightLive{0, k37, k37};
-    const Case cases[] = {
-        {"jab hit", qevStandLP, 0, 4, 7, kClose, true, cmHit, light, lightLive},
-        {"jab guarded", qevStandLP, 0, 4, 7, kClose, false, cmGuarded, light, lightLive},
-        {"jab whiff", qevStandLP, 0, 4, 7, kFar, true, cmNone, light, lightLive},
-        {"forward punch hit", qevForwardLP, 0, 5, 9, kClose, true, cmHit, light, lightLive},
-        {"forward punch whiff", qevForwardLP, 0, 5, 9, kFar, true, cmNone, light, lightLive},
-        {"light kick hit", qevStandLK, 0, 6, 8, kClose, true, cmHit, {k37, k47, k47}, {0, k47, k47}},
-        {"near heavy punch guarded",
-         qevCloseHP,
-         0,
-         7,
-         11,
-         kClose,
-         false,
-         cmGuarded,
-         {k37, k37, k37},
-         {0, k37, k37}},
-        {"crouching jab guarded",
-         qevCrouchLP,
-         padkDown,
-         4,
-         7,
-         kClose,
-         false,
-         cmGuarded,
-         {k37, k37, k37},
-         {0, k37, k37}},
-        {"crouching heavy punch hit",
-         qevCrouchHP,
-         padkDown,
-         9,
-         12,
-         kClose,
-         true,
-         cmHit,
-         {k37, k37, k37},
-         {0, k37, k37}},
-    };
-    for (const Case& c : cases) {
-        Fresh();
-        ArmAllCells();
-        PlaceOpponent(c.Distance);
-        if (c.GuardOff) SwitchGuardOff();
-        SetSandboxPad(0, c.Hold);
-        Enter(0, c.Action);
-        CloseGroups();
-        StepSandboxFrames(c.ActiveFrame + 1);
-        EXPECT_EQ(Own().CancelMode, c.Mode) << c.What;
-        const bool contact = c.Mode != cmNone;
-        EXPECT_EQ(Own().AttackOff, contact ? 1 : 0) << c.What;
-        for (int32_t f = c.ActiveFrame + 1; f <= c.LastLive; ++f) {
-            StepSandboxFrame();
-            ASSERT_EQ(Own().Action, c.Action) << c.What;
-            EXPECT_EQ(OpenNow(), contact ? c.AfterContact : c.AfterWhiff) << c.What << " frame " << f;
-        }
-        SetSandboxPad(0, 0);
-    }
+    attack_probe::ExpectContactCancels(
+        Fresh,
+        {
+            {"jab hit", qevStandLP, 0, 4, 7, kClose, true, cmHit, light, lightLive},
+            {"jab guarded", qevStandLP, 0, 4, 7, kClose, false, cmGuarded, light, lightLive},
+            {"jab whiff", qevStandLP, 0, 4, 7, kFar, true, cmNone, light, lightLive},
+            {"forward punch hit", qevForwardLP, 0, 5, 9, kClose, true, cmHit, light, lightLive},
+            {"forward punch whiff", qevForwardLP, 0, 5, 9, kFar, true, cmNone, light, lightLive},
+            {"light kick hit", qevStandLK, 0, 6, 8, kClose, true, cmHit, {k37, k47, k47}, {0, k47, k47}},
+            {"near heavy punch guarded",
+             qevCloseHP,
+             0,
+             7,
+             11,
+             kClose,
+             false,
+             cmGuarded,
+             {k37, k37, k37},
+             {0, k37, k37}},
+            {"crouching jab guarded",
+             qevCrouchLP,
+             padkDown,
+             4,
+             7,
+             kClose,
+             false,
+             cmGuarded,
+             {k37, k37, k37},
+             {0, k37, k37}},
+            {"crouching heavy punch hit",
+             qevCrouchHP,
+             padkDown,
+             9,
+             12,
+             kClose,
+             true,
+             cmHit,
+             {k37, k37, k37},
+             {0, k37, k37}},
+        });
 }
 
 // With thessa kept in reach on every frame and her guard off, each arming connects exactly once: the
@@ -254,20 +225,7 @@ TEST_F(QevNormals, EachArmingConnectsOnce) {
     };
     for (const Case& c : cases) {
         Fresh();
-        ArmAllCells();
-        SwitchGuardOff();
-        SetSandboxPad(0, c.Hold);
-        Enter(0, c.Action);
-        CloseGroups();
-        int32_t hits = 0;
-        for (int32_t i = 0; i < 40 && Own().Action == c.Action; ++i) {
-            PlaceOpponent(kClose);
-            const int32_t stamina = Opp().Stamina;
-            StepSandboxFrame();
-            if (Opp().Stamina < stamina) ++hits;
-        }
-        EXPECT_EQ(hits, c.Hits) << c.Action;
-        SetSandboxPad(0, 0);
+        EXPECT_EQ(attack_probe::HitsWhileInReach(c.Action, c.Hold), c.Hits) << c.Action;
     }
 }
 

@@ -112,63 +112,34 @@ TEST_F(UqaNormals, AirChainsAndEnds) {
 // The light kick's live frames: a contact on its first opens groups 3-7 to the reader without contact; a
 // miss keeps only the base guard and hit rows 4-7. The jab and the crouching jab likewise.
 TEST_F(UqaNormals, ContactChangesTheCancelsOfTheFollowingFrames) {
-    struct Case {
-        const char* What;
-        int32_t Action;
-        uint32_t Hold;
-        int32_t ActiveFrame;
-        int32_t LastLive;
-        int32_t Distance;
-        bool GuardOff;
-        int32_t Mode;
-        Open AfterContact;
-        Open AfterWhiff;
-    };
-    const Case cases[] = {
-        {"light kick hit", uqaStandLK, 0, 5, 9, kClose, true, cmHit, {k37, k47, k47}, {0, k47, k47}},
-        {"heavy punch guarded",
-         uqaStandHP,
-         0,
-         7,
-         9,
-         kClose,
-         false,
-         cmGuarded,
-         {k37, k37, k37},
-         {0, k37, k37}},
-        {"light kick whiff", uqaStandLK, 0, 5, 9, kFar, true, cmNone, {k37, k47, k47}, {0, k47, k47}},
-        {"jab hit", uqaStandLP, 0, 4, 7, kClose, true, cmHit, {k37, k47, k47}, {0, k37, k37}},
-        {"jab whiff", uqaStandLP, 0, 4, 7, kFar, true, cmNone, {k37, k47, k47}, {0, k37, k37}},
-        {"crouching jab guarded",
-         uqaCrouchLP,
-         padkDown,
-         4,
-         7,
-         kClose,
-         false,
-         cmGuarded,
-         {k37, k37, k37},
-         {0, k37, k37}},
-    };
-    for (const Case& c : cases) {
-        Fresh();
-        ArmAllCells();
-        PlaceOpponent(c.Distance);
-        if (c.GuardOff) SwitchGuardOff();
-        SetSandboxPad(0, c.Hold);
-        Enter(0, c.Action);
-        CloseGroups();
-        StepSandboxFrames(c.ActiveFrame + 1);
-        EXPECT_EQ(Own().CancelMode, c.Mode) << c.What;
-        const bool contact = c.Mode != cmNone;
-        EXPECT_EQ(Own().AttackOff, contact ? 1 : 0) << c.What;
-        for (int32_t f = c.ActiveFrame + 1; f <= c.LastLive; ++f) {
-            StepSandboxFrame();
-            ASSERT_EQ(Own().Action, c.Action) << c.What;
-            EXPECT_EQ(OpenNow(), contact ? c.AfterContact : c.AfterWhiff) << c.What << " frame " << f;
-        }
-        SetSandboxPad(0, 0);
-    }
+    attack_probe::ExpectContactCancels(
+        Fresh,
+        {
+            {"light kick hit", uqaStandLK, 0, 5, 9, kClose, true, cmHit, {k37, k47, k47}, {0, k47, k47}},
+            {"heavy punch guarded",
+             uqaStandHP,
+             0,
+             7,
+             9,
+             kClose,
+             false,
+             cmGuarded,
+             {k37, k37, k37},
+             {0, k37, k37}},
+            {"light kick whiff", uqaStandLK, 0, 5, 9, kFar, true, cmNone, {k37, k47, k47}, {0, k47, k47}},
+            {"jab hit", uqaStandLP, 0, 4, 7, kClose, true, cmHit, {k37, k47, k47}, {0, k37, k37}},
+            {"jab whiff", uqaStandLP, 0, 4, 7, kFar, true, cmNone, {k37, k47, k47}, {0, k37, k37}},
+            {"crouching jab guarded",
+             uqaCrouchLP,
+             padkDown,
+             4,
+             7,
+             kClose,
+             false,
+             cmGuarded,
+             {k37, k37, k37},
+             {0, k37, k37}},
+        });
 }
 
 // One handler call a frame from frame 0; the attack switched off before the call of offFrom as a contact
@@ -285,20 +256,7 @@ TEST_F(UqaNormals, EachArmingConnectsOnce) {
     };
     for (const Case& c : cases) {
         Fresh();
-        ArmAllCells();
-        SwitchGuardOff();
-        SetSandboxPad(0, c.Hold);
-        Enter(0, c.Action);
-        CloseGroups();
-        int32_t hits = 0;
-        for (int32_t i = 0; i < 40 && Own().Action == c.Action; ++i) {
-            PlaceOpponent(kClose);
-            const int32_t stamina = Opp().Stamina;
-            StepSandboxFrame();
-            if (Opp().Stamina < stamina) ++hits;
-        }
-        EXPECT_EQ(hits, c.Hits) << c.Action;
-        SetSandboxPad(0, 0);
+        EXPECT_EQ(attack_probe::HitsWhileInReach(c.Action, c.Hold), c.Hits) << c.Action;
     }
 }
 
