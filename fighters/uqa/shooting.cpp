@@ -8,11 +8,11 @@
 
 #include "fighters/kit/helpers.h"
 #include "fighters/kit/kit.h"
+#include "fighters/kit/motion.h"
 #include "fighters/uqa/moves.h"
 #include "fighters/uqa/uqa.h"
 #include "framework/constants.h"
 #include "framework/cpu_helpers.h"
-#include "framework/float_convert.h"
 #include "framework/record.h"
 
 using namespace kit;
@@ -30,7 +30,7 @@ constexpr CancelChoice kShotOpen = N(Groups(cgEx, cgMaxSuper));
 // charges or shoots.
 void Brake(int32_t slot) {
     TFighterRecord& r = FighterRecords[slot];
-    r.VelocityY = static_cast<int32_t>(TruncFloat(static_cast<long double>(r.VelocityY) * 0.3L));
+    r.VelocityY = Scaled(r.VelocityY, 0.3L);
 }
 void PayEx(int32_t slot) { PayGauge(slot, kExCost); }
 void PayExAndFlash(int32_t slot) {
