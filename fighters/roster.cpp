@@ -6,6 +6,7 @@
 #include "fighters/dorvan/dorvan.h"
 #include "fighters/fenwyn/fenwyn.h"
 #include "fighters/lintra/lintra.h"
+#include "fighters/obel/obel.h"
 #include "fighters/qev/qev.h"
 #include "fighters/qor/qor.h"
 #include "fighters/thessa/thessa.h"
@@ -27,6 +28,7 @@ constexpr TRosterName kRosterNames[] = {
     {"uqa", UqaDef},        // 1
     {"caldre", CaldreDef},  // 2
     {"qev", QevDef},        // 3
+    {"obel", ObelDef},      // 4
     {"fenwyn", FenwynDef},  // 5
     {"wyx", WyxDef},        // 6
     {"qor", QorDef},        // 7

@@ -1,0 +1,170 @@
+// Obel's setup: one table that the kit stores into his side's record.
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
+#include "fighters/kit/kit.h"
+#include "fighters/obel/obel.h"
+#include "fighters/obel/obel_units.h"
+#include "framework/sound_banks.h"
+
+namespace {
+
+// Moves, controllers and kinds still to be built run stand-ins. The names below keep the table's sharing
+// visible: one routine per name, stored at every number listed with it.
+constexpr kit::Routine kPending = kit::Data<kObelPendingAction>();
+constexpr kit::KindRoutine kPendingKind = KIT_KIND(ObelPendingKind);
+constexpr kit::Routine kPendingControl = KIT_CODE(ObelPendingControl);
+constexpr kit::Routine kAirborne = kPending;          // 50, 60, 70, 71
+constexpr kit::Routine kLongLanding = kPending;       // 81 and 1306
+constexpr kit::Routine kRecovery = kPending;          // 590 and 600
+constexpr kit::Routine kBackStep = kPending;          // 700 and 1324
+constexpr kit::Routine kHop = kPending;               // 1305
+constexpr kit::KindRoutine kLineKind = kPendingKind;  // 34 and 35
+
+// Every own number from 1280 to 1356 but 1317, which runs the jab's handler like every number past 1356.
+constexpr kit::OwnAction kOwnActions[] = {
+    {1280, kPending}, {1281, kPending},     {1282, kPending}, {1283, kPending},  {1284, kPending},
+    {1285, kPending}, {1286, kPending},     {1287, kPending}, {1288, kPending},  {1289, kPending},
+    {1290, kPending}, {1291, kPending},     {1292, kPending}, {1293, kPending},  {1294, kPending},
+    {1295, kPending}, {1296, kPending},     {1297, kPending}, {1298, kPending},  {1299, kPending},
+    {1300, kPending}, {1301, kPending},     {1302, kPending}, {1303, kPending},  {1304, kPending},
+    {1305, kHop},     {1306, kLongLanding}, {1307, kPending}, {1308, kPending},  {1309, kPending},
+    {1310, kPending}, {1311, kPending},     {1312, kPending}, {1313, kPending},  {1314, kPending},
+    {1315, kPending}, {1316, kPending},     {1318, kPending}, {1319, kPending},  {1320, kPending},
+    {1321, kPending}, {1322, kPending},     {1323, kPending}, {1324, kBackStep}, {1325, kPending},
+    {1326, kPending}, {1327, kPending},     {1328, kPending}, {1329, kPending},  {1330, kPending},
+    {1331, kPending}, {1332, kPending},     {1333, kPending}, {1334, kPending},  {1335, kPending},
+    {1336, kPending}, {1337, kPending},     {1338, kPending}, {1339, kPending},  {1340, kPending},
+    {1341, kPending}, {1342, kPending},     {1343, kPending}, {1344, kPending},  {1345, kPending},
+    {1346, kPending}, {1347, kPending},     {1348, kPending}, {1349, kPending},  {1350, kPending},
+    {1351, kPending}, {1352, kPending},     {1353, kPending}, {1354, kPending},  {1355, kPending},
+    {1356, kPending},
+};
+static_assert(std::size(kOwnActions) == kObelOwnActions);
+
+constexpr std::array<kit::KindEntry, obkLastKind - obkFirstKind + 1> OwnKinds() {
+    std::array<kit::KindEntry, obkLastKind - obkFirstKind + 1> kinds{};
+    for (int32_t k = obkFirstKind; k <= obkLastKind; ++k) {
+        kinds[static_cast<size_t>(k - obkFirstKind)] = {k, k == 34 || k == 35 ? kLineKind : kPendingKind};
+    }
+    return kinds;
+}
+constexpr auto kKinds = OwnKinds();
+
+// Kinds 0..23; 24..127 keep the limit 0 loading left them.
+constexpr uint8_t kKindLimits[] = {
+    1, 4, 2, 1, 1, 1, 1, 1, 1,  // 0..8
+    4, 1, 1, 1, 1, 1, 1,        // 9..15
+    4, 4, 4, 4, 4, 4, 4,        // 16..22
+    1,                          // 23
+};
+static_assert(std::size(kKindLimits) == 24);
+
+constexpr kit::SoundEntry kSounds[] = {
+    {0, "obel\\obel_01.wav"},          {1, "obel\\obel_02.wav"},
+    {2, "obel\\obel_03.wav"},          {fsJump, "comonse\\jump_normal.wav"},
+    {fsSwing1, "comonse\\kara01.wav"}, {fsSwing2, "comonse\\kara02.wav"},
+    {fsSwing3, "comonse\\kara03.wav"},
+};
+
+constexpr std::string_view kPalette = "obel\\obel_PA1.BMP";
+constexpr std::string_view kEffectPalette = "obel\\obel_eff.BMP";
+
+// Quotes 0 and 1 are two lines and an empty third; quote 2 is three lines.
+constexpr std::string_view kQuoteCells[] = {
+    "Slow and steady breaks the wall.",
+    "You hit hard. I hit last.",
+    "",
+    "Every step back was a step up.",
+    "Count them next time.",
+    "",
+    "The clock ran out on you,",
+    "not on me.",
+    "Stand up when you are ready.",
+};
+
+constexpr kit::FighterDef kObel{
+    .Name = "obel",
+    .CharacterId = kObelId,
+    .DefaultOwn = kPending,
+    .DefaultKind = kPendingKind,
+    .CpuThink = kPendingControl,
+    .GaugeHook = kPendingControl,
+    .Overrides =
+        {
+            .Stand = kPending,
+            .Crouch = kPending,
+            .StandUp = kPending,
+            .CrouchDown = kPending,
+            .TurnStand = kPending,
+            .TurnCrouch = kPending,
+            .JumpUp = kPending,
+            .JumpForward = kPending,
+            .JumpBack = kPending,
+            .Land = kPending,
+            .LandLong = kLongLanding,
+            .AirNeutral = kAirborne,
+            .AirForward = kAirborne,
+            .AirBack = kAirborne,
+            .AirAfterAttack = kAirborne,
+            .WakeUp = kPending,
+            .BackStep = kBackStep,
+            .WalkForward = kPending,
+            .WalkBack = kPending,
+            .RoundIntro = kPending,
+            .LandRecover = kRecovery,
+            .KnockdownRecover = kRecovery,
+        },
+    // One reader serves standing and crouching.
+    .GroundReader = kPendingControl,
+    .CrouchReader = kPendingControl,
+    .AirReader = kPendingControl,
+    .OwnActions = kOwnActions,
+    .Kinds = kKinds,
+    .FirstLimitKind = 0,
+    .KindLimits = kKindLimits,
+    .Sounds = kSounds,
+    .Constants =
+        {
+            .AirDrag = 97,
+            .GroundFriction = 104,
+            .SpeedPercent = 97,
+            .DamageDealtPercent = 100,
+            .DamageTakenPercent = 108,
+            .RoundRecoveryBonus = 4,
+            .RoundMinimumLife = 60,
+            .SwingRate = 18,
+            .SwingAmount = 6,
+            .GuardMaxGainOnCrush = 9000,
+            .StockDamageBonus = 3,
+            .GravityStart = 24,
+            .GravityGrowth = 0.98,
+            .ImpactDamage = 3400,
+            .CpuRange = 4100,
+            .CpuDashMargin = 6200,
+        },
+    .Names =
+        {
+            .PortraitSheet = "NO",
+            .SpriteSheet = "obel\\obel.GPC",
+            .EffectSheet = "obel\\obel_eff.GPC",
+            .SpriteData = "obel\\obel",
+            .EffectData = "obel\\obel_EFF",
+            .CommonCells = "obel\\obel.DGE",
+            .Palettes = {kPalette, kPalette, kPalette, kPalette, kPalette, kPalette, kPalette, kPalette},
+            .EffectPalettes = {kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette, kEffectPalette,
+                               kEffectPalette, kEffectPalette, kEffectPalette},
+        },
+    .QuoteCount = 3,
+    .QuoteCells = kQuoteCells,
+    .SpriteSheetHeight = 4800,
+    .EffectSheetHeight = 5600,
+};
+
+}  // namespace
+
+const kit::FighterDef& ObelDef() { return kObel; }
+
+void SetupObel(int32_t slot) { kit::ApplyFighterDef(slot, kObel); }
