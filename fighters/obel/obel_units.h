@@ -11,3 +11,7 @@ extern const kit::ActionDef kObelPendingAction;
 void ObelPendingKind(int32_t slot, int32_t index);
 // The controller stand-in: does nothing.
 void ObelPendingControl(int32_t slot);
+
+// Command readers: the ground one serves standing and crouching.
+void ObelGroundReader(int32_t slot);
+void ObelAirReader(int32_t slot);

@@ -118,9 +118,9 @@ constexpr kit::FighterDef kObel{
             .KnockdownRecover = kRecovery,
         },
     // One reader serves standing and crouching.
-    .GroundReader = kPendingControl,
-    .CrouchReader = kPendingControl,
-    .AirReader = kPendingControl,
+    .GroundReader = KIT_CODE(ObelGroundReader),
+    .CrouchReader = KIT_CODE(ObelGroundReader),
+    .AirReader = KIT_CODE(ObelAirReader),
     .OwnActions = kOwnActions,
     .Kinds = kKinds,
     .FirstLimitKind = 0,
