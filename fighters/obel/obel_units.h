@@ -15,3 +15,6 @@ void ObelPendingControl(int32_t slot);
 // Command readers: the ground one serves standing and crouching.
 void ObelGroundReader(int32_t slot);
 void ObelAirReader(int32_t slot);
+
+// Computer player.
+void ObelCpuThink(int32_t slot);

@@ -90,7 +90,7 @@ constexpr kit::FighterDef kObel{
     .CharacterId = kObelId,
     .DefaultOwn = kPending,
     .DefaultKind = kPendingKind,
-    .CpuThink = kPendingControl,
+    .CpuThink = KIT_CODE(ObelCpuThink),
     .GaugeHook = kPendingControl,
     .Overrides =
         {
