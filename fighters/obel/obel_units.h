@@ -18,3 +18,6 @@ void ObelAirReader(int32_t slot);
 
 // Computer player.
 void ObelCpuThink(int32_t slot);
+
+// The power-up timer's gauge.
+void ObelGaugeHook(int32_t slot);

@@ -91,7 +91,7 @@ constexpr kit::FighterDef kObel{
     .DefaultOwn = kPending,
     .DefaultKind = kPendingKind,
     .CpuThink = KIT_CODE(ObelCpuThink),
-    .GaugeHook = kPendingControl,
+    .GaugeHook = KIT_CODE(ObelGaugeHook),
     .Overrides =
         {
             .Stand = kPending,
