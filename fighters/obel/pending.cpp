@@ -10,5 +10,3 @@ const kit::ActionDef kObelPendingAction{
 void ObelPendingKind(int32_t slot, int32_t index) {
     if (TFighterObject* o = ObjectAt(slot, index)) o->Live = 0;
 }
-
-void ObelPendingControl(int32_t) {}

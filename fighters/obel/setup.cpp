@@ -5,23 +5,23 @@
 #include <string_view>
 
 #include "fighters/kit/kit.h"
+#include "fighters/obel/landings.h"
 #include "fighters/obel/obel.h"
 #include "fighters/obel/obel_units.h"
 #include "framework/sound_banks.h"
 
 namespace {
 
-// Moves, controllers and kinds still to be built run stand-ins. The names below keep the table's sharing
+// Moves and kinds still to be built run stand-ins. The names below keep the table's sharing
 // visible: one routine per name, stored at every number listed with it.
 constexpr kit::Routine kPending = kit::Data<kObelPendingAction>();
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(ObelPendingKind);
-constexpr kit::Routine kPendingControl = KIT_CODE(ObelPendingControl);
-constexpr kit::Routine kAirborne = kPending;          // 50, 60, 70, 71
-constexpr kit::Routine kLongLanding = kPending;       // 81 and 1306
-constexpr kit::Routine kRecovery = kPending;          // 590 and 600
-constexpr kit::Routine kBackStep = kPending;          // 700 and 1324
-constexpr kit::Routine kHop = kPending;               // 1305
-constexpr kit::KindRoutine kLineKind = kPendingKind;  // 34 and 35
+constexpr kit::Routine kAirborne = KIT_CODE(ObelAirborne);            // 50, 60, 70, 71
+constexpr kit::Routine kLongLanding = kit::Data<kObelLongLanding>();  // 81 and 1306
+constexpr kit::Routine kRecovery = KIT_CODE(ObelRecovery);            // 590 and 600
+constexpr kit::Routine kBackStep = KIT_CODE(ObelBackStep);            // 700 and 1324
+constexpr kit::Routine kHop = KIT_CODE(ObelHop);                      // 1305
+constexpr kit::KindRoutine kLineKind = kPendingKind;                  // 34 and 35
 
 // Every own number from 1280 to 1356 but 1317, which runs the jab's handler like every number past 1356.
 constexpr kit::OwnAction kOwnActions[] = {
@@ -94,25 +94,25 @@ constexpr kit::FighterDef kObel{
     .GaugeHook = KIT_CODE(ObelGaugeHook),
     .Overrides =
         {
-            .Stand = kPending,
-            .Crouch = kPending,
-            .StandUp = kPending,
-            .CrouchDown = kPending,
-            .TurnStand = kPending,
-            .TurnCrouch = kPending,
-            .JumpUp = kPending,
-            .JumpForward = kPending,
-            .JumpBack = kPending,
-            .Land = kPending,
+            .Stand = KIT_CODE(ObelStand),
+            .Crouch = KIT_CODE(ObelCrouch),
+            .StandUp = KIT_CODE(ObelStandUp),
+            .CrouchDown = KIT_CODE(ObelCrouchDown),
+            .TurnStand = KIT_CODE(ObelTurnStand),
+            .TurnCrouch = KIT_CODE(ObelTurnCrouch),
+            .JumpUp = KIT_CODE(ObelJumpUp),
+            .JumpForward = KIT_CODE(ObelJumpForward),
+            .JumpBack = KIT_CODE(ObelJumpBack),
+            .Land = kit::Data<kObelLand>(),
             .LandLong = kLongLanding,
             .AirNeutral = kAirborne,
             .AirForward = kAirborne,
             .AirBack = kAirborne,
             .AirAfterAttack = kAirborne,
-            .WakeUp = kPending,
+            .WakeUp = kit::Data<kObelWakeUp>(),
             .BackStep = kBackStep,
-            .WalkForward = kPending,
-            .WalkBack = kPending,
+            .WalkForward = KIT_CODE(ObelWalkForward),
+            .WalkBack = KIT_CODE(ObelWalkBack),
             .RoundIntro = kPending,
             .LandRecover = kRecovery,
             .KnockdownRecover = kRecovery,

@@ -126,6 +126,14 @@ TEST_F(ObelSetup, SharedNumbersRunOneHandler) {
                 {oblJab, 1357},
                 {oblJab, actLastAction}};
     for (const auto& s : same) EXPECT_EQ(r.ActionHandlers[s.A], r.ActionHandlers[s.B]) << s.A << " " << s.B;
+    EXPECT_EQ(r.GroundReader, ObelGroundReader);
+    EXPECT_EQ(r.CrouchReader, ObelGroundReader);
+    EXPECT_EQ(r.AirReader, ObelAirReader);
+    EXPECT_EQ(r.CpuThink, ObelCpuThink);
+    EXPECT_EQ(r.GaugeHook, ObelGaugeHook);
+    EXPECT_EQ(r.ActionHandlers[actBackStep], ObelBackStep);
+    EXPECT_EQ(r.ActionHandlers[oblHop], ObelHop);
+    EXPECT_EQ(r.ActionHandlers[actLandRecover], ObelRecovery);
     // A common action outside his overrides keeps the engine's handler.
     EXPECT_NE(r.ActionHandlers[actGuardPoseStand], r.ActionHandlers[oblJab]);
     // Kinds 0 and 40..127 run the default, 34 and 35 one routine.
