@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "fighters/kit/motion.h"
 #include "fighters/obel/obel.h"
 #include "fighters/obel/obel_units.h"
 #include "framework/record.h"
@@ -19,11 +20,7 @@ constexpr int32_t kLabel[] = {15, 14, 22, 4, 17, 20, 15, -1};
 void ObelGaugeHook(int32_t slot) {
     if (slot != 0 && slot != 1) return;
     TFighterRecord& r = FighterRecords[slot];
-    r.ExtraGaugeVisible = 0;
-    r.ExtraGaugeValue = 0;
-    r.ExtraGaugeMax = obkPowerUpLife;
-    r.ExtraGaugeColour = kTimerColour;
-    r.ExtraGaugeStyle = kBarStyle;
+    kit::ResetExtraGauge(r, obkPowerUpLife, kTimerColour, kBarStyle);
     int32_t i = 0;
     for (int32_t glyph : kLabel) r.ExtraGaugeLabel[i++] = glyph;
     for (const TFighterObject& o : r.Objects) {

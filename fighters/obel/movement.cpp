@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "fighters/kit/kit.h"
+#include "fighters/kit/motion.h"
 #include "fighters/obel/obel.h"
 #include "fighters/obel/obel_units.h"
 #include "framework/attack.h"
 #include "framework/constants.h"
-#include "framework/float_convert.h"
 #include "framework/input_history.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
@@ -17,9 +17,15 @@
 
 namespace {
 
+using kit::AdvanceFrame;
+using kit::CycleIndex;
+using kit::FacesWrongWay;
 using kit::Group;
 using kit::Groups;
 using kit::N;
+using kit::OpenOnNone;
+using kit::Scaled;
+using kit::WrapAdd;
 
 constexpr int32_t kTakeOffCell = 86;  // crouched: going down, the take-off, the back step's start
 constexpr int32_t kTakeOffFrame = 4;  // frames before it may still change the jump's direction
@@ -38,34 +44,6 @@ constexpr kit::Cancels kBackStepCancels = N(Groups(5, 7));
 constexpr kit::Cancels kBackStepLateCancels = N(Groups(1, 2) | Groups(4, 7));
 
 bool IsObelSlot(int32_t slot) { return slot == 0 || slot == 1; }
-
-// Wraps instead of overflowing for a counter that runs without end.
-int32_t WrapAdd(int32_t v, int32_t d) {
-    return static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(d));
-}
-void AdvanceFrame(TFighterRecord& r) { r.ActionFrame = WrapAdd(r.ActionFrame, 1); }
-
-// (frame div n) mod count, kept inside 0..count-1 for a counter driven below 0.
-int32_t CycleIndex(int32_t frame, int32_t n, int32_t count) {
-    const int32_t i = (frame / n) % count;
-    return i < 0 ? i + count : i;
-}
-
-// The eight no-contact bytes straight, the contact rows left alone.
-void OpenOnNone(TFighterRecord& r, kit::GroupMask groups) {
-    for (int32_t g = 0; g < cgCount; ++g) r.CancelOnNone[g] = (groups >> g) & 1u ? 1 : 0;
-}
-
-// Facing away from the opponent: facing right with the opponent to the left, or the other way round.
-bool FacesWrongWay(int32_t slot) {
-    const TFighterRecord& r = FighterRecords[slot];
-    const int32_t oppX = FighterRecords[OpponentSlot(slot)].X;
-    return (r.FacingRight != 0 && oppX < r.X) || (r.FacingRight == 0 && oppX > r.X);
-}
-
-int32_t Scaled(int32_t v, long double factor) {
-    return static_cast<int32_t>(TruncFloat(static_cast<long double>(v) * factor));
-}
 
 // The crouch's 126-frame loop, seven frames a step: 93 for 13 steps, 94, 95 for three, 96.
 int32_t CrouchCell(int32_t f) {
@@ -131,7 +109,7 @@ namespace {
 void Turn(int32_t slot, uint8_t posture, int32_t firstCell, int32_t next) {
     TFighterRecord& r = FighterRecords[slot];
     r.Posture = posture;
-    OpenOnNone(r, Groups(cgNormal, cgMaxSuper));
+    OpenOnNone(r, kit::kAllButMove);
     const int32_t f = r.ActionFrame;
     if (f >= 0 && f <= 5) r.Cell = firstCell;
     if (f >= 6 && f <= 11) r.Cell = firstCell + 1;
@@ -310,7 +288,7 @@ void ObelHop(int32_t slot) {
     // Guards standing all through the hop.
     r.GuardState = gsStand;
     const int32_t f = r.ActionFrame;
-    r.Cell = 74 + CycleIndex(f, 1, 9);
+    r.Cell = 74 + kit::Cycle(f, 9);
     if (f == 0) {
         r.TurnRequest = 1;
         ClearInputHistories(slot);
