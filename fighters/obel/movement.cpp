@@ -6,6 +6,7 @@
 
 #include "fighters/kit/kit.h"
 #include "fighters/kit/motion.h"
+#include "fighters/kit/recovery.h"
 #include "fighters/obel/obel.h"
 #include "fighters/obel/obel_units.h"
 #include "framework/attack.h"
@@ -255,15 +256,8 @@ void ObelRecovery(int32_t slot) {
     r.HurtOff = 1;
     const int32_t f = r.ActionFrame;
     if (f == 0) {
-        // Deliberately not limited to the pan range: a recovery far off screen pans past it.
-        const int64_t offset = static_cast<int64_t>(r.X / 100) - 160 - CameraX / 100;
-        PlaySoundSlot(0, seStabiliser, static_cast<int32_t>(offset * 10000 / 160));
-        r.PaletteFlashFrames = 12;
-        r.PaletteFlashRed = r.PaletteFlashGreen = r.PaletteFlashBlue = 1024;
-        r.PaletteFlashCycle = 0;
+        kit::StartLandingRecovery(slot, 7);
         r.Cell = 74;
-        ClearInputHistories(slot);
-        r.ComboScaling = WrapAdd(r.ComboScaling, 7);
     }
     if (f == 1) {
         r.Cell = 69;
