@@ -3,6 +3,7 @@
 // draw 36 or less) ends after three draws, every other call makes eight.
 #include <cstdint>
 
+#include "fighters/kit/cpu_moves.h"
 #include "fighters/kit/kit.h"
 #include "fighters/obel/obel.h"
 #include "fighters/obel/obel_units.h"
@@ -21,16 +22,6 @@ constexpr int32_t kCrouchDraw = 51;    // below it down is held
 constexpr int32_t kSettledFrames = 7;  // the opponent's action must be older than this for the dash tap
 
 bool In(int32_t r, int32_t lo, int32_t hi) { return r >= lo && r <= hi; }
-
-// The throw: exactly one press of LP with LK held.
-void ThrowAttempt(int32_t slot) {
-    TFighterRecord& own = FighterRecords[slot];
-    ClearInputHistories(slot);
-    own.PressLP = 1;
-    own.PressLK = 1;
-    kit::Inject(slot, {inpLP});
-    own.HoldLK = 2;
-}
 
 void JumpWithBackMotion(int32_t slot, int32_t kick) {
     FighterRecords[slot].PressUp = 1;
@@ -66,7 +57,7 @@ void FirstDraw(int32_t slot, int32_t r) {
 void SecondDraw(int32_t slot, int32_t r) {
     if (In(r, 0, 1)) kit::Inject(slot, {inpDownPress, inpNeutral, inpDown, inpLP});
     if (In(r, 10, 11)) kit::Inject(slot, {inpDown, inpBackOnly, inpHK});
-    if (In(r, 20, 21) || In(r, 120, 141)) ThrowAttempt(slot);
+    if (In(r, 20, 21) || In(r, 120, 141)) kit::CpuThrowInput(slot);
     if (In(r, 30, 31)) kit::Inject(slot, {inpDownPress, inpNeutral, inpDown, inpHP});
     if (In(r, 40, 49)) {
         // A jab string into heavies and a forward tap with HP: 21 codes.
@@ -83,18 +74,6 @@ void SecondDraw(int32_t slot, int32_t r) {
         kit::Inject(slot, {inpForward, inpDown, inpBack, inpForward, inpDown, inpBack, inpLP});
 }
 
-// Drops some of the presses made so far.
-void Release(int32_t slot, int32_t r) {
-    TFighterRecord& own = FighterRecords[slot];
-    if (In(r, 0, 8)) ClearInputHistories(slot);
-    if (In(r, 20, 29)) own.PressLP = 0;
-    if (In(r, 30, 39)) own.PressLK = 0;
-    if (In(r, 40, 59)) own.PressHP = 0;
-    if (In(r, 60, 79)) own.PressHK = 0;
-    if (In(r, 80, 89)) own.PressUp = 0;
-    if (In(r, 90, 99)) own.PressBack = 0;
-}
-
 }  // namespace
 
 void ObelCpuThink(int32_t slot) {
@@ -106,19 +85,15 @@ void ObelCpuThink(int32_t slot) {
     ClearPadState(slot);
     if (d > own.CpuRange) own.HoldForward = kHoldFrames;
     if (d - own.CpuRange > own.CpuDashMargin && opp.ActionFrame > kSettledFrames && opp.AttackOff != 0) {
-        // A double tap toward the opponent: the hop.
-        if (kit::OpponentToRight(slot)) {
-            kit::ShortInject(slot, {inpRightPress, inpNeutral, inpRightPress});
-        } else {
-            kit::ShortInject(slot, {inpLeftPress, inpNeutral, inpLeftPress});
-        }
+        kit::CpuTapToward(slot);  // the hop
     }
     CpuRandomButtons(slot);
     if (kit::Draw(100) <= kQuietDraw) return;
     if (kit::Draw(100) < kCrouchDraw) own.HoldDown = kHoldFrames;
     FirstDraw(slot, kit::Draw(200));
     SecondDraw(slot, kit::Draw(200));
-    Release(slot, kit::Draw(320));
+    // Drops some of the presses made so far.
+    kit::CpuRelease(slot, kit::Draw(320), 8);
     if (kit::Draw(6) == 0 && (opp.Action == kLyingDownAction || opp.Action == kLyingUntouchableAction)) {
         ClearInputHistories(slot);
     }
