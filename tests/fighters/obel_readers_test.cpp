@@ -15,9 +15,13 @@
 #include "framework/record.h"
 #include "framework/shared_state.h"
 #include "tests/fighters/obel_sandbox.h"
+#include "tests/fighters/reader_script.h"
 
 namespace {
 
+using fighter_test::History;
+using fighter_test::LiveObjects;
+using fighter_test::OnlyGroups;
 using fighter_test::Opp;
 using fighter_test::Own;
 
@@ -29,11 +33,6 @@ constexpr int32_t kDownPress = inpDownPress | inpDown;
 constexpr int32_t kForwardOnly = inpForwardOnly | inpForward;
 constexpr int32_t kBackOnly = inpBackOnly | inpBack;
 
-// Entries oldest first, ending at entry 0.
-void History(std::initializer_list<int32_t> oldestFirst) {
-    int32_t i = static_cast<int32_t>(oldestFirst.size()) - 1;
-    for (int32_t code : oldestFirst) Own().InputHistory[i--] = code;
-}
 // A double tap whose first press lies `first` entries back and whose last press is entry 0, or entry 1
 // when a button follows it.
 void Tap(int32_t press, int32_t first, int32_t button = 0) {
@@ -43,19 +42,6 @@ void Tap(int32_t press, int32_t first, int32_t button = 0) {
     Own().ShortHistory[0] |= button;
 }
 void Apart(int32_t dx) { Opp().X = Own().X + dx; }
-void OnlyGroups(std::initializer_list<int32_t> groups) {
-    for (uint8_t& g : Own().CancelOnNone) g = 0;
-    for (int32_t g : groups) Own().CancelOnNone[g] = 1;
-}
-void LiveObjects(int32_t kind, int32_t count) {
-    for (TFighterObject& o : Own().Objects) {
-        if (count == 0) return;
-        if (o.Live != 0) continue;
-        o.Live = 1;
-        o.Kind = kind;
-        --count;
-    }
-}
 
 struct ReaderCase {
     const char* What;
