@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "fighters/kit/kit.h"
+#include "fighters/wyx/attacks.h"
 #include "fighters/wyx/landings.h"
 #include "fighters/wyx/pending.h"
 #include "fighters/wyx/wyx.h"
@@ -11,42 +12,42 @@
 
 namespace {
 
-// Her attacks, round-start pose and object kinds are stand-ins until they are built.
+// Her special and super moves and her object kinds are stand-ins until they are built.
 constexpr kit::Routine kPending = kit::Data<kWyxPendingAction>();
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(WyxPendingKind);
 
 constexpr kit::OwnAction kOwnActions[] = {
-    {wyxFarLP, kPending},
-    {wyxStandLK, kPending},
-    {wyxStandHK, kPending},
-    {wyxCloseHP, kPending},
-    {wyxFarHP, kPending},
-    {wyxCrouchLP, kPending},
-    {wyxCrouchSpare, kPending},
-    {wyxCrouchLK, kPending},
-    {wyxCrouchHP, kPending},
-    {wyxSweep, kPending},
-    {wyxAirLP, kPending},
-    {wyxAirHP, kPending},
-    {wyxAirLKNeutral, kPending},
-    {wyxAirHK, kPending},
-    {wyxAirLK, kPending},
+    {wyxFarLP, kit::Data<kWyxFarLP>()},
+    {wyxStandLK, kit::Data<kWyxStandLK>()},
+    {wyxStandHK, kit::Data<kWyxStandHK>()},
+    {wyxCloseHP, kit::Data<kWyxCloseHP>()},
+    {wyxFarHP, kit::Data<kWyxFarHP>()},
+    {wyxCrouchLP, kit::Data<kWyxCrouchLP>()},
+    {wyxCrouchSpare, kit::Data<kWyxCrouchSpare>()},
+    {wyxCrouchLK, kit::Data<kWyxCrouchLK>()},
+    {wyxCrouchHP, kit::Data<kWyxCrouchHP>()},
+    {wyxSweep, kit::Data<kWyxSweep>()},
+    {wyxAirLP, kit::Data<kWyxAirLP>()},
+    {wyxAirHP, kit::Data<kWyxAirHP>()},
+    {wyxAirLKNeutral, kit::Data<kWyxAirLKNeutral>()},
+    {wyxAirHK, kit::Data<kWyxAirHK>()},
+    {wyxAirLK, kit::Data<kWyxAirLK>()},
     {wyxRushLP, kPending},
     {wyxRushHP, kPending},
     {wyxAirRush, kPending},
     {wyxDash, KIT_CODE(WyxDash)},
     {wyxLongLanding, kit::Data<kWyxLongLanding>()},
-    {wyxDashGrab, kPending},
-    {wyxJumpKick, kPending},
-    {wyxThrow, kPending},
-    {wyxThrowCarry, kPending},
-    {wyxThrowSlam, kPending},
+    {wyxDashGrab, kit::Data<kWyxDashGrab>()},
+    {wyxJumpKick, kit::Data<kWyxJumpKick>()},
+    {wyxThrow, kit::Data<kWyxThrow>()},
+    {wyxThrowCarry, kit::Data<kWyxThrowCarry>()},
+    {wyxThrowSlam, kit::Data<kWyxThrowSlam>()},
     {wyxDownDownLP, kPending},
     {wyxDownDownHP, kPending},
     {wyxDownDownEx, kPending},
-    {wyxDashFlipForward, kPending},
-    {wyxDashFlipBack, kPending},
-    {wyxNearLP, kPending},
+    {wyxDashFlipForward, kit::Data<kWyxFlipForward>()},
+    {wyxDashFlipBack, kit::Data<kWyxFlipBack>()},
+    {wyxNearLP, kit::Data<kWyxNearLP>()},
     {wyxQuarterBackLK, kPending},
     {wyxQuarterBackHK, kPending},
     {wyxQuarterBackKickEx, kPending},
@@ -63,7 +64,7 @@ constexpr kit::OwnAction kOwnActions[] = {
     {wyxGuardCancelLK, kPending},
     {wyxAirSuperHK, kPending},
     {wyxAirSuperFollowUp, kPending},
-    {wyxDiveKick, kPending},
+    {wyxDiveKick, kit::Data<kWyxDiveKick>()},
     {wyxTopSuper, kPending},
     {wyxTopSuperFollowUp, kPending},
     {wyxGuardCancelHK, kPending},
@@ -73,8 +74,8 @@ constexpr kit::OwnAction kOwnActions[] = {
     {wyxDownDownKickEx, kPending},
     {wyxKickExSecond, kPending},
     {wyxKickExThird, kPending},
-    {wyxDashGrabHold, kPending},
-    {wyxDashGrabFinish, kPending},
+    {wyxDashGrabHold, kit::Data<kWyxDashGrabHold>()},
+    {wyxDashGrabFinish, kit::Data<kWyxDashGrabFinish>()},
 };
 static_assert(std::size(kOwnActions) == kWyxOwnActions);
 
@@ -141,7 +142,7 @@ static_assert(QuoteLengthsHold());
 constexpr kit::FighterDef kWyx{
     .Name = "wyx",
     .CharacterId = kWyxId,
-    .DefaultOwn = kPending,
+    .DefaultOwn = kit::Data<kWyxFarLP>(),
     .DefaultKind = kPendingKind,
     .CpuThink = KIT_CODE(WyxCpuThink),
     .GaugeHook = KIT_CODE(WyxGaugeHook),
@@ -166,7 +167,7 @@ constexpr kit::FighterDef kWyx{
             .BackStep = KIT_CODE(WyxBackDash),
             .WalkForward = KIT_CODE(WyxWalkForward),
             .WalkBack = KIT_CODE(WyxWalkBack),
-            .RoundIntro = kPending,
+            .RoundIntro = kit::Data<kWyxRoundIntro>(),
             .LandRecover = KIT_CODE(WyxRecovery),
             .KnockdownRecover = KIT_CODE(WyxRecovery),
         },

@@ -12,6 +12,7 @@
 #include "engine/fighter_loading.h"
 #include "fighters/kit/fighter_def.h"
 #include "fighters/roster.h"
+#include "fighters/wyx/attacks.h"
 #include "fighters/wyx/landings.h"
 #include "fighters/wyx/pending.h"
 #include "fighters/wyx/wyx.h"
@@ -78,13 +79,64 @@ TEST_F(WyxSetup, StoresHerTable) {
         {actWakeUp, kit::DefHandler<kWyxWakeUp>},
     };
     for (const auto& o : overrides) EXPECT_EQ(r.ActionHandlers[o.Action], o.Handler) << o.Action;
-    // A common action outside the overrides keeps the engine's handler; every other own number, listed or
-    // not, is the stand-in until her moves are built.
+    EXPECT_EQ(r.ActionHandlers[actRoundIntro], kit::DefHandler<kWyxRoundIntro>);
+    // A common action outside the overrides keeps the engine's handler. Her specials and supers are
+    // stand-ins until they are built; every own number without a move of its own runs the far jab.
     EXPECT_NE(r.ActionHandlers[actGuardPoseStand], kit::DefHandler<kWyxPendingAction>);
+    const struct {
+        int32_t Action;
+        TActionHandler Handler;
+    } moves[] = {
+        {wyxStandLK, kit::DefHandler<kWyxStandLK>},
+        {wyxStandHK, kit::DefHandler<kWyxStandHK>},
+        {wyxCloseHP, kit::DefHandler<kWyxCloseHP>},
+        {wyxFarHP, kit::DefHandler<kWyxFarHP>},
+        {wyxCrouchLP, kit::DefHandler<kWyxCrouchLP>},
+        {wyxCrouchSpare, kit::DefHandler<kWyxCrouchSpare>},
+        {wyxCrouchLK, kit::DefHandler<kWyxCrouchLK>},
+        {wyxCrouchHP, kit::DefHandler<kWyxCrouchHP>},
+        {wyxSweep, kit::DefHandler<kWyxSweep>},
+        {wyxAirLP, kit::DefHandler<kWyxAirLP>},
+        {wyxAirHP, kit::DefHandler<kWyxAirHP>},
+        {wyxAirLKNeutral, kit::DefHandler<kWyxAirLKNeutral>},
+        {wyxAirHK, kit::DefHandler<kWyxAirHK>},
+        {wyxAirLK, kit::DefHandler<kWyxAirLK>},
+        {wyxDashGrab, kit::DefHandler<kWyxDashGrab>},
+        {wyxJumpKick, kit::DefHandler<kWyxJumpKick>},
+        {wyxThrow, kit::DefHandler<kWyxThrow>},
+        {wyxThrowCarry, kit::DefHandler<kWyxThrowCarry>},
+        {wyxThrowSlam, kit::DefHandler<kWyxThrowSlam>},
+        {wyxDashFlipForward, kit::DefHandler<kWyxFlipForward>},
+        {wyxDashFlipBack, kit::DefHandler<kWyxFlipBack>},
+        {wyxNearLP, kit::DefHandler<kWyxNearLP>},
+        {wyxDiveKick, kit::DefHandler<kWyxDiveKick>},
+        {wyxDashGrabHold, kit::DefHandler<kWyxDashGrabHold>},
+        {wyxDashGrabFinish, kit::DefHandler<kWyxDashGrabFinish>},
+    };
+    for (const auto& m : moves) EXPECT_EQ(r.ActionHandlers[m.Action], m.Handler) << m.Action;
+    const auto pending = [](int32_t a) {
+        return (a >= wyxRushLP && a <= wyxAirRush) || (a >= wyxDownDownLP && a <= wyxDownDownEx) ||
+               (a >= wyxQuarterBackLK && a <= wyxQuarterBackKickEx) ||
+               (a >= wyxQuarterBackLP && a <= wyxAirSuperFollowUp) ||
+               (a >= wyxTopSuper && a <= wyxKickExThird);
+    };
+    const auto listed = [&](int32_t a) {
+        for (const auto& m : moves) {
+            if (m.Action == a) return true;
+        }
+        return a == wyxDash || a == wyxBackDash || a == wyxLongLanding;
+    };
+    int32_t pendingCount = 0;
     for (int32_t a = actOwnBase; a <= actLastAction; ++a) {
-        if (a == wyxDash || a == wyxBackDash || a == wyxLongLanding) continue;
-        EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kWyxPendingAction>) << a;
+        if (listed(a)) continue;
+        if (pending(a)) {
+            ++pendingCount;
+            EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kWyxPendingAction>) << a;
+        } else {
+            EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kWyxFarLP>) << a;
+        }
     }
+    EXPECT_EQ(pendingCount, 30);
     for (int32_t k = 0; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindHandlers[k], WyxPendingKind) << k;
 
     EXPECT_EQ(r.CpuThink, WyxCpuThink);

@@ -36,4 +36,30 @@ TEST(WyxDump, PrintsHerLandingAsBands) {
     EXPECT_EQ(RunDump("wyx --action 1305").ExitCode, 2);
 }
 
+// The heavy kick: two attacks, on 6 and 8, and from 6 on no band opens a group over the closed base.
+TEST(WyxDump, PrintsHerHeavyKickBandByBand) {
+    const RunResult run = RunDump("wyx --action 1282");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> lines = Lines(run.Output);
+    for (const char* wanted : {"cancels: closed",
+                               "  6: cell 24; on: class 0, codes 30 30 30 30 30 30, damage 8000, strength "
+                               "45; GuardedDamageBonus 2000",
+                               "  8: cell 25; on: class 0, codes 30 30 40 30 30 41, damage 13000, strength "
+                               "50; GuardedDamageBonus 1000, "
+                               "NoClash 1; sound 31",
+                               "end: at 32 goes to 1"}) {
+        EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
+    }
+    bool pastSix = false;
+    for (const std::string& line : lines) {
+        pastSix = pastSix || line.rfind("  6:", 0) == 0;
+        if (pastSix) {
+            EXPECT_EQ(line.find("{"), std::string::npos) << line;
+        }
+    }
+    // The throw's carry and the round-start pose are tables too.
+    EXPECT_EQ(RunDump("wyx --action 1310").ExitCode, 0);
+    EXPECT_EQ(RunDump("wyx --action 580").ExitCode, 0);
+}
+
 }  // namespace
