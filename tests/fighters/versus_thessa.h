@@ -12,22 +12,6 @@
 #include "framework/shared_state.h"
 #include "tests/fighters/fighter_sandbox.h"
 
-namespace fighter_test {
-
-// Both fighters' files in one list.
-inline TSandboxFiles PairFilesOf(const kit::FighterDef& first, const kit::FighterDef& second) {
-    TSandboxFiles f = SandboxFilesOf(first);
-    const TSandboxFiles other = SandboxFilesOf(second);
-    f.Sheets.insert(f.Sheets.end(), other.Sheets.begin(), other.Sheets.end());
-    f.DataNames.insert(f.DataNames.end(), other.DataNames.begin(), other.DataNames.end());
-    f.AnchorData.insert(f.AnchorData.end(), other.AnchorData.begin(), other.AnchorData.end());
-    f.CommonCells.insert(f.CommonCells.end(), other.CommonCells.begin(), other.CommonCells.end());
-    f.Sounds.insert(f.Sounds.end(), other.Sounds.begin(), other.Sounds.end());
-    return f;
-}
-
-}  // namespace fighter_test
-
 // The fighter (side 0) against thessa (side 1), standing apart at the match start, one frame in.
 template <const kit::FighterDef& (*DefOf)(), TFighterSetup SetupFighter>
 class VersusThessaOf : public FighterSandboxOf<DefOf, SetupFighter> {
