@@ -33,26 +33,30 @@ int32_t HitsWhileInReach(int32_t action, uint32_t hold) {
     return hits;
 }
 
-void ExpectContactCancels(void (*fresh)(), std::initializer_list<ContactCase> cases) {
+void ExpectContactCancel(const ContactCase& c) {
     TFighterRecord& own = FighterRecords[0];
+    ArmAllCells();
+    PlaceOpponent(c.Distance);
+    if (c.GuardOff) SwitchGuardOff();
+    SetSandboxPad(0, c.Hold);
+    fighter_test::Enter(0, c.Action);
+    CloseGroups();
+    StepSandboxFrames(c.ActiveFrame + 1);
+    EXPECT_EQ(own.CancelMode, c.Mode) << c.What;
+    const bool contact = c.Mode != cmNone;
+    EXPECT_EQ(own.AttackOff, contact ? 1 : 0) << c.What;
+    for (int32_t f = c.ActiveFrame + 1; f <= c.LastLive; ++f) {
+        StepSandboxFrame();
+        ASSERT_EQ(own.Action, c.Action) << c.What;
+        EXPECT_EQ(OpenNow(), contact ? c.AfterContact : c.AfterWhiff) << c.What << " frame " << f;
+    }
+    SetSandboxPad(0, 0);
+}
+
+void ExpectContactCancels(void (*fresh)(), std::initializer_list<ContactCase> cases) {
     for (const ContactCase& c : cases) {
         fresh();
-        ArmAllCells();
-        PlaceOpponent(c.Distance);
-        if (c.GuardOff) SwitchGuardOff();
-        SetSandboxPad(0, c.Hold);
-        fighter_test::Enter(0, c.Action);
-        CloseGroups();
-        StepSandboxFrames(c.ActiveFrame + 1);
-        EXPECT_EQ(own.CancelMode, c.Mode) << c.What;
-        const bool contact = c.Mode != cmNone;
-        EXPECT_EQ(own.AttackOff, contact ? 1 : 0) << c.What;
-        for (int32_t f = c.ActiveFrame + 1; f <= c.LastLive; ++f) {
-            StepSandboxFrame();
-            ASSERT_EQ(own.Action, c.Action) << c.What;
-            EXPECT_EQ(OpenNow(), contact ? c.AfterContact : c.AfterWhiff) << c.What << " frame " << f;
-        }
-        SetSandboxPad(0, 0);
+        ExpectContactCancel(c);
     }
 }
 

@@ -35,6 +35,7 @@ void SwitchGuardOff();
 
 using Outcome = fighter_test::ChainOutcome;
 using ChainCase = fighter_test::ChainCase;
+using fighter_test::ExpectChain;
 using fighter_test::ExpectChains;
 using fighter_test::RunWithPress;
 
@@ -56,7 +57,9 @@ struct ContactCase {
     Open AfterContact;
     Open AfterWhiff;
 };
-// Each case in whole frames from a fresh pair, side 0's cells all armed.
+// One case in whole frames, side 0's cells all armed.
+void ExpectContactCancel(const ContactCase& c);
+// Each case from `fresh`.
 void ExpectContactCancels(void (*fresh)(), std::initializer_list<ContactCase> cases);
 
 }  // namespace attack_probe

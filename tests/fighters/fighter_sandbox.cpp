@@ -111,14 +111,19 @@ ChainOutcome RunWithPress(int32_t action, uint32_t hold, uint32_t press, int32_t
     return {-1, Own().Action};
 }
 
+void ExpectChain(const ChainCase& c) {
+    if (c.Distance != 0) Opp().X = Own().X + c.Distance;
+    const ChainOutcome got = RunWithPress(c.Action, c.Hold, c.Press, c.PressFrame, c.ContactAt);
+    EXPECT_EQ(got.Frame, c.Expected.Frame) << c.What;
+    EXPECT_EQ(got.Action, c.Expected.Action) << c.What;
+    SetSandboxPad(0, 0);
+}
+
 void ExpectChains(std::initializer_list<ChainCase> cases, void (*fresh)(), void (*prepare)()) {
     for (const ChainCase& c : cases) {
         fresh();
         if (prepare != nullptr) prepare();
-        const ChainOutcome got = RunWithPress(c.Action, c.Hold, c.Press, c.PressFrame, c.ContactAt);
-        EXPECT_EQ(got.Frame, c.Expected.Frame) << c.What;
-        EXPECT_EQ(got.Action, c.Expected.Action) << c.What;
-        SetSandboxPad(0, 0);
+        ExpectChain(c);
     }
 }
 

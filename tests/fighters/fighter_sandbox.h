@@ -116,8 +116,11 @@ struct ChainCase {
     int32_t PressFrame;
     ChainOutcome Expected;
     int32_t ContactAt = -1;
+    int32_t Distance = 0;  // side 1 placed this far ahead of side 0 first; 0: where it stands
 };
-// Each case from `fresh` (no taps left over), then `prepare` if given, then RunWithPress.
+// One case: RunWithPress, the outcome checked, the pad released; a failure names the case.
+void ExpectChain(const ChainCase& c);
+// Each case from `fresh` (no taps left over), then `prepare` if given, then ExpectChain.
 void ExpectChains(std::initializer_list<ChainCase> cases, void (*fresh)(), void (*prepare)() = nullptr);
 
 // An object request a handler call left in side 0's record, by the counter the call saw.

@@ -131,7 +131,7 @@ TEST_F(WyxNormals, ContactChangesTheCancelsOfTheLiveFrames) {
     };
     for (const ContactCase& c : cases) {
         Fresh();
-        ExpectContactCancels(c);
+        ExpectContactCancel(c);
     }
 }
 
