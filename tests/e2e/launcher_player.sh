@@ -11,6 +11,8 @@
 #   close  the window closed as a window manager's close button does: the same as quit
 set -eu
 torve=$1 closer=$2 build=$3 case=$4
+# A step that fails without a message of its own still says so, and where the game's output lies.
+trap 'code=$?; [ "$code" -eq 0 ] || echo "launcher $case: stopped with status $code (outputs in $check)"' EXIT
 check="$build/check/launcher-$case"
 # Where GAME, START and QUIT are drawn in the launcher window (its menu bar at the top left; the launcher
 # view's own tests pin the layout).
@@ -130,7 +132,7 @@ mkdir -p "$check"
 launch game
 answer_welcome
 wait_for 30 window_id 'T O R V E' || fail "no launcher window"
-win=$(window_id 'T O R V E')
+win=$(window_id 'T O R V E') || fail "the game window went away"
 sleep 1
 xdo windowfocus --sync "$win"
 [ -f "$check/game/data/SD001,CFG" ] || fail "the welcome box wrote no settings file"
@@ -145,7 +147,7 @@ start)
     launch direct --start
     answer_welcome
     wait_for 30 window_id 'T O R V E' || fail "no game window with --start"
-    win=$(window_id 'T O R V E')
+    win=$(window_id 'T O R V E') || fail "the game window went away"
     xdo windowfocus --sync "$win"
     play_title_then_leave direct
     for name in game direct; do

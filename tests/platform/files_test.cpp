@@ -111,7 +111,7 @@ TEST_F(FilesTest, NamesNeverLeaveTheRoot) {
         ".\\title_pal.bmp",
         "thessa\\.\\thessa.dge",
         absolute,
-        "\\" + absolute.substr(1),
+        std::string("\\").append(absolute, 1),
         "/etc/passwd",
         "thessa\\\\thessa.dge",
         "thessa\\",

@@ -53,8 +53,10 @@ std::string Where(const TImage& want, const TImage& got) {
     for (int32_t y = 0; y < want.Height; ++y) {
         for (int32_t x = 0; x < want.Width; ++x) {
             if (want.At(x, y) != got.At(x, y)) {
-                return "(" + std::to_string(x) + ", " + std::to_string(y) + ") want " +
-                       std::to_string(want.At(x, y)) + " got " + std::to_string(got.At(x, y));
+                std::string where = "(";
+                where += std::to_string(x) + ", " + std::to_string(y) + ") want ";
+                where += std::to_string(want.At(x, y)) + " got " + std::to_string(got.At(x, y));
+                return where;
             }
         }
     }

@@ -123,11 +123,14 @@ TEST(LeakCounter, NewAndDeleteCountOnlyWhileInstalled) {
 TEST(LeakCounter, BlocksOutlivingTheInstallationAreReported) {
     if (!LeakCounterRoutesNew()) GTEST_SKIP() << "this build keeps the standard operator new";
 
+    // Every block escapes, so no optimiser may leave out a new and delete that pair up (clang does).
     auto before = std::make_unique<int>(1);
+    Escape(before.get());
     InstallLeakCounter();
     before.reset();  // made before: the count goes below 0
     const int32_t afterOldFree = LeakCount.load();
     auto kept = std::make_unique<std::string>(200, 'x');
+    Escape(kept.get());
     {
         std::vector<int> grown(4);
         grown.resize(4000);  // moves: one block freed, one made
@@ -151,9 +154,11 @@ TEST(LeakCounter, ForeignCodeAllocatesAndFreesUncounted) {
     InstallLeakCounter();
     std::unique_ptr<int> kept;
     auto ours = std::make_unique<int>(2);
+    Escape(ours.get());
     {
         const plat::ForeignCodeScope foreign;
         kept = std::make_unique<int>(1);  // a driver's block that lives on
+        Escape(kept.get());
         auto temporary = std::make_unique<int>(3);
         Escape(temporary.get());
         ours.reset();  // freed by foreign code: not taken off either

@@ -181,7 +181,8 @@ TEST_F(AssetKit, CheckToolExitCodeAndLines) {
     const fs::path tool = fs::path(plat::ExecutableFolder()) / ".." / "tools" / "asset_check";
     ASSERT_TRUE(fs::exists(tool)) << tool;
     auto run = [&](std::string* output) {
-        const std::string command = "'" + tool.string() + "' --data '" + Folder().string() + "' 2>&1";
+        std::string command = "'";
+        command += tool.string() + "' --data '" + Folder().string() + "' 2>&1";
         std::FILE* pipe = ::popen(command.c_str(), "r");
         char buffer[4096];
         size_t n;
