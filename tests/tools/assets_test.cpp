@@ -309,12 +309,13 @@ TEST_F(AssetKit, FighterCellsHaveSensibleBoxes) {
 
 // Distinct clips sound distinct: no two different files carry the same samples.
 TEST_F(AssetKit, EveryClipFileHasItsOwnSamples) {
-    std::map<std::vector<uint8_t>, std::string> seen;
+    std::map<std::string, std::string>
+        seen;  // samples as text: gcc 12 -O3 warns falsely on byte vectors here
     std::set<std::string> files;
     for (const TAssetEntry& e : assetkit::Manifest()) {
         if (e.Format != TFormat::Wav || !files.insert(assetkit::FileNameFor(e.Name)).second) continue;
         const std::vector<uint8_t> bytes = ReadBytes(FileOf(e.Name));
-        const auto [it, fresh] = seen.emplace(bytes, e.Name);
+        const auto [it, fresh] = seen.emplace(std::string(bytes.begin(), bytes.end()), e.Name);
         EXPECT_TRUE(fresh) << e.Name << " repeats " << it->second;
     }
 }
