@@ -55,6 +55,12 @@ launch() {
 
 # window_id NAME: the id of the top-level window of that name (none: fails).
 window_id() { xwininfo -name "$1" 2> /dev/null | awk '/Window id:/ { print $4 }' | grep .; }
+# find_window NAME: that id, waited for up to 30 s (a loaded machine may be between two windows of the
+# name, as when the game's window replaces the launcher's).
+find_window() {
+    wait_for 30 window_id "$1" || return 1
+    window_id "$1" || { sleep 1 && window_id "$1"; }
+}
 
 # The welcome box of a first start: the pointer onto it and Return pressed, as a player answers it.
 answer_welcome() {
@@ -131,8 +137,7 @@ play_title_then_leave() {
 mkdir -p "$check"
 launch game
 answer_welcome
-wait_for 30 window_id 'T O R V E' || fail "no launcher window"
-win=$(window_id 'T O R V E') || fail "the game window went away"
+win=$(find_window 'T O R V E') || fail "no launcher window"
 sleep 1
 xdo windowfocus --sync "$win"
 [ -f "$check/game/data/SD001,CFG" ] || fail "the welcome box wrote no settings file"
@@ -146,8 +151,7 @@ start)
     # The same title reached by --start: the same frames from its first title frame on.
     launch direct --start
     answer_welcome
-    wait_for 30 window_id 'T O R V E' || fail "no game window with --start"
-    win=$(window_id 'T O R V E') || fail "the game window went away"
+    win=$(find_window 'T O R V E') || fail "no game window with --start"
     xdo windowfocus --sync "$win"
     play_title_then_leave direct
     for name in game direct; do
