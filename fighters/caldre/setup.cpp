@@ -8,6 +8,7 @@
 #include "fighters/caldre/landings.h"
 #include "fighters/caldre/pending.h"
 #include "fighters/kit/kit.h"
+#include "fighters/kit/own_actions.h"
 #include "framework/sound_banks.h"
 
 namespace {
@@ -15,13 +16,6 @@ namespace {
 // Her attacks, round-start pose and object kinds are stand-ins until they are built.
 constexpr kit::Routine kPending = kit::Data<kCaldrePendingAction>();
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(CaldrePendingKind);
-
-constexpr bool Unlisted(int32_t action) {
-    for (int32_t a : kCaldreUnlisted) {
-        if (a == action) return true;
-    }
-    return false;
-}
 
 // Her own movement actions; every other number of her range is still a stand-in.
 constexpr kit::OwnAction kMovement[] = {
@@ -40,16 +34,9 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
     return kPending;
 }
 
-// Every number of her range except the unlisted ones, ascending.
-constexpr std::array<kit::OwnAction, kCaldreOwnActions> OwnActionTable() {
-    std::array<kit::OwnAction, kCaldreOwnActions> t{};
-    size_t n = 0;
-    for (int32_t a = cldFirstOwn; a <= cldLastOwn; ++a) {
-        if (!Unlisted(a)) t[n++] = {a, OwnRoutine(a)};
-    }
-    return t;
-}
-constexpr auto kOwnActions = OwnActionTable();
+// Every number of the range except the unlisted ones, ascending.
+constexpr auto kOwnActions =
+    kit::OwnActionsExcept<kCaldreOwnActions>(cldFirstOwn, cldLastOwn, kCaldreUnlisted, OwnRoutine);
 static_assert(kOwnActions.back().Action == cldLastOwn);
 
 constexpr std::array<kit::KindEntry, cdkLastKind - cdkFirstKind + 1> KindTable() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "fighters/kit/kit.h"
+#include "fighters/kit/own_actions.h"
 #include "fighters/qor/pending.h"
 #include "fighters/qor/qor.h"
 #include "fighters/qor/qor_units.h"
@@ -22,13 +23,6 @@ constexpr kit::Routine kBackDash = kPending;     // 700 and 1324
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(QorPendingKind);
 constexpr kit::KindRoutine kKind1 = kPendingKind;  // kind 1, and every kind without a handler
 
-constexpr bool Unlisted(int32_t action) {
-    for (int32_t a : kQorUnlisted) {
-        if (a == action) return true;
-    }
-    return false;
-}
-
 constexpr kit::Routine OwnRoutine(int32_t action) {
     switch (action) {
         case qrFarLP: return kFarLP;
@@ -38,16 +32,9 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
     }
 }
 
-// Every number of its range except the unlisted ones, ascending.
-constexpr std::array<kit::OwnAction, kQorOwnActions> OwnActionTable() {
-    std::array<kit::OwnAction, kQorOwnActions> t{};
-    size_t n = 0;
-    for (int32_t a = qrFirstOwn; a <= qrLastOwn; ++a) {
-        if (!Unlisted(a)) t[n++] = {a, OwnRoutine(a)};
-    }
-    return t;
-}
-constexpr auto kOwnActions = OwnActionTable();
+// Every number of the range except the unlisted ones, ascending.
+constexpr auto kOwnActions =
+    kit::OwnActionsExcept<kQorOwnActions>(qrFirstOwn, qrLastOwn, kQorUnlisted, OwnRoutine);
 static_assert(kOwnActions.back().Action == qrLastOwn);
 
 constexpr std::array<kit::KindEntry, qkLastKind - qkFirstKind + 1> KindTable() {

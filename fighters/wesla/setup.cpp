@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fighters/kit/kit.h"
+#include "fighters/kit/own_actions.h"
 #include "fighters/lintra/lintra_shared.h"
 #include "fighters/wesla/pending.h"
 #include "fighters/wesla/wesla.h"
@@ -24,13 +25,6 @@ constexpr kit::Routine kAirHK = kPending;        // 1300, 1301
 constexpr kit::Routine kThrow = kPending;        // 1309, 1312
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(WeslaPendingKind);
 
-constexpr bool Unlisted(int32_t action) {
-    for (int32_t a : kWeslaUnlisted) {
-        if (a == action) return true;
-    }
-    return false;
-}
-
 constexpr kit::Routine OwnRoutine(int32_t action) {
     switch (action) {
         case wsStandLP: return kStandLP;
@@ -46,16 +40,9 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
     }
 }
 
-// Every number of her range except the unlisted ones, ascending.
-constexpr std::array<kit::OwnAction, kWeslaOwnActions> OwnActionTable() {
-    std::array<kit::OwnAction, kWeslaOwnActions> t{};
-    size_t n = 0;
-    for (int32_t a = wsStandLP; a <= wsLastOwn; ++a) {
-        if (!Unlisted(a)) t[n++] = {a, OwnRoutine(a)};
-    }
-    return t;
-}
-constexpr auto kOwnActions = OwnActionTable();
+// Every number of the range except the unlisted ones, ascending.
+constexpr auto kOwnActions =
+    kit::OwnActionsExcept<kWeslaOwnActions>(wsStandLP, wsLastOwn, kWeslaUnlisted, OwnRoutine);
 static_assert(kOwnActions.back().Action == wsLastOwn);
 
 constexpr std::array<kit::KindEntry, wskLastKind - wskFirstKind + 1> KindTable() {
