@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "fighters/caldre/attacks.h"
 #include "fighters/caldre/caldre.h"
 #include "fighters/caldre/caldre_units.h"
 #include "fighters/caldre/landings.h"
@@ -13,12 +14,40 @@
 
 namespace {
 
-// Her attacks, round-start pose and object kinds are stand-ins until they are built.
+// Her special moves, throws, supers, round-start pose and object kinds are stand-ins until they are built.
 constexpr kit::Routine kPending = kit::Data<kCaldrePendingAction>();
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(CaldrePendingKind);
 
-// Her own movement actions; every other number of her range is still a stand-in.
-constexpr kit::OwnAction kMovement[] = {
+// Her own actions built so far; every other number of her range is still a stand-in.
+constexpr kit::OwnAction kBuilt[] = {
+    {cldStandLP, kit::Data<kCaldreStandLP>()},
+    {cldStandLK, kit::Data<kCaldreStandLK>()},
+    {cldFarHK, kit::Data<kCaldreFarHK>()},
+    {cldNearHP, kit::Data<kCaldreNearHP>()},
+    {cldFarHP, kit::Data<kCaldreFarHP>()},
+    {cldStraightDive, kit::Data<kCaldreStraightDive>()},
+    {cldForwardDive, kit::Data<kCaldreForwardDive>()},
+    {cldTurningDive, kit::Data<kCaldreTurningDive>()},
+    {cldDiveLanding, kit::Data<kCaldreDiveLanding>()},
+    {cldDiveLandingFar, kit::Data<kCaldreDiveLandingFar>()},
+    {cldCrouchLP, kit::Data<kCaldreCrouchLP>()},
+    {cldCrouchForwardLK, kit::Data<kCaldreCrouchForwardLK>()},
+    {cldCrouchLK, kit::Data<kCaldreCrouchLK>()},
+    {cldCrouchHP, kit::Data<kCaldreCrouchHP>()},
+    {cldCrouchHK, kit::Data<kCaldreCrouchHK>()},
+    {cldNearHK, kit::Data<kCaldreNearHK>()},
+    {cldRisingAirLP, kit::Data<kCaldreRisingAirLP>()},
+    {cldAirHP, kit::Data<kCaldreAirHP>()},
+    {cldAirLK, kit::Data<kCaldreAirLK>()},
+    {cldAirHK, kit::Data<kCaldreAirHK>()},
+    {cldFallingAirLP, kit::Data<kCaldreFallingAirLP>()},
+    {cldDashHP, kit::Data<kCaldreDashHP>()},
+    {cldDashHK, kit::Data<kCaldreDashHK>()},
+    {cldDashLP, kit::Data<kCaldreDashLP>()},
+    {cldDashLK, kit::Data<kCaldreDashLK>()},
+    {cldLowParryStrike, kit::Data<kCaldreLowParryStrike>()},
+    {cldForwardLP, kit::Data<kCaldreForwardLP>()},
+    {cldForwardLK, kit::Data<kCaldreForwardLK>()},
     {cldDash, KIT_CODE(CaldreDash)},
     {cldLongLanding, kit::Data<kCaldreLongLanding>()},
     {cldDarkDash, KIT_CODE(CaldreDarkDash)},
@@ -28,7 +57,7 @@ constexpr kit::OwnAction kMovement[] = {
 };
 
 constexpr kit::Routine OwnRoutine(int32_t action) {
-    for (const kit::OwnAction& a : kMovement) {
+    for (const kit::OwnAction& a : kBuilt) {
         if (a.Action == action) return a.Handler;
     }
     return kPending;
@@ -91,7 +120,7 @@ constexpr std::string_view kQuoteCells[] = {
 constexpr kit::FighterDef kCaldre{
     .Name = "caldre",
     .CharacterId = kCaldreId,
-    .DefaultOwn = kPending,
+    .DefaultOwn = kit::Data<kCaldreStandLP>(),
     .DefaultKind = kPendingKind,
     .CpuThink = KIT_CODE(CaldreCpuThink),
     .GaugeHook = KIT_CODE(CaldreGaugeHook),

@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string_view>
 
+#include "fighters/caldre/attacks.h"
 #include "fighters/caldre/caldre.h"
 #include "fighters/caldre/caldre_units.h"
 #include "fighters/caldre/landings.h"
@@ -69,9 +71,10 @@ TEST_F(CaldreSetup, FillsEitherSideWithHerValues) {
         EXPECT_EQ(r.GroundReader, CaldreGroundReader);
         EXPECT_EQ(r.CrouchReader, CaldreGroundReader);
         EXPECT_EQ(r.AirReader, CaldreAirReader);
-        // Her movement overrides the common table; the round-start pose, her attacks and every number
-        // without a move of its own run the stand-in; a common action she does not override keeps the
-        // engine's handler.
+        // Her movement overrides the common table; her built attacks run their tables; every number
+        // without a move of its own runs the standing light punch; the round-start pose and the moves
+        // still to come run the stand-in; a common action she does not override keeps the engine's
+        // handler.
         const struct {
             int32_t Action;
             TActionHandler Handler;
@@ -104,6 +107,35 @@ TEST_F(CaldreSetup, FillsEitherSideWithHerValues) {
             {cldCounterDash, CaldreCounterDash},
             {cldCounterBurst, kit::DefHandler<kCaldreCounterBurst>},
             {cldBackDash, CaldreBackDash},
+            // her normals, dives, dash attacks, forward normals and low-parry strike
+            {cldStandLP, kit::DefHandler<kCaldreStandLP>},
+            {cldStandLK, kit::DefHandler<kCaldreStandLK>},
+            {cldFarHK, kit::DefHandler<kCaldreFarHK>},
+            {cldNearHP, kit::DefHandler<kCaldreNearHP>},
+            {cldFarHP, kit::DefHandler<kCaldreFarHP>},
+            {cldStraightDive, kit::DefHandler<kCaldreStraightDive>},
+            {cldForwardDive, kit::DefHandler<kCaldreForwardDive>},
+            {cldTurningDive, kit::DefHandler<kCaldreTurningDive>},
+            {cldDiveLanding, kit::DefHandler<kCaldreDiveLanding>},
+            {cldDiveLandingFar, kit::DefHandler<kCaldreDiveLandingFar>},
+            {cldCrouchLP, kit::DefHandler<kCaldreCrouchLP>},
+            {cldCrouchForwardLK, kit::DefHandler<kCaldreCrouchForwardLK>},
+            {cldCrouchLK, kit::DefHandler<kCaldreCrouchLK>},
+            {cldCrouchHP, kit::DefHandler<kCaldreCrouchHP>},
+            {cldCrouchHK, kit::DefHandler<kCaldreCrouchHK>},
+            {cldNearHK, kit::DefHandler<kCaldreNearHK>},
+            {cldRisingAirLP, kit::DefHandler<kCaldreRisingAirLP>},
+            {cldAirHP, kit::DefHandler<kCaldreAirHP>},
+            {cldAirLK, kit::DefHandler<kCaldreAirLK>},
+            {cldAirHK, kit::DefHandler<kCaldreAirHK>},
+            {cldFallingAirLP, kit::DefHandler<kCaldreFallingAirLP>},
+            {cldDashHP, kit::DefHandler<kCaldreDashHP>},
+            {cldDashHK, kit::DefHandler<kCaldreDashHK>},
+            {cldDashLP, kit::DefHandler<kCaldreDashLP>},
+            {cldDashLK, kit::DefHandler<kCaldreDashLK>},
+            {cldLowParryStrike, kit::DefHandler<kCaldreLowParryStrike>},
+            {cldForwardLP, kit::DefHandler<kCaldreForwardLP>},
+            {cldForwardLK, kit::DefHandler<kCaldreForwardLK>},
         };
         std::set<int32_t> moves;
         for (const auto& m : movement) {
@@ -111,10 +143,13 @@ TEST_F(CaldreSetup, FillsEitherSideWithHerValues) {
             moves.insert(m.Action);
         }
         EXPECT_NE(r.ActionHandlers[actGuardPoseStand], kit::DefHandler<kCaldrePendingAction>);
+        const std::set<int32_t> unlisted(std::begin(kCaldreUnlisted), std::end(kCaldreUnlisted));
         for (int32_t a = actOwnBase; a <= actLastAction; ++a) {
-            if (moves.count(a) == 0) {
-                EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kCaldrePendingAction>) << a;
-            }
+            if (moves.count(a) != 0) continue;
+            const bool ownless = a < cldFirstOwn || a > cldLastOwn || unlisted.count(a) != 0;
+            EXPECT_EQ(r.ActionHandlers[a],
+                      ownless ? kit::DefHandler<kCaldreStandLP> : kit::DefHandler<kCaldrePendingAction>)
+                << a;
         }
         for (int32_t k = 0; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindHandlers[k], CaldrePendingKind) << k;
 
@@ -214,8 +249,7 @@ TEST_F(CaldreSetup, HerLimitsAdmitTwoSatellitesAndNoneOfTheUnlimitedKinds) {
 // Any number she can be put into stands her back up with the attack off; any kind frees its object in the
 // next frame.
 TEST_F(CaldreSetup, StandInsAreHarmless) {
-    for (int32_t a : {actRoundIntro, cldStandLP, 1301, cldSatellites, cldAirBarrage, cldQuakeThird, 2000,
-                      actLastAction}) {
+    for (int32_t a : {actRoundIntro, cldSatellites, cldAirBarrage, cldQuakeThird}) {
         SCOPED_TRACE(a);
         Fresh();
         fighter_test::Enter(0, a);

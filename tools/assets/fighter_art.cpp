@@ -110,6 +110,15 @@ constexpr TCellOverride kUqaOverrides[] = {
     AttackAt(241, kDiveFromAboveBox),
 };
 
+// caldre's dives and their landing strikes (cells 247-254) strike down onto the opponent: the box reaches
+// below her feet as well as in front.
+constexpr TBox kDiveDownBox{-8, -40, 48, 24};
+constexpr TCellOverride kCaldreOverrides[] = {
+    AttackAt(247, kDiveDownBox), AttackAt(248, kDiveDownBox), AttackAt(249, kDiveDownBox),
+    AttackAt(250, kDiveDownBox), AttackAt(251, kDiveDownBox), AttackAt(252, kDiveDownBox),
+    AttackAt(253, kDiveDownBox), AttackAt(254, kDiveDownBox),
+};
+
 const TFighterArt kFighters[kFighterCount] = {
     {"THESSA",
      "THESSA\\THESSA.GPC",
@@ -161,7 +170,7 @@ const TFighterArt kFighters[kFighterCount] = {
      {{200, 150, 110}, {40, 125, 60}, {120, 80, 40}, {30, 28, 30}, {255, 130, 20}, {160, 255, 60}},
      140,
      TAccent::ShoulderPads,
-     kNoOverrides},
+     kCaldreOverrides},
     {"QEV",
      "QEV\\QEV.GPC",
      "QEV\\QEV_eff.GPC",

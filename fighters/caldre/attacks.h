@@ -1,0 +1,53 @@
+#pragma once
+// Caldre's plain attacks as frame-band tables: the standing, crouching and air normals (normals.cpp), and
+// the dives with their landing strikes, the dash attacks, the forward normals and the low-parry strike
+// (dash_attacks.cpp). The cancel sets both use live here.
+#include "fighters/kit/action_def.h"
+#include "fighters/kit/cancels.h"
+
+namespace caldre_attacks {
+
+// Open without contact from group n on (the wind-up rows).
+inline constexpr kit::Cancels N2 = kit::N(kit::Groups(2, 7));
+inline constexpr kit::Cancels N3 = kit::N(kit::Groups(3, 7));
+inline constexpr kit::Cancels N4 = kit::N(kit::Groups(4, 7));
+// Open on a guarded or landed hit from group n on (the live rows).
+inline constexpr kit::Cancels A3 = kit::GH(kit::Groups(3, 7));
+inline constexpr kit::Cancels A4 = kit::GH(kit::Groups(4, 7));
+inline constexpr kit::Cancels A5 = kit::GH(kit::Groups(5, 7));
+// The live rows of the dives and heavier strikes: a guarded hit opens less than a landed one.
+inline constexpr kit::Cancels G5H4 = kit::G(kit::Groups(5, 7)) | kit::H(kit::Groups(4, 7));
+
+}  // namespace caldre_attacks
+
+// normals.cpp
+extern const kit::ActionDef kCaldreStandLP;          // 1280, also every own number without a move
+extern const kit::ActionDef kCaldreStandLK;          // 1281
+extern const kit::ActionDef kCaldreFarHK;            // 1282
+extern const kit::ActionDef kCaldreNearHP;           // 1283
+extern const kit::ActionDef kCaldreFarHP;            // 1284
+extern const kit::ActionDef kCaldreCrouchLP;         // 1290
+extern const kit::ActionDef kCaldreCrouchForwardLK;  // 1291
+extern const kit::ActionDef kCaldreCrouchLK;         // 1292
+extern const kit::ActionDef kCaldreCrouchHP;         // 1293
+extern const kit::ActionDef kCaldreCrouchHK;         // 1294
+extern const kit::ActionDef kCaldreNearHK;           // 1295
+extern const kit::ActionDef kCaldreRisingAirLP;      // 1297
+extern const kit::ActionDef kCaldreAirHP;            // 1298
+extern const kit::ActionDef kCaldreAirLK;            // 1299
+extern const kit::ActionDef kCaldreAirHK;            // 1300
+extern const kit::ActionDef kCaldreFallingAirLP;     // 1302
+
+// dash_attacks.cpp
+extern const kit::ActionDef kCaldreStraightDive;    // 1285
+extern const kit::ActionDef kCaldreForwardDive;     // 1286
+extern const kit::ActionDef kCaldreTurningDive;     // 1287
+extern const kit::ActionDef kCaldreDiveLanding;     // 1288
+extern const kit::ActionDef kCaldreDiveLandingFar;  // 1289
+extern const kit::ActionDef kCaldreDashHP;          // 1307
+extern const kit::ActionDef kCaldreDashHK;          // 1308
+extern const kit::ActionDef kCaldreDashLP;          // 1318
+extern const kit::ActionDef kCaldreDashLK;          // 1319
+extern const kit::ActionDef kCaldreLowParryStrike;  // 1355
+extern const kit::ActionDef kCaldreForwardLP;       // 1363
+extern const kit::ActionDef kCaldreForwardLK;       // 1364
