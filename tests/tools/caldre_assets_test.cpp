@@ -1,14 +1,30 @@
 // The asset generator makes every file caldre's setup has loaded, and she loads from them into either
-// side.
+// side; her dives and their landing strikes reach below her as well as in front.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "fighters/caldre/caldre.h"
+#include "framework/record.h"
 #include "tests/tools/fighter_assets_check.h"
 
 namespace {
 
 TEST(CaldreAssets, TheGeneratorMakesEveryFileSheLoads) {
-    tool_test::ExpectLoadsFromGeneratedFiles(CaldreDef(), SetupCaldre, {0});
+    tool_test::ExpectLoadsFromGeneratedFiles(CaldreDef(), SetupCaldre, {0, 9, 247, 254});
+    // The loaded sides keep her boxes: the dive cells reach in front and under her feet, the jab's cell
+    // only in front at chest height.
+    for (int32_t slot = 0; slot < 2; ++slot) {
+        for (int32_t cell = 247; cell <= 254; ++cell) {
+            const TBox& box = FighterRecords[slot].CellBoxes[0][cell].AttackBox1;
+            EXPECT_GE(box.X2, 48) << slot << " " << cell;
+            EXPECT_GT(box.Y2, 0) << slot << " " << cell;
+            EXPECT_LT(box.Y1, 0) << slot << " " << cell;
+        }
+        const TBox& jab = FighterRecords[slot].CellBoxes[0][9].AttackBox1;
+        EXPECT_EQ(jab.X2, 48) << slot;
+        EXPECT_LT(jab.Y2, 0) << slot;
+    }
 }
 
 }  // namespace
