@@ -269,19 +269,7 @@ TEST_F(CaldreDashAttacks, MultiHitsConnectOncePerHit) {
     };
     for (const Case c : {Case{cldDiveLanding, 5}, Case{cldDiveLandingFar, 5}, Case{cldDashHK, 4}}) {
         Fresh();
-        ArmAllCells();
-        SwitchGuardOff();
-        Enter(0, c.Action);
-        Own().AttackOff = 1;
-        CloseGroups();
-        int32_t hits = 0;
-        for (int32_t i = 0; i < 40 && Own().Action == c.Action; ++i) {
-            PlaceOpponent(kClose);
-            const int32_t stamina = Opp().Stamina;
-            StepSandboxFrame();
-            if (Opp().Stamina < stamina) ++hits;
-        }
-        EXPECT_EQ(hits, c.Hits) << c.Action;
+        EXPECT_EQ(HitsWhileInReach(c.Action, 0), c.Hits) << c.Action;
     }
 }
 
