@@ -38,7 +38,7 @@ protected:
 TEST_F(CaldreNormals, ChainsRestartsAndEnds) {
     ExpectChains(
         {
-            // Standing light punch: chains on 8-16 only, the light kick seen four entries back from 12.
+            // Standing light punch: chains on 8-16 only; a press is found up to two entries back.
             {"jab: nothing ends at 16", cldStandLP, 0, 0, -1, {16, actStand}},
             {"jab: LP on 8 restarts", cldStandLP, 0, padkLP, 8, {8, cldStandLP}},
             {"jab: LP on 6 is seen on 8", cldStandLP, 0, padkLP, 6, {8, cldStandLP}},
@@ -46,7 +46,7 @@ TEST_F(CaldreNormals, ChainsRestartsAndEnds) {
             {"jab: LP and LK on 9, the kick wins", cldStandLP, 0, padkLP | padkLK, 9, {9, cldStandLK}},
             {"jab: LP with down on 10", cldStandLP, padkDown, padkLP, 10, {10, cldCrouchLP}},
             {"jab: LK with down on 12", cldStandLP, padkDown, padkLK, 12, {12, cldCrouchLK}},
-            {"jab: LK on 9 is seen on 12", cldStandLP, padkDown, padkLK, 9, {9, cldCrouchLK}},
+            {"jab: LK with down on 9", cldStandLP, padkDown, padkLK, 9, {9, cldCrouchLK}},
             {"jab: HP on 14", cldStandLP, 0, padkHP, 14, {14, cldNearHP}},
             {"jab: HP with down on 9 changes nothing", cldStandLP, padkDown, padkHP, 9, {16, actStand}},
             // Standing light kick.
@@ -63,7 +63,7 @@ TEST_F(CaldreNormals, ChainsRestartsAndEnds) {
             {"crouching jab: LP on 5 after contact", cldCrouchLP, padkDown, padkLP, 5, {5, cldCrouchLP}, 4},
             {"crouching jab: HP on 6", cldCrouchLP, padkDown, padkHP, 6, {6, cldCrouchHP}},
             {"crouching jab: HP on 7 after contact", cldCrouchLP, padkDown, padkHP, 7, {7, cldCrouchHP}, 4},
-            {"crouching jab: LP standing on 6 is lost", cldCrouchLP, 0, padkLP, 5, {13, actCrouch}},
+            {"crouching jab: LP standing on 5 is lost", cldCrouchLP, 0, padkLP, 5, {13, actCrouch}},
             {"crouching jab: LP standing on 9", cldCrouchLP, 0, padkLP, 9, {9, cldStandLP}},
             {"crouching jab: LK on 9", cldCrouchLP, padkDown, padkLK, 9, {9, cldCrouchLK}},
             {"crouching jab: LK forward on 10",
@@ -72,7 +72,7 @@ TEST_F(CaldreNormals, ChainsRestartsAndEnds) {
              padkLK,
              10,
              {10, cldCrouchForwardLK}},
-            {"crouching jab: HP on 9 is seen on 12", cldCrouchLP, padkDown, padkHP, 9, {9, cldCrouchHP}},
+            {"crouching jab: HP on 9", cldCrouchLP, padkDown, padkHP, 9, {9, cldCrouchHP}},
             // Crouching forward kick.
             {"forward kick: nothing ends at 21", cldCrouchForwardLK, padkDown | kFwd, 0, -1, {21, actCrouch}},
             {"forward kick: LK on 18 restarts",
