@@ -13,6 +13,20 @@ inline constexpr int32_t uqaVolleyLPSteps = 1326;           // 1326..1330: the l
 inline constexpr int32_t uqaVolleyHPSteps = 1336;           // 1336..1340
 inline constexpr int32_t uqaAirVolleySteps = 1356;          // 1356..1360
 inline constexpr int32_t kUqaChargeLevels = 5;
+inline constexpr int32_t uqaThrowForward = 1310;   // after 1309, back not held
+inline constexpr int32_t uqaThrowBackward = 1311;  // after 1309, back held
+inline constexpr int32_t uqaGrabLeap = 1347;       // after 1346's contact
+inline constexpr int32_t uqaGrabFall = 1348;       // after 1347
+inline constexpr int32_t uqaGrabSlam = 1349;       // 1348's landing
+inline constexpr int32_t uqaSuperGrabHold = 1351;  // after 1350's hit
+inline constexpr int32_t uqaSuperGrabJump = 1352;  // after 1351
+inline constexpr int32_t uqaSuperGrabSlam = 1353;  // 1352's landing
+inline constexpr int32_t uqaSuperGrabFlip = 1354;  // after 1350 was guarded
+inline constexpr int32_t uqaCounterLP = 1364;      // 1302's counter
+inline constexpr int32_t uqaCounterHP = 1365;      // 1303's counter
+inline constexpr int32_t uqaCounterEx = 1366;      // 1304's counter
+inline constexpr int32_t uqaAirGrabDash = 1367;    // nothing enters it
+inline constexpr int32_t uqaSuperLunge = 1376;     // nothing enters it
 
 // normals.cpp
 extern const kit::ActionDef kUqaJab;                 // 1280, also 1285 and every number past 1376
@@ -35,6 +49,51 @@ extern const kit::ActionDef kUqaForwardHK;           // 1345
 extern const kit::ActionDef kUqaLandingStrike;       // 1288
 extern const kit::ActionDef kUqaHeavyLandingStrike;  // 1289
 extern const kit::ActionDef kUqaDiveLandingStrike;   // 1286
+
+// specials.cpp
+extern const kit::ActionDef kUqaLeapLK;      // 1320
+extern const kit::ActionDef kUqaLeapHK;      // 1321
+extern const kit::ActionDef kUqaLeapEx;      // 1322
+extern const kit::ActionDef kUqaLeapExDive;  // 1323
+extern const kit::ActionDef kUqaDashHP;      // 1307
+extern const kit::ActionDef kUqaDashHK;      // 1308
+extern const kit::ActionDef kUqaDashLP;      // 1318
+extern const kit::ActionDef kUqaDashLK;      // 1319
+extern const kit::ActionDef kUqaLungeLP;     // 1315
+extern const kit::ActionDef kUqaLungeHP;     // 1316
+extern const kit::ActionDef kUqaLungeEx;     // 1317
+extern const kit::ActionDef kUqaSuperLunge;  // 1376
+extern const kit::ActionDef kUqaStanceLP;    // 1302
+extern const kit::ActionDef kUqaStanceHP;    // 1303
+extern const kit::ActionDef kUqaStanceEx;    // 1304
+extern const kit::ActionDef kUqaCounterLP;   // 1364
+extern const kit::ActionDef kUqaCounterHP;   // 1365
+extern const kit::ActionDef kUqaCounterEx;   // 1366
+extern const kit::ActionDef kUqaBounceLP;    // 1332
+extern const kit::ActionDef kUqaBounceHP;    // 1333
+extern const kit::ActionDef kUqaBounceEx;    // 1334
+
+// grabs.cpp
+extern const kit::ActionDef kUqaThrow;          // 1309, also 1312
+extern const kit::ActionDef kUqaThrowForward;   // 1310
+extern const kit::ActionDef kUqaThrowBackward;  // 1311
+extern const kit::ActionDef kUqaGrabDash;       // 1346
+extern const kit::ActionDef kUqaGrabLeap;       // 1347
+extern const kit::ActionDef kUqaGrabFall;       // 1348
+extern const kit::ActionDef kUqaGrabSlam;       // 1349
+extern const kit::ActionDef kUqaAirGrabDash;    // 1367
+extern const kit::ActionDef kUqaSuperGrab;      // 1350
+extern const kit::ActionDef kUqaSuperGrabHold;  // 1351
+extern const kit::ActionDef kUqaSuperGrabJump;  // 1352
+extern const kit::ActionDef kUqaSuperGrabSlam;  // 1353
+extern const kit::ActionDef kUqaSuperGrabFlip;  // 1354
+
+// air_supers.cpp
+extern const kit::ActionDef kUqaMarkerSuper;  // 1296
+extern const kit::ActionDef kUqaTopSuper;     // 1375
+
+// pose.cpp
+extern const kit::ActionDef kUqaRoundDrop;  // 580
 
 // supers.cpp
 extern const kit::ActionDef kUqaSuperLP;      // 1314

@@ -1,5 +1,5 @@
 // uqa's setup: what it stores, that it stores nothing else over another fighter, that a missing clip stops
-// the load by name, the stand-ins at the numbers still to come, and her place among the roster's tables.
+// the load by name, the stand-in at the kinds still to come, and her place among the roster's tables.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,7 +14,6 @@
 #include "fighters/roster.h"
 #include "fighters/thessa/thessa.h"
 #include "fighters/uqa/moves.h"
-#include "fighters/uqa/pending.h"
 #include "fighters/uqa/uqa.h"
 #include "fighters/uqa/uqa_units.h"
 #include "framework/constants.h"
@@ -100,27 +99,22 @@ TEST_F(UqaSetup, StoresHerTable) {
         EXPECT_EQ(r.ActionHandlers[a], routine->Run) << a;
     }
     EXPECT_EQ(r.ActionHandlers[actLandLong], r.ActionHandlers[uqaLongLanding]);
-    // 1285 and every number past 1376 run the jab; every own number still to come and the round-start pose
-    // run the stand-in; the built attacks are tables.
+    // 1285 and every number past 1376 run the jab; every own number and the round-start drop are tables
+    // (1309's table also at 1312).
     const TActionHandler jab = r.ActionHandlers[uqaStandLP];
-    const TActionHandler standIn = kit::DefHandler<kUqaPendingAction>;
     EXPECT_EQ(kit::RoutineAt(def, uqaStandLP)->Def, &kUqaJab);
     EXPECT_EQ(r.ActionHandlers[1285], jab);
     for (int32_t a = uqaLastOwn + 1; a <= actLastAction; ++a) EXPECT_EQ(r.ActionHandlers[a], jab) << a;
-    for (int32_t a = actOwnBase; a <= uqaLastOwn; ++a) {
-        const kit::Routine* routine = kit::RoutineAt(def, a);
-        if (routine == nullptr) continue;
-        if (routine->Def == &kUqaPendingAction) {
-            EXPECT_EQ(r.ActionHandlers[a], standIn) << a;
-        }
-    }
-    for (int32_t a : {uqaStandHK, uqaSweep, uqaAirDownHP, uqaForwardHK, uqaKickExLandingStrike}) {
+    for (int32_t a :
+         {uqaStandHK, uqaSweep, uqaAirDownHP, uqaForwardHK, uqaKickExLandingStrike, uqaDownDownLP, uqaThrow,
+          uqaThrowBack, uqaAirTopSuper, uqaAirTopSuperHeavy, uqaSuperLunge, actRoundIntro}) {
         const kit::Routine* routine = kit::RoutineAt(def, a);
         ASSERT_NE(routine, nullptr) << a;
-        EXPECT_NE(routine->Def, &kUqaPendingAction) << a;
         EXPECT_NE(routine->Def, nullptr) << a;
+        EXPECT_EQ(r.ActionHandlers[a], routine->Run) << a;
     }
-    EXPECT_EQ(r.ActionHandlers[actRoundIntro], standIn);
+    EXPECT_EQ(kit::RoutineAt(def, uqaThrowBack)->Def, &kUqaThrow);
+    EXPECT_EQ(kit::RoutineAt(def, actRoundIntro)->Def, &kUqaRoundDrop);
     // Every kind runs kind 1's handler until her objects come.
     for (int32_t k = 0; k < kObjectKinds; ++k)
         EXPECT_EQ(r.ObjectKindHandlers[k], r.ObjectKindHandlers[1]) << k;
@@ -245,21 +239,9 @@ TEST_F(UqaSetup, KindsPastHerLimitsAreNeverAdmitted) {
     EXPECT_FALSE(ObjectKindBelowLimit(0, uqkMarker));
 }
 
-TEST_F(UqaSetup, StandInsStandHerBackUp) {
+TEST_F(UqaSetup, StandInKindsFreeTheirObjects) {
     LoadFighter(0, kUqaId);
     TFighterRecord& r = FighterRecords[0];
-    for (int32_t a : {uqaAirTopSuper, uqaThrow, uqaQuarterBackLP, uqaDownDownLP, actRoundIntro}) {
-        r.Action = a;
-        r.ActionFrame = 0;
-        r.AttackOff = 0;
-        for (uint8_t& g : r.CancelOnHit) g = 1;
-        fighter_test::CallOnce(r.ActionHandlers[a]);
-        EXPECT_EQ(r.NextAction, actStand) << a;
-        EXPECT_EQ(r.AttackOff, 1) << a;
-        for (int32_t g = 0; g < cgCount; ++g) {
-            EXPECT_EQ(r.CancelOnNone[g] | r.CancelOnGuard[g] | r.CancelOnHit[g], 0) << a << " " << g;
-        }
-    }
     // A stand-in kind frees its object on its first frame.
     for (int32_t k : {0, 1, uqkMarker, 95, 127}) {
         TFighterObject& o = r.Objects[3];

@@ -1,4 +1,5 @@
-// fighter_dump on uqa: her whole table in store order, her landings band by band and the stand-ins.
+// fighter_dump on uqa: her whole table in store order, her landings and attacks band by band, the marker
+// super's hooks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,10 +45,6 @@ TEST(UqaDump, PrintsHerLandingsAsBandsAndHerMovesAsCode) {
     EXPECT_TRUE(HasLine(Lines(longLanding.Output), "action long landing")) << longLanding.Output;
     // The run is code, not a table.
     EXPECT_EQ(RunDump("uqa --action 1305").ExitCode, 2);
-    // A number still to be built runs the stand-in, which stands her back up.
-    const RunResult pending = RunDump("uqa --action 1302");
-    ASSERT_EQ(pending.ExitCode, 0) << pending.Output;
-    EXPECT_TRUE(HasLine(Lines(pending.Output), "end: at 0 next 1")) << pending.Output;
 }
 
 TEST(UqaDump, PrintsHerAttacksAsBands) {
