@@ -82,4 +82,27 @@ TEST(UqaDump, PrintsHerAttacksAsBands) {
         << super.Output;
 }
 
+// The marker super: its payment on 6, its freeze request from 6 to 28 and the counter's jump by name;
+// the throw's second entry and the round start are tables too.
+TEST(UqaDump, PrintsTheMarkerSupersHooksAndHerRoundStart) {
+    const RunResult marker = RunDump("uqa --action 1296");
+    ASSERT_EQ(marker.ExitCode, 0) << marker.Output;
+    const std::vector<std::string> lines = Lines(marker.Output);
+    for (const char* wanted :
+         {"action marker super", "fixed: Posture 2; AttackLevel 4; NoGravity 1, PushOff 1, HurtOff 1",
+          "  6: cell 176; SuperFlashLevel 3, RunDuringFreeze 1; hook PayMarkerSuper",
+          "  8: cell 176; RunDuringFreeze 1; hook SkipToFrame13", "  25-28: cell 188; RunDuringFreeze 1",
+          "  29-32: cell 189; RunDuringFreeze 0", "  37: cell 191; RunDuringFreeze 0; kind 39 at (0, 0)",
+          "end: at 93 next 60"}) {
+        EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << marker.Output;
+    }
+    const RunResult throwAgain = RunDump("uqa --action 1312");
+    ASSERT_EQ(throwAgain.ExitCode, 0) << throwAgain.Output;
+    EXPECT_TRUE(HasLine(Lines(throwAgain.Output), "fixed: Action 1309; Posture 0; AttackLevel 1"))
+        << throwAgain.Output;
+    const RunResult drop = RunDump("uqa --action 580");
+    ASSERT_EQ(drop.ExitCode, 0) << drop.Output;
+    EXPECT_TRUE(HasLine(Lines(drop.Output), "end: on landing; fallback at 10000 goes to 60")) << drop.Output;
+}
+
 }  // namespace
