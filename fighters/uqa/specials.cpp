@@ -3,6 +3,7 @@
 // the air bounce strikes. Hooks do what a constant write cannot: the leaps' growing fall, damage that
 // changes inside one hit, the lunges' damage by speed and the super lunge's shrinking hit-stop.
 #include <cstdint>
+#include <span>
 
 #include "fighters/kit/kit.h"
 #include "fighters/uqa/gauge_costs.h"
@@ -737,58 +738,42 @@ const ActionDef kUqaSuperLunge{.Name = "super lunge",
                                .Rows = kSuperLungeRows,
                                .End = NextAt(40, actLand)};
 
-const ActionDef kUqaStanceLP{.Name = "counter stance, light",
-                             .Posture = psStand,
-                             .AttackLevel = 1,
-                             .Every = {{F::NoClash, 1}, {F::GuardDamagePercent, 250}, UQA_HIT_TINT},
-                             .Base = GH(k57),
-                             .Rows = kStanceLPRows,
-                             .End = NextAt(46, actLand)};
-const ActionDef kUqaStanceHP{.Name = "counter stance, heavy",
-                             .Posture = psStand,
-                             .AttackLevel = 1,
-                             .Every = {{F::NoClash, 1}, {F::GuardDamagePercent, 260}, UQA_HIT_TINT},
-                             .Base = GH(k57),
-                             .Rows = kStanceHPRows,
-                             .End = NextAt(60, actLand)};
-const ActionDef kUqaStanceEx{.Name = "gauge counter stance",
-                             .Posture = psStand,
-                             .AttackLevel = 2,
-                             .Every = {{F::Afterimages, 1},
-                                       {F::NoClash, 1},
-                                       {F::GuardDamagePercent, 120},
-                                       UQA_HIT_TINT,
-                                       {F::HitStopOverride, 1},
-                                       {F::HitStopFrames, 2}},
-                             .Base = GH(k57),
-                             .Rows = kStanceExRows,
-                             .End = NextAt(53, actLand)};
-const ActionDef kUqaCounterLP{.Name = "counter strike, light",
-                              .Posture = psStand,
-                              .AttackLevel = 1,
-                              .Every = {{F::NoClash, 1}, {F::GuardDamagePercent, 260}, UQA_HIT_TINT},
-                              .Base = GH(k57),
-                              .Rows = kCounterLPRows,
-                              .End = NextAt(28, actLand)};
-const ActionDef kUqaCounterHP{.Name = "counter strike, heavy",
-                              .Posture = psStand,
-                              .AttackLevel = 1,
-                              .Every = {{F::NoClash, 1}, {F::GuardDamagePercent, 280}, UQA_HIT_TINT},
-                              .Base = GH(k57),
-                              .Rows = kCounterHPRows,
-                              .End = NextAt(40, actLand)};
-const ActionDef kUqaCounterEx{.Name = "gauge counter strike",
-                              .Posture = psStand,
-                              .AttackLevel = 2,
-                              .Every = {{F::Afterimages, 1},
-                                        {F::NoClash, 1},
-                                        {F::GuardDamagePercent, 120},
-                                        UQA_HIT_TINT,
-                                        {F::HitStopOverride, 1},
-                                        {F::HitStopFrames, 2}},
-                              .Base = GH(k57),
-                              .Rows = kCounterExRows,
-                              .End = NextAt(47, actLand)};
+namespace {
+
+// The stances and their strikes share everything but the guard damage, their rows and their length; the
+// gauge pair also shows after-images and sets its own hit-stop.
+constexpr ActionDef CounterMove(const char* name, int32_t guardPercent, std::span<const ActionRow> rows,
+                                int32_t total) {
+    return ActionDef{.Name = name,
+                     .Posture = psStand,
+                     .AttackLevel = 1,
+                     .Every = {{F::NoClash, 1}, {F::GuardDamagePercent, guardPercent}, UQA_HIT_TINT},
+                     .Base = GH(k57),
+                     .Rows = rows,
+                     .End = NextAt(total, actLand)};
+}
+constexpr ActionDef ExCounterMove(const char* name, std::span<const ActionRow> rows, int32_t total) {
+    return ActionDef{.Name = name,
+                     .Posture = psStand,
+                     .AttackLevel = 2,
+                     .Every = {{F::Afterimages, 1},
+                               {F::NoClash, 1},
+                               {F::GuardDamagePercent, 120},
+                               UQA_HIT_TINT,
+                               {F::HitStopOverride, 1},
+                               {F::HitStopFrames, 2}},
+                     .Base = GH(k57),
+                     .Rows = rows,
+                     .End = NextAt(total, actLand)};
+}
+}  // namespace
+
+const ActionDef kUqaStanceLP = CounterMove("counter stance, light", 250, kStanceLPRows, 46);
+const ActionDef kUqaStanceHP = CounterMove("counter stance, heavy", 260, kStanceHPRows, 60);
+const ActionDef kUqaStanceEx = ExCounterMove("gauge counter stance", kStanceExRows, 53);
+const ActionDef kUqaCounterLP = CounterMove("counter strike, light", 260, kCounterLPRows, 28);
+const ActionDef kUqaCounterHP = CounterMove("counter strike, heavy", 280, kCounterHPRows, 40);
+const ActionDef kUqaCounterEx = ExCounterMove("gauge counter strike", kCounterExRows, 47);
 
 const ActionDef kUqaBounceLP{.Name = "air bounce strike, light",
                              .AttackLevel = 1,
