@@ -1,6 +1,8 @@
 #pragma once
-// uqa's attacks as frame-band tables: the normals and landing strikes (normals.cpp), the gauge supers and
-// the run follow-up (supers.cpp), the charge shots, heavy shots, air throw and ring shots (shooting.cpp).
+// uqa's attacks as frame-band tables: the normals and landing strikes (normals.cpp), the specials, counter
+// stances and air bounce strikes (specials.cpp), the throw and grabs (grabs.cpp), the air supers
+// (air_supers.cpp), the round-start drop (pose.cpp), the gauge supers and the run follow-up (supers.cpp),
+// the charge shots, heavy shots, air throw and ring shots (shooting.cpp).
 #include <cstdint>
 
 #include "fighters/kit/action_def.h"

@@ -1,5 +1,5 @@
-// uqa's setup: one table that the kit stores into her side's record. The numbers of her moves and object
-// kinds not built yet run the stand-ins, which stand her back up.
+// uqa's setup: one table that the kit stores into her side's record. Her object kinds not built yet run
+// the stand-in, which frees the object at once.
 #include <array>
 #include <iterator>
 #include <string_view>
