@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "fighters/fenwyn/attacks.h"
 #include "fighters/fenwyn/fenwyn.h"
 #include "fighters/fenwyn/fenwyn_units.h"
 #include "fighters/kit/kit.h"
@@ -19,31 +20,32 @@ constexpr kit::Routine kAirborne = KIT_CODE(FenwynAirborne);            // 50, 6
 constexpr kit::Routine kLongLanding = kit::Data<kFenwynLongLanding>();  // 81 and 1306
 constexpr kit::Routine kRecovery = KIT_CODE(FenwynRecovery);            // 590 and 600
 constexpr kit::Routine kBackStep = KIT_CODE(FenwynBackStep);            // 700 and 1324
-constexpr kit::Routine kFarHK = kPending;                               // 1282 and 1295
-constexpr kit::Routine kStandHP = kPending;                             // 1283 and 1284
+constexpr kit::Routine kFarLP = kit::Data<kFenwynFarLP>();      // 1280 and every number without a move
+constexpr kit::Routine kFarHK = kit::Data<kFenwynStandHK>();    // 1282 and 1295
+constexpr kit::Routine kStandHP = kit::Data<kFenwynStandHP>();  // 1283 and 1284
 
 constexpr kit::OwnAction kOwnActions[] = {
-    {fwnFarLP, kPending},
-    {fwnStandLK, kPending},
+    {fwnFarLP, kFarLP},
+    {fwnStandLK, kit::Data<kFenwynStandLK>()},
     {fwnFarHK, kFarHK},
     {fwnStandHP, kStandHP},
     {fwnChainedHP, kStandHP},
-    {fwnCloseLP, kPending},
+    {fwnCloseLP, kit::Data<kFenwynCloseLP>()},
     {fwnDownDownSuper, kPending},
     {fwnDownDownSuperSecond, kPending},
     {fwnTurretLP, kPending},
     {fwnTurretHP, kPending},
-    {fwnCrouchLP, kPending},
-    {fwnForwardCrouchLP, kPending},
-    {fwnCrouchLK, kPending},
-    {fwnCrouchHP, kPending},
-    {fwnCrouchHK, kPending},
+    {fwnCrouchLP, kit::Data<kFenwynCrouchLP>()},
+    {fwnForwardCrouchLP, kit::Data<kFenwynForwardCrouchLP>()},
+    {fwnCrouchLK, kit::Data<kFenwynCrouchLK>()},
+    {fwnCrouchHP, kit::Data<kFenwynCrouchHP>()},
+    {fwnCrouchHK, kit::Data<kFenwynSweep>()},
     {fwnCloseHK, kFarHK},
     {fwnAirSuperKick, kPending},
-    {fwnAirLP, kPending},
-    {fwnAirHP, kPending},
-    {fwnAirLK, kPending},
-    {fwnAirHK, kPending},
+    {fwnAirLP, kit::Data<kFenwynAirLP>()},
+    {fwnAirHP, kit::Data<kFenwynAirHP>()},
+    {fwnAirLK, kit::Data<kFenwynAirLK>()},
+    {fwnAirHK, kit::Data<kFenwynAirHK>()},
     {fwnAirJumpUp, KIT_CODE(FenwynAirJumpUp)},
     {fwnAirJumpForward, KIT_CODE(FenwynAirJumpForward)},
     {fwnAirJumpBack, KIT_CODE(FenwynAirJumpBack)},
@@ -51,14 +53,14 @@ constexpr kit::OwnAction kOwnActions[] = {
     {fwnLongLanding, kLongLanding},
     {fwnSpareA, kPending},
     {fwnSpareB, kPending},
-    {fwnThrow, kPending},
-    {fwnThrowHit, kPending},
-    {fwnThrowFinish, kPending},
+    {fwnThrow, kit::Data<kFenwynThrow>()},
+    {fwnThrowHit, kit::Data<kFenwynThrowHold>()},
+    {fwnThrowFinish, kit::Data<kFenwynThrowFinish>()},
     {fwnAirSuperLanding, kPending},
     {fwnAirSuperLandingSecond, kPending},
-    {fwnForwardCrouchHP, kPending},
-    {fwnLeap, kPending},
-    {fwnLeapLanding, kPending},
+    {fwnForwardCrouchHP, kit::Data<kFenwynForwardCrouchHP>()},
+    {fwnLeap, kit::Data<kFenwynLeap>()},
+    {fwnLeapLanding, kit::Data<kFenwynLeapLanding>()},
     {fwnSpareC, kPending},
     {fwnSpareD, kPending},
     {fwnAirSuperLP, kPending},
@@ -126,7 +128,7 @@ constexpr std::string_view kQuoteCells[] = {
 constexpr kit::FighterDef kFenwyn{
     .Name = "fenwyn",
     .CharacterId = kFenwynId,
-    .DefaultOwn = kPending,
+    .DefaultOwn = kFarLP,
     .DefaultKind = kPendingKind,
     .CpuThink = KIT_CODE(FenwynCpuThink),
     .GaugeHook = KIT_CODE(FenwynGaugeHook),
@@ -151,7 +153,7 @@ constexpr kit::FighterDef kFenwyn{
             .BackStep = kBackStep,
             .WalkForward = KIT_CODE(FenwynWalkForward),
             .WalkBack = KIT_CODE(FenwynWalkBack),
-            .RoundIntro = kPending,
+            .RoundIntro = kit::Data<kFenwynRoundIntro>(),
             .LandRecover = kRecovery,
             .KnockdownRecover = kRecovery,
         },

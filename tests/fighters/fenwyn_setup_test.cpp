@@ -1,11 +1,12 @@
 // Fenwyn's setup: her table keeps to the kit's ranges, loads into either side with the values she is
-// tuned with, and every number and slot it fills runs a harmless stand-in until her moves are built.
+// tuned with, and every number and slot not built yet runs a harmless stand-in.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
 #include "engine/fighter_loading.h"
+#include "fighters/fenwyn/attacks.h"
 #include "fighters/fenwyn/fenwyn.h"
 #include "fighters/fenwyn/fenwyn_units.h"
 #include "fighters/kit/fighter_def.h"
@@ -109,7 +110,7 @@ TEST_F(FenwynSetup, StoresHerValuesIntoEitherSide) {
 }
 
 // Her movement, readers, computer player and gauge hook are stored where the table says, shared where it
-// shares them; every move and kind still to come runs a stand-in.
+// shares them; her normals, throw and pose are tables; every move and kind still to come runs a stand-in.
 TEST_F(FenwynSetup, StoresHerRoutinesAndSharesThemAsHerTableSays) {
     const TFighterRecord& r = Own();
     const struct {
@@ -143,17 +144,48 @@ TEST_F(FenwynSetup, StoresHerRoutinesAndSharesThemAsHerTableSays) {
         {fwnAirJumpForward, FenwynAirJumpForward},
         {fwnAirJumpBack, FenwynAirJumpBack},
         {fwnHop, FenwynHop},
+        {fwnFarLP, kit::DefHandler<kFenwynFarLP>},
+        {fwnCloseLP, kit::DefHandler<kFenwynCloseLP>},
+        {fwnStandLK, kit::DefHandler<kFenwynStandLK>},
+        {fwnFarHK, kit::DefHandler<kFenwynStandHK>},
+        {fwnCloseHK, kit::DefHandler<kFenwynStandHK>},
+        {fwnStandHP, kit::DefHandler<kFenwynStandHP>},
+        {fwnChainedHP, kit::DefHandler<kFenwynStandHP>},
+        {fwnCrouchLP, kit::DefHandler<kFenwynCrouchLP>},
+        {fwnForwardCrouchLP, kit::DefHandler<kFenwynForwardCrouchLP>},
+        {fwnCrouchLK, kit::DefHandler<kFenwynCrouchLK>},
+        {fwnCrouchHP, kit::DefHandler<kFenwynCrouchHP>},
+        {fwnCrouchHK, kit::DefHandler<kFenwynSweep>},
+        {fwnForwardCrouchHP, kit::DefHandler<kFenwynForwardCrouchHP>},
+        {fwnAirLP, kit::DefHandler<kFenwynAirLP>},
+        {fwnAirHP, kit::DefHandler<kFenwynAirHP>},
+        {fwnAirLK, kit::DefHandler<kFenwynAirLK>},
+        {fwnAirHK, kit::DefHandler<kFenwynAirHK>},
+        {fwnLeap, kit::DefHandler<kFenwynLeap>},
+        {fwnLeapLanding, kit::DefHandler<kFenwynLeapLanding>},
+        {fwnThrow, kit::DefHandler<kFenwynThrow>},
+        {fwnThrowHit, kit::DefHandler<kFenwynThrowHold>},
+        {fwnThrowFinish, kit::DefHandler<kFenwynThrowFinish>},
+        {actRoundIntro, kit::DefHandler<kFenwynRoundIntro>},
     };
     for (const auto& s : stored) EXPECT_EQ(r.ActionHandlers[s.Action], s.Handler) << s.Action;
-    // The round-start pose and every other own number still stand in; 1304 and 2560 keep the default.
-    EXPECT_EQ(r.ActionHandlers[actRoundIntro], kit::DefHandler<kFenwynPendingAction>);
+    // Her specials, supers and the spare numbers between them stand in until they are built; every own
+    // number outside her table (1304, 1317, 1331-1333, 1340, 1345-2560) plays the far jab.
+    int32_t pending = 0;
     for (int32_t a = actOwnBase; a <= actLastAction; ++a) {
         bool built = false;
         for (const auto& s : stored) built = built || s.Action == a;
-        if (!built) {
+        if (built) continue;
+        const bool hers = a >= fwnFirstOwn && a <= fwnLastOwn && a != 1304 && a != 1317 &&
+                          !(a >= 1331 && a <= 1333) && a != 1340;
+        if (hers) {
+            ++pending;
             EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kFenwynPendingAction>) << a;
+        } else {
+            EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kFenwynFarLP>) << a;
         }
     }
+    EXPECT_EQ(pending, kFenwynOwnActions - 28);
     // A common action outside her overrides keeps the engine's handler.
     EXPECT_NE(r.ActionHandlers[actGuardPoseStand], kit::DefHandler<kFenwynPendingAction>);
     for (int32_t k = 0; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindHandlers[k], FenwynPendingKind) << k;
@@ -167,7 +199,7 @@ TEST_F(FenwynSetup, StoresHerRoutinesAndSharesThemAsHerTableSays) {
 
 // Entering a move that is not built yet closes every group, keeps the attack off and stands her up.
 TEST_F(FenwynSetup, TheActionStandInStandsHerUpWithEveryGroupClosed) {
-    for (int32_t action : {fwnThrow, fwnPowerUp, fwnAirMaxSuper, 2000}) {
+    for (int32_t action : {fwnPowerUp, fwnAirMaxSuper, fwnSpareA}) {
         SCOPED_TRACE(action);
         Fresh();
         Enter(0, action);

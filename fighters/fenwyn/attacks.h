@@ -1,0 +1,31 @@
+#pragma once
+// Fenwyn's attacks as frame-band tables: the ground normals (normals.cpp), the air normals with the
+// leaping four-hit and its gauge charge (air_normals.cpp), the throw and the round-start pose (throw.cpp).
+#include "fighters/kit/action_def.h"
+
+// normals.cpp
+extern const kit::ActionDef kFenwynFarLP;            // 1280, also every own number without a move of its own
+extern const kit::ActionDef kFenwynCloseLP;          // 1285
+extern const kit::ActionDef kFenwynStandLK;          // 1281
+extern const kit::ActionDef kFenwynStandHK;          // 1282 and 1295
+extern const kit::ActionDef kFenwynStandHP;          // 1283 and 1284
+extern const kit::ActionDef kFenwynCrouchLP;         // 1290
+extern const kit::ActionDef kFenwynCrouchLK;         // 1292
+extern const kit::ActionDef kFenwynCrouchHP;         // 1293
+extern const kit::ActionDef kFenwynSweep;            // 1294
+extern const kit::ActionDef kFenwynForwardCrouchLP;  // 1291
+extern const kit::ActionDef kFenwynForwardCrouchHP;  // 1314
+
+// air_normals.cpp
+extern const kit::ActionDef kFenwynAirLP;        // 1297
+extern const kit::ActionDef kFenwynAirHP;        // 1298
+extern const kit::ActionDef kFenwynAirLK;        // 1299
+extern const kit::ActionDef kFenwynAirHK;        // 1300
+extern const kit::ActionDef kFenwynLeap;         // 1315
+extern const kit::ActionDef kFenwynLeapLanding;  // 1316
+
+// throw.cpp
+extern const kit::ActionDef kFenwynThrow;        // 1309
+extern const kit::ActionDef kFenwynThrowHold;    // 1310
+extern const kit::ActionDef kFenwynThrowFinish;  // 1311
+extern const kit::ActionDef kFenwynRoundIntro;   // 580
