@@ -56,4 +56,24 @@ TEST(FenwynDump, PrintsHerWholeTable) {
     }
 }
 
+// The down-forward heavy punch: an attack with every code 0 armed on each of 8-19, the strike at 20.
+TEST(FenwynDump, PrintsTheFeintAndTheStrike) {
+    const RunResult run = RunDump("fenwyn --action 1314");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> lines = Lines(run.Output);
+    for (const char* wanted :
+         {"cancels: GH{4-7}",
+          "  8-11: cell 184; on every frame: class 2, codes 0 0 0 0 0 0, damage 2400, strength 80",
+          "  12-15: cell 186; on every frame: class 2, codes 0 0 0 0 0 0, damage 2400, strength 80",
+          "  16-19: cell 187; on every frame: class 2, codes 0 0 0 0 0 0, damage 2400, strength 80",
+          "  20: cell 188; on: class 2, codes 40 40 40 40 40 40, damage 4000, strength 90; sound 31",
+          "end: at 28 goes to 20"}) {
+        EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
+    }
+    // The other attacks, the throw and the pose are tables too.
+    for (const char* action : {"1280", "1297", "1310", "1315", "1316", "580"}) {
+        EXPECT_EQ(RunDump(std::string("fenwyn --action ") + action).ExitCode, 0) << action;
+    }
+}
+
 }  // namespace
