@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of wyx's attack tests on side 0: the shared attack probes, and a grab tried on an opponent kept
-// in the air.
+// Helpers of the fighters' attack tests on side 0: the shared attack probes, a grab tried on an opponent
+// kept in the air, and a grab the opponent steps into late.
 #include <cstdint>
 
 #include "framework/constants.h"
@@ -28,6 +28,17 @@ inline bool GrabsAnAirborneOpponent(int32_t grab) {
         held = held || Opp().Action == actHeld;
     }
     return held;
+}
+
+// Plays the grab from frame 0 with the opponent far away until, before the call of frame reachFrom, it
+// steps `close` ahead and stays there; returns when the grab's action has ended.
+inline void GrabWithReachFrom(int32_t grab, int32_t reachFrom, int32_t close) {
+    Opp().X = Own().X + 20000;
+    Enter(0, grab);
+    for (int32_t i = 0; i < 20 && Own().Action == grab; ++i) {
+        if (Own().ActionFrame >= reachFrom) Opp().X = Own().X + close;
+        StepSandboxFrame();
+    }
 }
 
 }  // namespace attack_runs

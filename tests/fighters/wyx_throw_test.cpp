@@ -110,12 +110,7 @@ TEST_F(WyxThrow, GrabIsLiveThreeToSeven) {
     for (const Case c : {Case{3, true}, Case{7, true}, Case{8, false}}) {
         Fresh();
         Arm();
-        Opp().X = Own().X + 20000;
-        Enter(0, wyxThrow);
-        for (int32_t i = 0; i < 15 && Own().Action == wyxThrow; ++i) {
-            if (Own().ActionFrame >= c.ReachFrom) Opp().X = Own().X + kClose;
-            StepSandboxFrame();
-        }
+        attack_runs::GrabWithReachFrom(wyxThrow, c.ReachFrom, kClose);
         EXPECT_EQ(Opp().Action == actHeld, c.Held) << c.ReachFrom;
         EXPECT_EQ(Own().Action, c.Held ? wyxThrowCarry : actStand) << c.ReachFrom;
     }
