@@ -25,92 +25,87 @@ using fighter_test::Own;
 // Side 0 faces right at the start, so right is forward for it.
 constexpr uint32_t kFwd = padkRight;
 
-class FenwynNormals : public FenwynVersusThessa {
-protected:
-    static void ExpectChains(std::initializer_list<ChainCase> cases) {
-        for (const ChainCase& c : cases) {
-            Fresh();
-            PlaceOpponent(kFar);
-            ExpectChain(c);
-        }
-    }
-};
+class FenwynNormals : public FenwynVersusThessa {};
+
+void OpponentFar() { PlaceOpponent(kFar); }
 
 // No attack box reaches thessa here: contact only where a case switches the attack off as a hit would.
 TEST_F(FenwynNormals, ChainsRestartsAndEnds) {
-    ExpectChains({
-        {"far jab: nothing ends at 14", fwnFarLP, 0, 0, -1, {14, actStand}},
-        {"far jab: LP on 11 restarts", fwnFarLP, 0, padkLP, 11, {11, fwnFarLP}},
-        {"far jab: LP on 14 restarts", fwnFarLP, 0, padkLP, 14, {14, fwnFarLP}},
-        {"far jab: LP with down on 12", fwnFarLP, padkDown, padkLP, 12, {12, fwnCrouchLP}},
-        {"far jab: LK on 12", fwnFarLP, 0, padkLK, 12, {12, fwnStandLK}},
-        {"far jab: LK with down on 13", fwnFarLP, padkDown, padkLK, 13, {13, fwnCrouchLK}},
-        {"far jab: HP on 11", fwnFarLP, 0, padkHP, 11, {11, fwnStandHP}},
-        {"far jab: HP with down on 11 is nothing", fwnFarLP, padkDown, padkHP, 11, {14, actStand}},
-        // Near light punch: itself or the far one by the distance at the press.
-        {"near jab: nothing ends at 15", fwnCloseLP, 0, 0, -1, {15, actStand}},
-        {"near jab: LP on 5 at 3000", fwnCloseLP, 0, padkLP, 5, {5, fwnCloseLP}, -1, 3000},
-        {"near jab: LP on 5 at 3200", fwnCloseLP, 0, padkLP, 5, {5, fwnFarLP}, -1, 3200},
-        {"near jab: LP on 10 at 3199", fwnCloseLP, 0, padkLP, 10, {10, fwnCloseLP}, -1, 3199},
-        {"near jab: LP on 11 far", fwnCloseLP, 0, padkLP, 11, {11, fwnFarLP}},
-        {"near jab: LP with down on 9", fwnCloseLP, padkDown, padkLP, 9, {9, fwnCrouchLP}},
-        {"near jab: HK on 6 before contact waits for 8", fwnCloseLP, 0, padkHK, 6, {8, fwnFarHK}},
-        {"near jab: HK on 6 after contact", fwnCloseLP, 0, padkHK, 6, {6, fwnFarHK}, 4},
-        {"near jab: HP on 7 after contact", fwnCloseLP, 0, padkHP, 7, {7, fwnChainedHP}, 5},
-        {"near jab: HP on 9", fwnCloseLP, 0, padkHP, 9, {9, fwnChainedHP}},
-        // Light kick: the heavies only after contact on 8-10, always on 11-13, the heavy kick to 17.
-        {"light kick: nothing ends at 17", fwnStandLK, 0, 0, -1, {17, actStand}},
-        {"light kick: HP on 9 before contact waits for 11", fwnStandLK, 0, padkHP, 9, {11, fwnStandHP}},
-        {"light kick: HP on 9 after contact", fwnStandLK, 0, padkHP, 9, {9, fwnStandHP}, 7},
-        {"light kick: HK on 8 after contact", fwnStandLK, 0, padkHK, 8, {8, fwnFarHK}, 7},
-        {"light kick: HP on 12", fwnStandLK, 0, padkHP, 12, {12, fwnStandHP}},
-        {"light kick: HK on 13", fwnStandLK, 0, padkHK, 13, {13, fwnFarHK}},
-        {"light kick: LK with down on 11", fwnStandLK, padkDown, padkLK, 11, {11, fwnCrouchLK}},
-        {"light kick: HK on 16", fwnStandLK, 0, padkHK, 16, {16, fwnFarHK}},
-        {"light kick: HP on 15 is gone", fwnStandLK, 0, padkHP, 15, {17, actStand}},
-        {"light kick: LK on 14", fwnStandLK, 0, padkLK, 14, {14, fwnStandLK}},
-        {"light kick: LP on 15", fwnStandLK, 0, padkLP, 15, {15, fwnFarLP}},
-        {"light kick: LP with forward on 15", fwnStandLK, kFwd, padkLP, 15, {15, fwnCloseLP}},
-        // The heavies chain into nothing.
-        {"heavy kick: nothing ends at 31", fwnFarHK, 0, 0, -1, {31, actStand}},
-        {"close heavy kick: nothing ends at 31", fwnCloseHK, 0, 0, -1, {31, actStand}},
-        {"heavy punch: nothing ends at 39", fwnStandHP, 0, 0, -1, {39, actStand}},
-        {"heavy punch: LP on 13 changes nothing", fwnStandHP, 0, padkLP, 13, {39, actStand}},
-        // Crouching normals, down held unless the case says otherwise.
-        {"crouching jab: nothing ends at 14", fwnCrouchLP, padkDown, 0, -1, {14, actCrouch}},
-        {"crouching jab: LP on 6", fwnCrouchLP, padkDown, padkLP, 6, {6, fwnCrouchLP}},
-        {"crouching jab: HP on 7", fwnCrouchLP, padkDown, padkHP, 7, {7, fwnCrouchHP}},
-        {"crouching jab: LP standing on 9", fwnCrouchLP, 0, padkLP, 9, {9, fwnFarLP}},
-        {"crouching jab: LK on 13", fwnCrouchLP, padkDown, padkLK, 13, {13, fwnCrouchLK}},
-        {"crouching kick: nothing ends at 17", fwnCrouchLK, padkDown, 0, -1, {17, actCrouch}},
-        {"crouching kick: LK on 10 restarts", fwnCrouchLK, padkDown, padkLK, 10, {10, fwnCrouchLK}},
-        {"crouching kick: LK on 13 restarts", fwnCrouchLK, padkDown, padkLK, 13, {13, fwnCrouchLK}},
-        {"crouching kick: LK standing on 11 is nothing", fwnCrouchLK, 0, padkLK, 11, {17, actCrouch}},
-        {"crouching kick: LP standing on 7", fwnCrouchLK, 0, padkLP, 7, {7, fwnCrouchLP}},
-        {"crouching kick: HK on 12", fwnCrouchLK, padkDown, padkHK, 12, {12, fwnCrouchHK}},
-        {"crouching heavy punch: nothing ends at 33", fwnCrouchHP, padkDown, 0, -1, {33, actCrouch}},
-        {"crouching heavy punch: HK on 12 before contact is lost",
-         fwnCrouchHP,
-         padkDown,
-         padkHK,
-         12,
-         {33, actCrouch}},
-        {"crouching heavy punch: HK on 12 after contact",
-         fwnCrouchHP,
-         padkDown,
-         padkHK,
-         12,
-         {12, fwnCrouchHK},
-         10},
-        {"sweep: nothing ends at 32", fwnCrouchHK, padkDown, 0, -1, {32, actCrouch}},
-        {"down-forward jab: nothing ends at 23", fwnForwardCrouchLP, padkDown, 0, -1, {23, actCrouch}},
-        {"down-forward heavy punch: nothing ends at 27",
-         fwnForwardCrouchHP,
-         padkDown,
-         0,
-         -1,
-         {27, actCrouch}},
-    });
+    ExpectChains(
+        {
+            {"far jab: nothing ends at 14", fwnFarLP, 0, 0, -1, {14, actStand}},
+            {"far jab: LP on 11 restarts", fwnFarLP, 0, padkLP, 11, {11, fwnFarLP}},
+            {"far jab: LP on 14 restarts", fwnFarLP, 0, padkLP, 14, {14, fwnFarLP}},
+            {"far jab: LP with down on 12", fwnFarLP, padkDown, padkLP, 12, {12, fwnCrouchLP}},
+            {"far jab: LK on 12", fwnFarLP, 0, padkLK, 12, {12, fwnStandLK}},
+            {"far jab: LK with down on 13", fwnFarLP, padkDown, padkLK, 13, {13, fwnCrouchLK}},
+            {"far jab: HP on 11", fwnFarLP, 0, padkHP, 11, {11, fwnStandHP}},
+            {"far jab: HP with down on 11 is nothing", fwnFarLP, padkDown, padkHP, 11, {14, actStand}},
+            // Near light punch: itself or the far one by the distance at the press.
+            {"near jab: nothing ends at 15", fwnCloseLP, 0, 0, -1, {15, actStand}},
+            {"near jab: LP on 5 at 3000", fwnCloseLP, 0, padkLP, 5, {5, fwnCloseLP}, -1, 3000},
+            {"near jab: LP on 5 at 3200", fwnCloseLP, 0, padkLP, 5, {5, fwnFarLP}, -1, 3200},
+            {"near jab: LP on 10 at 3199", fwnCloseLP, 0, padkLP, 10, {10, fwnCloseLP}, -1, 3199},
+            {"near jab: LP on 11 far", fwnCloseLP, 0, padkLP, 11, {11, fwnFarLP}},
+            {"near jab: LP with down on 9", fwnCloseLP, padkDown, padkLP, 9, {9, fwnCrouchLP}},
+            {"near jab: HK on 6 before contact waits for 8", fwnCloseLP, 0, padkHK, 6, {8, fwnFarHK}},
+            {"near jab: HK on 6 after contact", fwnCloseLP, 0, padkHK, 6, {6, fwnFarHK}, 4},
+            {"near jab: HP on 7 after contact", fwnCloseLP, 0, padkHP, 7, {7, fwnChainedHP}, 5},
+            {"near jab: HP on 9", fwnCloseLP, 0, padkHP, 9, {9, fwnChainedHP}},
+            // Light kick: the heavies only after contact on 8-10, always on 11-13, the heavy kick to 17.
+            {"light kick: nothing ends at 17", fwnStandLK, 0, 0, -1, {17, actStand}},
+            {"light kick: HP on 9 before contact waits for 11", fwnStandLK, 0, padkHP, 9, {11, fwnStandHP}},
+            {"light kick: HP on 9 after contact", fwnStandLK, 0, padkHP, 9, {9, fwnStandHP}, 7},
+            {"light kick: HK on 8 after contact", fwnStandLK, 0, padkHK, 8, {8, fwnFarHK}, 7},
+            {"light kick: HP on 12", fwnStandLK, 0, padkHP, 12, {12, fwnStandHP}},
+            {"light kick: HK on 13", fwnStandLK, 0, padkHK, 13, {13, fwnFarHK}},
+            {"light kick: LK with down on 11", fwnStandLK, padkDown, padkLK, 11, {11, fwnCrouchLK}},
+            {"light kick: HK on 16", fwnStandLK, 0, padkHK, 16, {16, fwnFarHK}},
+            {"light kick: HP on 15 is gone", fwnStandLK, 0, padkHP, 15, {17, actStand}},
+            {"light kick: LK on 14", fwnStandLK, 0, padkLK, 14, {14, fwnStandLK}},
+            {"light kick: LP on 15", fwnStandLK, 0, padkLP, 15, {15, fwnFarLP}},
+            {"light kick: LP with forward on 15", fwnStandLK, kFwd, padkLP, 15, {15, fwnCloseLP}},
+            // The heavies chain into nothing.
+            {"heavy kick: nothing ends at 31", fwnFarHK, 0, 0, -1, {31, actStand}},
+            {"close heavy kick: nothing ends at 31", fwnCloseHK, 0, 0, -1, {31, actStand}},
+            {"heavy punch: nothing ends at 39", fwnStandHP, 0, 0, -1, {39, actStand}},
+            {"heavy punch: LP on 13 changes nothing", fwnStandHP, 0, padkLP, 13, {39, actStand}},
+            // Crouching normals, down held unless the case says otherwise.
+            {"crouching jab: nothing ends at 14", fwnCrouchLP, padkDown, 0, -1, {14, actCrouch}},
+            {"crouching jab: LP on 6", fwnCrouchLP, padkDown, padkLP, 6, {6, fwnCrouchLP}},
+            {"crouching jab: HP on 7", fwnCrouchLP, padkDown, padkHP, 7, {7, fwnCrouchHP}},
+            {"crouching jab: LP standing on 9", fwnCrouchLP, 0, padkLP, 9, {9, fwnFarLP}},
+            {"crouching jab: LK on 13", fwnCrouchLP, padkDown, padkLK, 13, {13, fwnCrouchLK}},
+            {"crouching kick: nothing ends at 17", fwnCrouchLK, padkDown, 0, -1, {17, actCrouch}},
+            {"crouching kick: LK on 10 restarts", fwnCrouchLK, padkDown, padkLK, 10, {10, fwnCrouchLK}},
+            {"crouching kick: LK on 13 restarts", fwnCrouchLK, padkDown, padkLK, 13, {13, fwnCrouchLK}},
+            {"crouching kick: LK standing on 11 is nothing", fwnCrouchLK, 0, padkLK, 11, {17, actCrouch}},
+            {"crouching kick: LP standing on 7", fwnCrouchLK, 0, padkLP, 7, {7, fwnCrouchLP}},
+            {"crouching kick: HK on 12", fwnCrouchLK, padkDown, padkHK, 12, {12, fwnCrouchHK}},
+            {"crouching heavy punch: nothing ends at 33", fwnCrouchHP, padkDown, 0, -1, {33, actCrouch}},
+            {"crouching heavy punch: HK on 12 before contact is lost",
+             fwnCrouchHP,
+             padkDown,
+             padkHK,
+             12,
+             {33, actCrouch}},
+            {"crouching heavy punch: HK on 12 after contact",
+             fwnCrouchHP,
+             padkDown,
+             padkHK,
+             12,
+             {12, fwnCrouchHK},
+             10},
+            {"sweep: nothing ends at 32", fwnCrouchHK, padkDown, 0, -1, {32, actCrouch}},
+            {"down-forward jab: nothing ends at 23", fwnForwardCrouchLP, padkDown, 0, -1, {23, actCrouch}},
+            {"down-forward heavy punch: nothing ends at 27",
+             fwnForwardCrouchHP,
+             padkDown,
+             0,
+             -1,
+             {27, actCrouch}},
+        },
+        Fresh, OpponentFar);
 }
 
 // The far jab's restart starts over at frame 0 without a frame in the stand, and its own end does too.

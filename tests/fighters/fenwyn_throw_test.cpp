@@ -108,12 +108,7 @@ TEST_F(FenwynThrow, GrabIsLiveTwoToSix) {
     for (const Case c : {Case{0, true}, Case{6, true}, Case{7, false}}) {
         Fresh();
         Arm();
-        Opp().X = Own().X + 20000;
-        Enter(0, fwnThrow);
-        for (int32_t i = 0; i < 16 && Own().Action == fwnThrow; ++i) {
-            if (Own().ActionFrame >= c.ReachFrom) Opp().X = Own().X + kClose;
-            StepSandboxFrame();
-        }
+        attack_runs::GrabWithReachFrom(fwnThrow, c.ReachFrom, kClose);
         EXPECT_EQ(Opp().Action == actHeld, c.Held) << c.ReachFrom;
         EXPECT_EQ(Own().Action, c.Held ? fwnThrowHit : actStand) << c.ReachFrom;
         if (!c.Held) {
