@@ -1,7 +1,5 @@
 #pragma once
-// Stand-ins at the numbers his specials, supers and object kinds will fill.
-#include "fighters/kit/action_def.h"
+// Stand-in at the numbers his object kinds will fill.
 #include "fighters/kit/kind_script.h"
 
-extern const kit::ActionDef kDorvanPendingAction;
 extern const kit::KindDef kDorvanPendingKind;

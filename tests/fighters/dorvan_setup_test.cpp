@@ -122,13 +122,7 @@ TEST_F(DorvanSetup, KindOneAllowsThirtyTwoAndTheOtherShotsOne) {
 }
 
 // A number still to be filled stands him back up; the gauge hook shows no extra gauge.
-TEST_F(DorvanSetup, StandInsReturnToStandingAndTheGaugeStaysHidden) {
-    for (int32_t a : {dvnForwardShotLK, dvnSuperLP, dvnForwardHP, dvnLastOwn}) {
-        SCOPED_TRACE(a);
-        fighter_test::Enter(0, a);
-        StepSandboxFrames(2);
-        EXPECT_EQ(Own().Action, actStand);
-    }
+TEST_F(DorvanSetup, TheGaugeStaysHidden) {
     Own().ExtraGaugeVisible = 1;
     Own().ExtraGaugeValue = 9;
     DorvanGaugeHook(0);
