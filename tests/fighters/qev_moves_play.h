@@ -1,88 +1,30 @@
 #pragma once
-// Calling one of qev's handlers frame by frame in the sandbox and noting what each call left: the helpers
-// his specials, supers and throws tests share.
+// Calling one of qev's handlers frame by frame in the sandbox and noting what each call left: the shared
+// move calls bound to his table, for his specials, supers and throws tests.
 #include <cstdint>
-#include <ostream>
 #include <vector>
 
-#include "framework/record.h"
-#include "tests/fighters/fighter_sandbox.h"
+#include "fighters/qev/qev.h"
+#include "tests/fighters/move_calls.h"
 #include "tests/fighters/qev_sandbox.h"
 
 namespace qev_test {
 
-// Enters the action at `from` and calls it once a frame while it keeps the action and has asked for no
-// next one, at most `calls` times; `before` runs ahead of each call (to put back what contact would have
-// changed, say), `after` sees the record the call left.
+using fighter_test::Ending;
+using fighter_test::Payment;
+
 template <class Before, class After>
 void PlayCalls(int32_t action, int32_t from, int32_t calls, Before before, After after) {
-    fighter_test::Enter(0, action, from);
-    for (int32_t i = 0; i < calls; ++i) {
-        TFighterRecord& r = fighter_test::Own();
-        const int32_t frame = r.ActionFrame;
-        before(frame);
-        CallOnce();
-        after(frame);
-        if (r.NextAction >= 0 || r.Action != action) return;
-    }
+    fighter_test::PlayCalls(QevDef(), action, from, calls, before, after);
 }
-
-// The frames on which a call left the attack on although it was off before the call: the frames the
-// action switches it on again.
 inline std::vector<int32_t> ArmingFrames(int32_t action, int32_t calls) {
-    std::vector<int32_t> frames;
-    PlayCalls(
-        action, 0, calls, [](int32_t) { fighter_test::Own().AttackOff = 1; },
-        [&](int32_t f) {
-            if (fighter_test::Own().AttackOff == 0) frames.push_back(f);
-        });
-    return frames;
+    return fighter_test::ArmingFrames(QevDef(), action, calls);
 }
-
-// The frame of each call that changed the gauge, with the change and the flash level left.
-struct Payment {
-    int32_t Frame = 0;
-    int32_t Change = 0;
-    int32_t Flash = 0;
-    bool operator==(const Payment&) const = default;
-};
 inline std::vector<Payment> PaymentsOf(int32_t action, int32_t calls, int32_t from = 0) {
-    std::vector<Payment> paid;
-    fighter_test::Own().PowerGauge = 40000;
-    int32_t before = 0;
-    PlayCalls(
-        action, from, calls, [&](int32_t) { before = fighter_test::Own().PowerGauge; },
-        [&](int32_t f) {
-            const TFighterRecord& r = fighter_test::Own();
-            if (r.PowerGauge != before) paid.push_back({f, r.PowerGauge - before, r.SuperFlashLevel});
-        });
-    return paid;
+    return fighter_test::PaymentsOf(QevDef(), action, calls, from);
 }
-inline std::ostream& operator<<(std::ostream& os, const Payment& p) {
-    return os << "{f" << p.Frame << " " << p.Change << " flash " << p.Flash << "}";
-}
-
-// The frame after whose call the action asked for its next action (or changed it), and where to.
-struct Ending {
-    int32_t Frame = -1;
-    int32_t To = -1;
-    bool operator==(const Ending&) const = default;
-};
 inline Ending EndOf(int32_t action, int32_t calls = 1200) {
-    Ending e;
-    PlayCalls(
-        action, 0, calls, [](int32_t) {},
-        [&](int32_t f) {
-            const TFighterRecord& r = fighter_test::Own();
-            if (r.NextAction >= 0)
-                e = {f, r.NextAction};
-            else if (r.Action != action)
-                e = {f, r.Action};
-        });
-    return e;
-}
-inline std::ostream& operator<<(std::ostream& os, const Ending& e) {
-    return os << "{f" << e.Frame << " -> " << e.To << "}";
+    return fighter_test::EndOf(QevDef(), action, calls);
 }
 
 }  // namespace qev_test
