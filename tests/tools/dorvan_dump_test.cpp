@@ -1,4 +1,5 @@
-// fighter_dump on dorvan: his whole table in store order, his long landing and his heavy punch band by band.
+// fighter_dump on dorvan: his whole table in store order, his long landing, his heavy punch and his top
+// super's hold band by band.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,6 +51,29 @@ TEST(DorvanDump, PrintsTheHeavyPunchWithItsFollowThroughAndContactCancels) {
     EXPECT_TRUE(HasLine(lines, "  7-9: cell 37; C{4-7}")) << run.Output;
     EXPECT_TRUE(HasLine(lines, "  10-13: cell 38; C{4-7}")) << run.Output;
     EXPECT_TRUE(HasLine(lines, "end: at 32 goes to 1")) << run.Output;
+}
+
+// The top super's hold: a hit switched on on every even frame, the held opponent pushed further on every
+// odd one.
+TEST(DorvanDump, PrintsTheTopHoldFrameByFrame) {
+    const RunResult run = RunDump("dorvan --action 1339");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> lines = Lines(run.Output);
+    for (const char* wanted : {
+             "action top super, hold",
+             "spawns: 1 kind 23 at (0, 0), 2 kind 24 at (0, 0)",
+             "  0: off; SuperFlashLevel 3; HeldCell entry 35; hook PaySuper",
+             "  1: cells 178, 179 by (frame div 2) mod 2; AutoHit 1, HoldOffsetX 1208, HoldOffsetY -2134; "
+             "HeldCell entry 35; sound 4",
+             "  50: cells 178, 179 by (frame div 2) mod 2; on: class 1, codes 120 120 120 120 120 120, "
+             "damage "
+             "1200, strength 100; AutoHit 1, HoldOffsetX 1100, HoldOffsetY -2300; HeldCell entry 35",
+             "  51: cells 178, 179 by (frame div 2) mod 2; AutoHit 1, HoldOffsetX 1608, HoldOffsetY -1334; "
+             "HeldCell entry 35",
+             "end: at 67 next 1340",
+         }) {
+        EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
+    }
 }
 
 }  // namespace
