@@ -17,6 +17,12 @@
 #include "framework/sound_banks.h"
 
 using namespace kit;
+using namespace dorvan_moves;
+
+void dorvan_moves::PayAndFlash(int32_t slot, int32_t cost) {
+    PayGauge(slot, cost);
+    StartSuperFlash(slot);
+}
 
 namespace {
 
@@ -32,15 +38,8 @@ constexpr Cancels C3 = N(Groups(cgSpecial, cgMaxSuper));
 constexpr int32_t kClip1 = 1;
 constexpr int32_t kClip2 = 2;
 
-constexpr Attack Same(uint8_t cls, uint8_t code, int32_t damage, int32_t strength) {
-    return Attack{cls, {code, code, code, code, code, code}, damage, strength};
-}
-
 // A gauge version's cost and its flash, on the row that also sets SuperFlashLevel 1.
-void PayEx(int32_t slot) {
-    PayGauge(slot, kDorvanExCost);
-    StartSuperFlash(slot);
-}
+void PayEx(int32_t slot) { PayAndFlash(slot, kDorvanExCost); }
 constexpr Hook kPayEx = KIT_HOOK(PayEx);
 
 // Hanging in mid-air: the row's motion and its gravity switch.
@@ -509,6 +508,52 @@ constexpr ActionDef Shot(const char* name, const ShotRows& rows, const ShotPace&
 
 constexpr Hook kShotData = KIT_HOOK(ShotAttackData);
 
+// The hop attacks end on landing; the counter alone would take them on in the air for ever.
+constexpr ActionDef Hop(const char* name, int32_t level, int32_t push, int32_t guardPercent, Hook data,
+                        std::span<const ActionRow> rows) {
+    return ActionDef{.Name = name,
+                     .AttackLevel = level,
+                     .Every = {{F::HitsLying, 1},
+                               {F::HitsKnockedDown, 1},
+                               {F::PushStrength, push},
+                               {F::GuardDamagePercent, guardPercent}},
+                     .Fixed = data,
+                     .Base = C2,
+                     .Rows = rows,
+                     .End = GoesTo(10000, actAirForward)};
+}
+
+// The gauge version leaves afterimages.
+constexpr ActionDef DashStrike(const char* name, int32_t level, std::span<const ActionRow> rows,
+                               EndRule end) {
+    return ActionDef{.Name = name,
+                     .AttackLevel = level,
+                     .Every = {{F::HitsKnockedDown, 1},
+                               {F::NoClash, 1},
+                               {F::ComboCost, 1},
+                               {F::PushStrength, 1},
+                               {level > 1 ? F::Afterimages : F::None, 1}},
+                     .Base = C2,
+                     .Rows = rows,
+                     .End = end};
+}
+
+// The dives land into 1347; like the hops, only the landing ends them.
+constexpr ActionDef Dive(const char* name, int32_t guardPercent, Hook data, std::span<const ActionRow> rows) {
+    return ActionDef{.Name = name,
+                     .AttackLevel = 1,
+                     .LandingAction = 1347,
+                     .Every = {{F::HitsLying, 1},
+                               {F::HitsKnockedDown, 1},
+                               {F::PushStrength, 1},
+                               {F::ComboCost, -8},
+                               {F::GuardDamagePercent, guardPercent}},
+                     .Fixed = data,
+                     .Base = C2,
+                     .Rows = rows,
+                     .End = GoesTo(10000, actAirForward)};
+}
+
 }  // namespace
 
 const ActionDef kDorvanShotLK = Shot("shot, light", kShotLKRows, kShotLKPace, 1, 150, kShotData, actStand);
@@ -521,80 +566,19 @@ const ActionDef kDorvanAirShotHK =
 const ActionDef kDorvanAirShotEx = Shot("air shot, gauge", kAirShotExRows, kAirShotExPace, 2, 200,
                                         KIT_HOOK(AirShotExAttackData), actAirNeutral);
 
-const ActionDef kDorvanHopLK{
-    .Name = "hop attack, light",
-    .AttackLevel = 1,
-    .Every = {{F::HitsLying, 1}, {F::HitsKnockedDown, 1}, {F::PushStrength, 2}, {F::GuardDamagePercent, 180}},
-    .Fixed = KIT_HOOK(HopLKData),
-    .Base = C2,
-    .Rows = kHopLKRows,
-    .End = GoesTo(10000, actAirForward)};
-const ActionDef kDorvanHopHK{
-    .Name = "hop attack, heavy",
-    .AttackLevel = 1,
-    .Every = {{F::HitsLying, 1}, {F::HitsKnockedDown, 1}, {F::PushStrength, 2}, {F::GuardDamagePercent, 200}},
-    .Fixed = KIT_HOOK(HopHKData),
-    .Base = C2,
-    .Rows = kHopHKRows,
-    .End = GoesTo(10000, actAirForward)};
-const ActionDef kDorvanHopEx{
-    .Name = "hop attack, gauge",
-    .AttackLevel = 2,
-    .Every = {{F::PushStrength, 1}, {F::HitsLying, 1}, {F::HitsKnockedDown, 1}, {F::GuardDamagePercent, 380}},
-    .Fixed = KIT_HOOK(HopExData),
-    .Base = C2,
-    .Rows = kHopExRows,
-    .End = GoesTo(10000, actAirForward)};
+const ActionDef kDorvanHopLK = Hop("hop attack, light", 1, 2, 180, KIT_HOOK(HopLKData), kHopLKRows);
+const ActionDef kDorvanHopHK = Hop("hop attack, heavy", 1, 2, 200, KIT_HOOK(HopHKData), kHopHKRows);
+const ActionDef kDorvanHopEx = Hop("hop attack, gauge", 2, 1, 380, KIT_HOOK(HopExData), kHopExRows);
 
-const ActionDef kDorvanDashStrikeLP{
-    .Name = "dash strike, light",
-    .AttackLevel = 1,
-    .Every = {{F::HitsKnockedDown, 1}, {F::NoClash, 1}, {F::ComboCost, 1}, {F::PushStrength, 1}},
-    .Base = C2,
-    .Rows = kDashStrikeLPRows,
-    .End = GoesTo(38, actStand)};
-const ActionDef kDorvanDashStrikeHP{
-    .Name = "dash strike, heavy",
-    .AttackLevel = 1,
-    .Every = {{F::HitsKnockedDown, 1}, {F::NoClash, 1}, {F::ComboCost, 1}, {F::PushStrength, 1}},
-    .Base = C2,
-    .Rows = kDashStrikeHPRows,
-    .End = GoesTo(75, actAirForward)};
-const ActionDef kDorvanDashStrikeEx{.Name = "dash strike, gauge",
-                                    .AttackLevel = 2,
-                                    .Every = {{F::HitsKnockedDown, 1},
-                                              {F::NoClash, 1},
-                                              {F::ComboCost, 1},
-                                              {F::PushStrength, 1},
-                                              {F::Afterimages, 1}},
-                                    .Base = C2,
-                                    .Rows = kDashStrikeExRows,
-                                    .End = GoesTo(60, actAirForward)};
+const ActionDef kDorvanDashStrikeLP =
+    DashStrike("dash strike, light", 1, kDashStrikeLPRows, GoesTo(38, actStand));
+const ActionDef kDorvanDashStrikeHP =
+    DashStrike("dash strike, heavy", 1, kDashStrikeHPRows, GoesTo(75, actAirForward));
+const ActionDef kDorvanDashStrikeEx =
+    DashStrike("dash strike, gauge", 2, kDashStrikeExRows, GoesTo(60, actAirForward));
 
-const ActionDef kDorvanDiveLK{.Name = "air dive, light",
-                              .AttackLevel = 1,
-                              .LandingAction = 1347,
-                              .Every = {{F::HitsLying, 1},
-                                        {F::HitsKnockedDown, 1},
-                                        {F::PushStrength, 1},
-                                        {F::ComboCost, -8},
-                                        {F::GuardDamagePercent, 140}},
-                              .Fixed = KIT_HOOK(DiveLKData),
-                              .Base = C2,
-                              .Rows = kDiveLKRows,
-                              .End = GoesTo(10000, actAirForward)};
-const ActionDef kDorvanDiveHK{.Name = "air dive, heavy",
-                              .AttackLevel = 1,
-                              .LandingAction = 1347,
-                              .Every = {{F::HitsLying, 1},
-                                        {F::HitsKnockedDown, 1},
-                                        {F::PushStrength, 1},
-                                        {F::ComboCost, -8},
-                                        {F::GuardDamagePercent, 250}},
-                              .Fixed = KIT_HOOK(DiveHKData),
-                              .Base = C2,
-                              .Rows = kDiveHKRows,
-                              .End = GoesTo(10000, actAirForward)};
+const ActionDef kDorvanDiveLK = Dive("air dive, light", 140, KIT_HOOK(DiveLKData), kDiveLKRows);
+const ActionDef kDorvanDiveHK = Dive("air dive, heavy", 250, KIT_HOOK(DiveHKData), kDiveHKRows);
 const ActionDef kDorvanDiveRebound{.Name = "dive rebound",
                                    .AttackLevel = 1,
                                    .Base = C0,

@@ -11,6 +11,18 @@
 inline constexpr int32_t kDorvanExCost = 8000;
 inline constexpr int32_t kDorvanSuperCost = 10000;
 
+namespace dorvan_moves {
+
+// One reaction code against every defender.
+constexpr kit::Attack Same(uint8_t cls, uint8_t code, int32_t damage, int32_t strength) {
+    return kit::Attack{cls, {code, code, code, code, code, code}, damage, strength};
+}
+
+// Pays the cost from the gauge and starts the flash; the row that calls it sets SuperFlashLevel.
+void PayAndFlash(int32_t slot, int32_t cost);
+
+}  // namespace dorvan_moves
+
 extern const kit::ActionDef kDorvanShotLK;         // 1302
 extern const kit::ActionDef kDorvanShotHK;         // 1303
 extern const kit::ActionDef kDorvanShotEx;         // 1304

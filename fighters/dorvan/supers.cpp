@@ -16,6 +16,7 @@
 #include "framework/record.h"
 
 using namespace kit;
+using namespace dorvan_moves;
 
 namespace {
 
@@ -28,18 +29,14 @@ constexpr Cancels C5 = N(Group(cgMaxSuper));
 // The air super's wind-up: supers and the top super.
 constexpr Cancels C6 = N(Groups(cgSuper, cgMaxSuper));
 
+constexpr int32_t kFanRecoveryAction = 1330;
+constexpr int32_t kTopGrabAction = 1338;
+
 constexpr int32_t kClip4 = 4;
 constexpr int32_t kClip5 = 5;
 
-constexpr Attack Same(uint8_t cls, uint8_t code, int32_t damage, int32_t strength) {
-    return Attack{cls, {code, code, code, code, code, code}, damage, strength};
-}
-
 // A super's cost and its flash, on the row that sets SuperFlashLevel.
-void PaySuper(int32_t slot) {
-    PayGauge(slot, kDorvanSuperCost);
-    StartSuperFlash(slot);
-}
+void PaySuper(int32_t slot) { PayAndFlash(slot, kDorvanSuperCost); }
 constexpr Hook kPaySuper = KIT_HOOK(PaySuper);
 
 constexpr int32_t kAirCellFrames = 2;
@@ -337,40 +334,99 @@ constexpr auto kTopHoldRows = TopHoldRows();
 constexpr auto kTopSlamRows = SlamRows({kTopSlam, -18, 21, 22, kClip5});
 constexpr auto kTopRecoveryRows = DorvanHopBackRows(-620, 620);
 
+// ---- the actions ---------------------------------------------------------------------------------------
+
+// A standing step of a super: its level, the closed cancel base, its rows and its end.
+constexpr ActionDef Standing(const char* name, int32_t level, std::span<const ActionRow> rows, EndRule end) {
+    return ActionDef{
+        .Name = name, .Posture = psStand, .AttackLevel = level, .Base = C0, .Rows = rows, .End = end};
+}
+
+// The fan: untouchable throughout.
+constexpr ActionDef Fan(const char* name, std::span<const ActionRow> rows) {
+    ActionDef d = Standing(name, 3, rows, NextAt(60, kFanRecoveryAction));
+    d.Every[0] = {F::HurtOff, 1};
+    return d;
+}
+
+// The top super's leap, landing into the grab.
+constexpr ActionDef Leap(const char* name, std::span<const ActionRow> rows) {
+    return ActionDef{.Name = name,
+                     .AttackLevel = 4,
+                     .LandingAction = kTopGrabAction,
+                     .Every = {{F::Afterimages, 1}},
+                     .Base = C0,
+                     .Rows = rows};
+}
+
+// A landing or standing grab that continues in `caught` on a hit or a guard.
+constexpr ActionDef Grab(const char* name, int32_t level, int32_t caught, std::span<const ActionRow> rows,
+                         int32_t endAt) {
+    ActionDef d = Standing(name, level, rows, GoesTo(endAt, actStand));
+    d.Every[0] = {F::Afterimages, 1};
+    d.Every[1] = {F::ActionOnHit, caught};
+    d.Every[2] = {F::ActionOnGuard, caught};
+    return d;
+}
+
+// The holds: untouchable, unpushable, the opponent held; the hold's attack written by `data`.
+constexpr ActionDef Hold(const char* name, int32_t level, Hook data, std::span<const ActionRow> rows,
+                         std::span<const ScheduledSpawn> spawns, EndRule end) {
+    return ActionDef{.Name = name,
+                     .AttackLevel = level,
+                     .Every = {{F::HitStopOverride, 1},
+                               {F::HitStopFrames, 0},
+                               {F::HurtOff, 1},
+                               {F::Afterimages, 1},
+                               {F::PushOff, 1},
+                               {F::GrabOpponent, 1},
+                               {F::HoldOffsetX, 1200},
+                               {F::HoldOffsetY, -2300}},
+                     .Fixed = data,
+                     .Base = C0,
+                     .Schedule = spawns,
+                     .Rows = rows,
+                     .End = end};
+}
+
+// The slams: each hit stops the fight for `stop` frames; what they spawn runs through the stop.
+constexpr ActionDef Slam(const char* name, int32_t level, int32_t stop, Hook data,
+                         std::span<const ActionRow> rows, int32_t next) {
+    return ActionDef{.Name = name,
+                     .AttackLevel = level,
+                     .Every = {{F::HitStopOverride, 1},
+                               {F::HitStopFrames, stop},
+                               {F::SpawnRunsInFreeze, 1},
+                               {F::HurtOff, 1},
+                               {F::PushOff, 1},
+                               {F::Afterimages, 1},
+                               {F::HoldOffsetX, 3600},
+                               {F::HoldOffsetY, 2600}},
+                     .Fixed = data,
+                     .Base = C0,
+                     .Rows = rows,
+                     .End = NextAt(5, next)};
+}
+
+// The hops back after the slams.
+constexpr ActionDef Recovery(const char* name, int32_t level, Hook extra, std::span<const ActionRow> rows) {
+    return ActionDef{.Name = name,
+                     .AttackLevel = level,
+                     .Every = {{F::Afterimages, 1}},
+                     .Fixed = extra,
+                     .Base = C0,
+                     .Rows = rows,
+                     .End = GoesToFrame0(32, actAirBack)};
+}
+
 }  // namespace
 
-const ActionDef kDorvanFanSuperLP{.Name = "fan super, light",
-                                  .Posture = psStand,
-                                  .AttackLevel = 3,
-                                  .Base = C0,
-                                  .Rows = kFanSuperRows,
-                                  .End = NextAt(20, 1329)};
-const ActionDef kDorvanFanSuperHP{.Name = "fan super, heavy",
-                                  .Posture = psStand,
-                                  .AttackLevel = 3,
-                                  .Base = C0,
-                                  .Rows = kFanSuperRows,
-                                  .End = NextAt(22, 1335)};
-const ActionDef kDorvanFanLP{.Name = "fan, light",
-                             .Posture = psStand,
-                             .AttackLevel = 3,
-                             .Every = {{F::HurtOff, 1}},
-                             .Base = C0,
-                             .Rows = kFanLPRows,
-                             .End = NextAt(60, 1330)};
-const ActionDef kDorvanFanHP{.Name = "fan, heavy",
-                             .Posture = psStand,
-                             .AttackLevel = 3,
-                             .Every = {{F::HurtOff, 1}},
-                             .Base = C0,
-                             .Rows = kFanHPRows,
-                             .End = NextAt(60, 1330)};
-const ActionDef kDorvanFanRecovery{.Name = "fan recovery",
-                                   .Posture = psStand,
-                                   .AttackLevel = 3,
-                                   .Base = C0,
-                                   .Rows = kFanRecoveryRows,
-                                   .End = GoesToFrame0(45, actStand)};
+const ActionDef kDorvanFanSuperLP = Standing("fan super, light", 3, kFanSuperRows, NextAt(20, 1329));
+const ActionDef kDorvanFanSuperHP = Standing("fan super, heavy", 3, kFanSuperRows, NextAt(22, 1335));
+const ActionDef kDorvanFanLP = Fan("fan, light", kFanLPRows);
+const ActionDef kDorvanFanHP = Fan("fan, heavy", kFanHPRows);
+const ActionDef kDorvanFanRecovery =
+    Standing("fan recovery", 3, kFanRecoveryRows, GoesToFrame0(45, actStand));
 
 const ActionDef kDorvanAirSuper{.Name = "air super",
                                 .AttackLevel = 3,
@@ -390,114 +446,20 @@ const ActionDef kDorvanAirSuperFall{.Name = "air super, fall",
                                     .Rows = kAirSuperFallRows,
                                     .End = GoesToFrame0(48, actAirBack)};
 
-const ActionDef kDorvanGrabSuper{
-    .Name = "grab super",
-    .Posture = psStand,
-    .AttackLevel = 3,
-    .Every = {{F::Afterimages, 1}, {F::ActionOnHit, 1350}, {F::ActionOnGuard, 1350}},
-    .Base = C0,
-    .Rows = kGrabSuperRows,
-    .End = GoesTo(8, actStand)};
-const ActionDef kDorvanGrabHold{.Name = "grab super, hold",
-                                .AttackLevel = 3,
-                                .Every = {{F::HitStopOverride, 1},
-                                          {F::HitStopFrames, 0},
-                                          {F::HurtOff, 1},
-                                          {F::Afterimages, 1},
-                                          {F::PushOff, 1},
-                                          {F::GrabOpponent, 1},
-                                          {F::HoldOffsetX, 1200},
-                                          {F::HoldOffsetY, -2300}},
-                                .Fixed = KIT_HOOK(HoldData),
-                                .Base = C0,
-                                .Rows = kGrabHoldRows,
-                                .End = NextAt(32, 1351)};
-const ActionDef kDorvanGrabSlam{.Name = "grab super, slam",
-                                .AttackLevel = 3,
-                                .Every = {{F::HitStopOverride, 1},
-                                          {F::HitStopFrames, 16},
-                                          {F::SpawnRunsInFreeze, 1},
-                                          {F::HurtOff, 1},
-                                          {F::PushOff, 1},
-                                          {F::Afterimages, 1},
-                                          {F::HoldOffsetX, 3600},
-                                          {F::HoldOffsetY, 2600}},
-                                .Fixed = KIT_HOOK(GrabSlamData),
-                                .Base = C0,
-                                .Rows = kGrabSlamRows,
-                                .End = NextAt(5, 1352)};
-const ActionDef kDorvanGrabRecovery{.Name = "grab super, recovery",
-                                    .AttackLevel = 3,
-                                    .Every = {{F::Afterimages, 1}},
-                                    .Base = C0,
-                                    .Rows = kGrabRecoveryRows,
-                                    .End = GoesToFrame0(32, actAirBack)};
+const ActionDef kDorvanGrabSuper = Grab("grab super", 3, 1350, kGrabSuperRows, 8);
+const ActionDef kDorvanGrabHold =
+    Hold("grab super, hold", 3, KIT_HOOK(HoldData), kGrabHoldRows, {}, NextAt(32, 1351));
+const ActionDef kDorvanGrabSlam =
+    Slam("grab super, slam", 3, 16, KIT_HOOK(GrabSlamData), kGrabSlamRows, 1352);
+const ActionDef kDorvanGrabRecovery = Recovery("grab super, recovery", 3, {}, kGrabRecoveryRows);
 
-const ActionDef kDorvanTopSuperLP{.Name = "top super, light",
-                                  .Posture = psStand,
-                                  .AttackLevel = 4,
-                                  .Base = C0,
-                                  .Rows = kTopSuperLPRows,
-                                  .End = NextAt(5, 1337)};
-const ActionDef kDorvanTopSuperHP{.Name = "top super, heavy",
-                                  .Posture = psStand,
-                                  .AttackLevel = 4,
-                                  .Base = C0,
-                                  .Rows = kTopSuperHPRows,
-                                  .End = NextAt(7, 1343)};
-const ActionDef kDorvanTopLeapLP{.Name = "top super, light leap",
-                                 .AttackLevel = 4,
-                                 .LandingAction = 1338,
-                                 .Every = {{F::Afterimages, 1}},
-                                 .Base = C0,
-                                 .Rows = kTopLeapLPRows};
-const ActionDef kDorvanTopLeapHP{.Name = "top super, heavy leap",
-                                 .AttackLevel = 4,
-                                 .LandingAction = 1338,
-                                 .Every = {{F::Afterimages, 1}},
-                                 .Base = C0,
-                                 .Rows = kTopLeapHPRows};
-const ActionDef kDorvanTopGrab{
-    .Name = "top super, landing grab",
-    .Posture = psStand,
-    .AttackLevel = 4,
-    .Every = {{F::Afterimages, 1}, {F::ActionOnHit, 1339}, {F::ActionOnGuard, 1339}},
-    .Base = C0,
-    .Rows = kTopGrabRows,
-    .End = GoesTo(32, actStand)};
-const ActionDef kDorvanTopHold{.Name = "top super, hold",
-                               .AttackLevel = 4,
-                               .Every = {{F::HitStopOverride, 1},
-                                         {F::HitStopFrames, 0},
-                                         {F::HurtOff, 1},
-                                         {F::Afterimages, 1},
-                                         {F::PushOff, 1},
-                                         {F::GrabOpponent, 1},
-                                         {F::HoldOffsetX, 1200},
-                                         {F::HoldOffsetY, -2300}},
-                               .Fixed = KIT_HOOK(TopHoldData),
-                               .Base = C0,
-                               .Schedule = kTopHoldSpawns,
-                               .Rows = kTopHoldRows,
-                               .End = NextAt(67, 1340)};
-const ActionDef kDorvanTopSlam{.Name = "top super, slam",
-                               .AttackLevel = 4,
-                               .Every = {{F::HitStopOverride, 1},
-                                         {F::HitStopFrames, 30},
-                                         {F::SpawnRunsInFreeze, 1},
-                                         {F::HurtOff, 1},
-                                         {F::PushOff, 1},
-                                         {F::Afterimages, 1},
-                                         {F::HoldOffsetX, 3600},
-                                         {F::HoldOffsetY, 2600}},
-                               .Fixed = KIT_HOOK(TopSlamData),
-                               .Base = C0,
-                               .Rows = kTopSlamRows,
-                               .End = NextAt(5, 1341)};
-const ActionDef kDorvanTopRecovery{.Name = "top super, recovery",
-                                   .AttackLevel = 4,
-                                   .Every = {{F::Afterimages, 1}},
-                                   .Fixed = KIT_HOOK(HideStage),
-                                   .Base = C0,
-                                   .Rows = kTopRecoveryRows,
-                                   .End = GoesToFrame0(32, actAirBack)};
+const ActionDef kDorvanTopSuperLP = Standing("top super, light", 4, kTopSuperLPRows, NextAt(5, 1337));
+const ActionDef kDorvanTopSuperHP = Standing("top super, heavy", 4, kTopSuperHPRows, NextAt(7, 1343));
+const ActionDef kDorvanTopLeapLP = Leap("top super, light leap", kTopLeapLPRows);
+const ActionDef kDorvanTopLeapHP = Leap("top super, heavy leap", kTopLeapHPRows);
+const ActionDef kDorvanTopGrab = Grab("top super, landing grab", 4, 1339, kTopGrabRows, 32);
+const ActionDef kDorvanTopHold =
+    Hold("top super, hold", 4, KIT_HOOK(TopHoldData), kTopHoldRows, kTopHoldSpawns, NextAt(67, 1340));
+const ActionDef kDorvanTopSlam = Slam("top super, slam", 4, 30, KIT_HOOK(TopSlamData), kTopSlamRows, 1341);
+const ActionDef kDorvanTopRecovery =
+    Recovery("top super, recovery", 4, KIT_HOOK(HideStage), kTopRecoveryRows);

@@ -22,7 +22,6 @@ using fighter_test::OpenGroups;
 using fighter_test::Opp;
 using fighter_test::Own;
 using fighter_test::Payment;
-using fighter_test::SpawnCall;
 
 constexpr uint32_t kExUp = 0xE0;  // groups 5-7: gauge moves, supers, the top super
 
@@ -35,32 +34,27 @@ protected:
 };
 
 TEST_F(DorvanSpecials, EachRequestsItsObjectOnItsFrame) {
-    struct Case {
-        int32_t Action;
-        std::vector<SpawnCall> Requests;
-    };
-    const Case cases[] = {
-        {dvnForwardShotLK, {{15, 1, 4000, 0}}},
-        {dvnForwardShotHK, {{20, 3, 4800, 0}}},
-        {dvnForwardShotEx, {{24, 5, 4800, 0}}},
-        {dvnAirShotLK, {{15, 7, 4000, 0}}},
-        {dvnAirShotHK, {{20, 9, 4800, 0}}},
-        {dvnAirShotEx, {{16, 11, 4800, 0}}},
-        {dvnBackMotionLK, {{26, 25, 800, 200}}},
-        {dvnBackMotionHK, {{26, 25, 800, 200}}},
-        {dvnBackMotionEx, {{24, 25, 800, 200}}},
-        {dvnAirDownDownLK, {{6, 26, 4000, 5600}}},
-        {dvnAirDownDownHK, {{12, 26, 4000, 5600}}},
-        {dvnDownDownLP, {}},
-        {dvnDownDownHP, {}},
-        {dvnDownDownEx, {}},
-        {dvnForwardHP, {}},
-        {1346, {}},
-        {1347, {}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(fighter_test::SpawnRequestsOf(DorvanDef(), c.Action, 80), c.Requests) << c.Action;
-    }
+    fighter_test::ExpectSpawnRequests(DorvanDef(),
+                                      {
+                                          {dvnForwardShotLK, {{15, 1, 4000, 0}}},
+                                          {dvnForwardShotHK, {{20, 3, 4800, 0}}},
+                                          {dvnForwardShotEx, {{24, 5, 4800, 0}}},
+                                          {dvnAirShotLK, {{15, 7, 4000, 0}}},
+                                          {dvnAirShotHK, {{20, 9, 4800, 0}}},
+                                          {dvnAirShotEx, {{16, 11, 4800, 0}}},
+                                          {dvnBackMotionLK, {{26, 25, 800, 200}}},
+                                          {dvnBackMotionHK, {{26, 25, 800, 200}}},
+                                          {dvnBackMotionEx, {{24, 25, 800, 200}}},
+                                          {dvnAirDownDownLK, {{6, 26, 4000, 5600}}},
+                                          {dvnAirDownDownHK, {{12, 26, 4000, 5600}}},
+                                          {dvnDownDownLP, {}},
+                                          {dvnDownDownHP, {}},
+                                          {dvnDownDownEx, {}},
+                                          {dvnForwardHP, {}},
+                                          {1346, {}},
+                                          {1347, {}},
+                                      },
+                                      80);
 }
 
 // Each gauge version pays 8000 once, on its flash frame, and is untouchable up to it (the hop only from

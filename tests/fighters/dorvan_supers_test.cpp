@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/frame_observer.h"
 #include "fighters/dorvan/dorvan.h"
 #include "framework/constants.h"
 #include "framework/fighter_placement.h"
 #include "framework/input_history.h"
 #include "framework/record.h"
 #include "tests/fighters/dorvan_sandbox.h"
+#include "tests/fighters/frame_tags.h"
 #include "tests/fighters/move_calls.h"
 
 namespace {
@@ -24,7 +24,6 @@ using fighter_test::Enter;
 using fighter_test::Opp;
 using fighter_test::Own;
 using fighter_test::Payment;
-using fighter_test::SpawnCall;
 
 constexpr int32_t kFan = 1329;
 constexpr int32_t kFanRecovery = 1330;
@@ -50,24 +49,19 @@ protected:
 };
 
 TEST_F(DorvanSupers, EachRequestsItsObjectsOnItsFrames) {
-    struct Case {
-        int32_t Action;
-        std::vector<SpawnCall> Requests;
-    };
-    const Case cases[] = {
-        {kFan, {{0, 13, -400, -1400}}},
-        {kFanHeavy, {{0, 19, -400, -1400}}},
-        {kAirThrow, {{0, 16, 1600, 1600}}},
-        {kTopHold, {{1, 23, 0, 0}, {2, 24, 0, 0}}},
-        {dvnSuperLP, {}},
-        {dvnAirSuper, {}},
-        {dvnChargeSuper, {}},
-        {kTopGrab, {}},
-        {kTopSlam, {}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(fighter_test::SpawnRequestsOf(DorvanDef(), c.Action, 80), c.Requests) << c.Action;
-    }
+    fighter_test::ExpectSpawnRequests(DorvanDef(),
+                                      {
+                                          {kFan, {{0, 13, -400, -1400}}},
+                                          {kFanHeavy, {{0, 19, -400, -1400}}},
+                                          {kAirThrow, {{0, 16, 1600, 1600}}},
+                                          {kTopHold, {{1, 23, 0, 0}, {2, 24, 0, 0}}},
+                                          {dvnSuperLP, {}},
+                                          {dvnAirSuper, {}},
+                                          {dvnChargeSuper, {}},
+                                          {kTopGrab, {}},
+                                          {kTopSlam, {}},
+                                      },
+                                      80);
 }
 
 // Each opening pays 10000 on its flash frame; the top super's landing pays without a flash, its hold
@@ -234,25 +228,8 @@ TEST_F(DorvanSupers, TopGrabLetsAnAirborneOpponentGoAfterItsSecondFrame) {
 
 // ---- whole frames against thessa ---------------------------------------------------------------------
 
-std::vector<TFrameTag> Tags;
-void Observe(TFrameTag tag) { Tags.push_back(tag); }
-int32_t Count(TFrameTag tag) {
-    int32_t n = 0;
-    for (const TFrameTag t : Tags) n += t == tag;
-    return n;
-}
-
 class DorvanSuperPlay : public DorvanVsThessa {
 protected:
-    void SetUp() override {
-        DorvanVsThessa::SetUp();
-        Tags.clear();
-        FrameObserver = Observe;
-    }
-    void TearDown() override {
-        FrameObserver = nullptr;
-        DorvanVsThessa::TearDown();
-    }
     // Thessa `apart` ahead, his grabs reaching 40 pixels in front of him, the freezes played, the gauge
     // full.
     static void Ready(int32_t apart) {
@@ -260,7 +237,6 @@ protected:
         fighter_test::ArmAllCells(0, TBox{0, -80, 40, 0});
         SetSandboxFreezes(true);
         Own().PowerGauge = Own().PowerGaugeMax;
-        Tags.clear();
     }
     // Steps while he stays in the action; how many frames that took.
     static int32_t StepThrough(int32_t action, int32_t limit = 200) {
@@ -271,6 +247,8 @@ protected:
         }
         return n;
     }
+
+    fighter_test::FrameTags tags_;
 };
 
 // The gauge falls by a whole stock in one frame: a
@@ -292,12 +270,12 @@ TEST_F(DorvanSuperPlay, GrabSuperHoldsSlamsTwiceAndLetsGo) {
     EXPECT_EQ(Opp().Cell, Opp().CommonCells.At(39));
     EXPECT_EQ(StepThrough(kGrabHold), 19);
     ASSERT_EQ(Own().Action, kGrabSlam);
-    Tags.clear();
+    tags_.Clear();
     const int32_t stamina = Opp().Stamina;
     const uint8_t facing = Own().FacingRight;
     StepThrough(kGrabSlam);
-    EXPECT_EQ(Count(TFrameTag::HitStop), 32);  // two slams, 16 frames each
-    EXPECT_NE(Own().FacingRight, facing);      // he threw her over himself
+    EXPECT_EQ(tags_.Count(TFrameTag::HitStop), 32);  // two slams, 16 frames each
+    EXPECT_NE(Own().FacingRight, facing);            // he threw her over himself
     EXPECT_LT(Opp().Stamina, stamina);
     EXPECT_NE(Opp().Action, actHeld);
     EXPECT_EQ(Opp().ComboScaling, -20 + 18);
@@ -326,10 +304,10 @@ TEST_F(DorvanSuperPlay, TopSuperCaughtFreezesShakesSlamsAndHidesTheStage) {
     for (int32_t i = 0; i < 60 && Own().Action != kTopHold; ++i) StepSandboxFrame();
     ASSERT_EQ(Own().Action, kTopHold);
     EXPECT_EQ(Opp().Action, actHeld);
-    Tags.clear();
+    tags_.Clear();
     StepSandboxFrame();  // the hold's frame 0: the super freeze, one opening frame and 20 more
-    EXPECT_EQ(Count(TFrameTag::SuperFreeze), 21);
-    Tags.clear();
+    EXPECT_EQ(tags_.Count(TFrameTag::SuperFreeze), 21);
+    tags_.Clear();
     int32_t hits = 0;
     for (int32_t i = 0; i < 52; ++i) {
         const int32_t stamina = Opp().Stamina;
@@ -339,15 +317,15 @@ TEST_F(DorvanSuperPlay, TopSuperCaughtFreezesShakesSlamsAndHidesTheStage) {
         EXPECT_EQ(Own().HideStage, 1) << i;
     }
     EXPECT_EQ(hits, 25);
-    EXPECT_EQ(Count(TFrameTag::HitStop), 0);
+    EXPECT_EQ(tags_.Count(TFrameTag::HitStop), 0);
     StepThrough(kTopHold);
     ASSERT_EQ(Own().Action, kTopSlam);
-    Tags.clear();
+    tags_.Clear();
     while (Own().Action == kTopSlam) {
         StepSandboxFrame();
         EXPECT_EQ(Own().HideStage, 1);
     }
-    EXPECT_EQ(Count(TFrameTag::HitStop), 60);  // two slams, 30 frames each
+    EXPECT_EQ(tags_.Count(TFrameTag::HitStop), 60);  // two slams, 30 frames each
     EXPECT_EQ(Opp().ComboScaling, -18);
     ASSERT_EQ(Own().Action, kTopRecovery);
     for (int32_t i = 0; i < 32; ++i) {
@@ -381,7 +359,7 @@ TEST_F(DorvanSuperPlay, TopSuperMissedCostsOneStock) {
         }
         EXPECT_EQ(Own().Action, actStand) << c.What;
         EXPECT_EQ(drops, 1) << c.What;
-        EXPECT_EQ(Count(TFrameTag::SuperFreeze), 0) << c.What;
+        EXPECT_EQ(tags_.Count(TFrameTag::SuperFreeze), 0) << c.What;
     }
 }
 

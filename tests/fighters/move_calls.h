@@ -4,7 +4,10 @@
 //
 //   EXPECT_EQ(fighter_test::PaymentsOf(QevDef(), qevSuperLK, 130), (std::vector<Payment>{{9, -10000, 2}}));
 //   EXPECT_EQ(fighter_test::EndOf(QevDef(), qevSuperLK), (Ending{24, actStand}));
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <initializer_list>
 #include <ostream>
 #include <vector>
 
@@ -88,6 +91,16 @@ inline Ending EndOf(const kit::FighterDef& def, int32_t action, int32_t calls = 
 }
 inline std::ostream& operator<<(std::ostream& os, const Ending& e) {
     return os << "{f" << e.Frame << " -> " << e.To << "}";
+}
+
+// One action's object requests, frame by frame (SpawnRequestsOf).
+struct SpawnCase {
+    int32_t Action = 0;
+    std::vector<SpawnCall> Requests;
+};
+inline void ExpectSpawnRequests(const kit::FighterDef& def, std::initializer_list<SpawnCase> cases,
+                                int32_t calls) {
+    for (const SpawnCase& c : cases) EXPECT_EQ(SpawnRequestsOf(def, c.Action, calls), c.Requests) << c.Action;
 }
 
 }  // namespace fighter_test
