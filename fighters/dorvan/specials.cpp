@@ -34,6 +34,8 @@ constexpr Cancels C1 = N(Groups(cgEx, cgMaxSuper));
 constexpr Cancels C2 = GH(Groups(cgEx, cgMaxSuper));
 // The command attack's wind-up and the dive landing's tail: specials as well.
 constexpr Cancels C3 = N(Groups(cgSpecial, cgMaxSuper));
+// The rebound: supers may follow.
+constexpr Cancels C4 = N(Group(cgSuper));
 
 constexpr int32_t kClip1 = 1;
 constexpr int32_t kClip2 = 2;
@@ -463,7 +465,7 @@ constexpr ActionRow kDiveHKRows[] = {
      .Motion = {{F::StepX, 500}, {F::VelocityY, -880}}},
 };
 
-constexpr auto kReboundRows = DorvanHopBackRows(-220, 560);
+constexpr auto kReboundRows = DorvanHopBackRows(-220, 560, C4);
 
 // The first four frames keep the cancel bytes the dive left.
 constexpr ActionRow kDiveLandingRows[] = {

@@ -63,9 +63,10 @@ extern const kit::ActionDef kDorvanGrabSlam;       // 1351
 extern const kit::ActionDef kDorvanGrabRecovery;   // 1352
 
 // The hop back that closes his dive's rebound and his grab supers: two cells in turn every two frames, the
-// kick up and back on frame 0, the super group open from frame 1 on.
+// kick up and back on frame 0, the given set open from frame 1 on.
 inline constexpr int32_t kDorvanHopBackCells[] = {162, 163};
-constexpr std::array<kit::ActionRow, 2> DorvanHopBackRows(int32_t impulseX, int32_t velocityY) {
+constexpr std::array<kit::ActionRow, 2> DorvanHopBackRows(int32_t impulseX, int32_t velocityY,
+                                                          kit::Cancels open) {
     using kit::F;
     return {kit::ActionRow{.At = kit::Frame(0),
                            .CellLoop = kDorvanHopBackCells,
@@ -79,5 +80,5 @@ constexpr std::array<kit::ActionRow, 2> DorvanHopBackRows(int32_t impulseX, int3
                            .CellLoop = kDorvanHopBackCells,
                            .LoopFrames = 2,
                            .Off = true,
-                           .Cancel = kit::N(kit::Group(cgSuper))}};
+                           .Cancel = open}};
 }

@@ -228,7 +228,7 @@ constexpr Attack kTopSlam = Same(acMid, hrSlam, 16800, 92);
 void GrabSlamData(int32_t slot) { WriteAttack(slot, kGrabSlam); }
 constexpr auto kGrabSlamRows = SlamRows({kGrabSlam, 18, 0, 0, kKeep});
 
-constexpr auto kGrabRecoveryRows = DorvanHopBackRows(-420, 420);
+constexpr auto kGrabRecoveryRows = DorvanHopBackRows(-420, 420, C4);
 
 // ---- 1336/1342 -> 1337/1343 -> 1338 -> 1339 -> 1340 -> 1341: the top super ------------------------------
 
@@ -332,7 +332,7 @@ constexpr auto TopHoldRows() {
 constexpr auto kTopHoldRows = TopHoldRows();
 
 constexpr auto kTopSlamRows = SlamRows({kTopSlam, -18, 21, 22, kClip5});
-constexpr auto kTopRecoveryRows = DorvanHopBackRows(-620, 620);
+constexpr auto kTopRecoveryRows = DorvanHopBackRows(-620, 620, C4);
 
 // ---- the actions ---------------------------------------------------------------------------------------
 

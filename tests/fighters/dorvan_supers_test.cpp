@@ -113,7 +113,9 @@ TEST_F(DorvanSupers, EachEndsWhereItShould) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fighter_test::EndOf(DorvanDef(), c.Action, 300), c.End) << c.Action;
-        if (c.FrameAfter >= 0) EXPECT_EQ(Own().ActionFrame, c.FrameAfter) << c.Action;
+        if (c.FrameAfter >= 0) {
+            EXPECT_EQ(Own().ActionFrame, c.FrameAfter) << c.Action;
+        }
     }
     // The leaps land into the grab.
     for (int32_t leap : {kTopLeap, kTopLeapHeavy}) {
