@@ -315,4 +315,49 @@ TEST_F(DorvanSpecialsPlay, HopAttackFromTheAirHangsThenFallsToTheFloor) {
     EXPECT_EQ(Own().Y, kFloorY);
 }
 
+// Typed on the pad as a player types them, one held step a frame, the motions bring out the moves; the
+// grab super takes its stock at once, and the shot strikes on its frame 15.
+TEST_F(DorvanSpecialsPlay, MotionsTypedOnThePadBringOutTheMoves) {
+    struct Case {
+        const char* What;
+        std::vector<uint32_t> Steps;  // pad bits of each frame, forward and back as he faces
+        int32_t Action;
+    };
+    const uint32_t f = ForwardBit(0);
+    const uint32_t b = BackBit(0);
+    const Case cases[] = {
+        {"quarter circle forward + LK", {padkDown, padkDown | f, f, f | padkLK}, dvnForwardShotLK},
+        {"quarter circle back + HK", {padkDown, padkDown | b, b, b | padkHK}, dvnBackMotionHK},
+        {"down, release, down + HP", {padkDown, 0, padkDown, padkDown | padkHP}, dvnDownDownHP},
+        {"forward, down, back + HP", {f, 0, padkDown, padkDown | b, b, b | padkHP}, dvnChargeSuper},
+    };
+    for (const Case& c : cases) {
+        Fresh(20000);
+        Own().PowerGauge = 20000;
+        const int32_t gauge = Own().PowerGauge;
+        for (uint32_t bits : c.Steps) {
+            SetSandboxPad(0, bits);
+            StepSandboxFrame();
+        }
+        SetSandboxPad(0, 0);
+        EXPECT_EQ(Own().Action, c.Action) << c.What;
+        if (c.Action == dvnChargeSuper) {
+            EXPECT_LE(Own().PowerGauge, gauge - 9000) << c.What;
+        }
+    }
+    // The shot's strike goes live on its frame 15, whole frames later.
+    Fresh(20000);
+    for (uint32_t bits : {padkDown, padkDown | f, f, f | padkLK}) {
+        SetSandboxPad(0, bits);
+        StepSandboxFrame();
+    }
+    SetSandboxPad(0, 0);
+    ASSERT_EQ(Own().Action, dvnForwardShotLK);
+    while (Own().ActionFrame < 15) StepSandboxFrame();
+    EXPECT_EQ(Own().AttackOff, 1);
+    StepSandboxFrame();
+    EXPECT_EQ(Own().ActionFrame, 16);
+    EXPECT_EQ(Own().AttackOff, 0);
+}
+
 }  // namespace
