@@ -80,9 +80,9 @@ TEST_F(WyxSetup, StoresHerTable) {
     };
     for (const auto& o : overrides) EXPECT_EQ(r.ActionHandlers[o.Action], o.Handler) << o.Action;
     EXPECT_EQ(r.ActionHandlers[actRoundIntro], kit::DefHandler<kWyxRoundIntro>);
-    // A common action outside the overrides keeps the engine's handler. Her specials and supers are
-    // stand-ins until they are built; every own number without a move of its own runs the far jab.
-    EXPECT_NE(r.ActionHandlers[actGuardPoseStand], kit::DefHandler<kWyxPendingAction>);
+    // A common action outside the overrides keeps the engine's handler; every own number without a move
+    // of its own runs the far jab.
+    EXPECT_NE(r.ActionHandlers[actGuardPoseStand], kit::DefHandler<kWyxFarLP>);
     const struct {
         int32_t Action;
         TActionHandler Handler;
@@ -112,31 +112,48 @@ TEST_F(WyxSetup, StoresHerTable) {
         {wyxDiveKick, kit::DefHandler<kWyxDiveKick>},
         {wyxDashGrabHold, kit::DefHandler<kWyxDashGrabHold>},
         {wyxDashGrabFinish, kit::DefHandler<kWyxDashGrabFinish>},
+        {wyxRushLP, kit::DefHandler<kWyxFireballLight>},
+        {wyxRushHP, kit::DefHandler<kWyxFireballHeavy>},
+        {wyxAirRush, kit::DefHandler<kWyxAirFireball>},
+        {wyxDownDownLP, kit::DefHandler<kWyxRisingLight>},
+        {wyxDownDownHP, kit::DefHandler<kWyxRisingHeavy>},
+        {wyxDownDownEx, kit::DefHandler<kWyxRisingEx>},
+        {wyxQuarterBackLK, kit::DefHandler<kWyxDiveLight>},
+        {wyxQuarterBackHK, kit::DefHandler<kWyxDiveHeavy>},
+        {wyxQuarterBackKickEx, kit::DefHandler<kWyxDiveEx>},
+        {wyxQuarterBackLP, kit::DefHandler<kWyxLungeLight>},
+        {wyxQuarterBackHP, kit::DefHandler<kWyxLungeHeavy>},
+        {wyxQuarterBackPunchEx, kit::DefHandler<kWyxLungeEx>},
+        {wyxAirSuperLK, kit::DefHandler<kWyxAirDive>},
+        {wyxAirSuperHK, kit::DefHandler<kWyxAirDive>},
+        {wyxAirSuperFollowUp, kit::DefHandler<kWyxCarry>},
+        {wyxSuper, kit::DefHandler<kWyxRushLunge>},
+        {wyxSuperSecond, kit::DefHandler<kWyxRushBlows>},
+        {wyxSuperThird, kit::DefHandler<kWyxRushStrikes>},
+        {wyxSuperFourth, kit::DefHandler<kWyxRushUppercut>},
+        {wyxSuperFifth, kit::DefHandler<kWyxRushRise>},
+        {wyxGuardCancelLK, kit::DefHandler<kWyxTeleportShort>},
+        {wyxGuardCancelHK, kit::DefHandler<kWyxTeleportLong>},
+        {wyxTopSuper, kit::DefHandler<kWyxCounterStance>},
+        {wyxTopSuperFollowUp, kit::DefHandler<kWyxBlast>},
+        {wyxDownDownKick, kit::DefHandler<kWyxSpinFirst>},
+        {wyxAirDownDownKick, kit::DefHandler<kWyxSpinSecond>},
+        {wyxAirDownDownFollowUp, kit::DefHandler<kWyxSpinThird>},
+        {wyxDownDownKickEx, kit::DefHandler<kWyxRisingSpinFirst>},
+        {wyxKickExSecond, kit::DefHandler<kWyxRisingSpinSecond>},
+        {wyxKickExThird, kit::DefHandler<kWyxRisingSpinThird>},
     };
     for (const auto& m : moves) EXPECT_EQ(r.ActionHandlers[m.Action], m.Handler) << m.Action;
-    const auto pending = [](int32_t a) {
-        return (a >= wyxRushLP && a <= wyxAirRush) || (a >= wyxDownDownLP && a <= wyxDownDownEx) ||
-               (a >= wyxQuarterBackLK && a <= wyxQuarterBackKickEx) ||
-               (a >= wyxQuarterBackLP && a <= wyxAirSuperFollowUp) ||
-               (a >= wyxTopSuper && a <= wyxKickExThird);
-    };
     const auto listed = [&](int32_t a) {
         for (const auto& m : moves) {
             if (m.Action == a) return true;
         }
         return a == wyxDash || a == wyxBackDash || a == wyxLongLanding;
     };
-    int32_t pendingCount = 0;
     for (int32_t a = actOwnBase; a <= actLastAction; ++a) {
         if (listed(a)) continue;
-        if (pending(a)) {
-            ++pendingCount;
-            EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kWyxPendingAction>) << a;
-        } else {
-            EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kWyxFarLP>) << a;
-        }
+        EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kWyxFarLP>) << a;
     }
-    EXPECT_EQ(pendingCount, 30);
     for (int32_t k = 0; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindHandlers[k], WyxPendingKind) << k;
 
     EXPECT_EQ(r.CpuThink, WyxCpuThink);
