@@ -1,0 +1,93 @@
+#pragma once
+// Calling one of a fighter's handlers frame by frame in the sandbox (side 0) and noting what each call
+// left: the frames that switch the attack on, the payments and the end. Any fighter's move tests use them
+// with her setup table:
+//
+//   EXPECT_EQ(move_play::EndOf(WyxDef(), wyxDownDownLP), (move_play::Ending{35, actStand}));
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+#include "fighters/kit/fighter_def.h"
+#include "framework/record.h"
+#include "tests/fighters/fighter_sandbox.h"
+
+namespace move_play {
+
+// Enters the action at `from` and calls it once a frame while it keeps the action and has asked for no
+// next one, at most `calls` times; `before` runs ahead of each call (to put back what contact would have
+// changed, say), `after` sees the record the call left.
+template <class Before, class After>
+void PlayCalls(const kit::FighterDef& def, int32_t action, int32_t from, int32_t calls, Before before,
+               After after) {
+    fighter_test::Enter(0, action, from);
+    for (int32_t i = 0; i < calls; ++i) {
+        TFighterRecord& r = fighter_test::Own();
+        const int32_t frame = r.ActionFrame;
+        before(frame);
+        fighter_test::CallCurrent(def);
+        after(frame);
+        if (r.NextAction >= 0 || r.Action != action) return;
+    }
+}
+
+// The frames on which a call left the attack on although it was off before the call: the frames the
+// action switches it on again.
+inline std::vector<int32_t> ArmingFrames(const kit::FighterDef& def, int32_t action, int32_t calls) {
+    std::vector<int32_t> frames;
+    PlayCalls(
+        def, action, 0, calls, [](int32_t) { fighter_test::Own().AttackOff = 1; },
+        [&](int32_t f) {
+            if (fighter_test::Own().AttackOff == 0) frames.push_back(f);
+        });
+    return frames;
+}
+
+// The frame of each call that changed the gauge, with the change and the flash level left.
+struct Payment {
+    int32_t Frame = 0;
+    int32_t Change = 0;
+    int32_t Flash = 0;
+    bool operator==(const Payment&) const = default;
+};
+inline std::vector<Payment> PaymentsOf(const kit::FighterDef& def, int32_t action, int32_t calls,
+                                       int32_t from = 0) {
+    std::vector<Payment> paid;
+    fighter_test::Own().PowerGauge = 40000;
+    int32_t before = 0;
+    PlayCalls(
+        def, action, from, calls, [&](int32_t) { before = fighter_test::Own().PowerGauge; },
+        [&](int32_t f) {
+            const TFighterRecord& r = fighter_test::Own();
+            if (r.PowerGauge != before) paid.push_back({f, r.PowerGauge - before, r.SuperFlashLevel});
+        });
+    return paid;
+}
+inline std::ostream& operator<<(std::ostream& os, const Payment& p) {
+    return os << "{f" << p.Frame << " " << p.Change << " flash " << p.Flash << "}";
+}
+
+// The frame after whose call the action asked for its next action (or changed it), and where to.
+struct Ending {
+    int32_t Frame = -1;
+    int32_t To = -1;
+    bool operator==(const Ending&) const = default;
+};
+inline Ending EndOf(const kit::FighterDef& def, int32_t action, int32_t calls = 1200) {
+    Ending e;
+    PlayCalls(
+        def, action, 0, calls, [](int32_t) {},
+        [&](int32_t f) {
+            const TFighterRecord& r = fighter_test::Own();
+            if (r.NextAction >= 0)
+                e = {f, r.NextAction};
+            else if (r.Action != action)
+                e = {f, r.Action};
+        });
+    return e;
+}
+inline std::ostream& operator<<(std::ostream& os, const Ending& e) {
+    return os << "{f" << e.Frame << " -> " << e.To << "}";
+}
+
+}  // namespace move_play
