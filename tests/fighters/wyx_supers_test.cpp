@@ -186,6 +186,70 @@ TEST_F(WyxSupers, CarryLiftsHerAndHoldsTheOpponentWhileItGrabs) {
     EXPECT_EQ(Own().VelocityX, 0);
 }
 
+// Whole frames against thessa in reach, every cell armed: the frames whose step hurt her. A lift above 0
+// starts the move that high in the air.
+std::vector<int32_t> HitFramesInReach(int32_t action, int32_t from, int32_t steps, int32_t lift = 0) {
+    attack_probe::ArmAllCells();
+    attack_probe::SwitchGuardOff();
+    Enter(0, action, from);
+    if (lift > 0) {
+        Own().Posture = psAir;
+        Own().Y = kFloorY - lift;
+        Own().VelocityY = 0;
+    }
+    std::vector<int32_t> hits;
+    for (int32_t i = 0; i < steps && Own().Action == action; ++i) {
+        attack_probe::PlaceOpponent(attack_probe::kClose);
+        const int32_t frame = Own().ActionFrame;
+        const int32_t stamina = Opp().Stamina;
+        StepSandboxFrame();
+        if (Opp().Stamina < stamina) hits.push_back(frame);
+    }
+    return hits;
+}
+
+// The plain dive strikes on every frame from 12 (once low enough to reach) until it lands, each hit with
+// its own 4-frame stop.
+TEST_F(WyxSupers, DiveHitsOnEveryFrameUntilItLands) {
+    SetSandboxFreezes(true);
+    const std::vector<int32_t> hits = HitFramesInReach(wyxAirSuperLK, 0, 60, 8000);
+    ASSERT_GE(hits.size(), 3u);
+    EXPECT_GE(hits[0], 12);
+    for (size_t i = 0; i < hits.size(); ++i) EXPECT_EQ(hits[i], hits[0] + static_cast<int32_t>(i));
+    EXPECT_EQ(Own().Action, actLand);
+    int32_t stops = 0;
+    for (const TFrameTag t : Tags) stops += t == TFrameTag::HitStop;
+    // The flash of frame 11 stops the fight for 16 frames, then 4 for each hit.
+    EXPECT_EQ(stops, 16 + 4 * static_cast<int32_t>(hits.size()));
+}
+
+// The grabbing dive: its first hit gives the carry, a guarded one the landing recovery.
+TEST_F(WyxSupers, GrabbingDiveCarriesOnAHitAndRecoversOnAGuard) {
+    for (const bool guardOff : {true, false}) {
+        Fresh();
+        attack_probe::ArmAllCells();
+        if (guardOff) attack_probe::SwitchGuardOff();
+        attack_probe::PlaceOpponent(attack_probe::kClose);
+        Enter(0, wyxAirSuperHK, 12);
+        Own().Posture = psAir;
+        Own().Y = kFloorY - 1000;
+        StepSandboxFrame();
+        EXPECT_EQ(Own().Action, guardOff ? wyxAirSuperFollowUp : actLandRecover) << guardOff;
+        EXPECT_EQ(Own().ActionFrame, 0) << guardOff;
+    }
+}
+
+// In reach the lunge goes on to the blows, whose first three strikes connect without going on and whose
+// fourth leads to the strikes.
+TEST_F(WyxSupers, RushGoesOnOnlyByContactOfItsChainingStrikes) {
+    EXPECT_EQ(HitFramesInReach(wyxSuper, 0, 60), std::vector<int32_t>{24});
+    EXPECT_EQ(Own().Action, wyxSuperSecond);
+    EXPECT_EQ(HitFramesInReach(wyxSuperSecond, 0, 70), (std::vector<int32_t>{4, 13, 26, 39}));
+    EXPECT_EQ(Own().Action, wyxSuperThird);
+    EXPECT_EQ(HitFramesInReach(wyxSuperThird, 0, 80), (std::vector<int32_t>{22, 45}));
+    EXPECT_EQ(Own().Action, wyxSuperFourth);
+}
+
 // Each rush stage goes on only on contact of its chaining strike.
 TEST_F(WyxSupers, RushStagesFollowOnlyTheirChainingStrike) {
     const struct {
