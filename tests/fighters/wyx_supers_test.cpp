@@ -331,6 +331,28 @@ TEST_F(WyxSupers, AStrikeOnTheStanceTurnsIntoTheBlast) {
     EXPECT_GE(Own().Action, actHitStandLight);
 }
 
+// The whole ultimate in whole frames: the countered strike, the blast's freeze with her still acting in
+// it, and the blast object at her position on the first frame after the freeze.
+TEST_F(WyxSupers, ACounteredStrikeLeadsThroughTheFreezeToTheBlast) {
+    ASSERT_EQ(ReactionToAStrikeOn(3), wyxTopSuperFollowUp);
+    SetSandboxFreezes(true);
+    Tags.clear();
+    StepSandboxFrames(11);
+    int32_t freeze = 0;
+    for (const TFrameTag t : Tags) freeze += t == TFrameTag::SuperFreeze;
+    EXPECT_EQ(freeze, 21);
+    EXPECT_EQ(Own().Action, wyxTopSuperFollowUp);
+    EXPECT_EQ(Own().ActionFrame, 20);
+    const auto blastAtHer = [] {
+        bool found = false;
+        for (const TFighterObject& o : Own().Objects) found = found || (o.Kind == 7 && o.X == Own().X);
+        return found;
+    };
+    EXPECT_FALSE(blastAtHer());
+    StepSandboxFrame();
+    EXPECT_TRUE(blastAtHer());
+}
+
 // Frames 11-19 of the blast run inside the engine's own super freeze; the blast comes on the first
 // frame after it, at her position.
 TEST_F(WyxSupers, BlastRunsThroughTheSuperFreezeAndFiresAfterIt) {
