@@ -284,4 +284,22 @@ TEST_F(WyxSpecials, LandingsEndTheAirborneMoves) {
     }
 }
 
+// Whole frames from a pad: down, release, down, down with light punch starts the light rising strike,
+// which plays out and returns to the idle.
+TEST_F(WyxSpecials, APadStartsTheRisingStrikeAndItPlaysOut) {
+    for (const uint32_t pad : {padkDown, 0u, padkDown, padkDown | padkLP}) {
+        SetSandboxPad(0, pad);
+        StepSandboxFrame();
+    }
+    SetSandboxPad(0, 0);
+    ASSERT_EQ(Own().Action, wyxDownDownLP);
+    int32_t frames = 1;
+    while (Own().Action == wyxDownDownLP && frames < 60) {
+        StepSandboxFrame();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 36);
+    EXPECT_EQ(Own().Action, actStand);
+}
+
 }  // namespace

@@ -374,4 +374,30 @@ TEST_F(WyxSupers, BlastRunsThroughTheSuperFreezeAndFiresAfterIt) {
     EXPECT_EQ(Own().CellSheet, 1);
 }
 
+// Whole frames from a pad: guarding thessa's jab, the teleport's command in the first frames of the guard
+// reaction starts it whatever the groups say; it pays and jumps 80 pixels forward on 15 and faces her on 16.
+TEST_F(WyxSupers, APadGuardCancelsIntoTheTeleport) {
+    Own().PowerGauge = 20000;
+    attack_probe::PlaceOpponent(attack_probe::kClose);
+    fighter_test::ArmAllCells(1, TBox{0, -70, 40, -10});
+    Enter(1, thsStandLP);
+    for (int32_t i = 0; i < 10 && !(Own().Action >= 90 && Own().Action <= 140); ++i) StepSandboxFrame();
+    ASSERT_TRUE(Own().Action >= 90 && Own().Action <= 140) << Own().Action;
+    const uint32_t fwd = ForwardBit(0);
+    for (const uint32_t pad : {0u, padkDown, padkDown | fwd, fwd, fwd | padkLK}) {
+        SetSandboxPad(0, pad);
+        StepSandboxFrame();
+    }
+    SetSandboxPad(0, 0);
+    ASSERT_EQ(Own().Action, wyxGuardCancelLK);
+    while (Own().ActionFrame < 15) StepSandboxFrame();
+    const int32_t x = Own().X;
+    const int32_t direction = Own().Direction;
+    const int32_t gauge = Own().PowerGauge;
+    EXPECT_GT(gauge, 19999);  // nothing paid on entry
+    StepSandboxFrame();
+    EXPECT_EQ(Own().X, x + 8000 * direction);
+    EXPECT_NEAR(Own().PowerGauge, gauge - 10000, 10);  // a frame's passive gain is a few points
+}
+
 }  // namespace
