@@ -62,4 +62,21 @@ TEST(WyxDump, PrintsHerHeavyKickBandByBand) {
     EXPECT_EQ(RunDump("wyx --action 580").ExitCode, 0);
 }
 
+// The blast: the freeze asked for on 10, let go on 19, the blast object requested on 20.
+TEST(WyxDump, PrintsTheBlastsFreezeAndObject) {
+    const RunResult run = RunDump("wyx --action 1339");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> lines = Lines(run.Output);
+    for (const char* wanted :
+         {"  10: cells 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159 by (frame "
+          "div 2) "
+          "mod 15; SuperFlashLevel 3, HurtOff 1, RunDuringFreeze 1; hook PayBlast",
+          "  19: cells 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159 by (frame "
+          "div 2) "
+          "mod 15; RunDuringFreeze 0, HurtOff 1",
+          "  20: cell 0; CellSheet 1; HurtOff 1; kind 7 at (0, 0)", "end: at 100 goes to 1"}) {
+        EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
+    }
+}
+
 }  // namespace
