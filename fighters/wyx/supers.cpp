@@ -29,14 +29,14 @@ void PayBlast(int32_t slot) { PayGauge(slot, kBlastCost); }
 
 // ---- 1302, 1303: fireball supers --------------------------------------------------------------------
 
-constexpr SpawnRequest kFireballAt(int32_t kind) { return SpawnRequest{kind, 5400, -2000}; }
+constexpr SpawnRequest FireballAt(int32_t kind) { return SpawnRequest{kind, 5400, -2000}; }
 
 constexpr ActionRow kFireballLightRows[] = {
     {.At = Frames(0, 2), .Cell = 39, .Off = true, .Extras = {{F::HurtOff, 1}}, .Cancel = C4},
     {.At = Frames(3, 5), .Cell = 40, .Cancel = C4},
     {.At = Frame(6), .Cell = 41, .Extras = {{F::SuperFlashLevel, 2}}, .Call = KIT_HOOK(PaySuper)},
     {.At = Frames(7, 8), .Cell = 42},
-    {.At = Frame(9), .Cell = 43, .Spawn = kFireballAt(2)},
+    {.At = Frame(9), .Cell = 43, .Spawn = FireballAt(2)},
     {.At = Frames(10, 11), .Cell = 43},
     {.At = Frames(12, 14), .Cell = 44},
     {.At = Frames(15, 17), .Cell = 45},
@@ -55,7 +55,7 @@ constexpr ActionRow kFireballHeavyRows[] = {
      .Extras = {{F::SuperFlashLevel, 2}, {F::HurtOff, 1}, {F::TurnRequest, 1}},
      .Call = KIT_HOOK(PaySuper)},
     {.At = Frames(17, 18), .Cell = 42, .Extras = {{F::HurtOff, 1}}},
-    {.At = Frame(19), .Cell = 43, .Extras = {{F::HurtOff, 1}}, .Spawn = kFireballAt(4)},
+    {.At = Frame(19), .Cell = 43, .Extras = {{F::HurtOff, 1}}, .Spawn = FireballAt(4)},
     {.At = Frames(20, 21), .Cell = 43},
     {.At = Frames(22, 24), .Cell = 44},
     {.At = Frames(25, 27), .Cell = 45},
