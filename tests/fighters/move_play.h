@@ -6,6 +6,7 @@
 //   EXPECT_EQ(move_play::EndOf(WyxDef(), wyxDownDownLP), (move_play::Ending{35, actStand}));
 #include <cstdint>
 #include <ostream>
+#include <set>
 #include <vector>
 
 #include "fighters/kit/fighter_def.h"
@@ -29,6 +30,24 @@ void PlayCalls(const kit::FighterDef& def, int32_t action, int32_t from, int32_t
         after(frame);
         if (r.NextAction >= 0 || r.Action != action) return;
     }
+}
+
+// The frames after whose call side 0's record passed `pick`.
+template <class Pick>
+std::set<int32_t> FramesWhere(const kit::FighterDef& def, int32_t action, int32_t calls, Pick pick) {
+    std::set<int32_t> frames;
+    PlayCalls(
+        def, action, 0, calls, [](int32_t) {},
+        [&](int32_t f) {
+            if (pick(fighter_test::Own())) frames.insert(f);
+        });
+    return frames;
+}
+// The frames first..last, both included.
+inline std::set<int32_t> Span(int32_t first, int32_t last) {
+    std::set<int32_t> s;
+    for (int32_t f = first; f <= last; ++f) s.insert(f);
+    return s;
 }
 
 // The frames on which a call left the attack on although it was off before the call: the frames the

@@ -33,22 +33,12 @@ protected:
     }
 };
 
-// The frames after whose call a field read as the test asks.
+// The frames after whose call her record read as the test asks.
 template <class Pick>
 std::set<int32_t> FramesWhere(int32_t action, int32_t calls, Pick pick) {
-    std::set<int32_t> frames;
-    move_play::PlayCalls(
-        WyxDef(), action, 0, calls, [](int32_t) {},
-        [&](int32_t f) {
-            if (pick(Own())) frames.insert(f);
-        });
-    return frames;
+    return move_play::FramesWhere(WyxDef(), action, calls, pick);
 }
-std::set<int32_t> Span(int32_t first, int32_t last) {
-    std::set<int32_t> s;
-    for (int32_t f = first; f <= last; ++f) s.insert(f);
-    return s;
-}
+using move_play::Span;
 std::set<int32_t> Join(std::set<int32_t> a, const std::set<int32_t>& b) {
     a.insert(b.begin(), b.end());
     return a;
