@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <ostream>
+#include <set>
 #include <vector>
 
 #include "fighters/kit/fighter_def.h"
@@ -32,6 +33,24 @@ void PlayCalls(const kit::FighterDef& def, int32_t action, int32_t from, int32_t
         after(frame);
         if (r.NextAction >= 0 || r.Action != action) return;
     }
+}
+
+// The frames after whose call side 0's record passed `pick`.
+template <class Pick>
+std::set<int32_t> FramesWhere(const kit::FighterDef& def, int32_t action, int32_t calls, Pick pick) {
+    std::set<int32_t> frames;
+    PlayCalls(
+        def, action, 0, calls, [](int32_t) {},
+        [&](int32_t f) {
+            if (pick(Own())) frames.insert(f);
+        });
+    return frames;
+}
+// The frames first..last, both included.
+inline std::set<int32_t> Span(int32_t first, int32_t last) {
+    std::set<int32_t> s;
+    for (int32_t f = first; f <= last; ++f) s.insert(f);
+    return s;
 }
 
 // The frames on which a call left the attack on although it was off before the call: the frames the

@@ -13,17 +13,17 @@
 #include "framework/input_history.h"
 #include "framework/record.h"
 #include "tests/fighters/fighter_sandbox.h"
-#include "tests/fighters/move_play.h"
+#include "tests/fighters/move_calls.h"
 #include "tests/fighters/reader_script.h"
 #include "tests/fighters/wyx_sandbox.h"
 
 namespace {
 
+using fighter_test::Ending;
 using fighter_test::Enter;
 using fighter_test::Own;
+using fighter_test::Payment;
 using fighter_test::SpawnCall;
-using move_play::Ending;
-using move_play::Payment;
 
 class WyxSpecials : public WyxVersusThessa {
 protected:
@@ -36,9 +36,9 @@ protected:
 // The frames after whose call her record read as the test asks.
 template <class Pick>
 std::set<int32_t> FramesWhere(int32_t action, int32_t calls, Pick pick) {
-    return move_play::FramesWhere(WyxDef(), action, calls, pick);
+    return fighter_test::FramesWhere(WyxDef(), action, calls, pick);
 }
-using move_play::Span;
+using fighter_test::Span;
 std::set<int32_t> Join(std::set<int32_t> a, const std::set<int32_t>& b) {
     a.insert(b.begin(), b.end());
     return a;
@@ -71,8 +71,8 @@ TEST_F(WyxSpecials, GaugeVersionsPayOnTheirFlashFrameAndEachEndsWhereItShould) {
         {wyxKickExThird, {}, {13, actAirForward}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(move_play::PaymentsOf(WyxDef(), c.Action, 120), c.Paid) << c.Action;
-        EXPECT_EQ(move_play::EndOf(WyxDef(), c.Action, kFallback + 1), c.End) << c.Action;
+        EXPECT_EQ(fighter_test::PaymentsOf(WyxDef(), c.Action, 120), c.Paid) << c.Action;
+        EXPECT_EQ(fighter_test::EndOf(WyxDef(), c.Action, kFallback + 1), c.End) << c.Action;
     }
 }
 
@@ -83,7 +83,7 @@ TEST_F(WyxSpecials, CutShortBeforeItsFlashAGaugeMoveCostsNothing) {
         int32_t PaysOn;
     } cases[] = {{wyxDownDownEx, 8}, {wyxQuarterBackKickEx, 17}, {wyxQuarterBackPunchEx, 11}};
     for (const auto& c : cases) {
-        EXPECT_TRUE(move_play::PaymentsOf(WyxDef(), c.Action, c.PaysOn).empty()) << c.Action;
+        EXPECT_TRUE(fighter_test::PaymentsOf(WyxDef(), c.Action, c.PaysOn).empty()) << c.Action;
     }
     Enter(0, wyxDownDownKick);
     Own().PowerGauge = 8000;
@@ -133,7 +133,7 @@ TEST_F(WyxSpecials, LiveFrames) {
         {wyxKickExThird, {2}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(move_play::ArmingFrames(WyxDef(), c.Action, 60), c.Frames) << c.Action;
+        EXPECT_EQ(fighter_test::ArmingFrames(WyxDef(), c.Action, 60), c.Frames) << c.Action;
     }
 }
 
@@ -184,7 +184,7 @@ TEST_F(WyxSpecials, HeavyLungeHitsThreeTimesWithItsOwnStopsAndFlashes) {
 
 TEST_F(WyxSpecials, GaugeLungeHitsHarderTheLaterItConnects) {
     std::vector<int32_t> damage(29, -1);
-    move_play::PlayCalls(
+    fighter_test::PlayCalls(
         WyxDef(), wyxQuarterBackPunchEx, 0, 29, [](int32_t) {}, [&](int32_t f) { damage[f] = Own().Damage; });
     EXPECT_EQ(damage[12], 18000);
     EXPECT_EQ(damage[13], 19560);

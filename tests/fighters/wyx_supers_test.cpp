@@ -16,17 +16,17 @@
 #include "framework/shared_state.h"
 #include "tests/fighters/attack_probe.h"
 #include "tests/fighters/fighter_sandbox.h"
-#include "tests/fighters/move_play.h"
+#include "tests/fighters/move_calls.h"
 #include "tests/fighters/wyx_sandbox.h"
 
 namespace {
 
+using fighter_test::Ending;
 using fighter_test::Enter;
 using fighter_test::Opp;
 using fighter_test::Own;
+using fighter_test::Payment;
 using fighter_test::SpawnCall;
-using move_play::Ending;
-using move_play::Payment;
 
 std::vector<TFrameTag> Tags;
 void Observe(TFrameTag tag) { Tags.push_back(tag); }
@@ -48,9 +48,9 @@ protected:
 // The frames after whose call her record read as the test asks.
 template <class Pick>
 std::set<int32_t> FramesWhere(int32_t action, int32_t calls, Pick pick) {
-    return move_play::FramesWhere(WyxDef(), action, calls, pick);
+    return fighter_test::FramesWhere(WyxDef(), action, calls, pick);
 }
-using move_play::Span;
+using fighter_test::Span;
 
 constexpr int32_t kFallback = 10000;
 
@@ -78,12 +78,12 @@ TEST_F(WyxSupers, EachPaysOnItsFrameAndEndsWhereItShould) {
         {wyxTopSuperFollowUp, {{10, -5000, 3}}, {99, actStand}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(move_play::PaymentsOf(WyxDef(), c.Action, 120), c.Paid) << c.Action;
-        EXPECT_EQ(move_play::EndOf(WyxDef(), c.Action, kFallback + 1), c.End) << c.Action;
+        EXPECT_EQ(fighter_test::PaymentsOf(WyxDef(), c.Action, 120), c.Paid) << c.Action;
+        EXPECT_EQ(fighter_test::EndOf(WyxDef(), c.Action, kFallback + 1), c.End) << c.Action;
     }
     // Cut short before its flash, a fireball super costs nothing.
-    EXPECT_TRUE(move_play::PaymentsOf(WyxDef(), wyxRushLP, 6).empty());
-    EXPECT_TRUE(move_play::PaymentsOf(WyxDef(), wyxRushHP, 16).empty());
+    EXPECT_TRUE(fighter_test::PaymentsOf(WyxDef(), wyxRushLP, 6).empty());
+    EXPECT_TRUE(fighter_test::PaymentsOf(WyxDef(), wyxRushHP, 16).empty());
 }
 
 TEST_F(WyxSupers, UntouchableFramesAndObjectRequests) {
@@ -133,9 +133,9 @@ TEST_F(WyxSupers, DiveStrikesEveryFrameAndOnlyTheGrabbingOneCarries) {
     std::vector<int32_t> live;
     for (int32_t f = 12; f < 40; ++f) live.push_back(f);
     for (const int32_t action : {wyxAirSuperLK, wyxAirSuperHK}) {
-        EXPECT_EQ(move_play::ArmingFrames(WyxDef(), action, 40), live) << action;
+        EXPECT_EQ(fighter_test::ArmingFrames(WyxDef(), action, 40), live) << action;
         const bool grabs = action == wyxAirSuperHK;
-        move_play::PlayCalls(
+        fighter_test::PlayCalls(
             WyxDef(), action, 0, 20, [](int32_t) {},
             [&](int32_t f) {
                 EXPECT_EQ(Own().ActionOnHit, grabs ? wyxAirSuperFollowUp : 0) << action << " f" << f;
@@ -259,8 +259,10 @@ TEST_F(WyxSupers, RushStagesFollowOnlyTheirChainingStrike) {
         };
         EXPECT_EQ(FramesWhere(c.Action, 120, chains), c.Frames) << c.Action;
     }
-    EXPECT_EQ(move_play::ArmingFrames(WyxDef(), wyxSuperSecond, 60), (std::vector<int32_t>{4, 13, 26, 39}));
-    EXPECT_EQ(move_play::ArmingFrames(WyxDef(), wyxSuperFifth, 60), (std::vector<int32_t>{4, 6, 8, 10, 12}));
+    EXPECT_EQ(fighter_test::ArmingFrames(WyxDef(), wyxSuperSecond, 60),
+              (std::vector<int32_t>{4, 13, 26, 39}));
+    EXPECT_EQ(fighter_test::ArmingFrames(WyxDef(), wyxSuperFifth, 60),
+              (std::vector<int32_t>{4, 6, 8, 10, 12}));
     const auto posture = [](const TFighterRecord& r) { return r.Posture == psAirLocked; };
     Own().Posture = psStand;
     EXPECT_EQ(FramesWhere(wyxSuperFifth, 60, posture), Span(4, 41));
