@@ -15,7 +15,10 @@ struct Attack {
     int32_t HitStrength = 0;
 };
 
-// SetAttackBytes(codes..., class), Damage, HitStrength, without touching AttackOff.
+// SetAttackBytes(codes..., class) alone: an attack restated on its later frames keeps its damage and
+// strength and is not switched on again.
+void WriteAttackBytes(int32_t slot, const Attack& a);
+// WriteAttackBytes, Damage, HitStrength, without touching AttackOff.
 void WriteAttack(int32_t slot, const Attack& a);
 // WriteAttack, then AttackOff := 0.
 void SwitchAttackOn(int32_t slot, const Attack& a);

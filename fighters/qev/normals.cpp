@@ -16,13 +16,6 @@
 using namespace kit;
 using namespace qev_normals;
 
-void qev_normals::WriteAttackBytes(int32_t slot, const Attack& a) {
-    if (!IsFighterSlot(slot)) return;
-    const uint8_t values[kAttackValueCount] = {a.Codes[0], a.Codes[1], a.Codes[2], a.Codes[3],
-                                               a.Codes[4], a.Codes[5], a.Class};
-    SetAttackBytes(slot, values);
-}
-
 namespace {
 
 // ---- 1280: standing light punch -------------------------------------------------------------------

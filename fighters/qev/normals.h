@@ -34,9 +34,6 @@ constexpr kit::Attack Same(uint8_t cls, uint8_t code, int32_t damage, int32_t st
     return Hit(cls, code, code, code, code, code, code, damage, strength);
 }
 
-// The reaction codes and class alone, damage and strength kept and the attack not switched on again.
-void WriteAttackBytes(int32_t slot, const kit::Attack& a);
-
 }  // namespace qev_normals
 
 extern const kit::ActionDef kQevJab;        // 1280, also every own number without a move
