@@ -1,5 +1,5 @@
 // fighter_dump on obel: his whole table in store order, with his stand-ins named where his moves and
-// kinds will go.
+// kinds will go, and his two-hit near heavy kick and his hold band by band.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,15 +41,52 @@ TEST(ObelDump, PrintsHisWholeTable) {
                                "  1305 ObelHop",
                                "  1306 long landing (data)",
                                "  700 ObelBackStep",
-                               "  1356 pending (data)",
+                               "  1355 pending (data)",
+                               "  1356 far heavy kick, held follow-up (data)",
+                               "  580 round-start pose (data)",
                                "  39 ObelPendingKind"}) {
         EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
     }
     EXPECT_EQ(tool_test::OverrideNumbers(lines), tool_test::kOverrideStoreOrder) << run.Output;
-    EXPECT_FALSE(HasLine(lines, "  1317 pending (data)"));
+    EXPECT_FALSE(HasLine(lines, "  1317 jab (data)"));
     EXPECT_FALSE(HasLine(lines, "  40 ObelPendingKind"));
     // The name is matched whatever its case.
     EXPECT_EQ(RunDump("Obel").Output, run.Output);
+}
+
+// The near heavy kick: both hits, the per-frame hook before the rows, and the second hit's restatement.
+TEST(ObelDump, PrintsHisNearHeavyKicksTwoHits) {
+    const RunResult run = RunDump("obel --action 1295");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> lines = Lines(run.Output);
+    for (const char* wanted : {"fixed: Posture 0; AttackLevel 0; hook NearHKFrame",
+                               "  4: cell 270; on: class 0, codes 30 30 40 40 40 60, damage 6000, strength "
+                               "50; UnguardableAir 1; StepX "
+                               "800; sound 31",
+                               "  24: cell 276; on: class 0, codes 30 30 40 40 30 80, damage 14200, strength "
+                               "50; UnguardableCrouch 1, "
+                               "HitsLying 1; ImpulseX 400; sound 31",
+                               "  30-37: cell 279; UnguardableCrouch 1, HitsLying 1; hook NearHKSecondOn",
+                               "end: at 50 goes to 1"}) {
+        EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
+    }
+}
+
+// The hold: its offsets band by band, the held opponent's pose entry, and the slam on 28.
+TEST(ObelDump, PrintsHisHoldsOffsetTable) {
+    const RunResult run = RunDump("obel --action 1310");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> lines = Lines(run.Output);
+    for (const char* wanted :
+         {"fixed: AttackLevel 0; ComboCost 60, PushOff 1, HoldOffsetX 1600, HoldOffsetY -2000",
+          "  0-2: cell 33; GrabOpponent 1, HoldOffsetX 2400, HoldOffsetY -800; HeldCell entry 9",
+          "  14: cell 37; GrabOpponent 1, HoldOffsetX 1200, HoldOffsetY -1900; HeldCell entry 35",
+          "  25-27: cell 67; GrabOpponent 1, HoldOffsetX 1100, HoldOffsetY -200; HeldCell entry 35",
+          "  28: cell 68; on: class 1, codes 51 51 51 51 51 51, damage 12800, strength 90; AutoHit 1, "
+          "UnguardableStand 1, UnguardableCrouch 1, UnguardableAir 1; HeldCell entry 35; sound 31",
+          "end: at 48 goes to 1"}) {
+        EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
+    }
 }
 
 }  // namespace

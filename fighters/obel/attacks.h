@@ -1,0 +1,76 @@
+#pragma once
+// Obel's attacks as frame-band tables: the standing normals (normals.cpp), the crouching, command and air
+// normals (crouch_air_normals.cpp), and the dash attacks, the throws and the round-start pose
+// (dash_throws.cpp). The attack helpers and cancel sets the three share live here.
+#include <cstdint>
+
+#include "fighters/kit/action_def.h"
+#include "fighters/kit/attack_data.h"
+#include "fighters/kit/cancels.h"
+
+namespace obel_attacks {
+
+// An attack with the same reaction code against all six defenders.
+constexpr kit::Attack Same(uint8_t cls, uint8_t code, int32_t damage, int32_t strength) {
+    return kit::Attack{cls, {code, code, code, code, code, code}, damage, strength};
+}
+
+// Before an attack goes out: the none row open from the given group on.
+inline constexpr kit::Cancels kFrom2 = kit::N(kit::Groups(2, 7));
+inline constexpr kit::Cancels kFrom3 = kit::N(kit::Groups(3, 7));
+inline constexpr kit::Cancels kFrom4 = kit::N(kit::Groups(4, 7));
+// Guard and hit rows open from the given group on.
+inline constexpr kit::Cancels kGH3 = kit::GH(kit::Groups(3, 7));
+inline constexpr kit::Cancels kGH4 = kit::GH(kit::Groups(4, 7));
+// A live attack's set, widened to every row once it has connected (AttackOff back at 1).
+inline constexpr kit::CancelChoice kLive4 = kit::C(kit::Groups(4, 7));
+inline constexpr kit::CancelChoice kLive3 = kit::C(kit::Groups(3, 7));
+
+// The |dx| under which a light kick press takes the near light kick.
+inline constexpr int32_t kNearKickReach = 2400;
+bool NearKick(int32_t slot);
+bool FarKick(int32_t slot);
+
+// The restatement of a live attack's bytes on its later frames: codes and class only, never switched on
+// again, so a contact that ended it stays ended.
+template <const kit::Attack& A>
+void Restate(int32_t slot) {
+    kit::WriteAttackBytes(slot, A);
+}
+
+}  // namespace obel_attacks
+
+// normals.cpp
+extern const kit::ActionDef kObelJab;        // 1280, also every own number without a move
+extern const kit::ActionDef kObelJab2;       // 1286
+extern const kit::ActionDef kObelForwardLP;  // 1285
+extern const kit::ActionDef kObelFarLK;      // 1281
+extern const kit::ActionDef kObelNearLK;     // 1304
+extern const kit::ActionDef kObelNearHP;     // 1283
+extern const kit::ActionDef kObelFarHP;      // 1284
+extern const kit::ActionDef kObelFarHK;      // 1282
+extern const kit::ActionDef kObelNearHK;     // 1295
+extern const kit::ActionDef kObelFarHKHeld;  // 1356
+
+// crouch_air_normals.cpp
+extern const kit::ActionDef kObelCrouchLP;         // 1290
+extern const kit::ActionDef kObelCrouchLK;         // 1292
+extern const kit::ActionDef kObelCrouchHP;         // 1293
+extern const kit::ActionDef kObelSweep;            // 1294
+extern const kit::ActionDef kObelCrouchForwardLP;  // 1314
+extern const kit::ActionDef kObelAirLP;            // 1297
+extern const kit::ActionDef kObelAirHP;            // 1298
+extern const kit::ActionDef kObelAirLK;            // 1299
+extern const kit::ActionDef kObelAirHK;            // 1300
+extern const kit::ActionDef kObelAirBackHP;        // 1313
+
+// dash_throws.cpp
+extern const kit::ActionDef kObelDashLP;      // 1318
+extern const kit::ActionDef kObelDashLK;      // 1319
+extern const kit::ActionDef kObelDashHK;      // 1308
+extern const kit::ActionDef kObelDashHP;      // 1307
+extern const kit::ActionDef kObelThrow;       // 1309
+extern const kit::ActionDef kObelThrowSlam;   // 1310
+extern const kit::ActionDef kObelGrab2;       // 1312
+extern const kit::ActionDef kObelGrab2Throw;  // 1311
+extern const kit::ActionDef kObelRoundIntro;  // 580
