@@ -19,7 +19,7 @@ namespace {
 
 // ---- 1290: crouching light punch -----------------------------------------------------------------------
 
-constexpr Attack kCrouchLPHit = Same(acLow, 10, 4200, 41);
+constexpr Attack kCrouchLPHit = Same(acLow, hrLight, 4200, 41);
 constexpr Chain kCrouchLPLive[] = {Press(inpLP, 2).With(needDown).Next(oblCrouchLP)};
 constexpr Chain kCrouchLPRecovery[] = {
     Press(inpLP, 2).Next(oblJab),
@@ -74,7 +74,7 @@ constexpr ActionRow kCrouchLKRows[] = {
     {.At = Frames(0, 3), .Cell = 103, .Off = true, .Cancel = kFrom2},
     {.At = Frame(4),
      .Cell = 104,
-     .On = Same(acLow, 10, 5000, 34),
+     .On = Same(acLow, hrLight, 5000, 34),
      .Extras = {kLowReach[0], kLowReach[1]},
      .Sound = fsSwing1},
     {.At = Frames(5, 8),
@@ -90,12 +90,13 @@ constexpr ActionRow kCrouchLKRows[] = {
 // ---- 1293: crouching heavy punch -----------------------------------------------------------------------
 
 // An airborne opponent caught on frame 9 takes the stronger code; frames 10-12 restate weaker ones.
-constexpr Attack kCrouchHPLate{acMid, {30, 30, hrTrip, 31, 31, 60}, 9200, 64};
+constexpr Attack kCrouchHPLate{
+    acMid, {hrHeavy, hrHeavy, hrTrip, hrHeavyLong, hrHeavyLong, hrLaunch}, 9200, 64};
 constexpr ActionRow kCrouchHPRows[] = {
     {.At = Frames(0, 8), .Cell = 106, .Off = true, .Cancel = kFrom3},
     {.At = Frame(9),
      .Cell = 107,
-     .On = Attack{acMid, {30, 30, hrTrip, 40, 40, 60}, 9200, 64},
+     .On = Attack{acMid, {hrHeavy, hrHeavy, hrTrip, hrKnockdown, hrKnockdown, hrLaunch}, 9200, 64},
      .Sound = fsSwing3},
     {.At = Frames(10, 12),
      .Cell = 107,
@@ -129,7 +130,7 @@ constexpr ActionRow kSweepRows[] = {
 
 // ---- 1314: down-forward punch --------------------------------------------------------------------------
 
-constexpr Attack kCrouchForwardHit = Same(acLow, 20, 6600, 50);
+constexpr Attack kCrouchForwardHit = Same(acLow, hrMedium, 6600, 50);
 constexpr Chain kCrouchForwardAgain[] = {Press(inpLP, 4).With(needDown | needForward).Restart()};
 constexpr Chain kCrouchForwardLate[] = {
     Press(inpLP, 4).With(needDown | needForward).Restart(),
@@ -172,7 +173,7 @@ constexpr ActionRow kAirLPRows[] = {
     {.At = Frames(0, 3), .Cell = 169, .Off = true, .Cancel = kFrom3},
     {.At = Frame(4),
      .Cell = 170,
-     .On = Same(acAir, 10, 5500, 38),
+     .On = Same(acAir, hrLight, 5500, 38),
      .Extras = {{F::UnguardableCrouch, 1}, {F::HitsLying, 1}},
      .Sound = fsSwing1,
      .Cancel = GH(Groups(1, 7))},
@@ -201,7 +202,7 @@ constexpr ActionRow kAirHPRows[] = {
     {.At = Frames(4, 7), .Cell = 176, .Off = true},
     {.At = Frame(8),
      .Cell = 177,
-     .On = Attack{acAir, {30, 30, 30, 30, 30, 40}, 6400, 80},
+     .On = Attack{acAir, {hrHeavy, hrHeavy, hrHeavy, hrHeavy, hrHeavy, hrKnockdown}, 6400, 80},
      .Extras = {{F::UnguardableCrouch, 1}},
      .Sound = fsSwing3,
      .Cancel = kGH3},
@@ -216,7 +217,7 @@ constexpr ActionRow kAirHPRows[] = {
 constexpr int32_t kDiveKickLoop[] = {173, 174};
 constexpr ActionRow kAirLKRows[] = {
     {.At = Frames(0, 4), .Cell = 172, .Off = true, .Cancel = kFrom3},
-    {.At = Frame(5), .Cell = 173, .On = Same(acAir, 20, 6000, 42), .Sound = fsSwing1, .Cancel = kGH4},
+    {.At = Frame(5), .Cell = 173, .On = Same(acAir, hrMedium, 6000, 42), .Sound = fsSwing1, .Cancel = kGH4},
     {.At = Frames(6, 8), .Cell = 173, .Cancel = kGH4},
     {.At = FramesFrom(9), .CellLoop = kDiveKickLoop, .LoopFrames = 3, .Cancel = kGH4},
 };
@@ -228,7 +229,7 @@ constexpr ActionRow kAirHKRows[] = {
     {.At = Frames(4, 8), .Cell = 165, .Off = true},
     {.At = Frame(9),
      .Cell = 166,
-     .On = Attack{acAir, {30, 30, 30, 40, 40, 50}, 9200, 50},
+     .On = Attack{acAir, {hrHeavy, hrHeavy, hrHeavy, hrKnockdown, hrKnockdown, hrBlowAway}, 9200, 50},
      .Extras = {{F::UnguardableCrouch, 1}},
      .Sound = fsSwing3,
      .Cancel = kGH4},
@@ -251,7 +252,7 @@ constexpr ActionRow kAirBackHPRows[] = {
     {.At = Frames(0, 6), .Cell = 193, .Off = true, .Cancel = kFrom3},
     {.At = Frame(7),
      .Cell = 194,
-     .On = Attack{acAir, {30, 30, 30, 30, 30, 40}, 6000, 70},
+     .On = Attack{acAir, {hrHeavy, hrHeavy, hrHeavy, hrHeavy, hrHeavy, hrKnockdown}, 6000, 70},
      .Extras = {kAirReach[0], kAirReach[1]},
      .Sound = fsSwing3},
     {.At = Frames(8, 9), .Cell = 194, .Extras = {kAirReach[0], kAirReach[1]}},
@@ -262,7 +263,7 @@ constexpr ActionRow kAirBackHPRows[] = {
     {.At = Frames(22, 24), .Cell = 199},
     {.At = Frame(25),
      .Cell = 200,
-     .On = Same(acAir, 80, 7200, 80),
+     .On = Same(acAir, hrSlam, 7200, 80),
      .Extras = {kAirReach[0], kAirReach[1]},
      .Sound = fsSwing3,
      .Cancel = kGH3},

@@ -21,7 +21,7 @@ constexpr FieldSet kUnguardable[] = {
 // ---- 1318: dash attack with LP -------------------------------------------------------------------------
 
 // The first contact frame takes the stronger codes.
-constexpr Attack kDashLPLate = Same(acHigh, 20, 5300, 36);
+constexpr Attack kDashLPLate = Same(acHigh, hrMedium, 5300, 36);
 constexpr ActionRow kDashLPRows[] = {
     {.At = Frames(0, 2), .Cell = 65, .Off = true, .Cancel = kFrom4},
     {.At = Frame(3),
@@ -33,7 +33,7 @@ constexpr ActionRow kDashLPRows[] = {
     {.At = Frame(4), .Cell = 0, .Sheet = 1, .Extras = {{F::HurtOff, 1}}},
     {.At = Frame(5),
      .Cell = 239,
-     .On = Attack{acHigh, {20, 20, 20, 30, 30, 40}, 5300, 36},
+     .On = Attack{acHigh, {hrMedium, hrMedium, hrMedium, hrHeavy, hrHeavy, hrKnockdown}, 5300, 36},
      .Extras = {{F::HurtOff, 1}},
      .Motion = {{F::ImpulseX, 720}}},
     {.At = Frames(6, 8), .Cell = 239, .Cancel = kLive4, .Call = KIT_HOOK(Restate<kDashLPLate>)},
@@ -52,7 +52,7 @@ constexpr ActionRow kDashLKRows[] = {
      .Cancel = N(Group(2) | Groups(4, 7))},
     {.At = Frame(5),
      .Cell = 83,
-     .On = Attack{acMid, {10, 10, 10, 20, 20, 20}, 4890, 40},
+     .On = Attack{acMid, {hrLight, hrLight, hrLight, hrMedium, hrMedium, hrMedium}, 4890, 40},
      .Extras = {{F::HitsKnockedDown, 1}},
      .Sound = fsSwing1},
     {.At = Frames(6, 8), .Cell = 83, .Cancel = kLive4},
@@ -62,14 +62,16 @@ constexpr ActionRow kDashLKRows[] = {
 
 // ---- 1308: dash attack with HK, two hits ---------------------------------------------------------------
 
-constexpr Attack kDashHKFirstLate{acHigh, {30, 30, 30, 40, 30, 40}, 7000, 38};
-constexpr Attack kDashHKSecond{acHigh, {30, 30, 40, 40, 30, 80}, 7200, 40};
+constexpr Attack kDashHKFirstLate{
+    acHigh, {hrHeavy, hrHeavy, hrHeavy, hrKnockdown, hrHeavy, hrKnockdown}, 7000, 38};
+constexpr Attack kDashHKSecond{
+    acHigh, {hrHeavy, hrHeavy, hrKnockdown, hrKnockdown, hrHeavy, hrSlam}, 7200, 40};
 constexpr ActionRow kDashHKRows[] = {
     {.At = Frames(0, 3), .Cell = 53, .Off = true, .Cancel = kFrom4},
     {.At = Frames(4, 6), .Cell = 125, .Off = true, .Cancel = kFrom4},
     {.At = Frame(7),
      .Cell = 54,
-     .On = Attack{acHigh, {30, 30, 40, 40, 40, 60}, 7000, 38},
+     .On = Attack{acHigh, {hrHeavy, hrHeavy, hrKnockdown, hrKnockdown, hrKnockdown, hrLaunch}, 7000, 38},
      .Extras = {{F::UnguardableAir, 1}},
      .Sound = fsSwing3},
     {.At = Frames(8, 10),
@@ -94,7 +96,8 @@ constexpr ActionRow kDashHKRows[] = {
 
 // ---- 1307: dash attack with HP -------------------------------------------------------------------------
 
-constexpr Attack kDashHPHit{acMid, {40, 40, 50, 50, 50, 50}, 9200, 48};
+constexpr Attack kDashHPHit{
+    acMid, {hrKnockdown, hrKnockdown, hrBlowAway, hrBlowAway, hrBlowAway, hrBlowAway}, 9200, 48};
 constexpr ActionRow kDashHPRows[] = {
     {.At = Frames(0, 3), .Cell = 64, .Off = true, .Cancel = kFrom4},
     {.At = Frames(4, 6), .Cell = 65, .Off = true},
@@ -181,7 +184,7 @@ constexpr ActionRow kGrab2Rows[] = {
 constexpr ActionRow kGrab2ThrowRows[] = {
     {.At = Frame(0),
      .Cell = 271,
-     .On = Same(acHigh, 30, 2000, 100),
+     .On = Same(acHigh, hrHeavy, 2000, 100),
      .Extras = {{F::HitStopOverride, 1},
                 {F::HitStopFrames, 4},
                 {F::AutoHit, 1},

@@ -23,7 +23,7 @@ namespace {
 
 // ---- 1280 and 1286: the jabs --------------------------------------------------------------------------
 
-constexpr Attack kJabHit = Same(acHigh, 10, 4950, 28);
+constexpr Attack kJabHit = Same(acHigh, hrLight, 4950, 28);
 
 // A light kick press: the near kick within its reach, else the far one.
 constexpr Chain LKNear(uint32_t needs) {
@@ -90,7 +90,7 @@ constexpr auto kJab2Rows = JabRows({19, 20, 21, kJab2Live, kJab2Recovery, kJab2L
 
 // ---- 1285: forward punch -------------------------------------------------------------------------------
 
-constexpr Attack kForwardLPHit = Same(acHigh, 20, 6000, 32);
+constexpr Attack kForwardLPHit = Same(acHigh, hrMedium, 6000, 32);
 constexpr Chain kForwardLPLive[] = {Press(inpHK, 2).With(needAfterContact).Next(oblFarHK)};
 constexpr Chain kForwardLPRecovery[] = {Press(inpHK, 2).Next(oblFarHK)};
 constexpr Chain kForwardLPTurn[] = {Press(inpHK, 2).Next(oblFarHK), Press(inpHP, 2).Next(oblFarHP)};
@@ -131,7 +131,7 @@ constexpr ActionRow kFarLKRows[] = {
     {.At = Frames(0, 5), .Cell = 41, .Off = true, .Cancel = kFrom2},
     {.At = Frame(6),
      .Cell = 42,
-     .On = Attack{acMid, {10, 10, 10, 20, 20, 20}, 4850, 35},
+     .On = Attack{acMid, {hrLight, hrLight, hrLight, hrMedium, hrMedium, hrMedium}, 4850, 35},
      .Extras = {{F::UnguardableStand, 1}},
      .Sound = fsSwing1},
     {.At = Frames(7, 9),
@@ -170,7 +170,10 @@ constexpr Chain kNearLKLate[] = {
 };
 constexpr ActionRow kNearLKRows[] = {
     {.At = Frames(0, 3), .Cell = 41, .Off = true, .Cancel = kFrom2},
-    {.At = Frame(4), .Cell = 83, .On = Attack{acMid, {10, 10, 10, 20, 20, 20}, 4850, 36}, .Sound = fsSwing1},
+    {.At = Frame(4),
+     .Cell = 83,
+     .On = Attack{acMid, {hrLight, hrLight, hrLight, hrMedium, hrMedium, hrMedium}, 4850, 36},
+     .Sound = fsSwing1},
     {.At = Frames(5, 7),
      .Cell = 83,
      .Cancel = Contact(kNearLKBase, NGH(Groups(4, 7))),
@@ -181,7 +184,7 @@ constexpr ActionRow kNearLKRows[] = {
 
 // ---- 1283: near heavy punch ----------------------------------------------------------------------------
 
-constexpr Attack kNearHPHit{acHigh, {30, 30, 30, 40, 30, 40}, 9000, 46};
+constexpr Attack kNearHPHit{acHigh, {hrHeavy, hrHeavy, hrHeavy, hrKnockdown, hrHeavy, hrKnockdown}, 9000, 46};
 constexpr Chain kToFarHK[] = {Press(inpHK, 2).Next(oblFarHK)};
 constexpr ActionRow kNearHPRows[] = {
     {.At = Frames(0, 3), .Cell = 26, .Off = true, .Cancel = kFrom3},
@@ -194,7 +197,7 @@ constexpr ActionRow kNearHPRows[] = {
 
 // ---- 1284: far heavy punch -----------------------------------------------------------------------------
 
-constexpr Attack kFarHPHit{acHigh, {30, 30, 30, 40, 30, 40}, 9200, 48};
+constexpr Attack kFarHPHit{acHigh, {hrHeavy, hrHeavy, hrHeavy, hrKnockdown, hrHeavy, hrKnockdown}, 9200, 48};
 constexpr ActionRow kFarHPRows[] = {
     {.At = Frames(0, 1), .Cell = 64, .Off = true, .Cancel = kFrom3},
     {.At = Frames(2, 5), .Cell = 65, .Off = true, .Cancel = kFrom3},
@@ -211,7 +214,7 @@ constexpr ActionRow kFarHPRows[] = {
 
 // ---- 1282: far heavy kick ------------------------------------------------------------------------------
 
-constexpr Attack kFarHKHit{acMid, {30, 30, 30, 40, 30, 40}, 9200, 47};
+constexpr Attack kFarHKHit{acMid, {hrHeavy, hrHeavy, hrHeavy, hrKnockdown, hrHeavy, hrKnockdown}, 9200, 47};
 // HK held longer than two frames.
 bool HKHeldOn(int32_t slot) { return FighterRecords[slot].HoldHK > 2; }
 constexpr Chain kFarHKHeld[] = {Always().If(KIT_TEST(HKHeldOn)).Next(oblFarHKHeld)};
@@ -232,15 +235,19 @@ constexpr ActionRow kFarHKRows[] = {
 
 // Before each frame's rows both write the first hit's bytes with their own damage; the rows of frame 4
 // and frame 24 switch the hits on over it.
-constexpr Attack kNearHKFrame{acHigh, {30, 30, 30, 40, 30, 40}, 6000, 50};
-constexpr Attack kHeldFrame{acHigh, {30, 30, 30, 40, 30, 40}, 6000, 38};
+constexpr Attack kNearHKFrame{
+    acHigh, {hrHeavy, hrHeavy, hrHeavy, hrKnockdown, hrHeavy, hrKnockdown}, 6000, 50};
+constexpr Attack kHeldFrame{acHigh, {hrHeavy, hrHeavy, hrHeavy, hrKnockdown, hrHeavy, hrKnockdown}, 6000, 38};
 void NearHKFrame(int32_t slot) { WriteAttack(slot, kNearHKFrame); }
 void HeldFrame(int32_t slot) { WriteAttack(slot, kHeldFrame); }
 
-constexpr Attack kNearHKFirst{acHigh, {30, 30, 40, 40, 40, 60}, 6000, 50};
-constexpr Attack kHeldFirst{acHigh, {30, 30, 40, 40, 40, 60}, 6000, 38};
-constexpr Attack kNearHKSecond{acHigh, {30, 30, 40, 40, 30, 80}, 14200, 50};
-constexpr Attack kHeldSecond{acHigh, {30, 30, 40, 40, 30, 80}, 7200, 40};
+constexpr Attack kNearHKFirst{
+    acHigh, {hrHeavy, hrHeavy, hrKnockdown, hrKnockdown, hrKnockdown, hrLaunch}, 6000, 50};
+constexpr Attack kHeldFirst{
+    acHigh, {hrHeavy, hrHeavy, hrKnockdown, hrKnockdown, hrKnockdown, hrLaunch}, 6000, 38};
+constexpr Attack kNearHKSecond{
+    acHigh, {hrHeavy, hrHeavy, hrKnockdown, hrKnockdown, hrHeavy, hrSlam}, 14200, 50};
+constexpr Attack kHeldSecond{acHigh, {hrHeavy, hrHeavy, hrKnockdown, hrKnockdown, hrHeavy, hrSlam}, 7200, 40};
 // Frames 25-37: the near kick keeps its second hit's damage, the follow-up falls back to the frame's.
 void NearHKSecondOn(int32_t slot) { WriteAttack(slot, kNearHKSecond); }
 

@@ -7,11 +7,14 @@
 namespace {
 
 TEST(ObelAssets, TheGeneratorMakesEveryFileHeLoads) {
-    // His idle, crouching, walking, turning, take-off, landing and getting-up cells, and the airborne
+    // His idle, crouching, walking, turning, take-off, landing and getting-up cells, the first and last
+    // cells of each run his normals, dash attacks, throws and round-start pose show, and the airborne
     // common cells.
     tool_test::ExpectLoadsFromGeneratedFiles(
-        ObelDef(), SetupObel, {1, 5, 69, 74, 86, 93, 99, 119, 124, 159, 235, 238, 252, 253, 260, 261},
-        {59, 60, 61, 62, 63, 64, 65, 66, 67});
+        ObelDef(), SetupObel,
+        {0,   1,   5,   6,   57,  64,  69,  73,  74,  83,  85,  86,  93,  99,  100, 117, 119,
+         124, 125, 159, 164, 202, 215, 220, 235, 238, 239, 242, 252, 253, 260, 261, 268, 280},
+        {9, 35, 59, 60, 61, 62, 63, 64, 65, 66, 67});
 }
 
 }  // namespace
