@@ -28,105 +28,105 @@ using fighter_test::Own;
 constexpr uint32_t kFwd = padkRight;
 constexpr int32_t kNear = 2000;  // within the near light kick's reach
 
-class ObelNormals : public ObelVersusThessa {
-protected:
-    static void ExpectChains(std::initializer_list<ChainCase> cases) {
-        for (const ChainCase& c : cases) {
-            Fresh();
-            PlaceOpponent(kFar);
-            ExpectChain(c);
-        }
-    }
-};
+class ObelNormals : public ObelVersusThessa {};
+
+void OpponentFar() { PlaceOpponent(kFar); }
 
 // No attack box reaches thessa here: contact only where a case switches the attack off as a hit would.
 // A press on frame f is seen on frames f to f+2 (f+4 for the four-entry windows).
 TEST_F(ObelNormals, ChainsRestartsAndEnds) {
-    ExpectChains({
-        // The jabs alternate: LP with down on their live frames, LP alone from 8 on.
-        {"jab: nothing ends at 15", oblJab, 0, 0, -1, {15, actStand}},
-        {"jab: LP on 5 gives nothing", oblJab, 0, padkLP, 5, {15, actStand}},
-        {"jab: LP with down on 5", oblJab, padkDown, padkLP, 5, {5, oblJab2}},
-        {"jab: LP on 8", oblJab, 0, padkLP, 8, {8, oblJab2}},
-        {"jab: LP on 13", oblJab, 0, padkLP, 13, {13, oblJab2}},
-        {"jab: LP with down on 9", oblJab, padkDown, padkLP, 9, {9, oblCrouchLP}},
-        {"jab: LK on 9 far", oblJab, 0, padkLK, 9, {9, oblFarLK}},
-        {"jab: LK on 9 near", oblJab, 0, padkLK, 9, {9, oblNearLK}, -1, kNear},
-        {"jab: HP on 14", oblJab, 0, padkHP, 14, {14, oblNearHP}},
-        {"jab: HP on 11 is gone by 14", oblJab, 0, padkHP, 11, {15, actStand}},
-        {"jab: LK with down on 9 stands", oblJab, padkDown, padkLK, 9, {9, oblFarLK}},
-        {"second jab: nothing ends at 15", oblJab2, 0, 0, -1, {15, actStand}},
-        {"second jab: LP with down on 6", oblJab2, padkDown, padkLP, 6, {6, oblJab}},
-        {"second jab: LP on 8", oblJab2, 0, padkLP, 8, {8, oblJab}},
-        {"second jab: LK with down on 10", oblJab2, padkDown, padkLK, 10, {10, oblCrouchLK}},
-        {"second jab: HP on 12 is seen on 14", oblJab2, 0, padkHP, 12, {14, oblNearHP}},
-        // Forward punch: HK on its live frames only after contact.
-        {"forward punch: nothing ends at 16", oblForwardLP, 0, 0, -1, {16, actStand}},
-        {"forward punch: HK on 7 before contact is lost", oblForwardLP, 0, padkHK, 7, {16, actStand}},
-        {"forward punch: HK on 7 after contact", oblForwardLP, 0, padkHK, 7, {7, oblFarHK}, 5},
-        {"forward punch: HP on 13", oblForwardLP, 0, padkHP, 13, {13, oblFarHP}},
-        {"forward punch: HP on 10 is gone by 13", oblForwardLP, 0, padkHP, 10, {16, actStand}},
-        // Far light kick.
-        {"far kick: nothing ends at 16", oblFarLK, 0, 0, -1, {16, actStand}},
-        {"far kick: LK on 8 far", oblFarLK, 0, padkLK, 8, {8, oblFarLK}},
-        {"far kick: LK on 8 near", oblFarLK, 0, padkLK, 8, {8, oblNearLK}, -1, kNear},
-        {"far kick: LK with down on 14", oblFarLK, padkDown, padkLK, 14, {14, oblCrouchLK}},
-        {"far kick: LP with forward on 13", oblFarLK, kFwd, padkLP, 13, {13, oblForwardLP}},
-        {"far kick: LP on 13", oblFarLK, 0, padkLP, 13, {13, oblJab}},
-        {"far kick: HK on 15", oblFarLK, 0, padkHK, 15, {15, oblFarHK}},
-        // Near light kick: repeats itself near, turns into the far kick away.
-        {"near kick: nothing ends at 13", oblNearLK, 0, 0, -1, {13, actStand}},
-        {"near kick: LK on 5 near repeats", oblNearLK, 0, padkLK, 5, {5, oblNearLK}, -1, kNear},
-        {"near kick: LK on 5 far", oblNearLK, 0, padkLK, 5, {5, oblFarLK}},
-        {"near kick: LK with down on 9", oblNearLK, padkDown, padkLK, 9, {9, oblCrouchLK}},
-        {"near kick: HK on 8", oblNearLK, 0, padkHK, 8, {8, oblNearHK}},
-        {"near kick: LP on 11", oblNearLK, 0, padkLP, 11, {11, oblJab}},
-        // Heavy attacks.
-        {"near heavy punch: nothing ends at 24", oblNearHP, 0, 0, -1, {24, actStand}},
-        {"near heavy punch: HK on 14", oblNearHP, 0, padkHK, 14, {14, oblFarHK}},
-        {"near heavy punch: HK on 10 is gone by 14", oblNearHP, 0, padkHK, 10, {24, actStand}},
-        {"far heavy punch: nothing ends at 29", oblFarHP, 0, 0, -1, {29, actStand}},
-        {"far heavy kick: nothing ends at 33", oblFarHK, 0, 0, -1, {33, actStand}},
-        {"far heavy kick: HK held from 0 goes on at 23", oblFarHK, padkHK, 0, -1, {23, oblFarHKHeld}},
-        {"near heavy kick: nothing ends at 49", oblNearHK, 0, 0, -1, {49, actStand}},
-        {"held follow-up: nothing ends at 49", oblFarHKHeld, 0, 0, -1, {49, actStand}},
-        // Crouching normals, down held.
-        {"crouching jab: nothing ends at 15", oblCrouchLP, padkDown, 0, -1, {15, actCrouch}},
-        {"crouching jab: LP on 6", oblCrouchLP, padkDown, padkLP, 6, {6, oblCrouchLP}},
-        {"crouching jab: LP standing on 9", oblCrouchLP, 0, padkLP, 9, {9, oblJab}},
-        {"crouching jab: LK on 9 before contact is lost", oblCrouchLP, padkDown, padkLK, 9, {15, actCrouch}},
-        {"crouching jab: LK on 9 after contact", oblCrouchLP, padkDown, padkLK, 9, {9, oblCrouchLK}, 4},
-        {"crouching jab: HP on 6 after contact is seen on 10",
-         oblCrouchLP,
-         padkDown,
-         padkHP,
-         6,
-         {10, oblCrouchHP},
-         4},
-        {"crouching jab: HP on 9 before contact is gone by 12",
-         oblCrouchLP,
-         padkDown,
-         padkHP,
-         9,
-         {15, actCrouch}},
-        {"crouching jab: HP on 10 before contact", oblCrouchLP, padkDown, padkHP, 10, {12, oblCrouchHP}},
-        {"crouching kick: nothing ends at 17", oblCrouchLK, padkDown, 0, -1, {17, actCrouch}},
-        {"crouching kick: LK on 9 restarts", oblCrouchLK, padkDown, padkLK, 9, {9, oblCrouchLK}},
-        {"crouching kick: LK on 15 restarts", oblCrouchLK, padkDown, padkLK, 15, {15, oblCrouchLK}},
-        {"crouching kick: LK on 6 is gone by 9", oblCrouchLK, padkDown, padkLK, 6, {17, actCrouch}},
-        {"crouching kick: HP on 9 is seen on 11", oblCrouchLK, padkDown, padkHP, 9, {11, oblCrouchHP}},
-        {"crouching kick: HK on 11 is seen on 12", oblCrouchLK, padkDown, padkHK, 11, {12, oblCrouchHK}},
-        {"crouching heavy punch: nothing ends at 28", oblCrouchHP, padkDown, 0, -1, {28, actCrouch}},
-        {"sweep: nothing ends at 28", oblCrouchHK, padkDown, 0, -1, {28, actCrouch}},
-        {"down-forward punch: nothing ends at 21", oblCrouchForwardLP, padkDown, 0, -1, {21, actCrouch}},
-        {"down-forward punch: LP on 15 restarts",
-         oblCrouchForwardLP,
-         padkDown | kFwd,
-         padkLP,
-         15,
-         {15, oblCrouchForwardLP}},
-        {"down-forward punch: HP on 19", oblCrouchForwardLP, padkDown, padkHP, 19, {19, oblCrouchHP}},
-    });
+    ExpectChains(
+        {
+            // The jabs alternate: LP with down on their live frames, LP alone from 8 on.
+            {"jab: nothing ends at 15", oblJab, 0, 0, -1, {15, actStand}},
+            {"jab: LP on 5 gives nothing", oblJab, 0, padkLP, 5, {15, actStand}},
+            {"jab: LP with down on 5", oblJab, padkDown, padkLP, 5, {5, oblJab2}},
+            {"jab: LP on 8", oblJab, 0, padkLP, 8, {8, oblJab2}},
+            {"jab: LP on 13", oblJab, 0, padkLP, 13, {13, oblJab2}},
+            {"jab: LP with down on 9", oblJab, padkDown, padkLP, 9, {9, oblCrouchLP}},
+            {"jab: LK on 9 far", oblJab, 0, padkLK, 9, {9, oblFarLK}},
+            {"jab: LK on 9 near", oblJab, 0, padkLK, 9, {9, oblNearLK}, -1, kNear},
+            {"jab: HP on 14", oblJab, 0, padkHP, 14, {14, oblNearHP}},
+            {"jab: HP on 11 is gone by 14", oblJab, 0, padkHP, 11, {15, actStand}},
+            {"jab: LK with down on 9 stands", oblJab, padkDown, padkLK, 9, {9, oblFarLK}},
+            {"second jab: nothing ends at 15", oblJab2, 0, 0, -1, {15, actStand}},
+            {"second jab: LP with down on 6", oblJab2, padkDown, padkLP, 6, {6, oblJab}},
+            {"second jab: LP on 8", oblJab2, 0, padkLP, 8, {8, oblJab}},
+            {"second jab: LK with down on 10", oblJab2, padkDown, padkLK, 10, {10, oblCrouchLK}},
+            {"second jab: HP on 12 is seen on 14", oblJab2, 0, padkHP, 12, {14, oblNearHP}},
+            // Forward punch: HK on its live frames only after contact.
+            {"forward punch: nothing ends at 16", oblForwardLP, 0, 0, -1, {16, actStand}},
+            {"forward punch: HK on 7 before contact is lost", oblForwardLP, 0, padkHK, 7, {16, actStand}},
+            {"forward punch: HK on 7 after contact", oblForwardLP, 0, padkHK, 7, {7, oblFarHK}, 5},
+            {"forward punch: HP on 13", oblForwardLP, 0, padkHP, 13, {13, oblFarHP}},
+            {"forward punch: HP on 10 is gone by 13", oblForwardLP, 0, padkHP, 10, {16, actStand}},
+            // Far light kick.
+            {"far kick: nothing ends at 16", oblFarLK, 0, 0, -1, {16, actStand}},
+            {"far kick: LK on 8 far", oblFarLK, 0, padkLK, 8, {8, oblFarLK}},
+            {"far kick: LK on 8 near", oblFarLK, 0, padkLK, 8, {8, oblNearLK}, -1, kNear},
+            {"far kick: LK with down on 14", oblFarLK, padkDown, padkLK, 14, {14, oblCrouchLK}},
+            {"far kick: LP with forward on 13", oblFarLK, kFwd, padkLP, 13, {13, oblForwardLP}},
+            {"far kick: LP on 13", oblFarLK, 0, padkLP, 13, {13, oblJab}},
+            {"far kick: HK on 15", oblFarLK, 0, padkHK, 15, {15, oblFarHK}},
+            // Near light kick: repeats itself near, turns into the far kick away.
+            {"near kick: nothing ends at 13", oblNearLK, 0, 0, -1, {13, actStand}},
+            {"near kick: LK on 5 near repeats", oblNearLK, 0, padkLK, 5, {5, oblNearLK}, -1, kNear},
+            {"near kick: LK on 5 far", oblNearLK, 0, padkLK, 5, {5, oblFarLK}},
+            {"near kick: LK with down on 9", oblNearLK, padkDown, padkLK, 9, {9, oblCrouchLK}},
+            {"near kick: HK on 8", oblNearLK, 0, padkHK, 8, {8, oblNearHK}},
+            {"near kick: LP on 11", oblNearLK, 0, padkLP, 11, {11, oblJab}},
+            // Heavy attacks.
+            {"near heavy punch: nothing ends at 24", oblNearHP, 0, 0, -1, {24, actStand}},
+            {"near heavy punch: HK on 14", oblNearHP, 0, padkHK, 14, {14, oblFarHK}},
+            {"near heavy punch: HK on 10 is gone by 14", oblNearHP, 0, padkHK, 10, {24, actStand}},
+            {"far heavy punch: nothing ends at 29", oblFarHP, 0, 0, -1, {29, actStand}},
+            {"far heavy kick: nothing ends at 33", oblFarHK, 0, 0, -1, {33, actStand}},
+            {"far heavy kick: HK held from 0 goes on at 23", oblFarHK, padkHK, 0, -1, {23, oblFarHKHeld}},
+            {"near heavy kick: nothing ends at 49", oblNearHK, 0, 0, -1, {49, actStand}},
+            {"held follow-up: nothing ends at 49", oblFarHKHeld, 0, 0, -1, {49, actStand}},
+            // Crouching normals, down held.
+            {"crouching jab: nothing ends at 15", oblCrouchLP, padkDown, 0, -1, {15, actCrouch}},
+            {"crouching jab: LP on 6", oblCrouchLP, padkDown, padkLP, 6, {6, oblCrouchLP}},
+            {"crouching jab: LP standing on 9", oblCrouchLP, 0, padkLP, 9, {9, oblJab}},
+            {"crouching jab: LK on 9 before contact is lost",
+             oblCrouchLP,
+             padkDown,
+             padkLK,
+             9,
+             {15, actCrouch}},
+            {"crouching jab: LK on 9 after contact", oblCrouchLP, padkDown, padkLK, 9, {9, oblCrouchLK}, 4},
+            {"crouching jab: HP on 6 after contact is seen on 10",
+             oblCrouchLP,
+             padkDown,
+             padkHP,
+             6,
+             {10, oblCrouchHP},
+             4},
+            {"crouching jab: HP on 9 before contact is gone by 12",
+             oblCrouchLP,
+             padkDown,
+             padkHP,
+             9,
+             {15, actCrouch}},
+            {"crouching jab: HP on 10 before contact", oblCrouchLP, padkDown, padkHP, 10, {12, oblCrouchHP}},
+            {"crouching kick: nothing ends at 17", oblCrouchLK, padkDown, 0, -1, {17, actCrouch}},
+            {"crouching kick: LK on 9 restarts", oblCrouchLK, padkDown, padkLK, 9, {9, oblCrouchLK}},
+            {"crouching kick: LK on 15 restarts", oblCrouchLK, padkDown, padkLK, 15, {15, oblCrouchLK}},
+            {"crouching kick: LK on 6 is gone by 9", oblCrouchLK, padkDown, padkLK, 6, {17, actCrouch}},
+            {"crouching kick: HP on 9 is seen on 11", oblCrouchLK, padkDown, padkHP, 9, {11, oblCrouchHP}},
+            {"crouching kick: HK on 11 is seen on 12", oblCrouchLK, padkDown, padkHK, 11, {12, oblCrouchHK}},
+            {"crouching heavy punch: nothing ends at 28", oblCrouchHP, padkDown, 0, -1, {28, actCrouch}},
+            {"sweep: nothing ends at 28", oblCrouchHK, padkDown, 0, -1, {28, actCrouch}},
+            {"down-forward punch: nothing ends at 21", oblCrouchForwardLP, padkDown, 0, -1, {21, actCrouch}},
+            {"down-forward punch: LP on 15 restarts",
+             oblCrouchForwardLP,
+             padkDown | kFwd,
+             padkLP,
+             15,
+             {15, oblCrouchForwardLP}},
+            {"down-forward punch: HP on 19", oblCrouchForwardLP, padkDown, padkHP, 19, {19, oblCrouchHP}},
+        },
+        Fresh, OpponentFar);
 }
 
 // The near kick repeats on LK only within 2399 of the opponent; at 2400 it becomes the far kick. The
