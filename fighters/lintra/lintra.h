@@ -76,3 +76,4 @@ inline constexpr int32_t lnkFirstKind = 1;
 inline constexpr int32_t lnkLastKind = 19;
 inline constexpr int32_t lnkLimitedKind = 1;
 inline constexpr int32_t kLintraKind1Limit = 5;
+inline constexpr int32_t lnkStrikeSpark = 18;  // and 19: the hop strike's sparks, by turns

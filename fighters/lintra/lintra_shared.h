@@ -1,20 +1,29 @@
 #pragma once
 // The routines of lintra's that another fighter's setup installs as they are (never copied): her turns,
 // wake-up, recovery roll, back dash and its landing, round-start pose, default object kind, stock gauge and
-// computer player.
+// the body of her computer player.
 #include <cstdint>
+#include <span>
 
 #include "fighters/kit/fighter_def.h"
 #include "fighters/kit/kind_script.h"
 #include "fighters/lintra/pending.h"
 
-// Movement and pose routines as setup-table entries; stand-ins until they are built.
-inline constexpr kit::Routine kLintraTurnStand = kit::Data<kLintraPendingAction>();
-inline constexpr kit::Routine kLintraTurnCrouch = kit::Data<kLintraPendingAction>();
-inline constexpr kit::Routine kLintraWakeUp = kit::Data<kLintraPendingAction>();
-inline constexpr kit::Routine kLintraRecovery = kit::Data<kLintraPendingAction>();         // 590, 600
-inline constexpr kit::Routine kLintraBackDash = kit::Data<kLintraPendingAction>();         // 700 / 1324
-inline constexpr kit::Routine kLintraBackDashLanding = kit::Data<kLintraPendingAction>();  // 1325
+void LintraTurnStand(int32_t slot);                     // 31
+void LintraTurnCrouch(int32_t slot);                    // 32
+void LintraRecovery(int32_t slot);                      // 590, 600
+void LintraBackDash(int32_t slot);                      // 700, 1324
+extern const kit::ActionDef kLintraWakeUpDef;           // 450
+extern const kit::ActionDef kLintraBackDashLandingDef;  // 1325
+
+// Movement and pose routines as setup-table entries.
+inline constexpr kit::Routine kLintraTurnStand = KIT_CODE(LintraTurnStand);
+inline constexpr kit::Routine kLintraTurnCrouch = KIT_CODE(LintraTurnCrouch);
+inline constexpr kit::Routine kLintraWakeUp = kit::Data<kLintraWakeUpDef>();
+inline constexpr kit::Routine kLintraRecovery = KIT_CODE(LintraRecovery);
+inline constexpr kit::Routine kLintraBackDash = KIT_CODE(LintraBackDash);
+inline constexpr kit::Routine kLintraBackDashLanding = kit::Data<kLintraBackDashLandingDef>();
+// A stand-in until her round-start pose is built.
 inline constexpr kit::Routine kLintraRoundIntro = kit::Data<kLintraPendingAction>();
 
 // Any kind without a handler of its own: a still, harmless object that is gone after two frames.
@@ -23,5 +32,16 @@ extern const kit::KindDef kLintraDefaultKind;
 // The stock gauge: her WorkVars[0] as stock dots, 0 when negative.
 void LintraGaugeHook(int32_t slot);
 
-// The computer player.
+// The computer player's body takes the few injections in which one fighter differs from the other: lists
+// of codes newest first, as they are injected.
+struct TLintraCpuTable {
+    bool TapsTowardWhenFar;                  // the double tap when far and the opponent is quiet
+    std::span<const int32_t> FirstBandLow;   // first band, draws 5-6
+    std::span<const int32_t> SecondBandLow;  // second band, draws 10-11
+    std::span<const int32_t> CloseThrow;     // second band, draws 126-149, close to a grounded opponent
+};
+extern const TLintraCpuTable kLintraCpuTable;
+void LintraCpuBody(int32_t slot, const TLintraCpuTable& table);
+
+// The computer player: the body with her own table.
 void LintraCpuThink(int32_t slot);

@@ -12,14 +12,14 @@
 
 namespace {
 
-// Her movement, attacks, round-start pose and object kinds are stand-ins until they are built. Each
-// routine another number shares is named once here, so building it swaps it in at every number.
+// Her attacks, round-start pose and object kinds are stand-ins until they are built. Each routine another
+// number shares is named once here, so building it swaps it in at every number.
 constexpr kit::Routine kPending = kit::Data<kLintraPendingAction>();
 constexpr kit::Routine kStandLP = kit::Data<kLintraPendingPunch>();
-constexpr kit::Routine kAirborne = kPending;     // 50, 60, 70, 71
-constexpr kit::Routine kLongLanding = kPending;  // 81 and 1306
-constexpr kit::Routine kAirHK = kPending;        // 1300, 1301
-constexpr kit::Routine kGrab = kPending;         // 1309, 1312
+constexpr kit::Routine kAirborne = KIT_CODE(LintraAirborne);            // 50, 60, 70, 71
+constexpr kit::Routine kLongLanding = kit::Data<kLintraLongLanding>();  // 81 and 1306
+constexpr kit::Routine kAirHK = kPending;                               // 1300, 1301
+constexpr kit::Routine kGrab = kPending;                                // 1309, 1312
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(LintraPendingKind);
 
 constexpr kit::OwnAction kOwnActions[] = {
@@ -40,7 +40,7 @@ constexpr kit::OwnAction kOwnActions[] = {
     {lnAirHK, kAirHK},
     {lnAirHKNeutral, kAirHK},
     {lnAirHPFalling, kPending},
-    {lnDash, kPending},
+    {lnDash, KIT_CODE(LintraDash)},
     {lnLongLanding, kLongLanding},
     {lnDashLP, kPending},
     {lnDashHP, kPending},
@@ -66,11 +66,11 @@ constexpr kit::OwnAction kOwnActions[] = {
     {lnAirSpecialFollowHP, kPending},
     {lnReload, kPending},
     {lnAirSuper, kPending},
-    {lnLongHop, kPending},
-    {lnHopStrikeTakeOff, kPending},
-    {lnHopStrike, kPending},
-    {lnShortHop, kPending},
-    {lnDashEnd, kPending},
+    {lnLongHop, KIT_CODE(LintraLongHop)},
+    {lnHopStrikeTakeOff, KIT_CODE(LintraHopStrikeTakeOff)},
+    {lnHopStrike, KIT_CODE(LintraHopStrike)},
+    {lnShortHop, KIT_CODE(LintraShortHop)},
+    {lnDashEnd, kit::Data<kLintraDashEnd>()},
 };
 static_assert(std::size(kOwnActions) == kLintraOwnActions);
 
@@ -137,16 +137,16 @@ constexpr kit::FighterDef kLintra{
     .GaugeHook = KIT_CODE(LintraGaugeHook),
     .Overrides =
         {
-            .Stand = kPending,
-            .Crouch = kPending,
-            .StandUp = kPending,
-            .CrouchDown = kPending,
+            .Stand = KIT_CODE(LintraStand),
+            .Crouch = KIT_CODE(LintraCrouch),
+            .StandUp = KIT_CODE(LintraStandUp),
+            .CrouchDown = KIT_CODE(LintraCrouchDown),
             .TurnStand = kLintraTurnStand,
             .TurnCrouch = kLintraTurnCrouch,
-            .JumpUp = kPending,
-            .JumpForward = kPending,
-            .JumpBack = kPending,
-            .Land = kPending,
+            .JumpUp = KIT_CODE(LintraJumpUp),
+            .JumpForward = KIT_CODE(LintraJumpForward),
+            .JumpBack = KIT_CODE(LintraJumpBack),
+            .Land = kit::Data<kLintraLand>(),
             .LandLong = kLongLanding,
             .AirNeutral = kAirborne,
             .AirForward = kAirborne,
@@ -154,8 +154,8 @@ constexpr kit::FighterDef kLintra{
             .AirAfterAttack = kAirborne,
             .WakeUp = kLintraWakeUp,
             .BackStep = kLintraBackDash,
-            .WalkForward = kPending,
-            .WalkBack = kPending,
+            .WalkForward = KIT_CODE(LintraWalkForward),
+            .WalkBack = KIT_CODE(LintraWalkBack),
             .RoundIntro = kLintraRoundIntro,
             .LandRecover = kLintraRecovery,
             .KnockdownRecover = kLintraRecovery,

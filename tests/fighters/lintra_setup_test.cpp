@@ -191,8 +191,7 @@ TEST_F(LintraSetup, UnlistedNumbersBecomeTheLightPunchAndStandInsAreHarmless) {
         fighter_test::CallOnce(Own().ActionHandlers[a]);
         EXPECT_EQ(Own().Action, lnStandLP);
     }
-    for (int32_t a :
-         {actStand, actJumpUp, actRoundIntro, lnStandLP, lnDash, lnBackDash, lnHopStrike, lnDashEnd}) {
+    for (int32_t a : {actRoundIntro, lnStandLP, lnStandHK, lnAirLP, lnStockShotLP, lnReload, lnAirSuper}) {
         SCOPED_TRACE(a);
         Fresh();
         fighter_test::Enter(0, a);

@@ -209,7 +209,7 @@ TEST_F(WeslaSetup, UnlistedNumbersBecomeTheLightPunchAndStandInsAreHarmless) {
         EXPECT_EQ(Own().Action, wsStandLP);
     }
     for (int32_t a : {actStand, actJumpUp, actBackStep, actRoundIntro, wsStandLP, wsDash, wsHighRush,
-                      wsBackDash, wsTopSuperHeavy, wsLastOwn}) {
+                      wsTopSuperHeavy, wsLastOwn}) {
         SCOPED_TRACE(a);
         Fresh();
         fighter_test::Enter(0, a);
