@@ -21,7 +21,5 @@ void LintraPendingKind(int32_t slot, int32_t index) {
     if (TFighterObject* o = ObjectAt(slot, index)) o->Live = 0;
 }
 
-// Her readers and computer player do nothing yet; the real ones come next and replace these.
-void LintraGroundReader(int32_t) {}
-void LintraAirReader(int32_t) {}
+// Her computer player does nothing yet; the real one comes next and replaces this.
 void LintraCpuThink(int32_t) {}

@@ -379,4 +379,18 @@ TEST_F(LintraMovement, LandingsWakeUpAndDashEndFinishOnTime) {
     EXPECT_EQ(Own().ThrowProtection, 6);
 }
 
+// Through whole frames: down, then up and forward within the window, gives the high forward jump.
+TEST_F(LintraMovement, AHighJumpByPadRisesFasterAndLands) {
+    SetSandboxPad(0, padkDown);
+    StepSandboxFrames(2);
+    SetSandboxPad(0, padkUp | ForwardBit(0));
+    for (int32_t i = 0; i < 10 && Own().Action != actAirForward; ++i) StepSandboxFrame();
+    EXPECT_EQ(Own().Action, actAirForward);
+    EXPECT_EQ(Own().JumpKind, 2);
+    SetSandboxPad(0, 0);
+    for (int32_t i = 0; i < 300 && Own().Action != actStand; ++i) StepSandboxFrame();
+    EXPECT_EQ(Own().Action, actStand);
+    EXPECT_EQ(Own().JumpKind, 0);
+}
+
 }  // namespace
