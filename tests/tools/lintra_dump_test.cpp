@@ -21,7 +21,12 @@ TEST(LintraDump, PrintsHerWholeTable) {
          {"CharacterId 9", "overrides: 22", "own actions: 48", "object kinds: 19", "limits: 1 from kind 1: 5",
           "sounds: 10", "constants: 16", "names: 22", "quotes: 1 in 24 cells",
           "heights: SpriteSheetHeight 5600, EffectSheetHeight 2480", "  GravityGrowth 0.72",
-          "  CpuRange 6200", "  CpuDashMargin 4400", "  PortraitSheetName SELECT\\SEL_lintra.GPC"}) {
+          "  CpuRange 6200", "  CpuDashMargin 4400", "  PortraitSheetName SELECT\\SEL_lintra.GPC",
+          // Her controller routines and movement by name, the shared ones under her name.
+          "CpuThink LintraCpuThink", "GaugeHook LintraGaugeHook", "GroundReader LintraGroundReader",
+          "CrouchReader LintraGroundReader", "AirReader LintraAirReader", "  700 LintraBackDash",
+          "  1324 LintraBackDash", "  1305 LintraDash", "  1338 LintraHopStrike",
+          "  81 long landing (data)"}) {
         EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
     }
     EXPECT_EQ(tool_test::OverrideNumbers(lines), tool_test::kOverrideStoreOrder) << run.Output;
