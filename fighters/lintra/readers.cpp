@@ -115,15 +115,6 @@ void GroundMaxSuper(int32_t slot) {
     }
 }
 
-// No distance limit; a guard reaction (90..170) is never replaced.
-void AirMove(int32_t slot) {
-    const int32_t a = FighterRecords[slot].Action;
-    if (Held(slot, Pad::Back) && kit::OpponentAttacks(slot) && (a < 90 || a > 170)) {
-        kit::GoKeepFrame(slot, actGuardPoseAir);
-        FighterRecords[slot].GuardState = gsStand;
-    }
-}
-
 void AirNormals(int32_t slot) {
     if (Pressed(slot, inpLP)) kit::Go(slot, lnAirLP);
     if (Pressed(slot, inpLK)) kit::Go(slot, lnAirLK);
@@ -164,7 +155,7 @@ void LintraGroundReader(int32_t slot) {
 // Nothing from the command, jump, gauge-special or top groups in the air.
 void LintraAirReader(int32_t slot) {
     if (slot != 0 && slot != 1) return;
-    if (kit::GroupOpen(slot, cgMove)) AirMove(slot);
+    if (kit::GroupOpen(slot, cgMove)) kit::ReadAirGuard(slot);  // no distance limit
     if (kit::GroupOpen(slot, cgNormal)) AirNormals(slot);
     if (kit::GroupOpen(slot, cgSpecial)) AirSpecials(slot);
     if (kit::GroupOpen(slot, cgSuper) && kit::GaugeAbove(slot, kit::kSuperGauge)) AirSuper(slot);
