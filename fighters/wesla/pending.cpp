@@ -20,7 +20,6 @@ void WeslaPendingKind(int32_t slot, int32_t index) {
     if (TFighterObject* o = ObjectAt(slot, index)) o->Live = 0;
 }
 
-// Her readers and computer player do nothing yet; the real ones come next and replace these.
+// Her readers do nothing yet; the real ones come next and replace these.
 void WeslaGroundReader(int32_t) {}
 void WeslaAirReader(int32_t) {}
-void WeslaCpuThink(int32_t) {}

@@ -15,6 +15,7 @@
 #include "framework/input_history.h"
 #include "framework/random.h"
 #include "framework/record.h"
+#include "tests/fighters/lintra_cpu_script.h"
 #include "tests/fighters/lintra_sandbox.h"
 
 namespace {
@@ -22,20 +23,12 @@ namespace {
 using fighter_test::Opp;
 using fighter_test::Own;
 using fighter_test::SeedWhere;
+using lintra_cpu::Calm;
+using lintra_cpu::Newest;
+using lintra_cpu::QuietButtons;
 
 constexpr int32_t kDownForward = inpDown | inpForward;
 constexpr int32_t kDownBack = inpDown | inpBack;
-
-// The newest history entries, entry 0 first: an injected list reads here as it was written.
-std::vector<int32_t> Newest(const int32_t* history, int32_t n) { return {history, history + n}; }
-
-// Button draws that press nothing, and a gate that lets the call go on.
-bool QuietButtons() { return RandInt(300) >= 80 && RandInt(300) >= 80; }
-// A whole call whose bands and extra draws do nothing, the bands given.
-bool Calm(int32_t first, int32_t second) {
-    return QuietButtons() && RandInt(100) > 23 && RandInt(100) >= 21 && RandInt(150) == first &&
-           RandInt(150) == second && RandInt(300) >= 100 && RandInt(60) >= 17;
-}
 
 class LintraCpu : public LintraSandbox {
 protected:
