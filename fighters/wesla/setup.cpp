@@ -14,15 +14,15 @@
 
 namespace {
 
-// Her own movement, attacks and object kinds are stand-ins until they are built. Each routine that more
+// Her attacks, round-start pose and object kinds are stand-ins until they are built. Each routine that more
 // than one number runs is named once here, so building it swaps it in at every number.
 constexpr kit::Routine kPending = kit::Data<kWeslaPendingAction>();
 constexpr kit::Routine kStandLP = kit::Data<kWeslaPendingPunch>();
-constexpr kit::Routine kAirborne = kPending;     // 50, 60, 70, 71
-constexpr kit::Routine kLongLanding = kPending;  // 81 and 1306
-constexpr kit::Routine kHighRush = kPending;     // 1321, and the back step 700
-constexpr kit::Routine kAirHK = kPending;        // 1300, 1301
-constexpr kit::Routine kThrow = kPending;        // 1309, 1312
+constexpr kit::Routine kAirborne = KIT_CODE(WeslaAirborne);            // 50, 60, 70, 71
+constexpr kit::Routine kLongLanding = kit::Data<kWeslaLongLanding>();  // 81 and 1306
+constexpr kit::Routine kHighRush = kPending;                           // 1321, and the back step 700
+constexpr kit::Routine kAirHK = kPending;                              // 1300, 1301
+constexpr kit::Routine kThrow = kPending;                              // 1309, 1312
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(WeslaPendingKind);
 
 constexpr kit::Routine OwnRoutine(int32_t action) {
@@ -31,6 +31,7 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
         case wsAirHK:
         case wsAirHKNeutral: return kAirHK;
         case wsLongLanding: return kLongLanding;
+        case wsDash: return kit::Data<kWeslaDash>();
         case wsThrow:
         case wsThrowSecond: return kThrow;
         case wsHighRush: return kHighRush;
@@ -105,16 +106,16 @@ constexpr kit::FighterDef kWesla{
     .GaugeHook = KIT_CODE(LintraGaugeHook),
     .Overrides =
         {
-            .Stand = kPending,
-            .Crouch = kPending,
-            .StandUp = kPending,
-            .CrouchDown = kPending,
+            .Stand = KIT_CODE(WeslaStand),
+            .Crouch = KIT_CODE(WeslaCrouch),
+            .StandUp = KIT_CODE(WeslaStandUp),
+            .CrouchDown = KIT_CODE(WeslaCrouchDown),
             .TurnStand = kLintraTurnStand,
             .TurnCrouch = kLintraTurnCrouch,
-            .JumpUp = kPending,
-            .JumpForward = kPending,
-            .JumpBack = kPending,
-            .Land = kPending,
+            .JumpUp = KIT_CODE(WeslaJumpUp),
+            .JumpForward = KIT_CODE(WeslaJumpForward),
+            .JumpBack = KIT_CODE(WeslaJumpBack),
+            .Land = kit::Data<kWeslaLand>(),
             .LandLong = kLongLanding,
             .AirNeutral = kAirborne,
             .AirForward = kAirborne,
@@ -122,8 +123,8 @@ constexpr kit::FighterDef kWesla{
             .AirAfterAttack = kAirborne,
             .WakeUp = kLintraWakeUp,
             .BackStep = kHighRush,
-            .WalkForward = kPending,
-            .WalkBack = kPending,
+            .WalkForward = KIT_CODE(WeslaWalkForward),
+            .WalkBack = KIT_CODE(WeslaWalkBack),
             .RoundIntro = kPending,
             .LandRecover = kLintraRecovery,
             .KnockdownRecover = kLintraRecovery,

@@ -1,6 +1,8 @@
 #pragma once
-// The routines wesla's units share with her setup: her command readers and computer player.
+// The routines wesla's units share with her setup: her command readers, computer player and movement.
 #include <cstdint>
+
+#include "fighters/kit/action_def.h"
 
 // The ground reader serves standing and crouching.
 void WeslaGroundReader(int32_t slot);
@@ -8,3 +10,19 @@ void WeslaAirReader(int32_t slot);
 
 // Lintra's computer player with wesla's differences.
 void WeslaCpuThink(int32_t slot);
+
+// Movement: common-action overrides and her forward dash.
+void WeslaStand(int32_t slot);        // 1
+void WeslaCrouchDown(int32_t slot);   // 10
+void WeslaCrouch(int32_t slot);       // 20
+void WeslaStandUp(int32_t slot);      // 30
+void WeslaJumpUp(int32_t slot);       // 40
+void WeslaJumpForward(int32_t slot);  // 41
+void WeslaJumpBack(int32_t slot);     // 42
+void WeslaAirborne(int32_t slot);     // 50, 60, 70, 71
+void WeslaWalkForward(int32_t slot);  // 480
+void WeslaWalkBack(int32_t slot);     // 490
+
+extern const kit::ActionDef kWeslaLand;         // 80
+extern const kit::ActionDef kWeslaLongLanding;  // 81, 1306
+extern const kit::ActionDef kWeslaDash;         // 1305

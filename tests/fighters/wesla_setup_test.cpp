@@ -208,8 +208,7 @@ TEST_F(WeslaSetup, UnlistedNumbersBecomeTheLightPunchAndStandInsAreHarmless) {
         fighter_test::CallOnce(Own().ActionHandlers[a]);
         EXPECT_EQ(Own().Action, wsStandLP);
     }
-    for (int32_t a : {actStand, actJumpUp, actBackStep, actRoundIntro, wsStandLP, wsDash, wsHighRush,
-                      wsTopSuperHeavy, wsLastOwn}) {
+    for (int32_t a : {actBackStep, actRoundIntro, wsStandLP, wsHighRush, wsTopSuperHeavy, wsLastOwn}) {
         SCOPED_TRACE(a);
         Fresh();
         fighter_test::Enter(0, a);
