@@ -1,9 +1,8 @@
-// Stand-ins for the moves, kinds and controller routines still to come (see pending.h). Entering one is
+// Stand-ins for the moves, kinds and round-start pose still to come (see pending.h). Entering one is
 // harmless: the action stands her back up on the next frame, the kind frees its object at once.
 #include "fighters/wesla/pending.h"
 
 #include "fighters/wesla/wesla.h"
-#include "fighters/wesla/wesla_units.h"
 #include "framework/constants.h"
 #include "framework/object_slots.h"
 
@@ -19,7 +18,3 @@ const kit::ActionDef kWeslaPendingPunch{.Name = "pending",
 void WeslaPendingKind(int32_t slot, int32_t index) {
     if (TFighterObject* o = ObjectAt(slot, index)) o->Live = 0;
 }
-
-// Her readers do nothing yet; the real ones come next and replace these.
-void WeslaGroundReader(int32_t) {}
-void WeslaAirReader(int32_t) {}

@@ -22,7 +22,11 @@ TEST(WeslaDump, PrintsHerWholeTable) {
           "constants: 16", "names: 22", "quotes: 2 in 24 cells",
           "heights: SpriteSheetHeight 4800, EffectSheetHeight 5360", "  GravityGrowth 0.6",
           "limit pairs: 3: (1, 5) (3, 1) (6, 1)", "  CpuRange 6200", "  CpuDashMargin 4400",
-          "  PortraitSheetName SELECT\\SEL_wesla.GPC"}) {
+          "  PortraitSheetName SELECT\\SEL_wesla.GPC",
+          // Her controller routines and movement by name; lintra's own where they are shared.
+          "CpuThink WeslaCpuThink", "GaugeHook LintraGaugeHook", "GroundReader WeslaGroundReader",
+          "AirReader WeslaAirReader", "  1 WeslaStand", "  31 LintraTurnStand", "  1305 dash (data)",
+          "  1324 LintraBackDash"}) {
         EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
     }
     EXPECT_EQ(tool_test::OverrideNumbers(lines), tool_test::kOverrideStoreOrder) << run.Output;

@@ -1,0 +1,290 @@
+// Wesla's command readers on a freshly loaded pair: the guard poses within reach, normals with the heavy
+// kick split by distance, her dashes among the normals, the throw, the kick flurries, the shots held back
+// by a live one, the gauge moves that a running one does not restart, and the air rows.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "fighters/wesla/wesla.h"
+#include "fighters/wesla/wesla_units.h"
+#include "framework/constants.h"
+#include "framework/input_history.h"
+#include "framework/record.h"
+#include "framework/shared_state.h"
+#include "tests/fighters/reader_script.h"
+#include "tests/fighters/wesla_sandbox.h"
+
+namespace {
+
+using fighter_test::History;
+using fighter_test::LiveObjects;
+using fighter_test::OnlyGroups;
+using fighter_test::Opp;
+using fighter_test::Own;
+
+constexpr int32_t kStartFrame = 7;
+constexpr int32_t kDownForward = inpDown | inpForward;
+constexpr int32_t kDownBack = inpDown | inpBack;
+constexpr int32_t kDownPress = inpDownPress | inpDown;
+constexpr int32_t kForwardOnly = inpForwardOnly | inpForward;
+constexpr int32_t kBackOnly = inpBackOnly | inpBack;
+constexpr int32_t kBothKicks = inpLK | inpHK;
+
+// A double tap: presses three entries apart with a neutral entry between.
+void Tap(int32_t press) {
+    Own().ShortHistory[2] = press;
+    Own().ShortHistory[1] = inpNeutral;
+    Own().ShortHistory[0] = press;
+}
+
+struct ReaderCase {
+    const char* What;
+    std::function<void()> Arrange;
+    int32_t Action;
+    int32_t Frame = 0;
+};
+
+class WeslaReaders : public WeslaSandbox {
+protected:
+    // Each case from the action at frame 7, every group open without contact, empty histories, no gauge,
+    // the opponent 5000 ahead and not attacking, FighterDistance 5000.
+    void Check(const std::vector<ReaderCase>& cases, TActionHandler reader, uint8_t posture,
+               int32_t action = actStand) {
+        for (const ReaderCase& c : cases) {
+            Fresh();
+            TFighterRecord& r = Own();
+            fighter_test::Enter(0, action, kStartFrame);
+            r.Posture = posture;
+            for (uint8_t& g : r.CancelOnNone) g = 1;
+            r.CancelMode = cmNone;
+            for (int32_t& e : r.InputHistory) e = 0;
+            for (int32_t& e : r.ShortHistory) e = 0;
+            r.PowerGauge = 0;
+            Opp().X = r.X + 5000;
+            Opp().AttackOff = 1;
+            FighterDistance = 5000;
+            c.Arrange();
+            reader(0);
+            EXPECT_EQ(r.Action, c.Action) << c.What;
+            EXPECT_EQ(r.ActionFrame, c.Frame) << c.What;
+        }
+    }
+};
+
+TEST_F(WeslaReaders, GuardPosesNormalsDashesAndTheThrow) {
+    const auto attacked = [](int32_t distance, bool down) {
+        return [=] {
+            Own().HoldBack = 1;
+            Own().HoldDown = down ? 1 : 0;
+            Opp().AttackOff = 0;
+            FighterDistance = distance;
+        };
+    };
+    const std::vector<ReaderCase> cases = {
+        {"guard pose", attacked(11999, false), actGuardPoseStand, kStartFrame},
+        {"crouching guard pose", attacked(11999, true), actGuardPoseCrouch, kStartFrame},
+        {"out of reach: the back walk", attacked(12000, false), actWalkBack, kStartFrame},
+        {"a button overrides the guard pose",
+         [&] {
+             attacked(100, false)();
+             History({inpLP});
+         },
+         wsStandLP},
+        {"HK far", [] { History({inpHK}); }, wsFarHK},
+        {"HK near",
+         [] {
+             History({inpHK});
+             Opp().X = Own().X + 2799;
+         },
+         wsNearHK},
+        {"HK far with back held",
+         [] {
+             History({inpHK});
+             Own().HoldBack = 1;
+         },
+         wsNearHK},
+        {"HP this frame", [] { Own().PressHP = 1; }, wsStandHP},
+        {"HP of the last frame",
+         [] {
+             History({inpHP, 0});
+         },
+         actStand, kStartFrame},
+        {"down HK",
+         [] {
+             History({inpHK});
+             Own().HoldDown = 1;
+         },
+         wsCrouchHK},
+        {"right tap", [] { Tap(inpRightPress); }, wsDash},
+        {"left tap", [] { Tap(inpLeftPress); }, wsBackDash},
+        {"throw, LK held, LP three back",
+         [] {
+             History({inpLP, 0, 0, 0});
+             Own().HoldLK = 1;
+         },
+         wsThrow},
+        {"jump forward", [] { Own().HoldUp = Own().HoldForward = 1; }, actJumpForward},
+    };
+    Check(cases, WeslaGroundReader, psStand);
+    // The dashes go with the normals: jumps closed, a tap still dashes; normals closed, it does not.
+    Check({{"jumps closed",
+            [] {
+                OnlyGroups({cgNormal});
+                Tap(inpRightPress);
+            },
+            wsDash},
+           {"normals closed",
+            [] {
+                OnlyGroups({cgJumpDash});
+                Tap(inpRightPress);
+            },
+            actStand, kStartFrame}},
+          WeslaGroundReader, psStand);
+}
+
+TEST_F(WeslaReaders, SpecialsFlurriesAndTheShotsHeldBack) {
+    const auto four = [](int32_t kick, bool down) {
+        return [=] {
+            History({kick, 0, 0,    0, 0, 0, 0, 0, kick, 0,    0, 0, 0, 0,
+                     0,    0, kick, 0, 0, 0, 0, 0, 0,    kick, 0, 0, 0});
+            Own().HoldDown = down ? 1 : 0;
+        };
+    };
+    const auto shot = [](int32_t button, int32_t kind) {
+        return [=] {
+            History({inpDown, kDownBack, kBackOnly, button});
+            if (kind != 0) LiveObjects(kind, 1);
+        };
+    };
+    const std::vector<ReaderCase> cases = {
+        {"four LK", four(inpLK, false), wsLKFlurry},
+        {"four HK", four(inpHK, false), wsHKFlurry},
+        {"four LK, down held", four(inpLK, true), actCrouchDown},
+        {"HP with HK held",
+         [] {
+             History({inpHP});
+             Own().HoldHK = 1;
+         },
+         wsHeavies},
+        {"quarter forward LK",
+         [] {
+             History({inpDown, kDownForward, kForwardOnly, inpLK});
+         },
+         wsForwardLK},
+        {"quarter back HK",
+         [] {
+             History({inpDown, kDownBack, kBackOnly, inpHK});
+         },
+         wsHighRush},
+        {"LP shot", shot(inpLP, 0), wsShotLP},
+        {"HP shot", shot(inpHP, 0), wsShotHP},
+        {"LP shot, a rising shot lives", shot(inpLP, wskRisingShot), wsStandLP},
+        {"HP shot, a sinking shot lives", shot(inpHP, wskSinkingShot), actStand, kStartFrame},
+    };
+    Check(cases, WeslaGroundReader, psStand);
+}
+
+TEST_F(WeslaReaders, GaugeMovesAreNotRestartedWhileTheyRun) {
+    const auto kicksTwice = [](int32_t gauge) {
+        return [=] {
+            History({kBothKicks, 0, 0, kBothKicks, 0});
+            Own().PowerGauge = gauge;
+        };
+    };
+    const auto topSuper = [](bool light, bool heavy) {
+        return [=] {
+            History({inpDown, 0, kDownPress});
+            Own().HoldLP = Own().HoldLK = light ? 1 : 0;
+            Own().HoldHP = Own().HoldHK = heavy ? 1 : 0;
+            Own().PowerGauge = 20000;
+        };
+    };
+    const std::vector<ReaderCase> cases = {
+        {"both kicks twice", kicksTwice(8000), wsKicksEx},
+        {"both kicks twice at 7999", kicksTwice(7999), wsFarHK},
+        {"forward ex",
+         [] {
+             History({inpDown, kDownForward, kForwardOnly, inpHK});
+             Own().HoldLK = Own().HoldHK = 1;
+             Own().PowerGauge = 8000;
+         },
+         wsForwardEx},
+        {"back ex with both punches",
+         [] {
+             History({inpDown, kDownBack, kBackOnly, inpHP});
+             Own().HoldLP = Own().HoldHP = 1;
+             Own().PowerGauge = 8000;
+         },
+         wsBackEx},
+        {"super",
+         [] {
+             History({inpForwardPress, inpBack, kDownPress, inpForwardPress, inpLP});
+             Own().PowerGauge = 10000;
+         },
+         wsSuper},
+        {"top super, light buttons", topSuper(true, false), wsTopSuper},
+        {"top super, all four", topSuper(true, true), wsTopSuperHeavy},
+    };
+    Check(cases, WeslaGroundReader, psStand);
+    // A running gauge move keeps its count against the same input (only its gauge group open here: a
+    // normal stored first in the same call would no longer be the running move).
+    for (int32_t running : {wsKicksEx, wsKicksExFollow}) {
+        const auto again = [&kicksTwice] {
+            kicksTwice(8000)();
+            OnlyGroups({cgEx});
+        };
+        Check({{"kicks again while running", again, running, kStartFrame}}, WeslaGroundReader, psStand,
+              running);
+    }
+}
+
+TEST_F(WeslaReaders, AirRows) {
+    const std::vector<ReaderCase> cases = {
+        {"LP", [] { History({inpLP}); }, wsAirLP},
+        {"HP", [] { History({inpHP}); }, wsAirHP},
+        {"HK from the neutral jump", [] { History({inpHK}); }, wsAirHKNeutral},
+        {"HK after LK in the same call", [] { History({inpLK | inpHK}); }, wsAirHK},
+        {"down HK within four",
+         [] {
+             History({inpHK, 0, 0, 0});
+             Own().HoldDown = 1;
+         },
+         wsAirDownHK},
+        {"quarter forward HK",
+         [] {
+             History({inpDown, kDownForward, kForwardOnly, inpHK});
+         },
+         wsForwardHK},
+        {"quarter back LK",
+         [] {
+             History({inpDown, kDownBack, kBackOnly, inpLK});
+         },
+         wsAirBackLK},
+        {"quarter back HK",
+         [] {
+             History({inpDown, kDownBack, kBackOnly, inpHK});
+         },
+         wsAirBackHK},
+        {"forward ex",
+         [] {
+             History({inpDown, kDownForward, kForwardOnly, inpHK});
+             Own().HoldLK = Own().HoldHK = 1;
+             Own().PowerGauge = 8000;
+         },
+         wsForwardEx},
+        {"air guard at any distance",
+         [] {
+             Own().HoldBack = 1;
+             Opp().AttackOff = 0;
+             FighterDistance = 60000;
+         },
+         actGuardPoseAir, kStartFrame},
+    };
+    Check(cases, WeslaAirReader, psAir, actAirNeutral);
+    Check({{"HP again while in it", [] { History({inpHP}); }, wsAirHP, kStartFrame}}, WeslaAirReader, psAir,
+          wsAirHP);
+}
+
+}  // namespace
