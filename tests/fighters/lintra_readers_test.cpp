@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "fighters/lintra/lintra.h"
@@ -14,60 +13,33 @@
 #include "framework/input_history.h"
 #include "framework/record.h"
 #include "tests/fighters/lintra_sandbox.h"
+#include "tests/fighters/reader_cases.h"
 #include "tests/fighters/reader_script.h"
 
 namespace {
 
+using fighter_test::DoubleTap;
 using fighter_test::History;
 using fighter_test::OnlyGroups;
 using fighter_test::Opp;
 using fighter_test::Own;
+using fighter_test::ReaderCase;
 
-constexpr int32_t kStartFrame = 7;
+constexpr int32_t kStartFrame = fighter_test::kReaderStartFrame;
 constexpr int32_t kDownForward = inpDown | inpForward;
 constexpr int32_t kDownBack = inpDown | inpBack;
 constexpr int32_t kDownPress = inpDownPress | inpDown;
 constexpr int32_t kForwardOnly = inpForwardOnly | inpForward;
 constexpr int32_t kBackOnly = inpBackOnly | inpBack;
 
-// A double tap whose first press lies three entries back and whose second is entry 0.
-void Tap(int32_t press) {
-    Own().ShortHistory[2] = press;
-    Own().ShortHistory[1] = inpNeutral;
-    Own().ShortHistory[0] = press;
-}
-
-struct ReaderCase {
-    const char* What;
-    std::function<void()> Arrange;
-    int32_t Action;
-    int32_t Frame = 0;
-};
-
 class LintraReaders : public LintraSandbox {
 protected:
-    // Each case from a stand at frame 7, every group open without contact, empty histories, no gauge,
-    // a stock of 6, the opponent 5000 ahead and not attacking.
-    void Check(const std::vector<ReaderCase>& cases, TActionHandler reader, uint8_t posture,
-               int32_t action = actStand) {
-        for (const ReaderCase& c : cases) {
-            Fresh();
-            TFighterRecord& r = Own();
-            fighter_test::Enter(0, action, kStartFrame);
-            r.Posture = posture;
-            for (uint8_t& g : r.CancelOnNone) g = 1;
-            r.CancelMode = cmNone;
-            for (int32_t& e : r.InputHistory) e = 0;
-            for (int32_t& e : r.ShortHistory) e = 0;
-            r.PowerGauge = 0;
-            r.WorkVars[kLintraStockVar] = kLintraFullStock;
-            Opp().X = r.X + 5000;
-            Opp().AttackOff = 1;
-            c.Arrange();
-            reader(0);
-            EXPECT_EQ(r.Action, c.Action) << c.What;
-            EXPECT_EQ(r.ActionFrame, c.Frame) << c.What;
-        }
+    // Each case from the action at frame 7 (see reader_cases.h) with a full stock.
+    static void Check(const std::vector<ReaderCase>& cases, TActionHandler reader, uint8_t posture,
+                      int32_t action = actStand) {
+        fighter_test::CheckReaderCases(
+            cases, reader, posture, action, +[] { Fresh(); },
+            +[] { Own().WorkVars[kLintraStockVar] = kLintraFullStock; });
     }
 };
 
@@ -79,7 +51,7 @@ TEST_F(LintraReaders, NothingChangesWhileEveryGroupIsClosed) {
         Own().PowerGauge = 30000;
         Opp().AttackOff = 0;
         History({inpDown, kDownPress, inpLP | inpHP | inpLK | inpHK});
-        Tap(inpRightPress);
+        DoubleTap(inpRightPress);
     };
     Check({{"ground", everything, actStand, kStartFrame}}, LintraGroundReader, psStand);
     Check({{"air", everything, actStand, kStartFrame}}, LintraAirReader, psAir);
@@ -169,17 +141,17 @@ TEST_F(LintraReaders, BothLightButtonsHopAndDoubleTapsDashByWhereTheOpponentStan
              OnlyGroups({0, 1, 2, 4, 5, 6, 7});
          },
          lnStandLK},
-        {"right tap, opponent right", [] { Tap(inpRightPress); }, lnDash},
-        {"left tap, opponent right", [] { Tap(inpLeftPress); }, lnBackDash},
+        {"right tap, opponent right", [] { DoubleTap(inpRightPress); }, lnDash},
+        {"left tap, opponent right", [] { DoubleTap(inpLeftPress); }, lnBackDash},
         {"right tap, opponent left",
          [] {
-             Tap(inpRightPress);
+             DoubleTap(inpRightPress);
              Opp().X = Own().X - 5000;
          },
          lnBackDash},
         {"left tap, opponent left",
          [] {
-             Tap(inpLeftPress);
+             DoubleTap(inpLeftPress);
              Opp().X = Own().X - 5000;
          },
          lnDash},

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "fighters/wesla/wesla.h"
@@ -13,18 +12,21 @@
 #include "framework/input_history.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
+#include "tests/fighters/reader_cases.h"
 #include "tests/fighters/reader_script.h"
 #include "tests/fighters/wesla_sandbox.h"
 
 namespace {
 
+using fighter_test::DoubleTap;
 using fighter_test::History;
 using fighter_test::LiveObjects;
 using fighter_test::OnlyGroups;
 using fighter_test::Opp;
 using fighter_test::Own;
+using fighter_test::ReaderCase;
 
-constexpr int32_t kStartFrame = 7;
+constexpr int32_t kStartFrame = fighter_test::kReaderStartFrame;
 constexpr int32_t kDownForward = inpDown | inpForward;
 constexpr int32_t kDownBack = inpDown | inpBack;
 constexpr int32_t kDownPress = inpDownPress | inpDown;
@@ -32,44 +34,13 @@ constexpr int32_t kForwardOnly = inpForwardOnly | inpForward;
 constexpr int32_t kBackOnly = inpBackOnly | inpBack;
 constexpr int32_t kBothKicks = inpLK | inpHK;
 
-// A double tap: presses three entries apart with a neutral entry between.
-void Tap(int32_t press) {
-    Own().ShortHistory[2] = press;
-    Own().ShortHistory[1] = inpNeutral;
-    Own().ShortHistory[0] = press;
-}
-
-struct ReaderCase {
-    const char* What;
-    std::function<void()> Arrange;
-    int32_t Action;
-    int32_t Frame = 0;
-};
-
 class WeslaReaders : public WeslaSandbox {
 protected:
-    // Each case from the action at frame 7, every group open without contact, empty histories, no gauge,
-    // the opponent 5000 ahead and not attacking, FighterDistance 5000.
-    void Check(const std::vector<ReaderCase>& cases, TActionHandler reader, uint8_t posture,
-               int32_t action = actStand) {
-        for (const ReaderCase& c : cases) {
-            Fresh();
-            TFighterRecord& r = Own();
-            fighter_test::Enter(0, action, kStartFrame);
-            r.Posture = posture;
-            for (uint8_t& g : r.CancelOnNone) g = 1;
-            r.CancelMode = cmNone;
-            for (int32_t& e : r.InputHistory) e = 0;
-            for (int32_t& e : r.ShortHistory) e = 0;
-            r.PowerGauge = 0;
-            Opp().X = r.X + 5000;
-            Opp().AttackOff = 1;
-            FighterDistance = 5000;
-            c.Arrange();
-            reader(0);
-            EXPECT_EQ(r.Action, c.Action) << c.What;
-            EXPECT_EQ(r.ActionFrame, c.Frame) << c.What;
-        }
+    // Each case from the action at frame 7 (see reader_cases.h), the guard-pose distance 5000.
+    static void Check(const std::vector<ReaderCase>& cases, TActionHandler reader, uint8_t posture,
+                      int32_t action = actStand) {
+        fighter_test::CheckReaderCases(
+            cases, reader, posture, action, +[] { Fresh(); }, +[] { FighterDistance = 5000; });
     }
 };
 
@@ -117,8 +88,8 @@ TEST_F(WeslaReaders, GuardPosesNormalsDashesAndTheThrow) {
              Own().HoldDown = 1;
          },
          wsCrouchHK},
-        {"right tap", [] { Tap(inpRightPress); }, wsDash},
-        {"left tap", [] { Tap(inpLeftPress); }, wsBackDash},
+        {"right tap", [] { DoubleTap(inpRightPress); }, wsDash},
+        {"left tap", [] { DoubleTap(inpLeftPress); }, wsBackDash},
         {"throw, LK held, LP three back",
          [] {
              History({inpLP, 0, 0, 0});
@@ -132,13 +103,13 @@ TEST_F(WeslaReaders, GuardPosesNormalsDashesAndTheThrow) {
     Check({{"jumps closed",
             [] {
                 OnlyGroups({cgNormal});
-                Tap(inpRightPress);
+                DoubleTap(inpRightPress);
             },
             wsDash},
            {"normals closed",
             [] {
                 OnlyGroups({cgJumpDash});
-                Tap(inpRightPress);
+                DoubleTap(inpRightPress);
             },
             actStand, kStartFrame}},
           WeslaGroundReader, psStand);
