@@ -12,8 +12,3 @@ const kit::ActionDef kQorPendingAction{
 void QorPendingKind(int32_t slot, int32_t index) {
     if (TFighterObject* o = ObjectAt(slot, index)) o->Live = 0;
 }
-
-// Its readers and computer player do nothing yet; the real ones come next and replace these.
-void QorGroundReader(int32_t) {}
-void QorAirReader(int32_t) {}
-void QorCpuThink(int32_t) {}

@@ -5,6 +5,7 @@
 
 #include "fighters/kit/kit.h"
 #include "fighters/kit/own_actions.h"
+#include "fighters/qor/movement.h"
 #include "fighters/qor/pending.h"
 #include "fighters/qor/qor.h"
 #include "fighters/qor/qor_units.h"
@@ -12,14 +13,14 @@
 
 namespace {
 
-// Its movement, attacks, round-start pose and object kinds are stand-ins until they are built. Each routine
-// that more than one number runs is named once here, so building it swaps it in at every number.
+// Its attacks, round-start pose and object kinds are stand-ins until they are built. Each routine that more
+// than one number runs is named once here, so building it swaps it in at every number.
 constexpr kit::Routine kPending = kit::Data<kQorPendingAction>();
-constexpr kit::Routine kFarLP = kPending;        // 1327, and every own number without a move
-constexpr kit::Routine kAirborne = kPending;     // 50, 60, 70, 71
-constexpr kit::Routine kLongLanding = kPending;  // 81 and 1306
-constexpr kit::Routine kRecovery = kPending;     // 590, 600
-constexpr kit::Routine kBackDash = kPending;     // 700 and 1324
+constexpr kit::Routine kFarLP = kPending;                  // 1327, and every own number without a move
+constexpr kit::Routine kAirborne = KIT_CODE(QorAirborne);  // 50, 60, 70, 71
+constexpr kit::Routine kLongLanding = kit::Data<kQorLongLanding>();  // 81 and 1306
+constexpr kit::Routine kRecovery = KIT_CODE(QorRecoveryRoll);        // 590, 600
+constexpr kit::Routine kBackDash = KIT_CODE(QorBackDash);            // 700 and 1324
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(QorPendingKind);
 constexpr kit::KindRoutine kKind1 = kPendingKind;  // kind 1, and every kind without a handler
 
@@ -28,6 +29,11 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
         case qrFarLP: return kFarLP;
         case qrLongLanding: return kLongLanding;
         case qrBackDash: return kBackDash;
+        case qrRun: return KIT_CODE(QorRun);
+        case qrAirSpecialLanding: return kit::Data<kQorAirSpecialLanding>();
+        case qrSecondStrike: return kit::Data<kQorSecondStrike>();
+        case qrSecondStrikeHeavy: return kit::Data<kQorSecondStrikeHeavy>();
+        case qrRunStop: return kit::Data<kQorRunStop>();
         default: return kPending;
     }
 }
@@ -97,25 +103,25 @@ constexpr kit::FighterDef kQor{
     .GaugeHook = KIT_CODE(QorGaugeHook),
     .Overrides =
         {
-            .Stand = kPending,
-            .Crouch = kPending,
-            .StandUp = kPending,
-            .CrouchDown = kPending,
-            .TurnStand = kPending,
-            .TurnCrouch = kPending,
-            .JumpUp = kPending,
-            .JumpForward = kPending,
-            .JumpBack = kPending,
-            .Land = kPending,
+            .Stand = KIT_CODE(QorStand),
+            .Crouch = KIT_CODE(QorCrouch),
+            .StandUp = KIT_CODE(QorStandUp),
+            .CrouchDown = KIT_CODE(QorCrouchDown),
+            .TurnStand = KIT_CODE(QorTurnStand),
+            .TurnCrouch = KIT_CODE(QorTurnCrouch),
+            .JumpUp = KIT_CODE(QorJumpUp),
+            .JumpForward = KIT_CODE(QorJumpForward),
+            .JumpBack = KIT_CODE(QorJumpBack),
+            .Land = kit::Data<kQorLand>(),
             .LandLong = kLongLanding,
             .AirNeutral = kAirborne,
             .AirForward = kAirborne,
             .AirBack = kAirborne,
             .AirAfterAttack = kAirborne,
-            .WakeUp = kPending,
+            .WakeUp = kit::Data<kQorWakeUp>(),
             .BackStep = kBackDash,
-            .WalkForward = kPending,
-            .WalkBack = kPending,
+            .WalkForward = KIT_CODE(QorWalkForward),
+            .WalkBack = KIT_CODE(QorWalkBack),
             .RoundIntro = kPending,
             .LandRecover = kRecovery,
             .KnockdownRecover = kRecovery,
