@@ -1,6 +1,8 @@
 #include "fighters/kit/recovery.h"
 
+#include "fighters/kit/cancels.h"
 #include "fighters/kit/motion.h"
+#include "framework/constants.h"
 #include "framework/input_history.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
@@ -20,6 +22,31 @@ void StartLandingRecovery(int32_t slot, int32_t comboScalingStep) {
     r.PaletteFlashCycle = 0;
     ClearInputHistories(slot);
     r.ComboScaling = WrapAdd(r.ComboScaling, comboScalingStep);
+}
+
+void RecoveryRoll(int32_t slot, int32_t groundCell, int32_t airCell, int32_t comboScalingStep) {
+    if (slot != 0 && slot != 1) return;
+    TFighterRecord& r = FighterRecords[slot];
+    WriteCancels(slot, kClosed);
+    r.LandingAction = actLand;
+    r.HurtOff = 1;
+    r.AttackOff = 1;
+    const int32_t f = r.ActionFrame;
+    if (f == 0) {
+        r.Cell = groundCell;
+        StartLandingRecovery(slot, comboScalingStep);
+    }
+    if (f == 1) {
+        r.Cell = airCell;
+        r.Posture = psAirLocked;
+        r.VelocityY = 320;
+        r.ImpulseX = -180;
+    }
+    AdvanceFrame(r);
+    if (r.ActionFrame >= 12) {
+        r.ActionFrame = 0;
+        r.Action = actAirBack;
+    }
 }
 
 }  // namespace kit

@@ -8,4 +8,9 @@ namespace kit {
 
 void StartLandingRecovery(int32_t slot, int32_t comboScalingStep);
 
+// The whole recovery roll most fighters play: every group closed, out of reach, landing into actLand;
+// frame 0 the start above on groundCell, frame 1 a hop backward (VelocityY 320, ImpulseX -180) on airCell,
+// and still airborne once the counter reaches 12, the backward jump from frame 0.
+void RecoveryRoll(int32_t slot, int32_t groundCell, int32_t airCell, int32_t comboScalingStep);
+
 }  // namespace kit
