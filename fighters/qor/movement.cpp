@@ -42,7 +42,6 @@ constexpr int32_t kHopCancelFrames = 8;  // a backward-special jump's first fram
 constexpr int32_t kAirSteer = 10;
 
 constexpr int32_t kRollComboScaling = 9;
-constexpr int32_t kRollFrames = 12;
 constexpr int32_t kBackDashFrames = 60;
 constexpr int32_t kBackDashHurtOffLast = 20;
 
@@ -276,28 +275,7 @@ void QorAirborne(int32_t slot) {
 
 // A hop backward out of a knockdown; still airborne at 12 it falls as a backward jump.
 void QorRecoveryRoll(int32_t slot) {
-    if (!IsQorSlot(slot)) return;
-    TFighterRecord& r = FighterRecords[slot];
-    kit::WriteCancels(slot, kit::kClosed);
-    r.LandingAction = actLand;
-    r.HurtOff = 1;
-    r.AttackOff = 1;
-    const int32_t f = r.ActionFrame;
-    if (f == 0) {
-        r.Cell = 200;
-        kit::StartLandingRecovery(slot, kRollComboScaling);
-    }
-    if (f == 1) {
-        r.Cell = 306;
-        r.Posture = psAirLocked;
-        r.VelocityY = 320;
-        r.ImpulseX = -180;
-    }
-    kit::AdvanceFrame(r);
-    if (r.ActionFrame >= kRollFrames) {
-        r.ActionFrame = 0;
-        r.Action = actAirBack;
-    }
+    if (IsQorSlot(slot)) kit::RecoveryRoll(slot, 200, 306, kRollComboScaling);
 }
 
 // Out of reach for its first 21 frames, airborne from frame 3; still airborne at 60 it falls as a
