@@ -326,7 +326,9 @@ TEST_F(QorMovement, TheBackDashIsOutOfReachToFrameTwentyAirborneFromThreeAndFall
             Own().HurtOff = 0;
             Frame();
             EXPECT_EQ(Own().HurtOff, f <= 20 ? 1 : 0) << f;
-            if (f == 0) EXPECT_EQ(Own().VelocityX, 0);
+            if (f == 0) {
+                EXPECT_EQ(Own().VelocityX, 0);
+            }
             if (f == 3) {
                 EXPECT_EQ(Own().Posture, psAirLocked);
                 EXPECT_EQ(Own().VelocityY, 300);
