@@ -212,14 +212,18 @@ TEST_F(QorCpu, TheThrowAndTheReleaseDrawWipeTheHistories) {
     EXPECT_EQ(Own().PressLK, 1);
     EXPECT_EQ(Own().HoldLK, 2);
 
-    for (const auto& [release, wipes] : {std::pair{Range{0, 2}, true}, std::pair{Range{3, 19}, false}}) {
+    const struct {
+        Range Release;
+        bool Wipes;
+    } cases[] = {{{0, 2}, true}, {{3, 19}, false}};
+    for (const auto& c : cases) {
         const uint32_t seed = fighter_test::SeedWhere([&] {
-            return FullCall({21, 99}, kNothing150, kNothing150, release, {1, 5});
+            return FullCall({21, 99}, kNothing150, kNothing150, c.Release, {1, 5});
         });
         Apart(3000);
         Own().InputHistory[9] = inpHK;
         Think(seed);
-        EXPECT_EQ(Own().InputHistory[9], wipes ? 0 : inpHK) << release.Low;
+        EXPECT_EQ(Own().InputHistory[9], c.Wipes ? 0 : inpHK) << c.Release.Low;
     }
 }
 
