@@ -49,7 +49,10 @@ bool SameName(const char* a, const char* b) {
 
 }  // namespace
 
-void RegisterRoster() { RegisterFighterSetup(kThessaId, SetupThessa); }
+void RegisterRoster() {
+    RegisterFighterSetup(kThessaId, SetupThessa);
+    RegisterFighterSetup(kQevId, SetupQev);
+}
 
 const kit::FighterDef* FindFighterDef(const char* name) {
     if (name == nullptr) return nullptr;

@@ -1,6 +1,5 @@
 #pragma once
-// The routines qev's units share with his setup: controller routines, movement handlers and the
-// stand-in of the objects still to come.
+// The routines qev's units share with his setup: controller routines and movement handlers.
 #include <cstdint>
 
 #include "fighters/kit/action_def.h"
@@ -37,6 +36,3 @@ extern const kit::ActionDef kQevBackStep;     // 700, 1324
 extern const kit::ActionDef kQevLand;         // 80
 extern const kit::ActionDef kQevLongLanding;  // 81, 1306
 extern const kit::ActionDef kQevWakeUp;       // 450
-
-// Stand-in for the objects still to come: the kind frees its object on its first call.
-void QevFreeObject(int32_t slot, int32_t index);

@@ -1,11 +1,11 @@
-// Qev's setup: one table that the kit stores into his side's record. His objects are stand-ins for now
-// (pending.cpp).
+// Qev's setup: one table that the kit stores into his side's record.
 #include <iterator>
 #include <string_view>
 
 #include "fighters/kit/kit.h"
 #include "fighters/qev/moves.h"
 #include "fighters/qev/normals.h"
+#include "fighters/qev/objects.h"
 #include "fighters/qev/qev.h"
 #include "fighters/qev/qev_units.h"
 #include "framework/sound_banks.h"
@@ -14,7 +14,6 @@ namespace {
 
 constexpr kit::Routine kBackStep = kit::Data<kQevBackStep>();
 constexpr kit::Routine kLongLanding = kit::Data<kQevLongLanding>();
-constexpr kit::KindRoutine kFreeObject = KIT_KIND(QevFreeObject);
 
 constexpr kit::OwnAction kOwnActions[] = {
     {qevStandLP, kit::Data<kQevJab>()},
@@ -90,13 +89,41 @@ constexpr kit::OwnAction kOwnActions[] = {
 static_assert(std::size(kOwnActions) == kQevOwnActions);
 
 constexpr kit::KindEntry kKinds[] = {
-    {2, kFreeObject},  {3, kFreeObject},  {4, kFreeObject},  {5, kFreeObject},  {6, kFreeObject},
-    {7, kFreeObject},  {8, kFreeObject},  {9, kFreeObject},  {10, kFreeObject}, {11, kFreeObject},
-    {12, kFreeObject}, {13, kFreeObject}, {14, kFreeObject}, {15, kFreeObject}, {16, kFreeObject},
-    {17, kFreeObject}, {18, kFreeObject}, {19, kFreeObject}, {20, kFreeObject}, {21, kFreeObject},
-    {22, kFreeObject}, {23, kFreeObject}, {24, kFreeObject}, {25, kFreeObject}, {26, kFreeObject},
-    {27, kFreeObject}, {28, kFreeObject}, {29, kFreeObject}, {30, kFreeObject}, {31, kFreeObject},
-    {32, kFreeObject}, {33, kFreeObject}, {34, kFreeObject}, {35, kFreeObject}, {36, kFreeObject},
+    {2, kit::KindData<kQevObjectShotLight>()},
+    {3, kit::KindData<kQevObjectShotHeavy>()},
+    {4, kit::KindData<kQevObjectBurstLight>()},
+    {5, kit::KindData<kQevObjectBurstHeavy>()},
+    {6, kit::KindData<kQevObjectSparkLight>()},
+    {7, kit::KindData<kQevObjectSparkHeavy>()},
+    {8, kit::KindData<kQevObjectHitFlash>()},
+    {9, kit::KindData<kQevObjectSpiralEmitter>()},
+    {10, kit::KindData<kQevObjectSpiralShot>()},
+    {11, kit::KindData<kQevObjectScatteredShot>()},
+    {12, kit::KindData<kQevObjectDriftEmitter>()},
+    {13, kit::KindData<kQevObjectDriftShot>()},
+    {14, kit::KindData<kQevObjectSuperFlash>()},
+    {15, kit::KindData<kQevObjectReboundLight>()},
+    {16, kit::KindData<kQevObjectReboundHeavy>()},
+    {17, kit::KindData<kQevObjectExShotLight>()},
+    {18, kit::KindData<kQevObjectExShotHeavy>()},
+    {19, kit::KindData<kQevObjectExBurstLight>()},
+    {20, kit::KindData<kQevObjectExBurstHeavy>()},
+    {21, kit::KindData<kQevObjectExHitFlash>()},
+    {22, kit::KindData<kQevObjectExReboundLight>()},
+    {23, kit::KindData<kQevObjectExReboundHeavy>()},
+    {24, kit::KindData<kQevObjectSweep>()},
+    {25, kit::KindData<kQevObjectSweepWaiting>()},
+    {26, kit::KindData<kQevObjectSweepReturn>()},
+    {27, kit::KindData<kQevObjectSweepSpent>()},
+    {28, kit::KindData<kQevObjectFallingStrike>()},
+    {29, kit::KindData<kQevObjectLandedStrike>()},
+    {30, kit::KindData<kQevObjectRush>()},
+    {31, kit::KindData<kQevObjectLandBurstLight>()},
+    {32, kit::KindData<kQevObjectLandBurstHeavy>()},
+    {33, kit::KindData<kQevObjectRising>()},
+    {34, kit::KindData<kQevObjectExLandBurstLight>()},
+    {35, kit::KindData<kQevObjectExLandBurstHeavy>()},
+    {36, kit::KindData<kQevObjectExRising>()},
 };
 static_assert(std::size(kKinds) == qvkLastKind - qvkFirstKind + 1);
 
@@ -131,7 +158,7 @@ constexpr kit::FighterDef kQev{
     .Name = "qev",
     .CharacterId = kQevId,
     .DefaultOwn = kit::Data<kQevJab>(),
-    .DefaultKind = kFreeObject,
+    .DefaultKind = kit::KindData<kQevDefaultKind>(),
     .CpuThink = KIT_CODE(QevCpuThink),
     .GaugeHook = KIT_CODE(QevGaugeHook),
     .Overrides =

@@ -252,9 +252,9 @@ TEST_F(QevCpu, TheGaugeHookSwitchesTheExtraGaugeOff) {
 // Whole frames with the computer on both sides: his readers, handlers and computer player together.
 TEST_F(QevCpu, PlaysAgainstThessaThroughHisOwnReaders) {
     bool seen[actCount] = {};
-    // Two matches from different seeds: his specials are long enough that one match alone may never
-    // take the backward double tap.
-    for (const uint32_t seed : {25u, 3u}) {
+    // Three matches from different seeds: his specials and shots are long enough that one match alone may
+    // never take the backward double tap.
+    for (const uint32_t seed : {25u, 3u, 2u}) {
         Fresh();
         Own().IsComputer = 1;
         Opp().IsComputer = 1;

@@ -72,9 +72,14 @@ TEST_F(QevSetup, StoresHisTable) {
     for (int32_t a : {1291, 1304, 1315, 1320, 1323, 1357, actLastAction}) {
         EXPECT_EQ(r.ActionHandlers[a], r.ActionHandlers[qevStandLP]) << a;
     }
-    // Every kind runs the default for now; the limits allow one of kinds 0..29 and none above.
+    // Kinds 2..36 their own tables, every other the default; the limits allow one of kinds 0..29 and
+    // none above.
     for (int32_t k = 0; k < kObjectKinds; ++k) {
-        EXPECT_EQ(r.ObjectKindHandlers[k], QevFreeObject) << k;
+        if (k < qvkFirstKind || k > qvkLastKind) {
+            EXPECT_EQ(r.ObjectKindHandlers[k], r.ObjectKindHandlers[0]) << k;
+        } else {
+            EXPECT_NE(r.ObjectKindHandlers[k], r.ObjectKindHandlers[0]) << k;
+        }
         EXPECT_EQ(r.ObjectKindLimits[k], k <= 29 ? 1 : 0) << k;
     }
 
@@ -125,19 +130,6 @@ TEST_F(QevSetup, StoresHisTable) {
     }
 }
 
-TEST_F(QevSetup, EveryKindFreesItsObjectOnItsFirstCall) {
-    TFighterObject& o = Own().Objects[5];
-    o.Live = 1;
-    o.Kind = 7;
-    o.Frame = 0;
-    o.AttackOff = 0;
-    Own().ObjectKindHandlers[o.Kind](0, 5);
-    EXPECT_EQ(o.Live, 0);
-    EXPECT_EQ(o.AttackOff, 1);
-    EXPECT_EQ(o.HurtOff, 1);
-    EXPECT_EQ(o.Frame, 1);
-}
-
 TEST_F(QevSetup, ALoadLeavesNoLimitOfTheRecordBefore) {
     for (int32_t k = 0; k < kObjectKinds; ++k) Own().ObjectKindLimits[k] = 5;
     LoadFighter(0, kQevId);
@@ -164,13 +156,13 @@ TEST_F(QevSetup, AMissingClipStopsTheLoadByName) {
     fs::remove_all(dir, ec);
 }
 
-TEST_F(QevSetup, TheToolsFindHisTableButTheGameDoesNotLoadHimYet) {
+TEST_F(QevSetup, TheToolsFindHisTableAndTheRosterRegistersHim) {
     EXPECT_EQ(kit::CheckFighterDef(QevDef()), "");
     EXPECT_EQ(FindFighterDef("qev"), &QevDef());
     EXPECT_EQ(FindFighterDef("Qev"), &QevDef());
     RegisterFighterSetup(kQevId, nullptr);
     RegisterRoster();
-    EXPECT_EQ(FighterSetupAt(kQevId), nullptr);
+    EXPECT_EQ(FighterSetupAt(kQevId), &SetupQev);
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ using select_test::kHP;
 using select_test::kLP;
 using select_test::SelectFixture;
 using select_test::TCall;
-using ColorSelect = SelectFixture;
 
 constexpr uint16_t kUp = padUp;
 constexpr uint16_t kDown = padDown;
@@ -37,6 +36,37 @@ struct TTap {
     int32_t Frame;
     uint16_t Pad0;
     uint16_t Pad1;
+};
+
+struct TPicked {
+    std::set<int32_t> Cells;
+    std::set<int32_t> Ids;
+};
+
+class ColorSelect : public SelectFixture {
+protected:
+    // Player 1 walks the versus select to the character, both decide with HP and HP starts the match on
+    // the colour select; the standing cells and the ids the record showed there are collected.
+    TPicked PickThroughBothScreens(int32_t character) {
+        ShellCalls.LoadFighter = kDefaultShellCalls.LoadFighter;
+        ShellCalls.RunColorSelect = RunColorSelect;
+        int32_t frame = 0;
+        for (int32_t i = 0; i < character; ++i, frame += 2) Tap(frame, i % 2 == 0 ? kDown : kRight);
+        Tap(frame, kHP);  // both decided; player 2 on 0
+        // The colour select opens 13 frames after the decision and gets an HP in its frame 40.
+        Tap(frame + 13 + 40, kHP);
+        TPicked picked;
+        AfterFrame = [&](int32_t, TFrameTag tag) {
+            if (tag != TFrameTag::ColorSelect) return;
+            picked.Cells.insert(FighterRecords[0].Cell);
+            picked.Ids.insert(FighterRecords[0].CharacterId);
+        };
+        BeginScript();
+        EXPECT_NO_THROW(RunVersusSelect());
+        EXPECT_EQ(CallsNamed("match").size(), 1u);
+        EXPECT_EQ(FramesTagged(TFrameTag::ColorSelect), 54);
+        return picked;
+    }
 };
 
 struct TStartCase {
@@ -242,26 +272,21 @@ TEST_F(ColorSelect, MatchFindsItsPicturesStageAndABlackScreen) {
 // A character without a fighter of its own is shown by its own portrait and fought as thessa.
 TEST_F(ColorSelect, StandInCharacterRunsThroughBothScreens) {
     RegisterRoster();
-    if (FighterSetupAt(3) == nullptr) RegisterFighterSetup(3, FighterSetupAt(0));
-    ShellCalls.LoadFighter = kDefaultShellCalls.LoadFighter;
-    ShellCalls.RunColorSelect = RunColorSelect;
-    Tap(0, kDown);
-    Tap(2, kRight);
-    Tap(4, kDown);  // character 3
-    Tap(6, kHP);    // both decided; player 2 on 0
-    // The colour select opens in frame 19 and gets an HP in its frame 40.
-    Tap(19 + 40, kHP);
-    std::set<int32_t> cells;
-    AfterFrame = [&](int32_t, TFrameTag tag) {
-        if (tag == TFrameTag::ColorSelect) cells.insert(FighterRecords[0].Cell);
-    };
-    BeginScript();
-    EXPECT_NO_THROW(RunVersusSelect());
-
-    ASSERT_EQ(CallsNamed("match").size(), 1u);
-    EXPECT_EQ(FramesTagged(TFrameTag::ColorSelect), 54);
+    constexpr int32_t kUnbuilt = 2;
+    ASSERT_EQ(FighterSetupAt(kUnbuilt), nullptr) << "pick a character still without a fighter";
+    RegisterFighterSetup(kUnbuilt, FighterSetupAt(0));
+    const TPicked picked = PickThroughBothScreens(kUnbuilt);
     EXPECT_EQ(FighterRecords[0].CharacterId, 0);
-    EXPECT_GT(cells.size(), 1u) << "the standing animation moves";
+    EXPECT_GT(picked.Cells.size(), 1u) << "the standing animation moves";
+}
+
+// Qev is on the roster: picked on the versus select, the colour select animates his own record.
+TEST_F(ColorSelect, QevPickedFromTheRosterIsQev) {
+    RegisterRoster();
+    const TPicked picked = PickThroughBothScreens(3);
+    EXPECT_EQ(picked.Ids, (std::set<int32_t>{3}));
+    EXPECT_EQ(FighterRecords[0].CharacterId, 3);
+    EXPECT_GT(picked.Cells.size(), 1u) << "the standing animation moves";
 }
 
 }  // namespace

@@ -119,6 +119,24 @@ constexpr TCellOverride kCaldreOverrides[] = {
     AttackAt(253, kDiveDownBox), AttackAt(254, kDiveDownBox),
 };
 
+// qev's thrown shots (189-202), hit flashes (254-257), spiral emitters (274-279) and their shots
+// (280-289) strike with the object the cell draws: a square round the middle of his 52 px figure.
+constexpr TBox QevMiddle(int32_t half) { return TBox{-half, -26 - half, half, -26 + half}; }
+constexpr TCellOverride kQevOverrides[] = {
+    AttackAt(189, QevMiddle(14)), AttackAt(190, QevMiddle(14)), AttackAt(191, QevMiddle(14)),
+    AttackAt(192, QevMiddle(14)), AttackAt(193, QevMiddle(14)), AttackAt(194, QevMiddle(14)),
+    AttackAt(195, QevMiddle(14)), AttackAt(196, QevMiddle(14)), AttackAt(197, QevMiddle(14)),
+    AttackAt(198, QevMiddle(14)), AttackAt(199, QevMiddle(14)), AttackAt(200, QevMiddle(14)),
+    AttackAt(201, QevMiddle(14)), AttackAt(202, QevMiddle(14)), AttackAt(254, QevMiddle(20)),
+    AttackAt(255, QevMiddle(20)), AttackAt(256, QevMiddle(20)), AttackAt(257, QevMiddle(20)),
+    AttackAt(274, QevMiddle(24)), AttackAt(275, QevMiddle(24)), AttackAt(276, QevMiddle(24)),
+    AttackAt(277, QevMiddle(24)), AttackAt(278, QevMiddle(24)), AttackAt(279, QevMiddle(24)),
+    AttackAt(280, QevMiddle(12)), AttackAt(281, QevMiddle(12)), AttackAt(282, QevMiddle(12)),
+    AttackAt(283, QevMiddle(12)), AttackAt(284, QevMiddle(12)), AttackAt(285, QevMiddle(12)),
+    AttackAt(286, QevMiddle(12)), AttackAt(287, QevMiddle(12)), AttackAt(288, QevMiddle(12)),
+    AttackAt(289, QevMiddle(12)),
+};
+
 const TFighterArt kFighters[kFighterCount] = {
     {"THESSA",
      "THESSA\\THESSA.GPC",
@@ -187,7 +205,7 @@ const TFighterArt kFighters[kFighterCount] = {
      {{232, 190, 160}, {135, 60, 195}, {36, 32, 44}, {200, 200, 215}, {250, 230, 60}, {190, 110, 255}},
      220,
      TAccent::Hood,
-     kNoOverrides},
+     kQevOverrides},
     {"OBEL",
      "obel\\obel.GPC",
      "obel\\obel_eff.GPC",
