@@ -482,4 +482,28 @@ TEST_F(QevObjects, SuperFlashRunsInFreezesAndEnds) {
     EXPECT_EQ(last.Live, 0);
 }
 
+// The falling strike launches nothing: it falls under the gravity its slot's last occupant left, so two
+// strikes from slots with different histories fall at different speeds; on the ground it becomes 29.
+TEST_F(QevObjects, FallingStrikeFallsUnderItsSlotsOldGravity) {
+    for (TFighterObject& o : Own().Objects) o.Live = 0;
+    TFighterObject& light = Put(4, 28);
+    TFighterObject& heavy = Put(5, 28);
+    light.Y = heavy.Y = 2000;
+    light.Gravity = 24.0;
+    heavy.Gravity = 90.0;
+    for (int32_t i = 0; i < 3; ++i) {
+        ApplyObjectDefaults();
+        RunObjects();
+    }
+    EXPECT_NE(light.Y, heavy.Y);
+    EXPECT_EQ(light.Kind, 28);
+    EXPECT_EQ(heavy.Kind, 28);
+    for (int32_t i = 0; i < 200 && light.Kind == 28; ++i) {
+        ApplyObjectDefaults();
+        RunObjects();
+    }
+    EXPECT_EQ(light.Kind, 29);
+    EXPECT_EQ(light.Live, 1);
+}
+
 }  // namespace
