@@ -12,6 +12,7 @@
 
 #include "engine/fighter_loading.h"
 #include "fighters/kit/fighter_def.h"
+#include "fighters/qev/qev.h"
 #include "fighters/roster.h"
 #include "fighters/thessa/thessa.h"
 #include "fighters/thessa/thessa_units.h"
@@ -247,7 +248,11 @@ TEST_F(ThessaSetup, AMissingClipStopsTheLoadByName) {
 TEST_F(ThessaSetup, TheRosterPutsHerAtIdZero) {
     EXPECT_EQ(FighterSetupAt(kThessaId), SetupThessa);
     EXPECT_EQ(FighterSetupAt(kTestFighterId), nullptr);
-    for (int32_t id = 1; id < kRosterSize; ++id) EXPECT_EQ(FighterSetupAt(id), nullptr) << id;
+    // Every other id holds its own fighter once built, nothing before.
+    for (int32_t id = 1; id < kRosterSize; ++id) {
+        const TFighterSetup built = id == kQevId ? SetupQev : nullptr;
+        EXPECT_EQ(FighterSetupAt(id), built) << id;
+    }
     EXPECT_EQ(FindFighterDef("thessa"), &ThessaDef());
     EXPECT_EQ(FindFighterDef("THESSA"), &ThessaDef());
     EXPECT_EQ(FindFighterDef("thess"), nullptr);
