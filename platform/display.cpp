@@ -3,6 +3,8 @@
 // when it is released; presenting, blitting, filling and locking never allocate.
 #include "platform/display.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -23,9 +25,21 @@ constexpr int kMaxPalettes = 16;
 constexpr int32_t kMaxSurfaceSide = 16384;
 // Rows start on 8-byte boundaries, so callers must honour the pitch rather than assume the width.
 constexpr int32_t kPitchAlign = 8;
+// glibc's own starting threshold for serving a block from fresh pages.
+constexpr int kFreshPagesFrom = 128 * 1024;
 
 // Pixel memory comes from calloc: large blocks arrive as fresh zero pages from the system, so a surface
-// costs nothing until it is drawn on, instead of being cleared byte by byte at creation.
+// costs nothing until it is drawn on, instead of being cleared byte by byte at creation. glibc raises its
+// threshold for such blocks each time one is freed, after which calloc clears recycled heap memory by
+// hand (megabytes per created device); a fixed threshold keeps every large surface on fresh pages.
+void KeepLargeBlocksOnFreshPages() {
+    static const bool kept = [] {
+        mallopt(M_MMAP_THRESHOLD, kFreshPagesFrom);
+        return true;
+    }();
+    (void)kept;
+}
+
 struct FreeBytes {
     void operator()(uint8_t* p) const { std::free(p); }
 };
@@ -98,6 +112,7 @@ Surface NewSurface(int32_t width, int32_t height) {
         if (slot.alive) continue;
         const int32_t pitch = (width + kPitchAlign - 1) / kPitchAlign * kPitchAlign;
         const size_t bytes = static_cast<size_t>(pitch) * static_cast<size_t>(height);
+        KeepLargeBlocksOnFreshPages();
         auto* memory = static_cast<uint8_t*>(std::calloc(bytes, 1));
         if (memory == nullptr) return {};
         slot.pixels.reset(memory);
