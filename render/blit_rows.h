@@ -1,8 +1,8 @@
 #pragma once
 // Inner loops of the blitters, one per kind of write, each for plain and mirrored source rows. A
 // mirrored row is read leftward from s (s[0], s[-1], ...). The keyed and solid loops work on 16, 8 and 4
-// pixels at a time; the table loops look up every pixel, or skip groups of 16 transparent ones where the
-// table leaves such pixels as they are.
+// pixels at a time (plain keyed rows on 32 first); the table loops look up every pixel, or skip groups of 16
+// transparent ones where the table leaves such pixels as they are.
 #include <cstdint>
 #include <cstring>
 
@@ -11,6 +11,7 @@
 namespace blit_rows {
 
 using pixel_vectors::TBytes16;
+using pixel_vectors::TBytes32;
 using pixel_vectors::TBytes4;
 using pixel_vectors::TBytes8;
 using pixel_vectors::TDwords4;
@@ -94,9 +95,23 @@ inline void KeyedGroup(uint8_t* d, const uint8_t* s, int64_t i) {
     std::memcpy(d + i, &dv, sizeof dv);
 }
 
+// Keyed copy of 32 pixels in plain order: one register in a wide-vector build, two elsewhere. Loads and
+// stores go through memory only, so no 32-byte vector is passed or returned.
+inline void KeyedGroup32(uint8_t* d, const uint8_t* s, int64_t i) {
+    TBytes32 sv;
+    TBytes32 dv;
+    std::memcpy(&sv, s + i, sizeof sv);
+    std::memcpy(&dv, d + i, sizeof dv);
+    dv = (dv & reinterpret_cast<TBytes32>(sv == TBytes32{})) | sv;
+    std::memcpy(d + i, &dv, sizeof dv);
+}
+
 template <bool Mirror>
 inline void KeyedRow(uint8_t* d, const uint8_t* s, int64_t n) {
     int64_t i = 0;
+    if constexpr (!Mirror) {
+        for (; i + 32 <= n; i += 32) KeyedGroup32(d, s, i);
+    }
     for (; i + 16 <= n; i += 16) KeyedGroup<Mirror, TBytes16>(d, s, i);
     if (i + 8 <= n) {
         KeyedGroup<Mirror, TBytes8>(d, s, i);

@@ -53,11 +53,13 @@ TSpan Visible(int64_t at, int64_t length, int64_t limit) {
     return {std::max<int64_t>(0, -at), std::min<int64_t>(length, limit - at)};
 }
 
-// Skip: the table keeps [d][0] = d, so the blended rows may pass over transparent source groups.
-template <bool Mirror, TWrite Write, bool Skip = false>
-void DrawRows(const TBlit& b, const plat::LockedSurface& dst, const plat::LockedSurface& src, TSpan cols,
-              TSpan rows) {
-    const int64_t n = cols.End - cols.First;
+// Skip: the table keeps [d][0] = d, so the blended rows may pass over transparent source groups. Width:
+// the visible width when the caller knows it (0: read it from cols), so the row loops lose their width
+// tests. Always inlined, so that a caller built for wider vectors gets its rows built so too.
+template <bool Mirror, TWrite Write, bool Skip = false, int64_t Width = 0>
+[[gnu::always_inline]] inline void DrawRows(const TBlit& b, const plat::LockedSurface& dst,
+                                            const plat::LockedSurface& src, TSpan cols, TSpan rows) {
+    const int64_t n = Width != 0 ? Width : cols.End - cols.First;
     const uint8_t(*table)[256] = BlendTables[b.Table];
     uint8_t* d = dst.pixels + (b.Y + rows.First) * dst.pitch + (b.X + cols.First);
     // Offsets rather than pointers: a flipped walk ends just above row 0.
@@ -76,12 +78,26 @@ void DrawRows(const TBlit& b, const plat::LockedSurface& dst, const plat::Locked
     }
 }
 
+// Keyed copies are most of a frame's drawing (the stage layers): built for 32-byte vectors as well. Text
+// is many small keyed copies of one width, which get rows of their own.
+constexpr int64_t kGlyphWidth = 8;
+TORVE_WIDE_VECTOR_CLONES void DrawKeyedRows(const TBlit& b, const plat::LockedSurface& dst,
+                                            const plat::LockedSurface& src, TSpan cols, TSpan rows) {
+    if (b.Mirror) {
+        DrawRows<true, TWrite::Keyed>(b, dst, src, cols, rows);
+    } else if (cols.End - cols.First == kGlyphWidth) {
+        DrawRows<false, TWrite::Keyed, false, kGlyphWidth>(b, dst, src, cols, rows);
+    } else {
+        DrawRows<false, TWrite::Keyed>(b, dst, src, cols, rows);
+    }
+}
+
 template <bool Mirror>
 void DrawRowsAs(const TBlit& b, const plat::LockedSurface& dst, const plat::LockedSurface& src, TSpan cols,
                 TSpan rows) {
     const bool skip = BlendKeepsUnderZero != 0;
     switch (b.Write) {
-        case TWrite::Keyed: DrawRows<Mirror, TWrite::Keyed>(b, dst, src, cols, rows); break;
+        case TWrite::Keyed: DrawKeyedRows(b, dst, src, cols, rows); break;
         case TWrite::Blended:
             if (skip) {
                 DrawRows<Mirror, TWrite::Blended, true>(b, dst, src, cols, rows);

@@ -170,6 +170,11 @@ const TPlacementCase kPlacements[] = {
     {"narrow source, inside it", TSource::Narrow, {60, 60, {5, 2, 35, 28}}},
     {"narrow source, beyond its width", TSource::Narrow, {60, 60, {30, 2, 50, 28}}},
     {"narrow source, beyond its width, cut off screen", TSource::Narrow, {300, 60, {0, 2, 50, 28}}},
+    {"glyph-sized, inside", TSource::Sheet, {10, 50, {8, 0, 16, 8}}},
+    {"glyph-sized, cut at the left edge", TSource::Sheet, {-3, 50, {8, 0, 16, 8}}},
+    {"glyph-sized, cut at the right edge", TSource::Sheet, {315, 50, {8, 0, 16, 8}}},
+    {"32 wide and one more", TSource::Sheet, {10, 50, {3, 0, 36, 10}}},
+    {"64 wide and 15 more", TSource::Sheet, {10, 50, {3, 0, 82, 10}}},
 };
 
 class BlitterTest : public ::testing::Test {
