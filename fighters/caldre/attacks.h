@@ -51,3 +51,43 @@ extern const kit::ActionDef kCaldreDashLK;          // 1319
 extern const kit::ActionDef kCaldreLowParryStrike;  // 1355
 extern const kit::ActionDef kCaldreForwardLP;       // 1363
 extern const kit::ActionDef kCaldreForwardLK;       // 1364
+
+namespace caldre_attacks {
+
+// The same reaction code against every posture, plain and counter.
+constexpr kit::Attack Same(uint8_t cls, uint8_t code, int32_t damage, int32_t strength) {
+    return kit::Attack{cls, {code, code, code, code, code, code}, damage, strength};
+}
+// The gauge moves' wind-up: ex, super and max super open without contact.
+inline constexpr kit::Cancels kGaugeOpen = kit::N(kit::Groups(cgEx, cgMaxSuper));
+// Open on a guarded or landed hit: ex, super and max super.
+inline constexpr kit::Cancels kGaugeOnContact = kit::GH(kit::Groups(cgEx, cgMaxSuper));
+
+}  // namespace caldre_attacks
+
+// specials.cpp
+extern const kit::ActionDef kCaldreLowThrust;        // 1325
+extern const kit::ActionDef kCaldreHeavyLowThrust;   // 1326
+extern const kit::ActionDef kCaldreDoubleLowThrust;  // 1327
+extern const kit::ActionDef kCaldreAdvancingBurst;   // 1328
+extern const kit::ActionDef kCaldreReturningBurst;   // 1329
+extern const kit::ActionDef kCaldreSkyStrikeBehind;  // 1330
+extern const kit::ActionDef kCaldreSkyStrikeAhead;   // 1331
+extern const kit::ActionDef kCaldreTripleBurst;      // 1332
+extern const kit::ActionDef kCaldreScatterBurst;     // 1333
+extern const kit::ActionDef kCaldreAdvancingBurst2;  // 1343
+extern const kit::ActionDef kCaldreAdvancingBurst3;  // 1344
+extern const kit::ActionDef kCaldreShortBurst3;      // 1345
+extern const kit::ActionDef kCaldreReturningBurst2;  // 1360
+extern const kit::ActionDef kCaldreReturningBurst3;  // 1361
+extern const kit::ActionDef kCaldreRearBurst3;       // 1362
+extern const kit::ActionDef kCaldreAirShot;          // 1334
+extern const kit::ActionDef kCaldreAirHeavyShot;     // 1335
+extern const kit::ActionDef kCaldreAirGaugeShot;     // 1336
+extern const kit::ActionDef kCaldreAirBarrage;       // 1342
+extern const kit::ActionDef kCaldreAirHeavyBarrage;  // 1347
+extern const kit::ActionDef kCaldreAirRush;          // 1337
+extern const kit::ActionDef kCaldreAirHeavyRush;     // 1338
+extern const kit::ActionDef kCaldreAirGaugeRush;     // 1339
+extern const kit::ActionDef kCaldreRushFlurry;       // 1340
+extern const kit::ActionDef kCaldreRushFinisher;     // 1341

@@ -136,6 +136,31 @@ TEST_F(CaldreSetup, FillsEitherSideWithHerValues) {
             {cldLowParryStrike, kit::DefHandler<kCaldreLowParryStrike>},
             {cldForwardLP, kit::DefHandler<kCaldreForwardLP>},
             {cldForwardLK, kit::DefHandler<kCaldreForwardLK>},
+            {cldLowThrust, kit::DefHandler<kCaldreLowThrust>},
+            {cldHeavyLowThrust, kit::DefHandler<kCaldreHeavyLowThrust>},
+            {cldDoubleLowThrust, kit::DefHandler<kCaldreDoubleLowThrust>},
+            {cldAdvancingBurst, kit::DefHandler<kCaldreAdvancingBurst>},
+            {cldReturningBurst, kit::DefHandler<kCaldreReturningBurst>},
+            {cldSkyStrikeBehind, kit::DefHandler<kCaldreSkyStrikeBehind>},
+            {cldSkyStrikeAhead, kit::DefHandler<kCaldreSkyStrikeAhead>},
+            {cldTripleBurst, kit::DefHandler<kCaldreTripleBurst>},
+            {cldScatterBurst, kit::DefHandler<kCaldreScatterBurst>},
+            {cldAdvancingBurst2, kit::DefHandler<kCaldreAdvancingBurst2>},
+            {cldAdvancingBurst3, kit::DefHandler<kCaldreAdvancingBurst3>},
+            {cldShortBurst3, kit::DefHandler<kCaldreShortBurst3>},
+            {cldReturningBurst2, kit::DefHandler<kCaldreReturningBurst2>},
+            {cldReturningBurst3, kit::DefHandler<kCaldreReturningBurst3>},
+            {cldRearBurst3, kit::DefHandler<kCaldreRearBurst3>},
+            {cldAirShot, kit::DefHandler<kCaldreAirShot>},
+            {cldAirHeavyShot, kit::DefHandler<kCaldreAirHeavyShot>},
+            {cldAirGaugeShot, kit::DefHandler<kCaldreAirGaugeShot>},
+            {cldAirBarrage, kit::DefHandler<kCaldreAirBarrage>},
+            {cldAirHeavyBarrage, kit::DefHandler<kCaldreAirHeavyBarrage>},
+            {cldAirRush, kit::DefHandler<kCaldreAirRush>},
+            {cldAirHeavyRush, kit::DefHandler<kCaldreAirHeavyRush>},
+            {cldAirGaugeRush, kit::DefHandler<kCaldreAirGaugeRush>},
+            {cldRushFlurry, kit::DefHandler<kCaldreRushFlurry>},
+            {cldRushFinisher, kit::DefHandler<kCaldreRushFinisher>},
         };
         std::set<int32_t> moves;
         for (const auto& m : movement) {
@@ -249,7 +274,7 @@ TEST_F(CaldreSetup, HerLimitsAdmitTwoSatellitesAndNoneOfTheUnlimitedKinds) {
 // Any number she can be put into stands her back up with the attack off; any kind frees its object in the
 // next frame.
 TEST_F(CaldreSetup, StandInsAreHarmless) {
-    for (int32_t a : {actRoundIntro, cldSatellites, cldAirBarrage, cldQuakeThird}) {
+    for (int32_t a : {actRoundIntro, cldSatellites, cldSeize, cldQuakeThird}) {
         SCOPED_TRACE(a);
         Fresh();
         fighter_test::Enter(0, a);
