@@ -1,7 +1,8 @@
 #pragma once
-// Caldre's plain attacks as frame-band tables: the standing, crouching and air normals (normals.cpp), and
-// the dives with their landing strikes, the dash attacks, the forward normals and the low-parry strike
-// (dash_attacks.cpp). The cancel sets both use live here.
+// Caldre's attacks as frame-band tables: the standing, crouching and air normals (normals.cpp); the dives
+// with their landing strikes, the dash attacks, the forward normals and the low-parry strike
+// (dash_attacks.cpp); the special moves (specials.cpp), throws and seize chain (throws.cpp) and the
+// round-start pose (pose.cpp). The cancel sets and attack shapes they share live here.
 #include "fighters/kit/action_def.h"
 #include "fighters/kit/cancels.h"
 
@@ -91,3 +92,15 @@ extern const kit::ActionDef kCaldreAirHeavyRush;     // 1338
 extern const kit::ActionDef kCaldreAirGaugeRush;     // 1339
 extern const kit::ActionDef kCaldreRushFlurry;       // 1340
 extern const kit::ActionDef kCaldreRushFinisher;     // 1341
+
+// throws.cpp
+extern const kit::ActionDef kCaldreThrow;          // 1309
+extern const kit::ActionDef kCaldreThrowHold;      // 1310
+extern const kit::ActionDef kCaldreLungingStrike;  // 1311
+extern const kit::ActionDef kCaldreLungingThrow;   // 1312
+extern const kit::ActionDef kCaldreSeize;          // 1320
+extern const kit::ActionDef kCaldreSeizeHold;      // 1321
+extern const kit::ActionDef kCaldreSeizeRelease;   // 1323
+
+// pose.cpp
+extern const kit::ActionDef kCaldreRoundIntro;  // the round-start pose

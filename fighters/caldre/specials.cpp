@@ -352,8 +352,11 @@ constexpr ActionRow kRushFinisherRows[] = {
 };
 
 constexpr ActionDef BurstDef(const char* name, const BurstRows& rows, int32_t frames) {
-    const ActionDef d{
-        .Name = name, .Posture = psStand, .AttackLevel = 1, .Rows = rows.View(), .End = NextAt(frames, actStand)};
+    const ActionDef d{.Name = name,
+                      .Posture = psStand,
+                      .AttackLevel = 1,
+                      .Rows = rows.View(),
+                      .End = NextAt(frames, actStand)};
     return d;
 }
 

@@ -98,7 +98,7 @@ TEST_F(CaldreSetup, FillsEitherSideWithHerValues) {
             {actBackStep, CaldreBackDash},
             {actWalkForward, CaldreWalkForward},
             {actWalkBack, CaldreWalkBack},
-            {actRoundIntro, kit::DefHandler<kCaldrePendingAction>},
+            {actRoundIntro, kit::DefHandler<kCaldreRoundIntro>},
             {actLandRecover, CaldreRecoveryRoll},
             {actKnockdownRecover, CaldreRecoveryRoll},
             {cldDash, CaldreDash},
@@ -161,6 +161,13 @@ TEST_F(CaldreSetup, FillsEitherSideWithHerValues) {
             {cldAirGaugeRush, kit::DefHandler<kCaldreAirGaugeRush>},
             {cldRushFlurry, kit::DefHandler<kCaldreRushFlurry>},
             {cldRushFinisher, kit::DefHandler<kCaldreRushFinisher>},
+            {cldThrow, kit::DefHandler<kCaldreThrow>},
+            {cldThrowHold, kit::DefHandler<kCaldreThrowHold>},
+            {cldThrowSecond, kit::DefHandler<kCaldreLungingStrike>},
+            {cldThrowSecondStart, kit::DefHandler<kCaldreLungingThrow>},
+            {cldSeize, kit::DefHandler<kCaldreSeize>},
+            {cldSeizeHold, kit::DefHandler<kCaldreSeizeHold>},
+            {cldSeizeFinish, kit::DefHandler<kCaldreSeizeRelease>},
         };
         std::set<int32_t> moves;
         for (const auto& m : movement) {
@@ -274,7 +281,7 @@ TEST_F(CaldreSetup, HerLimitsAdmitTwoSatellitesAndNoneOfTheUnlimitedKinds) {
 // Any number she can be put into stands her back up with the attack off; any kind frees its object in the
 // next frame.
 TEST_F(CaldreSetup, StandInsAreHarmless) {
-    for (int32_t a : {actRoundIntro, cldSatellites, cldSeize, cldQuakeThird}) {
+    for (int32_t a : {cldSatellites, cldGaugeCharge, cldQuakeThird}) {
         SCOPED_TRACE(a);
         Fresh();
         fighter_test::Enter(0, a);
