@@ -104,3 +104,18 @@ extern const kit::ActionDef kCaldreSeizeRelease;   // 1323
 
 // pose.cpp
 extern const kit::ActionDef kCaldreRoundIntro;  // the round-start pose
+
+// supers.cpp
+extern const kit::ActionDef kCaldreSatellites;   // 1296
+extern const kit::ActionDef kCaldreSingleQuake;  // 1303
+extern const kit::ActionDef kCaldreRapidQuake;   // 1304
+extern const kit::ActionDef kCaldreGaugeCharge;  // 1346
+extern const kit::ActionDef kCaldreDragGrab;     // 1350
+extern const kit::ActionDef kCaldreDrag;         // 1351
+extern const kit::ActionDef kCaldreDragLift;     // 1352
+extern const kit::ActionDef kCaldreDragFinish;   // 1353
+extern const kit::ActionDef kCaldreRecoilHop;    // 1354 and 1359
+extern const kit::ActionDef kCaldreCommandGrab;  // 1356
+extern const kit::ActionDef kCaldreCommandLift;  // 1357
+extern const kit::ActionDef kCaldreCommandSlam;  // 1358
+extern const kit::ActionDef kCaldreBurstQuake;   // 1365

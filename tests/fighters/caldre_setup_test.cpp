@@ -168,6 +168,20 @@ TEST_F(CaldreSetup, FillsEitherSideWithHerValues) {
             {cldSeize, kit::DefHandler<kCaldreSeize>},
             {cldSeizeHold, kit::DefHandler<kCaldreSeizeHold>},
             {cldSeizeFinish, kit::DefHandler<kCaldreSeizeRelease>},
+            {cldSatellites, kit::DefHandler<kCaldreSatellites>},
+            {cldQuakeFirst, kit::DefHandler<kCaldreSingleQuake>},
+            {cldQuakeSecond, kit::DefHandler<kCaldreRapidQuake>},
+            {cldGaugeCharge, kit::DefHandler<kCaldreGaugeCharge>},
+            {cldFirstGrabSuper, kit::DefHandler<kCaldreDragGrab>},
+            {cldDrag, kit::DefHandler<kCaldreDrag>},
+            {cldDragLift, kit::DefHandler<kCaldreDragLift>},
+            {cldDragFinish, kit::DefHandler<kCaldreDragFinish>},
+            {cldRecoilHop, kit::DefHandler<kCaldreRecoilHop>},
+            {cldCommandGrab, kit::DefHandler<kCaldreCommandGrab>},
+            {cldCommandLift, kit::DefHandler<kCaldreCommandLift>},
+            {cldCommandSlam, kit::DefHandler<kCaldreCommandSlam>},
+            {cldCommandRecoil, kit::DefHandler<kCaldreRecoilHop>},
+            {cldQuakeThird, kit::DefHandler<kCaldreBurstQuake>},
         };
         std::set<int32_t> moves;
         for (const auto& m : movement) {
@@ -278,18 +292,8 @@ TEST_F(CaldreSetup, HerLimitsAdmitTwoSatellitesAndNoneOfTheUnlimitedKinds) {
     for (int32_t k : {0, 33, 34, 35, 36, 37, 127}) EXPECT_FALSE(ObjectKindBelowLimit(0, k)) << k;
 }
 
-// Any number she can be put into stands her back up with the attack off; any kind frees its object in the
-// next frame.
+// Any kind frees its object in the next frame.
 TEST_F(CaldreSetup, StandInsAreHarmless) {
-    for (int32_t a : {cldSatellites, cldGaugeCharge, cldQuakeThird}) {
-        SCOPED_TRACE(a);
-        Fresh();
-        fighter_test::Enter(0, a);
-        StepSandboxFrame();
-        EXPECT_EQ(Own().AttackOff, 1);
-        StepSandboxFrame();
-        EXPECT_EQ(Own().Action, actStand);
-    }
     for (int32_t kind : {0, 1, cdkSatelliteFirst, cdkCounterBurst, 36, 127}) {
         SCOPED_TRACE(kind);
         Put(4, kind);
