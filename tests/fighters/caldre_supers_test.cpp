@@ -173,8 +173,8 @@ TEST_F(CaldreSupers, QuakesShakeTheScreenOnTheirFramesOnly) {
     EXPECT_TRUE(shakes(cldQuakeThird, false).empty());
 }
 
-// With the freezes played, the burst quake's one hit finds a standing thessa who holds back unguarded
-// and a crouching one guarding.
+// With the freezes played, the burst quake's one hit finds a standing thessa who holds back unguarded and
+// a crouching one guarding.
 TEST_F(CaldreSupers, AQuakeIsGuardedCrouchingNotStanding) {
     struct Case {
         const char* What;

@@ -111,12 +111,16 @@ constexpr TCellOverride kUqaOverrides[] = {
 };
 
 // caldre's dives and their landing strikes (cells 247-254) strike down onto the opponent: the box reaches
-// below her feet as well as in front.
+// below her feet as well as in front. Her quakes (cells 299-306) run along the floor in front of her.
 constexpr TBox kDiveDownBox{-8, -40, 48, 24};
+constexpr TBox kQuakeBox{4, -20, 84, 4};
 constexpr TCellOverride kCaldreOverrides[] = {
     AttackAt(247, kDiveDownBox), AttackAt(248, kDiveDownBox), AttackAt(249, kDiveDownBox),
     AttackAt(250, kDiveDownBox), AttackAt(251, kDiveDownBox), AttackAt(252, kDiveDownBox),
-    AttackAt(253, kDiveDownBox), AttackAt(254, kDiveDownBox),
+    AttackAt(253, kDiveDownBox), AttackAt(254, kDiveDownBox), AttackAt(299, kQuakeBox),
+    AttackAt(300, kQuakeBox),    AttackAt(301, kQuakeBox),    AttackAt(302, kQuakeBox),
+    AttackAt(303, kQuakeBox),    AttackAt(304, kQuakeBox),    AttackAt(305, kQuakeBox),
+    AttackAt(306, kQuakeBox),
 };
 
 // qev's thrown shots (189-202), hit flashes (254-257), spiral emitters (274-279) and their shots
