@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <span>
 
 #include "fighters/caldre/attacks.h"
 #include "fighters/caldre/caldre.h"
@@ -136,18 +137,23 @@ constexpr ScheduledSpawn kDragSparks[] = {
 };
 
 constexpr Attack kLiftHit = Same(acMid, hrHeavy, 2000, 40);
-constexpr ActionRow kLiftRows[] = {
-    {.At = Frames(0, 4),
-     .Cell = 265,
-     .Extras = {{F::HoldOffsetX, 1600}, {F::HoldOffsetY, -800}},
-     .HeldEntry = 40},
-    {.At = Frames(5, 9), .Cell = 266, .HeldEntry = 40},
-    {.At = Frames(10, 14), .Cell = 267, .HeldEntry = 34},
-    {.At = Frame(15),
-     .Cell = 268,
-     .Motion = {{F::Posture, psAirLocked}, {F::VelocityY, 2200}},
-     .HeldEntry = 35},
-};
+// The lifts of both grabs: the catch raised over 15 frames, then the jump at the given speed.
+constexpr std::array<ActionRow, 4> LiftRows(int32_t jumpSpeed) {
+    const std::array<ActionRow, 4> rows{{
+        {.At = Frames(0, 4),
+         .Cell = 265,
+         .Extras = {{F::HoldOffsetX, 1600}, {F::HoldOffsetY, -800}},
+         .HeldEntry = 40},
+        {.At = Frames(5, 9), .Cell = 266, .HeldEntry = 40},
+        {.At = Frames(10, 14), .Cell = 267, .HeldEntry = 34},
+        {.At = Frame(15),
+         .Cell = 268,
+         .Motion = {{F::Posture, psAirLocked}, {F::VelocityY, jumpSpeed}},
+         .HeldEntry = 35},
+    }};
+    return rows;
+}
+constexpr auto kLiftRows = LiftRows(2200);
 constexpr ScheduledSpawn kLiftSparks[] = {
     {Frame(0), {3, 0, 400}}, {Frame(4), {4, 0, 400}}, {Frame(8), {5, 0, 400}}, {Frame(12), {6, 0, 400}}};
 
@@ -211,18 +217,7 @@ constexpr ActionRow kCommandGrabRows[] = {
     {.At = Frames(21, 24), .Cell = 264, .Extras = {{F::HitStopOverride, 0}}},
     {.At = Frames(25, 28), .Cell = 263, .Extras = {{F::HitStopOverride, 1}}},
 };
-constexpr ActionRow kCommandLiftRows[] = {
-    {.At = Frames(0, 4),
-     .Cell = 265,
-     .Extras = {{F::HoldOffsetX, 1600}, {F::HoldOffsetY, -800}},
-     .HeldEntry = 40},
-    {.At = Frames(5, 9), .Cell = 266, .HeldEntry = 40},
-    {.At = Frames(10, 14), .Cell = 267, .HeldEntry = 34},
-    {.At = Frame(15),
-     .Cell = 268,
-     .Motion = {{F::Posture, psAirLocked}, {F::VelocityY, 1000}},
-     .HeldEntry = 35},
-};
+constexpr auto kCommandLiftRows = LiftRows(1000);
 constexpr Attack kSlam = Same(acMid, hrSlam, 8000, 100);
 constexpr ActionRow kSlamRows[] = {
     {.At = Frames(0, 28),
@@ -329,6 +324,35 @@ constexpr ActionRow kBurstQuakeRows[] = {
     {.At = Frames(30, 33), .Cell = 302},
     {.At = Frames(34, 63), .Cell = 303},
 };
+
+// Every quake: guarded crouching, never standing; nothing airborne is struck; then its own values.
+struct QuakeValues {
+    int32_t HitStop;
+    int32_t ComboCost;
+    int32_t GuardDamagePercent;
+    int32_t PushStrength = kKeep;
+};
+constexpr ActionDef QuakeDef(const char* name, int32_t level, QuakeValues v, Hook shake,
+                             std::span<const ActionRow> rows, int32_t frames) {
+    const ActionDef d{.Name = name,
+                      .Posture = psStand,
+                      .AttackLevel = level,
+                      .Every = {{F::UnguardableStand, 1},
+                                {F::UnguardableCrouch, 0},
+                                {F::HitsKnockedDown, 1},
+                                {F::HitsLying, 1},
+                                {F::NoClash, 1},
+                                {F::HitStopOverride, v.HitStop},
+                                {F::ComboCost, v.ComboCost},
+                                {F::GuardDamagePercent, v.GuardDamagePercent},
+                                {v.PushStrength == kKeep ? F::None : F::PushStrength, v.PushStrength}},
+                      .Fixed = shake,
+                      .Rows = rows,
+                      .End = GoesTo(frames, actStand)};
+    return d;
+}
+constexpr Hook kRapidShake = KIT_HOOK((QuakeShake<25, false>));
+constexpr Hook kSingleShake = KIT_HOOK((QuakeShake<27, true>));
 
 }  // namespace
 
@@ -445,51 +469,9 @@ constexpr ActionDef kCaldreCommandSlam{.Name = "command grab, slam",
                                        .Rows = kSlamRows,
                                        .End = NextAt(30, actAirBack)};
 
-// Guarded crouching, never standing; nothing airborne is struck.
-constexpr FieldSet kQuakeAlways[] = {{F::UnguardableStand, 1},
-                                     {F::UnguardableCrouch, 0},
-                                     {F::HitsKnockedDown, 1},
-                                     {F::HitsLying, 1},
-                                     {F::NoClash, 1}};
-constexpr ActionDef kCaldreRapidQuake{.Name = "rapid quake",
-                                      .Posture = psStand,
-                                      .AttackLevel = 3,
-                                      .Every = {kQuakeAlways[0],
-                                                kQuakeAlways[1],
-                                                kQuakeAlways[2],
-                                                kQuakeAlways[3],
-                                                kQuakeAlways[4],
-                                                {F::HitStopOverride, 2},
-                                                {F::ComboCost, -2},
-                                                {F::GuardDamagePercent, 250},
-                                                {F::PushStrength, -2}},
-                                      .Fixed = KIT_HOOK((QuakeShake<25, false>)),
-                                      .Rows = kRapidQuakeRows,
-                                      .End = GoesTo(48, actStand)};
-constexpr ActionDef kCaldreSingleQuake{.Name = "single quake",
-                                       .Posture = psStand,
-                                       .AttackLevel = 3,
-                                       .Every = {kQuakeAlways[0],
-                                                 kQuakeAlways[1],
-                                                 kQuakeAlways[2],
-                                                 kQuakeAlways[3],
-                                                 kQuakeAlways[4],
-                                                 {F::HitStopOverride, 36},
-                                                 {F::ComboCost, -25},
-                                                 {F::GuardDamagePercent, 700}},
-                                       .Fixed = KIT_HOOK((QuakeShake<27, true>)),
-                                       .Rows = kSingleQuakeRows,
-                                       .End = GoesTo(50, actStand)};
-constexpr ActionDef kCaldreBurstQuake{.Name = "burst quake",
-                                      .Posture = psStand,
-                                      .AttackLevel = 4,
-                                      .Every = {kQuakeAlways[0],
-                                                kQuakeAlways[1],
-                                                kQuakeAlways[2],
-                                                kQuakeAlways[3],
-                                                kQuakeAlways[4],
-                                                {F::HitStopOverride, 36},
-                                                {F::ComboCost, -4},
-                                                {F::GuardDamagePercent, 500}},
-                                      .Rows = kBurstQuakeRows,
-                                      .End = GoesTo(64, actStand)};
+constexpr ActionDef kCaldreRapidQuake =
+    QuakeDef("rapid quake", 3, {2, -2, 250, -2}, kRapidShake, kRapidQuakeRows, 48);
+constexpr ActionDef kCaldreSingleQuake =
+    QuakeDef("single quake", 3, {36, -25, 700}, kSingleShake, kSingleQuakeRows, 50);
+constexpr ActionDef kCaldreBurstQuake =
+    QuakeDef("burst quake", 4, {36, -4, 500}, Hook{}, kBurstQuakeRows, 64);

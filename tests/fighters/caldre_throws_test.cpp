@@ -182,7 +182,9 @@ TEST_F(CaldreThrows, TheSeizeAndThePummelPayDifferently) {
         for (int32_t f = 0; f <= c.PaysOn; ++f) {
             Own().PaletteFlashFrames = 0;
             caldre_test::CallOnce();
-            if (f < c.PaysOn) ASSERT_EQ(Own().PowerGauge, 20000) << c.Action << " " << f;
+            if (f < c.PaysOn) {
+                ASSERT_EQ(Own().PowerGauge, 20000) << c.Action << " " << f;
+            }
         }
         EXPECT_EQ(Own().PowerGauge, 15000) << c.Action;
         EXPECT_EQ(Own().SuperFlashLevel, c.Level) << c.Action;
@@ -198,7 +200,7 @@ TEST_F(CaldreThrows, TheRoundStartPoseStandsFiftySevenFrames) {
         StepSandboxFrame();
         EXPECT_EQ(Own().Cell, 0) << f;
         EXPECT_EQ(Own().AttackOff, 1) << f;
-        if (f < 56) EXPECT_EQ(Own().LandingAction, actKnockedDown) << f;
+        EXPECT_EQ(Own().LandingAction, actKnockedDown) << f;
     }
     EXPECT_EQ(Own().Action, actStand);
 }
