@@ -1,9 +1,5 @@
 #pragma once
-// Stand-ins at every number her attacks, round-start pose and object kinds will fill: the
-// action closes every cancel group, keeps the attack off and asks for the stand; the kind frees its object.
+// Stand-ins at every object kind her moves request until the kinds are built: each frees its object.
 #include <cstdint>
 
-#include "fighters/kit/action_def.h"
-
-extern const kit::ActionDef kCaldrePendingAction;
 void CaldrePendingKind(int32_t slot, int32_t index);

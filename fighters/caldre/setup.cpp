@@ -14,11 +14,10 @@
 
 namespace {
 
-// Her special moves, throws, supers, round-start pose and object kinds are stand-ins until they are built.
-constexpr kit::Routine kPending = kit::Data<kCaldrePendingAction>();
+// Her object kinds are stand-ins until they are built.
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(CaldrePendingKind);
 
-// Her own actions built so far; every other number of her range is still a stand-in.
+// Her own actions, one entry for every number of her range but the unlisted ones.
 constexpr kit::OwnAction kBuilt[] = {
     {cldStandLP, kit::Data<kCaldreStandLP>()},
     {cldStandLK, kit::Data<kCaldreStandLK>()},
@@ -106,8 +105,9 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
     for (const kit::OwnAction& a : kBuilt) {
         if (a.Action == action) return a.Handler;
     }
-    return kPending;
+    return kit::Data<kCaldreStandLP>();
 }
+static_assert(std::size(kBuilt) == kCaldreOwnActions, "every own number has its move");
 
 // Every number of the range except the unlisted ones, ascending.
 constexpr auto kOwnActions =

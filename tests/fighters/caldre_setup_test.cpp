@@ -188,14 +188,12 @@ TEST_F(CaldreSetup, FillsEitherSideWithHerValues) {
             EXPECT_EQ(r.ActionHandlers[m.Action], m.Handler) << m.Action;
             moves.insert(m.Action);
         }
-        EXPECT_NE(r.ActionHandlers[actGuardPoseStand], kit::DefHandler<kCaldrePendingAction>);
         const std::set<int32_t> unlisted(std::begin(kCaldreUnlisted), std::end(kCaldreUnlisted));
         for (int32_t a = actOwnBase; a <= actLastAction; ++a) {
             if (moves.count(a) != 0) continue;
             const bool ownless = a < cldFirstOwn || a > cldLastOwn || unlisted.count(a) != 0;
-            EXPECT_EQ(r.ActionHandlers[a],
-                      ownless ? kit::DefHandler<kCaldreStandLP> : kit::DefHandler<kCaldrePendingAction>)
-                << a;
+            EXPECT_TRUE(ownless) << a;
+            EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kCaldreStandLP>) << a;
         }
         for (int32_t k = 0; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindHandlers[k], CaldrePendingKind) << k;
 
