@@ -1,6 +1,7 @@
 #pragma once
 // Fenwyn's attacks as frame-band tables: the ground normals (normals.cpp), the air normals with the
-// leaping four-hit and its gauge charge (air_normals.cpp), the throw and the round-start pose (throw.cpp).
+// leaping four-hit and its gauge charge (air_normals.cpp), the throw and the round-start pose (throw.cpp),
+// the special moves (specials.cpp).
 #include "fighters/kit/action_def.h"
 
 // normals.cpp
@@ -29,3 +30,21 @@ extern const kit::ActionDef kFenwynThrow;        // 1309
 extern const kit::ActionDef kFenwynThrowHold;    // 1310
 extern const kit::ActionDef kFenwynThrowFinish;  // 1311
 extern const kit::ActionDef kFenwynRoundIntro;   // 580
+
+// specials.cpp
+extern const kit::ActionDef kFenwynLightThrow;  // 1341
+extern const kit::ActionDef kFenwynHeavyThrow;  // 1342
+extern const kit::ActionDef kFenwynExThrow;     // 1343
+extern const kit::ActionDef kFenwynLightRush;   // 1328
+extern const kit::ActionDef kFenwynHeavyRush;   // 1329
+extern const kit::ActionDef kFenwynExRush;      // 1330
+extern const kit::ActionDef kFenwynLightSpin;   // 1334
+extern const kit::ActionDef kFenwynHeavySpin;   // 1335
+extern const kit::ActionDef kFenwynExSpin;      // 1336
+extern const kit::ActionDef kFenwynLightHover;  // 1337
+extern const kit::ActionDef kFenwynHeavyHover;  // 1338
+extern const kit::ActionDef kFenwynExHover;     // 1339
+extern const kit::ActionDef kFenwynSpareA;      // 1307, never entered
+extern const kit::ActionDef kFenwynSpareB;      // 1308, never entered
+extern const kit::ActionDef kFenwynSpareC;      // 1318, never entered
+extern const kit::ActionDef kFenwynSpareD;      // 1319, never entered

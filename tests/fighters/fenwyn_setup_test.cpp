@@ -167,9 +167,25 @@ TEST_F(FenwynSetup, StoresHerRoutinesAndSharesThemAsHerTableSays) {
         {fwnThrowHit, kit::DefHandler<kFenwynThrowHold>},
         {fwnThrowFinish, kit::DefHandler<kFenwynThrowFinish>},
         {actRoundIntro, kit::DefHandler<kFenwynRoundIntro>},
+        {fwnQuarterForwardLP, kit::DefHandler<kFenwynLightThrow>},
+        {fwnQuarterForwardHP, kit::DefHandler<kFenwynHeavyThrow>},
+        {fwnQuarterForwardEx, kit::DefHandler<kFenwynExThrow>},
+        {fwnQuarterBackLP, kit::DefHandler<kFenwynLightRush>},
+        {fwnQuarterBackHP, kit::DefHandler<kFenwynHeavyRush>},
+        {fwnQuarterBackEx, kit::DefHandler<kFenwynExRush>},
+        {fwnDownDownLP, kit::DefHandler<kFenwynLightSpin>},
+        {fwnDownDownHP, kit::DefHandler<kFenwynHeavySpin>},
+        {fwnDownDownEx, kit::DefHandler<kFenwynExSpin>},
+        {fwnAirQuarterBackLP, kit::DefHandler<kFenwynLightHover>},
+        {fwnAirQuarterBackHP, kit::DefHandler<kFenwynHeavyHover>},
+        {fwnAirQuarterBackEx, kit::DefHandler<kFenwynExHover>},
+        {fwnSpareA, kit::DefHandler<kFenwynSpareA>},
+        {fwnSpareB, kit::DefHandler<kFenwynSpareB>},
+        {fwnSpareC, kit::DefHandler<kFenwynSpareC>},
+        {fwnSpareD, kit::DefHandler<kFenwynSpareD>},
     };
     for (const auto& s : stored) EXPECT_EQ(r.ActionHandlers[s.Action], s.Handler) << s.Action;
-    // Her specials, supers and the spare numbers between them stand in until they are built; every own
+    // Her supers and the power-up stand in until they are built; every own
     // number outside her table (1304, 1317, 1331-1333, 1340, 1345-2560) plays the far jab.
     int32_t pending = 0;
     for (int32_t a = actOwnBase; a <= actLastAction; ++a) {
@@ -185,7 +201,7 @@ TEST_F(FenwynSetup, StoresHerRoutinesAndSharesThemAsHerTableSays) {
             EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kFenwynFarLP>) << a;
         }
     }
-    EXPECT_EQ(pending, kFenwynOwnActions - 28);
+    EXPECT_EQ(pending, kFenwynOwnActions - 44);
     // A common action outside her overrides keeps the engine's handler.
     EXPECT_NE(r.ActionHandlers[actGuardPoseStand], kit::DefHandler<kFenwynPendingAction>);
     for (int32_t k = 0; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindHandlers[k], FenwynPendingKind) << k;
@@ -199,7 +215,7 @@ TEST_F(FenwynSetup, StoresHerRoutinesAndSharesThemAsHerTableSays) {
 
 // Entering a move that is not built yet closes every group, keeps the attack off and stands her up.
 TEST_F(FenwynSetup, TheActionStandInStandsHerUpWithEveryGroupClosed) {
-    for (int32_t action : {fwnPowerUp, fwnAirMaxSuper, fwnSpareA}) {
+    for (int32_t action : {fwnPowerUp, fwnAirMaxSuper, fwnTurretLP}) {
         SCOPED_TRACE(action);
         Fresh();
         Enter(0, action);
