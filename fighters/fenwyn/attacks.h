@@ -1,7 +1,7 @@
 #pragma once
 // Fenwyn's attacks as frame-band tables: the ground normals (normals.cpp), the air normals with the
 // leaping four-hit and its gauge charge (air_normals.cpp), the throw and the round-start pose (throw.cpp),
-// the special moves (specials.cpp).
+// the special moves (specials.cpp), the supers (supers.cpp).
 #include "fighters/kit/action_def.h"
 
 // normals.cpp
@@ -48,3 +48,17 @@ extern const kit::ActionDef kFenwynSpareA;      // 1307, never entered
 extern const kit::ActionDef kFenwynSpareB;      // 1308, never entered
 extern const kit::ActionDef kFenwynSpareC;      // 1318, never entered
 extern const kit::ActionDef kFenwynSpareD;      // 1319, never entered
+
+// supers.cpp
+extern const kit::ActionDef kFenwynConjure;         // 1286
+extern const kit::ActionDef kFenwynConjureRelease;  // 1287
+extern const kit::ActionDef kFenwynTurretNear;      // 1289
+extern const kit::ActionDef kFenwynTurretAhead;     // 1288
+extern const kit::ActionDef kFenwynTurretFar;       // 1322
+extern const kit::ActionDef kFenwynTurretFarAhead;  // 1323
+extern const kit::ActionDef kFenwynAirDive;         // 1296
+extern const kit::ActionDef kFenwynGroundBlow;      // 1312
+extern const kit::ActionDef kFenwynBackHop;         // 1313
+extern const kit::ActionDef kFenwynStreamAhead;     // 1320
+extern const kit::ActionDef kFenwynStreamAround;    // 1321
+extern const kit::ActionDef kFenwynSpiral;          // 1344

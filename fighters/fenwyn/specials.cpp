@@ -8,6 +8,7 @@
 #include "fighters/fenwyn/attacks.h"
 #include "fighters/fenwyn/fenwyn.h"
 #include "fighters/fenwyn/gauge_costs.h"
+#include "fighters/fenwyn/move_hooks.h"
 #include "fighters/kit/kit.h"
 #include "framework/attack.h"
 #include "framework/constants.h"
@@ -184,9 +185,6 @@ void SpinData(int32_t slot) {
 // began with.
 void SwitchOffAfterCancels(int32_t slot) { FighterRecords[slot].AttackOff = 1; }
 
-// The jump halves the horizontal speed it takes along, toward zero.
-void HalveVelocityX(int32_t slot) { FighterRecords[slot].VelocityX /= 2; }
-
 constexpr SpawnRequest Burst(int32_t kind, int32_t offsetY, bool flip = false) {
     return SpawnRequest{kind, 0, offsetY, flip};
 }
@@ -290,7 +288,7 @@ constexpr ActionRow kExSpinRows[] = {
      .Extras = {kHurtOff, {F::UnguardableAir, 1}},
      .Motion = {{F::Posture, psAirLocked}, {F::VelocityY, 880}, {F::ImpulseX, 240}},
      .Cancel = kSpinOpen,
-     .Call = KIT_HOOK(HalveVelocityX)},
+     .Call = KIT_HOOK(FenwynHalveVelocityX)},
     {.At = Frames(6, 10),
      .CellLoop = kSpinLoop,
      .LoopFrames = 3,

@@ -183,9 +183,21 @@ TEST_F(FenwynSetup, StoresHerRoutinesAndSharesThemAsHerTableSays) {
         {fwnSpareB, kit::DefHandler<kFenwynSpareB>},
         {fwnSpareC, kit::DefHandler<kFenwynSpareC>},
         {fwnSpareD, kit::DefHandler<kFenwynSpareD>},
+        {fwnDownDownSuper, kit::DefHandler<kFenwynConjure>},
+        {fwnDownDownSuperSecond, kit::DefHandler<kFenwynConjureRelease>},
+        {fwnTurretLP, kit::DefHandler<kFenwynTurretAhead>},
+        {fwnTurretHP, kit::DefHandler<kFenwynTurretNear>},
+        {fwnTurretHK, kit::DefHandler<kFenwynTurretFar>},
+        {fwnTurretLK, kit::DefHandler<kFenwynTurretFarAhead>},
+        {fwnAirSuperKick, kit::DefHandler<kFenwynAirDive>},
+        {fwnAirSuperLanding, kit::DefHandler<kFenwynGroundBlow>},
+        {fwnAirSuperLandingSecond, kit::DefHandler<kFenwynBackHop>},
+        {fwnAirSuperLP, kit::DefHandler<kFenwynStreamAhead>},
+        {fwnAirSuperHP, kit::DefHandler<kFenwynStreamAround>},
+        {fwnAirMaxSuper, kit::DefHandler<kFenwynSpiral>},
     };
     for (const auto& s : stored) EXPECT_EQ(r.ActionHandlers[s.Action], s.Handler) << s.Action;
-    // Her supers and the power-up stand in until they are built; every own
+    // Her power-up stands in until they are built; every own
     // number outside her table (1304, 1317, 1331-1333, 1340, 1345-2560) plays the far jab.
     int32_t pending = 0;
     for (int32_t a = actOwnBase; a <= actLastAction; ++a) {
@@ -201,7 +213,7 @@ TEST_F(FenwynSetup, StoresHerRoutinesAndSharesThemAsHerTableSays) {
             EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kFenwynFarLP>) << a;
         }
     }
-    EXPECT_EQ(pending, kFenwynOwnActions - 44);
+    EXPECT_EQ(pending, kFenwynOwnActions - 56);
     // A common action outside her overrides keeps the engine's handler.
     EXPECT_NE(r.ActionHandlers[actGuardPoseStand], kit::DefHandler<kFenwynPendingAction>);
     for (int32_t k = 0; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindHandlers[k], FenwynPendingKind) << k;
@@ -215,7 +227,7 @@ TEST_F(FenwynSetup, StoresHerRoutinesAndSharesThemAsHerTableSays) {
 
 // Entering a move that is not built yet closes every group, keeps the attack off and stands her up.
 TEST_F(FenwynSetup, TheActionStandInStandsHerUpWithEveryGroupClosed) {
-    for (int32_t action : {fwnPowerUp, fwnAirMaxSuper, fwnTurretLP}) {
+    for (int32_t action : {fwnPowerUp, fwnPowerUpEnd, fwnPowerUpEndLanding}) {
         SCOPED_TRACE(action);
         Fresh();
         Enter(0, action);

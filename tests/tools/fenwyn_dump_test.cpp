@@ -45,7 +45,8 @@ TEST(FenwynDump, PrintsHerWholeTable) {
                                "AirReader FenwynAirReader",
                                "CpuThink FenwynCpuThink",
                                "GaugeHook FenwynGaugeHook",
-                               "  1344 pending (data)",
+                               "  1344 homing spiral (data)",
+                               "  1325 pending (data)",
                                "  67 FenwynPendingKind"}) {
         EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
     }
@@ -74,6 +75,21 @@ TEST(FenwynDump, PrintsTheFeintAndTheStrike) {
     for (const char* action : {"1280", "1297", "1310", "1315", "1316", "580"}) {
         EXPECT_EQ(RunDump(std::string("fenwyn --action ") + action).ExitCode, 0) << action;
     }
+}
+
+// The heavy rising spin's bursts and its restart on an early landing; the spiral's aim hook.
+TEST(FenwynDump, PrintsTheSpinBurstsAndTheSpiralAim) {
+    const RunResult spin = RunDump("fenwyn --action 1335");
+    ASSERT_EQ(spin.ExitCode, 0) << spin.Output;
+    const std::vector<std::string> spinLines = Lines(spin.Output);
+    for (const char* wanted : {"  0: cell 101; off; LandingAction 1335; N{5-7}",
+                               "  35: cell 104; C{5-7}; hook SwitchOffAfterCancels", "end: at 63 next 50"}) {
+        EXPECT_TRUE(HasLine(spinLines, wanted)) << wanted << "\n" << spin.Output;
+    }
+    EXPECT_NE(spin.Output.find("33 kind 65 at (0, 0) flipped"), std::string::npos) << spin.Output;
+    const RunResult spiral = RunDump("fenwyn --action 1344");
+    ASSERT_EQ(spiral.ExitCode, 0) << spiral.Output;
+    EXPECT_TRUE(HasLine(Lines(spiral.Output), "  9: cell 101; hook AimSpiral")) << spiral.Output;
 }
 
 }  // namespace
