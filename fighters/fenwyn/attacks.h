@@ -62,3 +62,6 @@ extern const kit::ActionDef kFenwynBackHop;         // 1313
 extern const kit::ActionDef kFenwynStreamAhead;     // 1320
 extern const kit::ActionDef kFenwynStreamAround;    // 1321
 extern const kit::ActionDef kFenwynSpiral;          // 1344
+extern const kit::ActionDef kFenwynPowerUp;         // 1325
+extern const kit::ActionDef kFenwynForcedFlight;    // 1327
+extern const kit::ActionDef kFenwynExhausted;       // 1326

@@ -87,4 +87,5 @@ inline constexpr int32_t kFenwynKinds[] = {
     47, 48, 49, 50, 51, 52, 53, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67,
 };
 inline constexpr int32_t kFenwynKindCount = 60;
-inline constexpr int32_t fwkPowerUp = 13;  // the timed power-up while it lives
+inline constexpr int32_t fwkPowerUp = 13;     // the timed power-up while it lives
+inline constexpr int32_t fwkPowerUpEnd = 14;  // its end: fills the gauge and forces the flight

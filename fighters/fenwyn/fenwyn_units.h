@@ -1,12 +1,10 @@
 #pragma once
-// The routines fenwyn's units share with her setup. Every number and slot the setup fills that is not
-// built yet runs one of the stand-ins.
+// The routines fenwyn's units share with her setup. Every kind the setup fills that is not built yet runs
+// the stand-in.
 #include <cstdint>
 
 #include "fighters/kit/action_def.h"
 
-// The action stand-in: every cancel group closed, the attack off, back to the stand from frame 1.
-extern const kit::ActionDef kFenwynPendingAction;
 // The kind stand-in: frees its object.
 void FenwynPendingKind(int32_t slot, int32_t index);
 

@@ -7,14 +7,14 @@
 #include "fighters/fenwyn/attacks.h"
 #include "fighters/fenwyn/fenwyn.h"
 #include "fighters/fenwyn/fenwyn_units.h"
+#include "fighters/fenwyn/objects.h"
 #include "fighters/kit/kit.h"
 #include "framework/sound_banks.h"
 
 namespace {
 
-// Every move and kind not built yet is a stand-in. The names below keep the table's sharing visible: one
+// Every kind not built yet is a stand-in. The names below keep the table's sharing visible: one
 // routine per name, stored at every number listed with it.
-constexpr kit::Routine kPending = kit::Data<kFenwynPendingAction>();
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(FenwynPendingKind);
 constexpr kit::Routine kAirborne = KIT_CODE(FenwynAirborne);            // 50, 60, 70, 71
 constexpr kit::Routine kLongLanding = kit::Data<kFenwynLongLanding>();  // 81 and 1306
@@ -68,9 +68,9 @@ constexpr kit::OwnAction kOwnActions[] = {
     {fwnTurretHK, kit::Data<kFenwynTurretFar>()},
     {fwnTurretLK, kit::Data<kFenwynTurretFarAhead>()},
     {fwnBackStep, kBackStep},
-    {fwnPowerUp, kPending},
-    {fwnPowerUpEndLanding, kPending},
-    {fwnPowerUpEnd, kPending},
+    {fwnPowerUp, kit::Data<kFenwynPowerUp>()},
+    {fwnPowerUpEndLanding, kit::Data<kFenwynExhausted>()},
+    {fwnPowerUpEnd, kit::Data<kFenwynForcedFlight>()},
     {fwnQuarterBackLP, kit::Data<kFenwynLightRush>()},
     {fwnQuarterBackHP, kit::Data<kFenwynHeavyRush>()},
     {fwnQuarterBackEx, kit::Data<kFenwynExRush>()},
@@ -87,13 +87,20 @@ constexpr kit::OwnAction kOwnActions[] = {
 };
 static_assert(std::size(kOwnActions) == kFenwynOwnActions);
 
-// Kinds 8 and 21 will share one routine; every listed kind has its own stand-in entry until then.
-constexpr std::array<kit::KindEntry, kFenwynKindCount> PendingKinds() {
+// Kinds 8 and 21 will share one routine; every listed kind not built yet has its own stand-in entry.
+constexpr kit::KindRoutine KindFor(int32_t kind) {
+    switch (kind) {
+        case fwkPowerUp: return kit::KindData<kFenwynPowerUpTimer>();
+        case fwkPowerUpEnd: return kit::KindData<kFenwynPowerUpEnd>();
+        default: return kPendingKind;
+    }
+}
+constexpr std::array<kit::KindEntry, kFenwynKindCount> Kinds() {
     std::array<kit::KindEntry, kFenwynKindCount> kinds{};
-    for (size_t i = 0; i < kinds.size(); ++i) kinds[i] = {kFenwynKinds[i], kPendingKind};
+    for (size_t i = 0; i < kinds.size(); ++i) kinds[i] = {kFenwynKinds[i], KindFor(kFenwynKinds[i])};
     return kinds;
 }
-constexpr auto kKinds = PendingKinds();
+constexpr auto kKinds = Kinds();
 static_assert(std::size(kFenwynKinds) == kFenwynKindCount);
 
 // Kinds 0..63; 64..127 are not written (the load has cleared them).

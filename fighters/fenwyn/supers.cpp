@@ -11,6 +11,7 @@
 #include "fighters/kit/kit.h"
 #include "framework/attack.h"
 #include "framework/constants.h"
+#include "framework/cpu_helpers.h"
 #include "framework/input_history.h"
 #include "framework/math_tables.h"
 #include "framework/record.h"
@@ -225,6 +226,48 @@ constexpr ActionRow kSpiralRows[] = {
     {.At = FramesFrom(10), .Cell = 101, .Call = KIT_HOOK(RequestKind<67>)},
 };
 
+// ---- 1325, 1327, 1326: the timed power-up, its forced end and the exhaustion -----------------------------
+
+constexpr ActionRow kPowerUpRows[] = {
+    {.At = Frame(0),
+     .Cell = 167,
+     .Off = true,
+     .Extras = {{F::TurnRequest, 1}},
+     .Spawn = SpawnRequest{fwkPowerUp, 0, 0},
+     .Call = KIT_HOOK((FenwynPayAndFlash<kFenwynMaxCost, 3>))},
+    {.At = FramesFrom(1), .Cell = 167},
+};
+
+// She is thrown back from the opponent by the push strength of the last blow she took (straight up for
+// 0), in her first knockdown picture.
+void ThrownOff(int32_t slot) {
+    UpdateFacing(slot);
+    TFighterRecord& r = FighterRecords[slot];
+    const int64_t push = r.PushStrengthRef != nullptr ? *r.PushStrengthRef : 0;
+    r.VelocityX = static_cast<int32_t>(-(static_cast<int64_t>(r.Direction) * push * 200));
+    r.Cell = r.CommonCells.At(18);
+    r.Posture = psAirLocked;
+    r.VelocityY = r.SpeedPercent * 440 / 100;
+}
+template <int32_t Entry>
+void KnockdownCell(int32_t slot) {
+    TFighterRecord& r = FighterRecords[slot];
+    r.Cell = r.CommonCells.At(Entry);
+}
+constexpr ActionRow kForcedFlightRows[] = {
+    {.At = Frame(0), .Call = KIT_HOOK(ThrownOff)},
+    {.At = Frames(1, 7), .Call = KIT_HOOK(KnockdownCell<19>)},
+    {.At = Frames(8, 15), .Call = KIT_HOOK(KnockdownCell<20>)},
+    {.At = FramesFrom(16), .Call = KIT_HOOK(KnockdownCell<21>)},
+};
+
+void EmptyGauge(int32_t slot) { FighterRecords[slot].PowerGauge = 0; }
+constexpr int32_t kExhaustedLoop[] = {159, 160, 161, 162, 163, 164, 165, 166};
+constexpr ActionRow kExhaustedRows[] = {
+    {.At = Frame(0), .CellLoop = kExhaustedLoop, .LoopFrames = 8, .Call = KIT_HOOK(EmptyGauge)},
+    {.At = FramesFrom(1), .CellLoop = kExhaustedLoop, .LoopFrames = 8},
+};
+
 constexpr ActionDef AirShots(const char* name, int32_t level, Hook offsets, std::span<const ActionRow> rows,
                              int32_t end) {
     return ActionDef{.Name = name,
@@ -299,3 +342,26 @@ const ActionDef kFenwynStreamAhead =
 const ActionDef kFenwynStreamAround =
     AirShots("shot stream around her", 3, KIT_HOOK(CircleAround), kStreamRows<61, kPayStreamAndTurn>, 28);
 const ActionDef kFenwynSpiral = AirShots("homing spiral", 4, KIT_HOOK(Spiral), kSpiralRows, 60);
+
+const ActionDef kFenwynPowerUp{.Name = "timed power-up",
+                               .Posture = psStand,
+                               .AttackLevel = 4,
+                               .Every = {{F::Afterimages, 1}, {F::HurtOff, 1}},
+                               .Base = kClosed,
+                               .Rows = kPowerUpRows,
+                               .End = NextAt(20, actStand)};
+// No end of its own: the landing makes the exhaustion.
+const ActionDef kFenwynForcedFlight{.Name = "power-up's forced flight",
+                                    .LandingAction = fwnPowerUpEndLanding,
+                                    .AttackOffEveryFrame = true,
+                                    .Every = {{F::HurtOff, 1}, {F::ThrowProtection, 5}},
+                                    .Base = kClosed,
+                                    .Rows = kForcedFlightRows};
+const ActionDef kFenwynExhausted{.Name = "exhausted",
+                                 .Posture = psStand,
+                                 .AttackLevel = 4,
+                                 .AttackOffEveryFrame = true,
+                                 .Every = {{F::Afterimages, 1}},
+                                 .Base = kClosed,
+                                 .Rows = kExhaustedRows,
+                                 .End = NextAt(160, actStand)};

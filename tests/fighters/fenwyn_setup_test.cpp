@@ -9,6 +9,7 @@
 #include "fighters/fenwyn/attacks.h"
 #include "fighters/fenwyn/fenwyn.h"
 #include "fighters/fenwyn/fenwyn_units.h"
+#include "fighters/fenwyn/objects.h"
 #include "fighters/kit/fighter_def.h"
 #include "fighters/roster.h"
 #include "framework/constants.h"
@@ -195,11 +196,12 @@ TEST_F(FenwynSetup, StoresHerRoutinesAndSharesThemAsHerTableSays) {
         {fwnAirSuperLP, kit::DefHandler<kFenwynStreamAhead>},
         {fwnAirSuperHP, kit::DefHandler<kFenwynStreamAround>},
         {fwnAirMaxSuper, kit::DefHandler<kFenwynSpiral>},
+        {fwnPowerUp, kit::DefHandler<kFenwynPowerUp>},
+        {fwnPowerUpEndLanding, kit::DefHandler<kFenwynExhausted>},
+        {fwnPowerUpEnd, kit::DefHandler<kFenwynForcedFlight>},
     };
     for (const auto& s : stored) EXPECT_EQ(r.ActionHandlers[s.Action], s.Handler) << s.Action;
-    // Her power-up stands in until they are built; every own
-    // number outside her table (1304, 1317, 1331-1333, 1340, 1345-2560) plays the far jab.
-    int32_t pending = 0;
+    // Every own number outside her table (1304, 1317, 1331-1333, 1340, 1345-2560) plays the far jab.
     for (int32_t a = actOwnBase; a <= actLastAction; ++a) {
         bool built = false;
         for (const auto& s : stored) built = built || s.Action == a;
@@ -207,16 +209,19 @@ TEST_F(FenwynSetup, StoresHerRoutinesAndSharesThemAsHerTableSays) {
         const bool hers = a >= fwnFirstOwn && a <= fwnLastOwn && a != 1304 && a != 1317 &&
                           !(a >= 1331 && a <= 1333) && a != 1340;
         if (hers) {
-            ++pending;
-            EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kFenwynPendingAction>) << a;
+            ADD_FAILURE() << a << " is hers but not in the list above";
         } else {
             EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kFenwynFarLP>) << a;
         }
     }
-    EXPECT_EQ(pending, kFenwynOwnActions - 56);
     // A common action outside her overrides keeps the engine's handler.
-    EXPECT_NE(r.ActionHandlers[actGuardPoseStand], kit::DefHandler<kFenwynPendingAction>);
-    for (int32_t k = 0; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindHandlers[k], FenwynPendingKind) << k;
+    EXPECT_NE(r.ActionHandlers[actGuardPoseStand], kit::DefHandler<kFenwynFarLP>);
+    EXPECT_EQ(r.ObjectKindHandlers[fwkPowerUp], kit::KindHandler<kFenwynPowerUpTimer>);
+    EXPECT_EQ(r.ObjectKindHandlers[fwkPowerUpEnd], kit::KindHandler<kFenwynPowerUpEnd>);
+    for (int32_t k = 0; k < kObjectKinds; ++k) {
+        if (k == fwkPowerUp || k == fwkPowerUpEnd) continue;
+        EXPECT_EQ(r.ObjectKindHandlers[k], FenwynPendingKind) << k;
+    }
     // One reader serves standing and crouching.
     EXPECT_EQ(r.GroundReader, FenwynGroundReader);
     EXPECT_EQ(r.CrouchReader, FenwynGroundReader);
@@ -225,22 +230,8 @@ TEST_F(FenwynSetup, StoresHerRoutinesAndSharesThemAsHerTableSays) {
     EXPECT_EQ(r.GaugeHook, FenwynGaugeHook);
 }
 
-// Entering a move that is not built yet closes every group, keeps the attack off and stands her up.
-TEST_F(FenwynSetup, TheActionStandInStandsHerUpWithEveryGroupClosed) {
-    for (int32_t action : {fwnPowerUp, fwnPowerUpEnd, fwnPowerUpEndLanding}) {
-        SCOPED_TRACE(action);
-        Fresh();
-        Enter(0, action);
-        for (int32_t g = 0; g < cgCount; ++g) Own().CancelOnNone[g] = 1;
-        CallOnce(Own().ActionHandlers[action]);
-        for (int32_t g = 0; g < cgCount; ++g) EXPECT_EQ(Own().CancelOnNone[g], 0) << g;
-        EXPECT_EQ(Own().AttackOff, 1);
-        EXPECT_EQ(Own().NextAction, actStand);
-    }
-}
-
 TEST_F(FenwynSetup, TheKindStandInFreesItsObject) {
-    for (int32_t kind : {0, fwkPowerUp, 54, 67, 127}) {
+    for (int32_t kind : {0, 2, 54, 67, 127}) {
         SCOPED_TRACE(kind);
         TFighterObject& o = Own().Objects[3];
         o.Live = 1;

@@ -46,7 +46,8 @@ TEST(FenwynDump, PrintsHerWholeTable) {
                                "CpuThink FenwynCpuThink",
                                "GaugeHook FenwynGaugeHook",
                                "  1344 homing spiral (data)",
-                               "  1325 pending (data)",
+                               "  1325 timed power-up (data)",
+                               "  13 power-up timer",
                                "  67 FenwynPendingKind"}) {
         EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
     }
