@@ -74,3 +74,12 @@ extern const kit::ActionDef kObelThrowSlam;   // 1310
 extern const kit::ActionDef kObelGrab2;       // 1312
 extern const kit::ActionDef kObelGrab2Throw;  // 1311
 extern const kit::ActionDef kObelRoundIntro;  // 580
+
+// specials.cpp
+extern const kit::ActionDef kObelPose;            // 1351
+extern const kit::ActionDef kObelCommandGrab;     // 1340
+extern const kit::ActionDef kObelLift;            // 1341
+extern const kit::ActionDef kObelBackStepStrike;  // 1315
+extern const kit::ActionDef kObelDashStrike;      // 1355
+extern const kit::ActionDef kObelRush;            // 1350
+extern const kit::ActionDef kObelFollowUpRush;    // 1352

@@ -67,6 +67,7 @@ inline constexpr int32_t oblAirDiveLK = 1334;
 inline constexpr int32_t oblAirDiveHK = 1335;
 inline constexpr int32_t oblAirKickEx = 1336;
 inline constexpr int32_t oblHalfCircle = 1340;
+inline constexpr int32_t oblHalfCircleLift = 1341;  // the command grab's hit turns into it
 inline constexpr int32_t oblPowerUp = 1347;
 inline constexpr int32_t oblAirHookLP = 1348;
 inline constexpr int32_t oblAirHookHP = 1349;

@@ -41,7 +41,8 @@ TEST(ObelDump, PrintsHisWholeTable) {
                                "  1305 ObelHop",
                                "  1306 long landing (data)",
                                "  700 ObelBackStep",
-                               "  1355 pending (data)",
+                               "  1355 charged dash strike (data)",
+                               "  1354 pending (data)",
                                "  1356 far heavy kick, held follow-up (data)",
                                "  580 round-start pose (data)",
                                "  39 ObelPendingKind"}) {
