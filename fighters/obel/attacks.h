@@ -83,3 +83,5 @@ extern const kit::ActionDef kObelBackStepStrike;  // 1315
 extern const kit::ActionDef kObelDashStrike;      // 1355
 extern const kit::ActionDef kObelRush;            // 1350
 extern const kit::ActionDef kObelFollowUpRush;    // 1352
+extern const kit::ActionDef kObelShortRush;       // 1301
+extern const kit::ActionDef kObelLongRush;        // 1302

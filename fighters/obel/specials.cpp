@@ -269,6 +269,81 @@ constexpr ActionRow kFollowUpRows[] = {
 constexpr FieldSet kRushEvery[] = {
     {F::HitsLying, 1}, {F::HitsKnockedDown, 1}, {F::GuardDamagePercent, 40}, {F::GuardedDamageBonus, 500}};
 
+// ---- 1301 and 1302: installed rushes nothing enters ---------------------------------------------------
+
+// A one-frame hit start: the attack on, hit-stop 4, a push when asked.
+constexpr ActionRow HitStart(int32_t frame, int32_t cell, const Attack& a, int32_t push = kKeep,
+                             int32_t sound = fsSwing2) {
+    return ActionRow{.At = Frame(frame),
+                     .Cell = cell,
+                     .On = a,
+                     .Extras = {kHitStopOn, HitStop(4)},
+                     .Motion = {{push == kKeep ? F::None : F::ImpulseX, push}},
+                     .Sound = sound};
+}
+// The frames after a mid start state its class again.
+template <const Attack& A>
+constexpr ActionRow Restated(Band at, int32_t cell) {
+    return ActionRow{.At = at, .Cell = cell, .Call = KIT_HOOK(Restate<A>)};
+}
+constexpr ActionRow WindUp(Band at, bool untouchable, CancelChoice cancel) {
+    return ActionRow{.At = at,
+                     .Cell = 72,
+                     .Off = true,
+                     .Extras = {{F::ThrowProtection, 4}, {untouchable ? F::HurtOff : F::None, 1}},
+                     .Cancel = cancel};
+}
+
+constexpr Attack kShortRushHigh = Same(acHigh, hrMedium, 4000, 36);
+constexpr Attack kShortRushMid = Same(acMid, hrMedium, 4000, 36);
+constexpr ActionRow kShortRushRows[] = {
+    WindUp(Frames(0, 5), false, N(Groups(5, 7))),
+    HitStart(6, 59, kShortRushHigh, 200),
+    {.At = Frames(7, 8), .Cell = 59},
+    HitStart(9, 60, kShortRushHigh),
+    {.At = Frames(10, 11), .Cell = 60},
+    HitStart(12, 61, kShortRushMid),
+    Restated<kShortRushMid>(Frames(13, 14), 61),
+    HitStart(15, 62, kShortRushHigh),
+    {.At = Frames(16, 17), .Cell = 62},
+    {.At = Frames(18, 20), .Cell = 63, .Off = true},
+    {.At = Frames(21, 30), .Cell = 58},
+};
+
+constexpr Attack kLongRushOpener = Same(acHigh, hrMedium, 4000, 36);
+constexpr Attack kLongRushHigh = Same(acHigh, hrMedium, 2000, 36);
+constexpr Attack kLongRushMid = Same(acMid, hrMedium, 2000, 36);
+constexpr Attack kLongRushHigh2 = Same(acHigh, hrMedium, 2500, 36);
+constexpr Attack kLongRushMid2 = Same(acMid, hrMedium, 2500, 36);
+constexpr Attack kLongRushLast = Same(acHigh, hrHeavy, 5000, 50);
+constexpr ActionRow kLongRushRows[] = {
+    WindUp(Frames(0, 9), true, N(Groups(5, 7))),
+    WindUp(Frames(10, 13), true, kClosed),
+    HitStart(14, 59, kLongRushOpener, 288),
+    {.At = Frames(15, 16), .Cell = 59},
+    HitStart(17, 60, kLongRushHigh, 40),
+    {.At = Frames(18, 19), .Cell = 60},
+    HitStart(20, 61, kLongRushMid, 40),
+    Restated<kLongRushMid>(Frames(21, 22), 61),
+    HitStart(23, 62, kLongRushHigh, 40),
+    {.At = Frames(24, 25), .Cell = 62},
+    HitStart(26, 59, kLongRushHigh2, 40),
+    {.At = Frames(27, 28), .Cell = 59},
+    HitStart(29, 60, kLongRushHigh2, 40),
+    {.At = Frames(30, 31), .Cell = 60},
+    HitStart(32, 61, kLongRushMid2, 40),
+    Restated<kLongRushMid2>(Frames(33, 34), 61),
+    {.At = Frame(35),
+     .Cell = 62,
+     .On = kLongRushLast,
+     .Extras = {kHitStopOn, HitStop(4), {F::PushStrength, 3}},
+     .Motion = {{F::ImpulseX, 40}},
+     .Sound = fsSwing3},
+    {.At = Frames(36, 37), .Cell = 62},
+    {.At = Frames(38, 40), .Cell = 63, .Off = true},
+    {.At = Frames(41, 68), .Cell = 58},
+};
+
 }  // namespace
 
 // ---- the defs ------------------------------------------------------------------------------------------
@@ -344,3 +419,15 @@ const ActionDef kObelFollowUpRush{.Name = "follow-up rush",
                                   .Base = GH(Groups(4, 7)),
                                   .Rows = kFollowUpRows,
                                   .End = GoesTo(79, actStand)};
+const ActionDef kObelShortRush{.Name = "short rush, never entered",
+                               .AttackLevel = 1,
+                               .Every = {{F::GuardDamagePercent, 80}},
+                               .Base = GH(Groups(5, 7)),
+                               .Rows = kShortRushRows,
+                               .End = GoesTo(31, actStand)};
+const ActionDef kObelLongRush{.Name = "long rush, never entered",
+                              .AttackLevel = 1,
+                              .Every = {{F::GuardDamagePercent, 75}},
+                              .Base = GH(Groups(5, 7)),
+                              .Rows = kLongRushRows,
+                              .End = GoesTo(69, actStand)};

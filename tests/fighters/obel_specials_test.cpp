@@ -45,6 +45,8 @@ TEST_F(ObelSpecials, EachEndsStandingAfterItsLength) {
         {oblQuarterForwardKick, {50, actStand}},
         {oblForwardHP, {48, actStand}},
         {oblRush, {78, actStand}},
+        {oblShortRush, {30, actStand}},
+        {oblLongRush, {68, actStand}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fighter_test::EndOf(ObelDef(), c.Action), c.End) << c.Action;
@@ -67,6 +69,8 @@ TEST_F(ObelSpecials, AttacksGoOnWhereTheMovesStrike) {
         {oblQuarterForwardKick, {26}},
         {oblForwardHP, {15, 16, 17, 18, 19, 20, 21, 22, 23}},
         {oblRush, {3, 8, 13, 18, 23, 28, 58}},
+        {oblShortRush, {6, 9, 12, 15}},
+        {oblLongRush, {14, 17, 20, 23, 26, 29, 32, 35}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fighter_test::ArmingFrames(ObelDef(), c.Action, 120), c.Live) << c.Action;
