@@ -199,3 +199,27 @@ TEST_F(ObelSpecialsVersus, CommandGrabTakesHoldOnItsLiveFramesAndLifts) {
 }
 
 }  // namespace
+
+// The rush played against thessa standing in reach: with HP held from before it started, the last rapid
+// hit's contact starts the follow-up rush; let go, the rush runs to its blow-away and stands.
+TEST_F(ObelSpecialsVersus, RushLeadsIntoTheFollowUpOnlyWithHPHeld) {
+    for (const bool held : {true, false}) {
+        Fresh();
+        for (int32_t cell : {126, 127, 128, 129}) Own().CellBoxes[0][cell].AttackBox1 = TBox{0, -70, 40, -10};
+        attack_probe::PlaceOpponent(attack_probe::kClose);
+        SetSandboxPad(0, held ? padkHP : 0);
+        StepSandboxFrames(4);
+        const int32_t life = Opp().Life;
+        Enter(0, oblForwardHP);
+        std::vector<int32_t> path = {oblForwardHP};
+        for (int32_t i = 0; i < 120 && Own().Action != actStand; ++i) {
+            attack_probe::PlaceOpponent(attack_probe::kClose);
+            StepSandboxFrame();
+            if (Own().Action != path.back()) path.push_back(Own().Action);
+        }
+        EXPECT_EQ(path, held ? (std::vector<int32_t>{oblForwardHP, oblRush, actStand})
+                             : (std::vector<int32_t>{oblForwardHP, actStand}))
+            << held;
+        EXPECT_LT(Opp().Life, life) << held;
+    }
+}
