@@ -223,3 +223,30 @@ TEST_F(ObelSpecialsVersus, RushLeadsIntoTheFollowUpOnlyWithHPHeld) {
         EXPECT_LT(Opp().Life, life) << held;
     }
 }
+
+// Typed on the pad as a player does: each command enters its special from standing.
+TEST_F(ObelSpecials, PadCommandsEnterTheSpecials) {
+    const uint32_t f = ForwardBit(0);
+    const uint32_t b = BackBit(0);
+    struct Case {
+        const char* What;
+        std::vector<uint32_t> Steps;
+        int32_t Action;
+    };
+    const Case cases[] = {
+        {"quarter circle back + HP", {padkDown, padkDown | b, b, b | padkHP}, oblQuarterBackHP},
+        {"quarter circle forward + LK", {padkDown, padkDown | f, f, f | padkLK}, oblQuarterForwardKick},
+        {"quarter circle forward + HK", {padkDown, padkDown | f, f, f | padkHK}, oblQuarterForwardKick},
+        {"forward, down-forward, back + LP", {f, padkDown | f, b, b | padkLP}, oblHalfCircle},
+        {"forward held + HP", {f, f | padkHP}, oblForwardHP},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        for (uint32_t bits : c.Steps) {
+            SetSandboxPad(0, bits);
+            StepSandboxFrame();
+        }
+        SetSandboxPad(0, 0);
+        EXPECT_EQ(Own().Action, c.Action) << c.What;
+    }
+}
