@@ -13,6 +13,7 @@
 #include "framework/constants.h"
 #include "framework/input_history.h"
 #include "framework/record.h"
+#include "tests/fighters/sandbox.h"
 #include "tests/fighters/wesla_sandbox.h"
 
 namespace {
@@ -241,6 +242,52 @@ TEST_F(WeslaMovement, TheDashLungesAndOpensAtFive) {
     StepSandboxFrames(26);
     EXPECT_EQ(Own().Action, actStand);
     EXPECT_GT(Own().X, startX + 2400 + 20 * 80);
+}
+
+// An entry that keeps the action it was entered with (her kick moves are still stand-ins that stand her
+// back up within the frame).
+void Stay(int32_t) {}
+
+void Play(std::initializer_list<uint32_t> pads) {
+    for (uint32_t pad : pads) {
+        SetSandboxPad(0, pad);
+        StepSandboxFrame();
+    }
+}
+
+// On the pad: three light kicks, then (or not) a forward double tap, then the fourth kick at the dash's
+// frame 5. The dash cleared the kicks typed before it, so the fourth is a light kick, not the flurry.
+TEST_F(WeslaMovement, TheDashPlayedOnThePadForgetsWhatCameBefore) {
+    for (const bool dash : {false, true}) {
+        SCOPED_TRACE(dash ? "dash" : "no dash");
+        Fresh();
+        Own().ActionHandlers[wsLKFlurry] = Stay;
+        const uint32_t tap = dash ? padkRight : 0;
+        Play({padkLK, 0, 0, padkLK, 0, 0, padkLK, 0, 0, tap, 0, tap});
+        EXPECT_EQ(Own().Action, dash ? wsDash : actStand);
+        Play({0, 0, 0, 0, 0});
+        if (dash) {
+            EXPECT_EQ(Own().ActionFrame, 6);
+        }
+        Own().ActionHandlers[wsStandLK] = Stay;
+        Play({padkLK, 0});
+        EXPECT_EQ(Own().Action, dash ? wsStandLK : wsLKFlurry);
+    }
+}
+
+// From frame 5 a jump does not cancel the dash; a new forward double tap starts it again.
+TEST_F(WeslaMovement, TheDashPlayedOnThePadRestartsOnADoubleTapButNotOnAJump) {
+    Play({padkRight, 0, padkRight});
+    EXPECT_EQ(Own().Action, wsDash);
+    Play({0, 0, 0, 0, 0, padkUp, padkUp, 0});
+    EXPECT_EQ(Own().Action, wsDash);
+    EXPECT_EQ(Own().Posture, psStand);
+    Play({padkRight, 0, padkRight});
+    EXPECT_EQ(Own().Action, wsDash);
+    EXPECT_EQ(Own().ActionFrame, 1);
+    Play({0});
+    StepSandboxFrames(30);
+    EXPECT_EQ(Own().Action, actStand);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Wesla's command readers on a freshly loaded pair: the guard poses within reach, normals with the heavy
 // kick split by distance, her dashes among the normals, the throw, the kick flurries, the shots held back
-// by a live one, the gauge moves that a running one does not restart, and the air rows.
+// by a live one, the gauge moves that a running one does not restart, the air rows; and commands typed on
+// the pad through whole frames, the guard-stun answer among them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "framework/shared_state.h"
 #include "tests/fighters/reader_cases.h"
 #include "tests/fighters/reader_script.h"
+#include "tests/fighters/sandbox.h"
 #include "tests/fighters/wesla_sandbox.h"
 
 namespace {
@@ -43,6 +45,17 @@ protected:
             cases, reader, posture, action, +[] { Fresh(); }, +[] { FighterDistance = 5000; });
     }
 };
+
+// An entry that keeps the action it was entered with. Her moves are still stand-ins that stand her back
+// up within the frame, so a pad-played case swaps this in for the moves whose number it waits to see.
+void Stay(int32_t) {}
+
+void Play(const std::vector<uint32_t>& pads) {
+    for (uint32_t pad : pads) {
+        SetSandboxPad(0, pad);
+        StepSandboxFrame();
+    }
+}
 
 TEST_F(WeslaReaders, GuardPosesNormalsDashesAndTheThrow) {
     const auto attacked = [](int32_t distance, bool down) {
@@ -256,6 +269,57 @@ TEST_F(WeslaReaders, AirRows) {
     Check(cases, WeslaAirReader, psAir, actAirNeutral);
     Check({{"HP again while in it", [] { History({inpHP}); }, wsAirHP, kStartFrame}}, WeslaAirReader, psAir,
           wsAirHP);
+}
+
+// Through whole frames, as a player types them: every pad state held for one frame, then released.
+TEST_F(WeslaReaders, CommandsTypedOnThePad) {
+    constexpr uint32_t kLK = padkLK, kDownLK = padkLK | padkDown, kDown = padkDown, kKicks = padkLK | padkHK;
+    const struct {
+        const char* What;
+        int32_t Gauge;
+        std::vector<uint32_t> Pads;
+        std::vector<int32_t> Kept;
+        int32_t Action;
+    } cases[] = {
+        {"four LK", 8000, {kLK, 0, 0, kLK, 0, 0, kLK, 0, 0, kLK, 0}, {wsLKFlurry}, wsLKFlurry},
+        {"four LK, down held",
+         8000,
+         {kDownLK, kDown, kDown, kDownLK, kDown, kDown, kDownLK, kDown, kDown, kDownLK, kDown},
+         {wsLKFlurry, wsCrouchLK},
+         wsCrouchLK},
+        {"both kicks twice", 8000, {kKicks, 0, 0, kKicks, 0}, {wsKicksEx}, wsKicksEx},
+        // The gauge fills a little each frame; 7900 stays short of 8000 for these five.
+        {"both kicks twice, the gauge short", 7900, {kKicks, 0, 0, kKicks, 0}, {wsKicksEx}, actStand},
+        {"LP while LK is held", 8000, {kLK, kLK | padkLP}, {wsThrow}, wsThrow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Fresh();
+        Own().PowerGauge = c.Gauge;
+        for (int32_t a : c.Kept) Own().ActionHandlers[a] = Stay;
+        Play(c.Pads);
+        EXPECT_EQ(Own().Action, c.Action);
+    }
+}
+
+// Blocking, the heavy kick held alone answers the guard stun with the back step, which is her rising rush.
+TEST_F(WeslaReaders, HeavyKickAloneInGuardStunRunsTheRisingRush) {
+    Fresh();
+    Own().Action = actGuardStandMedium;
+    Own().ActionFrame = 0;
+    Own().GuardStunPoints = 10;
+    Play({padkHK});
+    EXPECT_EQ(Own().Action, actBackStep);
+    EXPECT_EQ(Own().ActionHandlers[actBackStep], Own().ActionHandlers[wsHighRush]);
+    Play({0, 0});
+    EXPECT_EQ(Own().Action, actStand);
+    // The light kick with it is no answer of that kind.
+    Fresh();
+    Own().Action = actGuardStandMedium;
+    Own().ActionFrame = 0;
+    Own().GuardStunPoints = 10;
+    Play({padkHK | padkLK});
+    EXPECT_NE(Own().Action, actBackStep);
 }
 
 }  // namespace
