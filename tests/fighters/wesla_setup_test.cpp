@@ -21,6 +21,7 @@
 #include "framework/record.h"
 #include "framework/short_string.h"
 #include "framework/sound_banks.h"
+#include "tests/fighters/versus_thessa.h"
 #include "tests/fighters/wesla_sandbox.h"
 
 namespace {
@@ -225,6 +226,19 @@ TEST_F(WeslaSetup, UnlistedNumbersBecomeTheLightPunchAndStandInsAreHarmless) {
     }
 }
 
+// Kinds past her tenth are lintra's default: the object stays one frame and is gone after the second.
+TEST_F(WeslaSetup, KindsPastHerTenthLingerOneFrame) {
+    for (int32_t kind : {11, 64, 127}) {
+        SCOPED_TRACE(kind);
+        Fresh();
+        const TFighterObject& o = Put(6, kind);
+        StepSandboxFrame();
+        EXPECT_EQ(o.Live, 1);
+        StepSandboxFrame();
+        EXPECT_EQ(o.Live, 0);
+    }
+}
+
 TEST_F(WeslaSetup, TheRosterFindsHerByName) {
     EXPECT_EQ(FindFighterDef("wesla"), &WeslaDef());
     EXPECT_EQ(FindFighterDef("WESLA"), &WeslaDef());
@@ -238,4 +252,16 @@ TEST(WeslaRoster, RegisteringTheRosterLeavesIdTenAlone) {
     RegisterRoster();
     EXPECT_EQ(FighterSetupAt(kWeslaId), before);
     EXPECT_NE(FighterSetupAt(kWeslaId), SetupWesla);
+}
+
+// Her lunge asks for clip 3, which she never loads. Loaded over thessa, who holds a clip there, the side's
+// bank is cleared first, so the lunge plays nothing rather than thessa's clip.
+using WeslaOverThessa = VersusThessaOf<WeslaDef, SetupWesla>;
+
+TEST_F(WeslaOverThessa, HerLoadLeavesNoClipOfTheFighterBefore) {
+    ASSERT_TRUE(static_cast<bool>(SoundBanks[2][3]));
+    LoadSandboxFighters(kWeslaId, kWeslaId);
+    EXPECT_FALSE(static_cast<bool>(SoundBanks[2][3]));
+    EXPECT_FALSE(static_cast<bool>(SoundBanks[1][3]));
+    EXPECT_TRUE(static_cast<bool>(SoundBanks[2][0]));
 }
