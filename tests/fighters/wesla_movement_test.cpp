@@ -13,7 +13,6 @@
 #include "framework/constants.h"
 #include "framework/input_history.h"
 #include "framework/record.h"
-#include "tests/fighters/sandbox.h"
 #include "tests/fighters/wesla_sandbox.h"
 
 namespace {
@@ -22,6 +21,8 @@ using fighter_test::CallOnce;
 using fighter_test::Enter;
 using fighter_test::Opp;
 using fighter_test::Own;
+using wesla_test::Play;
+using wesla_test::Stay;
 
 class WeslaMovement : public WeslaSandbox {
 protected:
@@ -242,17 +243,6 @@ TEST_F(WeslaMovement, TheDashLungesAndOpensAtFive) {
     StepSandboxFrames(26);
     EXPECT_EQ(Own().Action, actStand);
     EXPECT_GT(Own().X, startX + 2400 + 20 * 80);
-}
-
-// An entry that keeps the action it was entered with (her kick moves are still stand-ins that stand her
-// back up within the frame).
-void Stay(int32_t) {}
-
-void Play(std::initializer_list<uint32_t> pads) {
-    for (uint32_t pad : pads) {
-        SetSandboxPad(0, pad);
-        StepSandboxFrame();
-    }
 }
 
 // On the pad: three light kicks, then (or not) a forward double tap, then the fourth kick at the dash's

@@ -15,7 +15,6 @@
 #include "framework/shared_state.h"
 #include "tests/fighters/reader_cases.h"
 #include "tests/fighters/reader_script.h"
-#include "tests/fighters/sandbox.h"
 #include "tests/fighters/wesla_sandbox.h"
 
 namespace {
@@ -27,6 +26,8 @@ using fighter_test::OnlyGroups;
 using fighter_test::Opp;
 using fighter_test::Own;
 using fighter_test::ReaderCase;
+using wesla_test::Play;
+using wesla_test::Stay;
 
 constexpr int32_t kStartFrame = fighter_test::kReaderStartFrame;
 constexpr int32_t kDownForward = inpDown | inpForward;
@@ -45,17 +46,6 @@ protected:
             cases, reader, posture, action, +[] { Fresh(); }, +[] { FighterDistance = 5000; });
     }
 };
-
-// An entry that keeps the action it was entered with. Her moves are still stand-ins that stand her back
-// up within the frame, so a pad-played case swaps this in for the moves whose number it waits to see.
-void Stay(int32_t) {}
-
-void Play(const std::vector<uint32_t>& pads) {
-    for (uint32_t pad : pads) {
-        SetSandboxPad(0, pad);
-        StepSandboxFrame();
-    }
-}
 
 TEST_F(WeslaReaders, GuardPosesNormalsDashesAndTheThrow) {
     const auto attacked = [](int32_t distance, bool down) {

@@ -1,6 +1,27 @@
 #pragma once
-// Wesla in the sandbox: both sides her, standing apart at the match start, one frame in.
+// Wesla in the sandbox: both sides her, standing apart at the match start, one frame in; and the helpers
+// her pad-played tests share.
+#include <cstdint>
+#include <vector>
+
 #include "fighters/wesla/wesla.h"
 #include "tests/fighters/fighter_sandbox.h"
+#include "tests/fighters/sandbox.h"
 
 using WeslaSandbox = FighterSandboxOf<WeslaDef, SetupWesla>;
+
+namespace wesla_test {
+
+// An entry that keeps the action it was entered with. Her moves are still stand-ins that stand her back
+// up within the frame, so a pad-played test swaps this in for the moves whose number it waits to see.
+inline void Stay(int32_t) {}
+
+// Side 0's pad held at each state for one whole frame, in order.
+inline void Play(const std::vector<uint32_t>& pads) {
+    for (uint32_t pad : pads) {
+        SetSandboxPad(0, pad);
+        StepSandboxFrame();
+    }
+}
+
+}  // namespace wesla_test
