@@ -1,7 +1,7 @@
 #pragma once
 // The routines of lintra's that another fighter's setup installs as they are (never copied): her turns,
-// wake-up, recovery roll, back dash and its landing, round-start pose, default object kind, stock gauge and
-// the body of her computer player.
+// wake-up, recovery roll, back dash and its landing, forward light punch, overhead, crouching low strike,
+// round-start pose, default object kind, stock gauge and the body of her computer player.
 #include <cstdint>
 #include <span>
 
@@ -15,6 +15,9 @@ void LintraRecovery(int32_t slot);                      // 590, 600
 void LintraBackDash(int32_t slot);                      // 700, 1324
 extern const kit::ActionDef kLintraWakeUpDef;           // 450
 extern const kit::ActionDef kLintraBackDashLandingDef;  // 1325
+extern const kit::ActionDef kLintraForwardLPDef;        // 1284
+extern const kit::ActionDef kLintraOverheadDef;         // 1287, entered by nothing of hers
+extern const kit::ActionDef kLintraCrouchUnusedDef;     // 1291, entered by nothing of hers
 
 // Movement and pose routines as setup-table entries.
 inline constexpr kit::Routine kLintraTurnStand = KIT_CODE(LintraTurnStand);
@@ -23,6 +26,9 @@ inline constexpr kit::Routine kLintraWakeUp = kit::Data<kLintraWakeUpDef>();
 inline constexpr kit::Routine kLintraRecovery = KIT_CODE(LintraRecovery);
 inline constexpr kit::Routine kLintraBackDash = KIT_CODE(LintraBackDash);
 inline constexpr kit::Routine kLintraBackDashLanding = kit::Data<kLintraBackDashLandingDef>();
+inline constexpr kit::Routine kLintraForwardLP = kit::Data<kLintraForwardLPDef>();
+inline constexpr kit::Routine kLintraOverhead = kit::Data<kLintraOverheadDef>();
+inline constexpr kit::Routine kLintraCrouchUnused = kit::Data<kLintraCrouchUnusedDef>();
 // A stand-in until her round-start pose is built.
 inline constexpr kit::Routine kLintraRoundIntro = kit::Data<kLintraPendingAction>();
 

@@ -2,18 +2,11 @@
 // harmless: the action stands her back up on the next frame, the kind frees its object at once.
 #include "fighters/lintra/pending.h"
 
-#include "fighters/lintra/lintra.h"
 #include "framework/constants.h"
 #include "framework/object_slots.h"
 
 const kit::ActionDef kLintraPendingAction{
     .Name = "pending", .AttackOffEveryFrame = true, .Base = kit::kClosed, .End = kit::NextAt(1, actStand)};
-
-const kit::ActionDef kLintraPendingPunch{.Name = "pending",
-                                         .Action = lnStandLP,
-                                         .AttackOffEveryFrame = true,
-                                         .Base = kit::kClosed,
-                                         .End = kit::NextAt(1, actStand)};
 
 void LintraPendingKind(int32_t slot, int32_t index) {
     if (TFighterObject* o = ObjectAt(slot, index)) o->Live = 0;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "fighters/kit/kit.h"
+#include "fighters/lintra/attacks.h"
 #include "fighters/lintra/lintra.h"
 #include "fighters/lintra/lintra_shared.h"
 #include "fighters/lintra/lintra_units.h"
@@ -15,7 +16,7 @@ namespace {
 // Her attacks, round-start pose and object kinds are stand-ins until they are built. Each routine another
 // number shares is named once here, so building it swaps it in at every number.
 constexpr kit::Routine kPending = kit::Data<kLintraPendingAction>();
-constexpr kit::Routine kStandLP = kit::Data<kLintraPendingPunch>();
+constexpr kit::Routine kStandLP = kit::Data<kLintraStandLP>();
 constexpr kit::Routine kAirborne = KIT_CODE(LintraAirborne);            // 50, 60, 70, 71
 constexpr kit::Routine kLongLanding = kit::Data<kLintraLongLanding>();  // 81 and 1306
 constexpr kit::Routine kAirHK = kPending;                               // 1300, 1301
@@ -24,16 +25,16 @@ constexpr kit::KindRoutine kPendingKind = KIT_KIND(LintraPendingKind);
 
 constexpr kit::OwnAction kOwnActions[] = {
     {lnStandLP, kStandLP},
-    {lnStandLK, kPending},
-    {lnStandHK, kPending},
-    {lnStandHP, kPending},
-    {lnForwardLP, kPending},
-    {lnOverhead, kPending},
-    {lnCrouchLP, kPending},
-    {lnCrouchUnused, kPending},
-    {lnCrouchLK, kPending},
-    {lnCrouchHP, kPending},
-    {lnCrouchHK, kPending},
+    {lnStandLK, kit::Data<kLintraStandLK>()},
+    {lnStandHK, kit::Data<kLintraStandHK>()},
+    {lnStandHP, kit::Data<kLintraStandHP>()},
+    {lnForwardLP, kLintraForwardLP},
+    {lnOverhead, kLintraOverhead},
+    {lnCrouchLP, kit::Data<kLintraCrouchLP>()},
+    {lnCrouchUnused, kLintraCrouchUnused},
+    {lnCrouchLK, kit::Data<kLintraCrouchLK>()},
+    {lnCrouchHP, kit::Data<kLintraCrouchHP>()},
+    {lnCrouchHK, kit::Data<kLintraCrouchHK>()},
     {lnAirLP, kPending},
     {lnAirHPRising, kPending},
     {lnAirLK, kPending},

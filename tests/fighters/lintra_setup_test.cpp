@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "fighters/kit/fighter_def.h"
+#include "fighters/lintra/attacks.h"
 #include "fighters/lintra/lintra.h"
 #include "fighters/lintra/lintra_shared.h"
 #include "fighters/lintra/lintra_units.h"
@@ -86,7 +87,7 @@ TEST_F(LintraSetup, FillsEitherSideWithHerValues) {
             if (listed.count(a) != 0) continue;
             EXPECT_EQ(r.ActionHandlers[a], r.ActionHandlers[lnStandLP]) << a;
         }
-        EXPECT_EQ(r.ActionHandlers[lnStandLP], kit::DefHandler<kLintraPendingPunch>);
+        EXPECT_EQ(r.ActionHandlers[lnStandLP], kit::DefHandler<kLintraStandLP>);
         for (int32_t k : {0, 20, 64, 127}) {
             EXPECT_EQ(r.ObjectKindHandlers[k], kit::KindHandler<kLintraDefaultKind>) << k;
         }
@@ -191,7 +192,7 @@ TEST_F(LintraSetup, UnlistedNumbersBecomeTheLightPunchAndStandInsAreHarmless) {
         fighter_test::CallOnce(Own().ActionHandlers[a]);
         EXPECT_EQ(Own().Action, lnStandLP);
     }
-    for (int32_t a : {actRoundIntro, lnStandLP, lnStandHK, lnAirLP, lnStockShotLP, lnReload, lnAirSuper}) {
+    for (int32_t a : {actRoundIntro, lnAirLP, lnStockShotLP, lnReload, lnAirSuper}) {
         SCOPED_TRACE(a);
         Fresh();
         fighter_test::Enter(0, a);
