@@ -1,7 +1,7 @@
 #pragma once
-// Lintra's normals as frame-band tables (normals.cpp) and the cancel sets they share. The crouching
-// unused normal and the forward punch and overhead are named in lintra_shared.h, since another fighter's
-// setup installs them too.
+// Lintra's normals as frame-band tables (normals.cpp, air_normals.cpp) and the cancel sets they share. The
+// crouching unused normal and the forward punch and overhead are named in lintra_shared.h, since another
+// fighter's setup installs them too.
 #include "fighters/kit/action_def.h"
 #include "fighters/kit/cancels.h"
 
@@ -28,3 +28,10 @@ extern const kit::ActionDef kLintraCrouchLP;  // 1290
 extern const kit::ActionDef kLintraCrouchLK;  // 1292
 extern const kit::ActionDef kLintraCrouchHP;  // 1293
 extern const kit::ActionDef kLintraCrouchHK;  // 1294
+
+// air_normals.cpp
+extern const kit::ActionDef kLintraAirLP;         // 1297
+extern const kit::ActionDef kLintraRisingAirHP;   // 1298
+extern const kit::ActionDef kLintraDiveKick;      // 1299
+extern const kit::ActionDef kLintraAirHK;         // 1300, 1301
+extern const kit::ActionDef kLintraFallingAirHP;  // 1302

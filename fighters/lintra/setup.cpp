@@ -19,7 +19,7 @@ constexpr kit::Routine kPending = kit::Data<kLintraPendingAction>();
 constexpr kit::Routine kStandLP = kit::Data<kLintraStandLP>();
 constexpr kit::Routine kAirborne = KIT_CODE(LintraAirborne);            // 50, 60, 70, 71
 constexpr kit::Routine kLongLanding = kit::Data<kLintraLongLanding>();  // 81 and 1306
-constexpr kit::Routine kAirHK = kPending;                               // 1300, 1301
+constexpr kit::Routine kAirHK = kit::Data<kLintraAirHK>();              // 1300, 1301
 constexpr kit::Routine kGrab = kPending;                                // 1309, 1312
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(LintraPendingKind);
 
@@ -35,12 +35,12 @@ constexpr kit::OwnAction kOwnActions[] = {
     {lnCrouchLK, kit::Data<kLintraCrouchLK>()},
     {lnCrouchHP, kit::Data<kLintraCrouchHP>()},
     {lnCrouchHK, kit::Data<kLintraCrouchHK>()},
-    {lnAirLP, kPending},
-    {lnAirHPRising, kPending},
-    {lnAirLK, kPending},
+    {lnAirLP, kit::Data<kLintraAirLP>()},
+    {lnAirHPRising, kit::Data<kLintraRisingAirHP>()},
+    {lnAirLK, kit::Data<kLintraDiveKick>()},
     {lnAirHK, kAirHK},
     {lnAirHKNeutral, kAirHK},
-    {lnAirHPFalling, kPending},
+    {lnAirHPFalling, kit::Data<kLintraFallingAirHP>()},
     {lnDash, KIT_CODE(LintraDash)},
     {lnLongLanding, kLongLanding},
     {lnDashLP, kPending},

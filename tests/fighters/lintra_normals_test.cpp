@@ -1,9 +1,10 @@
-// Lintra's standing and crouching normals against thessa: chains and restarts by frame, cancels that
-// depend on contact under the real hit resolution, how often each connects, the heavy punch's lunge and
-// reach, and the crouching heavy punch that only throws its object.
+// Lintra's normals against thessa: chains and restarts by frame, cancels that depend on contact under the
+// real hit resolution, how often each connects, the heavy punch's lunge and reach, the crouching heavy
+// punch that only throws its object, and the air normals' fall, push, follow-up and the dive kick.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "fighters/lintra/lintra.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace attack_runs;
+using fighter_test::CallCurrent;
 using fighter_test::Enter;
 using fighter_test::Opp;
 using fighter_test::Own;
@@ -215,6 +217,113 @@ TEST_F(LintraNormals, WhatAGuardStops) {
         SetSandboxPad(0, 0);
         SetSandboxPad(1, 0);
         EXPECT_EQ(mode, c.Mode) << c.What;
+    }
+}
+
+void HighInTheAir(int32_t jumpKind) {
+    Own().Posture = psAir;
+    Own().Y = kFloorY - 60000;
+    Own().VelocityY = 0;
+    Own().JumpKind = static_cast<uint8_t>(jumpKind);
+}
+
+// From a high jump every air normal but the dive kick adds 1.2 to the fall on each call; from any other
+// jump none does. Out of frames each hands the air handler the counter it reached.
+TEST_F(LintraNormals, AirNormalsKeepTheHighJumpsFallAndEndWithTheirCount) {
+    struct Case {
+        int32_t Action;
+        bool Faster;
+        int32_t Total;
+    };
+    for (const Case c :
+         {Case{lnAirLP, true, 32}, Case{lnAirHPRising, true, 32}, Case{lnAirLK, false, 3000},
+          Case{lnAirHK, true, 32}, Case{lnAirHKNeutral, true, 32}, Case{lnAirHPFalling, true, 34}}) {
+        for (const int32_t jumpKind : {0, 1, 2}) {
+            Fresh();
+            PlaceOpponent(kFar);
+            Enter(0, c.Action);
+            HighInTheAir(jumpKind);
+            Own().FallAccel = 2.0;
+            CallCurrent(LintraDef());
+            EXPECT_EQ(Own().FallAccel, c.Faster && jumpKind == 2 ? 2.0 + 1.2 : 2.0)
+                << c.Action << " " << jumpKind;
+            EXPECT_EQ(Own().LandingAction, actLand) << c.Action;
+            EXPECT_EQ(Own().Posture, psAir) << c.Action;
+        }
+        Fresh();
+        PlaceOpponent(kFar);
+        Enter(0, c.Action);
+        for (int32_t f = 0; f < c.Total; ++f) {
+            HighInTheAir(0);
+            CallCurrent(LintraDef());
+        }
+        EXPECT_EQ(Own().Action, actAirForward) << c.Action;
+        EXPECT_EQ(Own().ActionFrame, c.Total) << c.Action;
+    }
+}
+
+// The dive kick is live from frame 6 until it lands, however long the fall; the landing takes it.
+TEST_F(LintraNormals, TheDiveKickLastsUntilLanding) {
+    PlaceOpponent(kFar);
+    Enter(0, lnAirLK);
+    CloseGroups();
+    Own().Posture = psAir;
+    Own().Y = kFloorY - 200000;
+    Own().VelocityY = 0;
+    Own().FallAccel = Own().GravityStart;  // as a take-off starts the fall
+    std::vector<int32_t> off;
+    int32_t frames = 0;
+    while (Own().Action == lnAirLK && frames < 2000) {
+        StepSandboxFrame();
+        if (frames < 8 || Own().Action == lnAirLK) off.push_back(Own().AttackOff);
+        ++frames;
+    }
+    EXPECT_GT(frames, 30) << "a fall from 2000 pixels";
+    EXPECT_EQ(Own().Action, actLand);
+    ASSERT_GE(off.size(), 8u);
+    EXPECT_EQ(std::vector<int32_t>(off.begin(), off.begin() + 8),
+              (std::vector<int32_t>{1, 1, 1, 1, 1, 1, 0, 0}));
+    EXPECT_EQ(off.back(), 0);
+}
+
+// The rising heavy punch follows up with the falling one on HP within 2 entries from frame 25 on.
+TEST_F(LintraNormals, TheRisingHeavyPunchFollowsUpLate) {
+    struct Case {
+        int32_t PressFrame;
+        int32_t Next;  // -1: none, the punch runs out
+    };
+    for (const Case c : {Case{25, lnAirHPFalling}, Case{23, lnAirHPFalling}, Case{22, -1},
+                         Case{31, lnAirHPFalling}, Case{12, -1}}) {
+        Fresh();
+        PlaceOpponent(kFar);
+        Enter(0, lnAirHPRising);
+        CloseGroups();
+        int32_t next = -1;
+        for (int32_t i = 0; i < 40 && next < 0; ++i) {
+            const int32_t f = Own().ActionFrame;
+            HighInTheAir(0);
+            SetSandboxPad(0, f == c.PressFrame ? padkHP : 0);
+            StepSandboxFrame();
+            if (Own().Action != lnAirHPRising) next = Own().Action;
+        }
+        SetSandboxPad(0, 0);
+        EXPECT_EQ(next, c.Next < 0 ? actAirForward : c.Next) << c.PressFrame;
+    }
+}
+
+// The heavy punches push harder only above 280 across, either way.
+TEST_F(LintraNormals, TheAirHeavyPunchesPushByHorizontalSpeed) {
+    for (const int32_t action : {lnAirHPRising, lnAirHPFalling}) {
+        for (const auto& [speed, push] : {std::pair{0, 1}, std::pair{280, 1}, std::pair{281, 2},
+                                          std::pair{-280, 1}, std::pair{-281, 2}}) {
+            Fresh();
+            PlaceOpponent(kFar);
+            Enter(0, action);
+            HighInTheAir(0);
+            Own().VelocityX = speed;
+            CallCurrent(LintraDef());
+            EXPECT_EQ(Own().PushStrength, push) << action << " " << speed;
+        }
     }
 }
 
