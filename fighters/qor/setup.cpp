@@ -5,6 +5,7 @@
 
 #include "fighters/kit/kit.h"
 #include "fighters/kit/own_actions.h"
+#include "fighters/qor/attacks.h"
 #include "fighters/qor/movement.h"
 #include "fighters/qor/pending.h"
 #include "fighters/qor/qor.h"
@@ -13,10 +14,11 @@
 
 namespace {
 
-// Its attacks, round-start pose and object kinds are stand-ins until they are built. Each routine that more
+// Its air, dash and special attacks, throw, round-start pose and object kinds are stand-ins until they
+// are built. Each routine that more
 // than one number runs is named once here, so building it swaps it in at every number.
 constexpr kit::Routine kPending = kit::Data<kQorPendingAction>();
-constexpr kit::Routine kFarLP = kPending;                  // 1327, and every own number without a move
+constexpr kit::Routine kFarLP = kit::Data<kQorFarLP>();    // 1327, and every own number without a move
 constexpr kit::Routine kAirborne = KIT_CODE(QorAirborne);  // 50, 60, 70, 71
 constexpr kit::Routine kLongLanding = kit::Data<kQorLongLanding>();  // 81 and 1306
 constexpr kit::Routine kRecovery = KIT_CODE(QorRecoveryRoll);        // 590, 600
@@ -27,6 +29,21 @@ constexpr kit::KindRoutine kKind1 = kPendingKind;  // kind 1, and every kind wit
 constexpr kit::Routine OwnRoutine(int32_t action) {
     switch (action) {
         case qrFarLP: return kFarLP;
+        case qrStandLP: return kit::Data<kQorNearLP>();
+        case qrStandLK: return kit::Data<kQorStandLK>();
+        case qrNearHP: return kit::Data<kQorNearHP>();
+        case qrFarHP: return kit::Data<kQorFarHP>();
+        case qrNearHK: return kit::Data<kQorNearHK>();
+        case qrFarHK: return kit::Data<kQorFarHK>();
+        case qrForwardLP: return kit::Data<kQorForwardLP>();
+        case qrForwardHP: return kit::Data<kQorForwardHP>();
+        case qrDownForwardHP: return kit::Data<kQorDownForwardHP>();
+        case qrLoopingStrike: return kit::Data<kQorLoopingStrike>();
+        case qrCrouchLP: return kit::Data<kQorCrouchLP>();
+        case qrCrouchLK: return kit::Data<kQorCrouchLK>();
+        case qrCrouchHP: return kit::Data<kQorCrouchHP>();
+        case qrCrouchHK: return kit::Data<kQorCrouchHK>();
+        case qrCrouchUnused: return kit::Data<kQorCrouchUnused>();
         case qrLongLanding: return kLongLanding;
         case qrBackDash: return kBackDash;
         case qrRun: return KIT_CODE(QorRun);
