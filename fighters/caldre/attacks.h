@@ -56,9 +56,7 @@ extern const kit::ActionDef kCaldreForwardLK;       // 1364
 namespace caldre_attacks {
 
 // The same reaction code against every posture, plain and counter.
-constexpr kit::Attack Same(uint8_t cls, uint8_t code, int32_t damage, int32_t strength) {
-    return kit::Attack{cls, {code, code, code, code, code, code}, damage, strength};
-}
+using kit::Same;
 // The gauge moves' wind-up: ex, super and max super open without contact.
 inline constexpr kit::Cancels kGaugeOpen = kit::N(kit::Groups(cgEx, cgMaxSuper));
 // Open on a guarded or landed hit: ex, super and max super.

@@ -14,9 +14,7 @@ inline constexpr int32_t kDorvanSuperCost = 10000;
 namespace dorvan_moves {
 
 // One reaction code against every defender.
-constexpr kit::Attack Same(uint8_t cls, uint8_t code, int32_t damage, int32_t strength) {
-    return kit::Attack{cls, {code, code, code, code, code, code}, damage, strength};
-}
+using kit::Same;
 
 // Pays the cost from the gauge and starts the flash; the row that calls it sets SuperFlashLevel.
 void PayAndFlash(int32_t slot, int32_t cost);

@@ -15,6 +15,12 @@ struct Attack {
     int32_t HitStrength = 0;
 };
 
+// An attack with one reaction code for all six (standing, crouching, airborne, and the same three as
+// counter hits): most attacks are written so.
+constexpr Attack Same(uint8_t cls, uint8_t code, int32_t damage, int32_t strength) {
+    return Attack{cls, {code, code, code, code, code, code}, damage, strength};
+}
+
 // SetAttackBytes(codes..., class) alone: an attack restated on its later frames keeps its damage and
 // strength and is not switched on again.
 void WriteAttackBytes(int32_t slot, const Attack& a);

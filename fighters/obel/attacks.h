@@ -11,9 +11,7 @@
 namespace obel_attacks {
 
 // An attack with the same reaction code against all six defenders.
-constexpr kit::Attack Same(uint8_t cls, uint8_t code, int32_t damage, int32_t strength) {
-    return kit::Attack{cls, {code, code, code, code, code, code}, damage, strength};
-}
+using kit::Same;
 
 // Before an attack goes out: the none row open from the given group on.
 inline constexpr kit::Cancels kFrom2 = kit::N(kit::Groups(2, 7));

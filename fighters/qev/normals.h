@@ -30,9 +30,7 @@ constexpr kit::Attack Hit(uint8_t cls, uint8_t s, uint8_t c, uint8_t a, uint8_t 
                           int32_t damage, int32_t strength) {
     return kit::Attack{cls, {s, c, a, cs, cc, ca}, damage, strength};
 }
-constexpr kit::Attack Same(uint8_t cls, uint8_t code, int32_t damage, int32_t strength) {
-    return Hit(cls, code, code, code, code, code, code, damage, strength);
-}
+using kit::Same;
 
 }  // namespace qev_normals
 

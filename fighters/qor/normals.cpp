@@ -30,9 +30,7 @@ constexpr FieldSet Spark(int32_t kind) { return {F::HitSpawnKind, kind}; }
 constexpr FieldSet kStop{F::HitStopOverride, 1};
 constexpr FieldSet kStopFrames{F::HitStopFrames, 1};
 
-constexpr Attack Same(uint8_t cls, uint8_t code, int32_t damage, int32_t strength) {
-    return Attack{cls, {code, code, code, code, code, code}, damage, strength};
-}
+using kit::Same;
 
 // An attack's bytes, damage and strength written over a live one without switching it on again.
 template <const Attack& A>

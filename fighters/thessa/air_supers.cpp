@@ -15,9 +15,7 @@ using namespace kit;
 
 namespace {
 
-constexpr Attack Same(uint8_t cls, uint8_t code, int32_t damage, int32_t strength) {
-    return Attack{cls, {code, code, code, code, code, code}, damage, strength};
-}
+using kit::Same;
 
 void PayStock(int32_t slot) { kit::PayGauge(slot, kThessaStockCost); }
 void PayStockAndFlash(int32_t slot) {

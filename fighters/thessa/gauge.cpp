@@ -24,9 +24,7 @@ namespace {
 
 constexpr GroupMask kSpecials = Groups(5, 7);  // ex, super, max super
 
-constexpr Attack Same(uint8_t cls, uint8_t code, int32_t damage, int32_t strength) {
-    return Attack{cls, {code, code, code, code, code, code}, damage, strength};
-}
+using kit::Same;
 constexpr SpawnRequest Spawn(int32_t kind, int32_t x, int32_t y) { return SpawnRequest{kind, x, y}; }
 
 constexpr SpawnRequest kFirstRise = Spawn(27, 800, 0);

@@ -25,9 +25,7 @@ constexpr Attack Hit(uint8_t cls, uint8_t s, uint8_t c, uint8_t a, uint8_t cs, u
                      int32_t damage, int32_t strength) {
     return Attack{cls, {s, c, a, cs, cc, ca}, damage, strength};
 }
-constexpr Attack Same(uint8_t cls, uint8_t code, int32_t damage, int32_t strength) {
-    return Hit(cls, code, code, code, code, code, code, damage, strength);
-}
+using kit::Same;
 
 constexpr SpawnRequest Spawn(int32_t kind, int32_t x, int32_t y) { return SpawnRequest{kind, x, y}; }
 

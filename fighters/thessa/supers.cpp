@@ -18,9 +18,7 @@ using namespace kit;
 
 namespace {
 
-constexpr Attack Same(uint8_t cls, uint8_t code, int32_t damage, int32_t strength) {
-    return Attack{cls, {code, code, code, code, code, code}, damage, strength};
-}
+using kit::Same;
 
 // Gauge never wraps, however low a test or a cheat has set it.
 void PayStock(int32_t slot) { kit::PayGauge(slot, kThessaStockCost); }

@@ -20,9 +20,7 @@ namespace {
 constexpr GroupMask k37 = Groups(3, 7);
 constexpr GroupMask k47 = Groups(4, 7);
 
-constexpr Attack Six(uint8_t cls, uint8_t code, int32_t damage, int32_t strength) {
-    return Attack{cls, {code, code, code, code, code, code}, damage, strength};
-}
+using kit::Same;
 
 // A grab takes a standing or crouching opponent, attacking or not; never an airborne one.
 constexpr Attack GroundGrab(int32_t strength) {
@@ -74,7 +72,7 @@ constexpr ActionRow kThrowForwardRows[] = {
     {.At = Frames(0, 11), .Cell = 271, .Off = true, .Extras = {kGrab}, .HeldEntry = kHeldStanding},
     {.At = Frame(12),
      .Cell = 100,
-     .On = Six(acMid, hrKnockdown, 12000, 65),
+     .On = Same(acMid, hrKnockdown, 12000, 65),
      .Extras = {kAutoHit, kUnguardable[0], kUnguardable[1], kUnguardable[2]},
      .HeldEntry = kHeldStanding},
     {.At = Frames(13, 15), .Cell = 100, .Off = true},
@@ -86,7 +84,7 @@ constexpr ActionRow kThrowBackwardRows[] = {
     {.At = Frame(0), .Cell = 102, .Off = true, .Extras = {kGrab}, .HeldEntry = kHeldStanding},
     {.At = Frame(1),
      .Cell = 271,
-     .On = Six(acHigh, hrHeavy, 2000, 100),
+     .On = Same(acHigh, hrHeavy, 2000, 100),
      .Extras = {kAutoHit,
                 kUnguardable[0],
                 kUnguardable[1],
@@ -199,7 +197,7 @@ constexpr ActionRow kGrabFallRows[] = {
 constexpr ActionRow kGrabSlamRows[] = {
     {.At = Frame(0),
      .Cell = 18,
-     .On = Six(acMid, hrSlam, 15000, 90),
+     .On = Same(acMid, hrSlam, 15000, 90),
      .Extras = {kAutoHit,
                 kUnguardable[0],
                 kUnguardable[1],
@@ -224,7 +222,7 @@ constexpr ActionRow kSuperGrabRows[] = {
      .Call = KIT_HOOK(ClearHistories)},
     {.At = Frame(6),
      .Cell = 154,
-     .On = Six(acHigh, hrGrab, 0, 100),
+     .On = Same(acHigh, hrGrab, 0, 100),
      .Extras = {kSuperGrabLive[0],
                 kSuperGrabLive[1],
                 kSuperGrabLive[2],
@@ -278,7 +276,7 @@ constexpr ActionRow kSuperGrabJumpRows[] = {
 constexpr ActionRow kSuperGrabSlamRows[] = {
     {.At = Frame(0),
      .Cell = 157,
-     .On = Six(acMid, hrSlam, 18000, 90),
+     .On = Same(acMid, hrSlam, 18000, 90),
      .Extras = {kAutoHit,
                 kUnguardable[0],
                 kUnguardable[1],

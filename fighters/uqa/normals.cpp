@@ -29,9 +29,7 @@ constexpr GroupMask k67 = Groups(6, 7);
 // A light attack's live frames: after contact the none row opens from 3 and the others narrow to 4.
 constexpr CancelChoice kLightLive = Contact(GH(k37), N(k37) | GH(k47));
 
-constexpr Attack Six(uint8_t cls, uint8_t code, int32_t damage, int32_t strength) {
-    return Attack{cls, {code, code, code, code, code, code}, damage, strength};
-}
+using kit::Same;
 
 constexpr FieldSet kLow = {F::UnguardableStand, 1};
 constexpr FieldSet kOverhead = {F::UnguardableCrouch, 1};
@@ -51,7 +49,7 @@ constexpr Chain kJabLate[] = {
 };
 constexpr ActionRow kJabRows[] = {
     {.At = Frames(0, 3), .Cell = 12, .Off = true, .Cancel = N(k27)},
-    {.At = Frame(4), .Cell = 13, .On = Six(acHigh, hrLight, 4980, 20), .Sound = fsSwing1, .Cancel = GH(k37)},
+    {.At = Frame(4), .Cell = 13, .On = Same(acHigh, hrLight, 4980, 20), .Sound = fsSwing1, .Cancel = GH(k37)},
     {.At = Frames(5, 7), .Cell = 13, .Cancel = kLightLive},
     {.At = Frames(8, 11), .Cell = 14, .Off = true, .Chains = kJabEarly},
     {.At = Frames(12, 15), .Cell = 12, .Chains = kJabLate},
@@ -74,7 +72,7 @@ constexpr Chain kStandLKLate[] = {
 constexpr CancelChoice kStandLKLive = Contact(GH(k47), N(k37) | GH(k47));
 constexpr ActionRow kStandLKRows[] = {
     {.At = Frames(0, 4), .Cell = 109, .Off = true, .Cancel = N(k27)},
-    {.At = Frame(5), .Cell = 110, .On = Six(acMid, hrLight, 5100, 16), .Extras = {kLow}, .Sound = fsSwing1},
+    {.At = Frame(5), .Cell = 110, .On = Same(acMid, hrLight, 5100, 16), .Extras = {kLow}, .Sound = fsSwing1},
     {.At = Frames(6, 7), .Cell = 110, .Extras = {kLow}, .Cancel = kStandLKLive},
     {.At = Frames(8, 9), .Cell = 110, .Extras = {kLow}, .Cancel = kStandLKLive, .Chains = kStandLKActive},
     {.At = Frames(10, 12), .Cell = 288, .Off = true, .Chains = kStandLKRecovery},
@@ -94,7 +92,7 @@ constexpr ActionRow kStandHKRows[] = {
      .Cancel = N(k37)},
     {.At = Frame(11),
      .Cell = 292,
-     .On = Six(acMid, hrHeavy, 11200, 37),
+     .On = Same(acMid, hrHeavy, 11200, 37),
      .Extras = {{F::UnguardableAir, 1}},
      .Motion = {{F::ImpulseX, 480}},
      .Sound = fsSwing3},
@@ -160,7 +158,7 @@ constexpr Chain kCrouchLPLate[] = {
 };
 constexpr ActionRow kCrouchLPRows[] = {
     {.At = Frames(0, 3), .Cell = 62, .Off = true, .Cancel = N(k27)},
-    {.At = Frame(4), .Cell = 63, .On = Six(acLow, hrLight, 4800, 28), .Sound = fsSwing1},
+    {.At = Frame(4), .Cell = 63, .On = Same(acLow, hrLight, 4800, 28), .Sound = fsSwing1},
     {.At = Frames(5, 7), .Cell = 63, .Cancel = C(k37), .Chains = kCrouchLPActive},
     {.At = Frames(8, 11), .Cell = 64, .Chains = kCrouchLPRecovery},
     {.At = Frames(12, 13), .Cell = 62, .Off = true, .Chains = kCrouchLPLate},
@@ -171,7 +169,7 @@ constexpr ActionRow kCrouchLPRows[] = {
 constexpr Chain kCrouchLPFwdLate[] = {Press(inpHK, 4).With(needDown).Next(uqaSweep)};
 constexpr ActionRow kCrouchLPFwdRows[] = {
     {.At = Frames(0, 5), .Cell = 89, .Off = true, .Cancel = N(k37)},
-    {.At = Frame(6), .Cell = 90, .On = Six(acLow, hrMedium, 5400, 50), .Sound = fsSwing2, .Cancel = GH(k37)},
+    {.At = Frame(6), .Cell = 90, .On = Same(acLow, hrMedium, 5400, 50), .Sound = fsSwing2, .Cancel = GH(k37)},
     {.At = Frames(7, 9), .Cell = 90},
     {.At = Frames(10, 13), .Cell = 91},
     {.At = Frames(14, 17), .Cell = 92, .Off = true, .Chains = kCrouchLPFwdLate},
@@ -194,7 +192,7 @@ constexpr ActionRow kCrouchLKRows[] = {
     {.At = Frames(0, 4), .Cell = 57, .Off = true, .Cancel = N(k27)},
     {.At = Frame(5),
      .Cell = 58,
-     .On = Six(acLow, hrLight, 4900, 24),
+     .On = Same(acLow, hrLight, 4900, 24),
      .Extras = {kLow, kLying},
      .Motion = {{F::ImpulseX, -60}},
      .Sound = fsSwing1},
@@ -203,7 +201,7 @@ constexpr ActionRow kCrouchLKRows[] = {
     {.At = Frames(13, 16), .Cell = 57, .Cancel = N(k37)},
     {.At = Frame(17),
      .Cell = 60,
-     .On = Six(acLow, hrLight, 4200, 50),
+     .On = Same(acLow, hrLight, 4200, 50),
      .Extras = {kLow, kLying, {F::PushStrength, 0}},
      .Sound = fsSwing1},
     {.At = Frames(18, 20),
@@ -245,7 +243,7 @@ constexpr ActionRow kSweepRows[] = {
     {.At = Frames(3, 7), .Cell = 81, .Off = true, .Cancel = N(k37)},
     {.At = Frame(8),
      .Cell = 82,
-     .On = Six(acLow, hrTrip, 10000, 30),
+     .On = Same(acLow, hrTrip, 10000, 30),
      .Extras = {kLow, kLying},
      .Motion = {{F::StepX, 200}, {F::ImpulseX, 200}},
      .Sound = fsSwing3,
@@ -264,7 +262,7 @@ constexpr ActionRow kAirLPRows[] = {
     {.At = Frames(0, 3), .Cell = 160, .Off = true, .Cancel = N(k37)},
     {.At = Frame(4),
      .Cell = 161,
-     .On = Six(acAir, hrLight, 5000, 40),
+     .On = Same(acAir, hrLight, 5000, 40),
      .Extras = {kOverhead, kLying},
      .Sound = fsSwing1,
      .Cancel = GH(k17)},
@@ -440,8 +438,8 @@ constexpr std::array<ActionRow, 10> LandingStrikeRows(const Attack& a, int32_t t
 }
 constexpr auto kLandingStrikeRows = LandingStrikeRows(
     Attack{acMid, {hrHeavy, hrHeavy, hrKnockdown, hrHeavy, hrHeavy, hrKnockdown}, 8000, 50}, 16);
-constexpr auto kHeavyLandingStrikeRows = LandingStrikeRows(Six(acMid, hrKnockdown, 9000, 50), 18);
-constexpr auto kDiveLandingStrikeRows = LandingStrikeRows(Six(acMid, hrKnockdown, 7000, 85), 18);
+constexpr auto kHeavyLandingStrikeRows = LandingStrikeRows(Same(acMid, hrKnockdown, 9000, 50), 18);
+constexpr auto kDiveLandingStrikeRows = LandingStrikeRows(Same(acMid, hrKnockdown, 7000, 85), 18);
 
 }  // namespace
 

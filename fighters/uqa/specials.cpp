@@ -21,9 +21,7 @@ constexpr GroupMask k47 = Groups(4, 7);
 constexpr GroupMask k57 = Groups(5, 7);
 constexpr GroupMask k67 = Groups(6, 7);
 
-constexpr Attack Six(uint8_t cls, uint8_t code, int32_t damage, int32_t strength) {
-    return Attack{cls, {code, code, code, code, code, code}, damage, strength};
-}
+using kit::Same;
 
 constexpr FieldSet kOverhead = {F::UnguardableCrouch, 1};
 constexpr FieldSet kLying = {F::HitsLying, 1};
@@ -49,7 +47,7 @@ constexpr Hook DamageHook(const char* name) {
 void FallFaster2(int32_t slot) { FighterRecords[slot].FallAccel += 2.0; }
 void FallFaster3(int32_t slot) { FighterRecords[slot].FallAccel += 3.0; }
 
-constexpr Attack kLeapStrike = Six(acHigh, hrHeavy, 6000, 40);
+constexpr Attack kLeapStrike = Same(acHigh, hrHeavy, 6000, 40);
 constexpr Hook kLeapLKLate = DamageHook<7000, 40>("SetDamage<7000, 40>");
 constexpr ActionRow kLeapLKRows[] = {
     {.At = Frames(0, 2),
@@ -90,7 +88,7 @@ constexpr ActionRow kLeapHKRows[] = {
      .Cancel = N(k57)},
     {.At = Frame(15),
      .Cell = 25,
-     .On = Six(acHigh, hrHeavy, 7000, 40),
+     .On = Same(acHigh, hrHeavy, 7000, 40),
      .Motion = {{F::Posture, psAirLocked}, {F::VelocityY, 700}, {F::ImpulseX, 380}},
      .Cancel = GH(k57)},
     {.At = Frames(16, 19), .Cell = 25, .Cancel = GH(k57)},
@@ -212,20 +210,20 @@ constexpr ActionRow kDashHPRows[] = {
     {.At = Frames(0, 4), .Cell = 251, .Off = true, .Motion = {kDashHPPush[0], kDashHPPush[1]}},
     {.At = Frame(5),
      .Cell = 252,
-     .On = Six(acHigh, hrHeavy, 5000, 40),
+     .On = Same(acHigh, hrHeavy, 5000, 40),
      .Extras = {{F::GuardDamagePercent, 250}},
      .Sound = fsSwing3,
      .Cancel = GH(k47)},
     {.At = Frames(6, 9), .Cell = 252, .Extras = {kLying}, .Cancel = C(k47)},
     {.At = Frame(10),
      .Cell = 253,
-     .On = Six(acHigh, hrHeavy, 3000, 70),
+     .On = Same(acHigh, hrHeavy, 3000, 70),
      .Extras = {kLying, {F::PushStrength, 0}},
      .Cancel = GH(k57)},
     {.At = Frames(11, 14), .Cell = 253, .Extras = {kLying, {F::PushStrength, 0}}, .Cancel = C(k57)},
     {.At = Frame(15),
      .Cell = 254,
-     .On = Six(acHigh, hrKnockdown, 3400, 70),
+     .On = Same(acHigh, hrKnockdown, 3400, 70),
      .Extras = {kLying, {F::UnguardableStand, 1}},
      .Cancel = GH(k57)},
     {.At = Frames(16, 19), .Cell = 254, .Extras = {kLying, {F::UnguardableStand, 1}}, .Cancel = C(k57)},
@@ -346,7 +344,7 @@ constexpr ActionRow kLungeHPRows[] = {
     {.At = Frames(4, 16), .Cell = 143, .Off = true, .Extras = {kHurtOff}},
     {.At = Frame(17),
      .Cell = 260,
-     .On = Six(acHigh, hrKnockdown, 9600, 60),
+     .On = Same(acHigh, hrKnockdown, 9600, 60),
      .Extras = {kHurtOff, {F::GuardDamagePercent, 220}},
      .Motion = {{F::ImpulseX, 1440}},
      .Spawn = kDust},
@@ -402,7 +400,7 @@ void ShrinkHitStop(int32_t slot) {
         r.HitStopFrames /= 2;
     }
 }
-constexpr Attack kSuperLungeHit = Six(acHigh, hrBlowAway, 1800, 80);
+constexpr Attack kSuperLungeHit = Same(acHigh, hrBlowAway, 1800, 80);
 constexpr ActionRow kSuperLungeRows[] = {
     {.At = Frames(0, 8), .Cell = 143, .Off = true, .Extras = {kHurtOff}, .Cancel = N(k67)},
     {.At = Frame(9),
@@ -412,7 +410,7 @@ constexpr ActionRow kSuperLungeRows[] = {
      .Call = KIT_HOOK(UqaPayAndFlash<kUqaSuperCost>)},
     {.At = Frame(10),
      .Cell = 260,
-     .On = Six(acHigh, hrBlowAway, 5800, 86),
+     .On = Same(acHigh, hrBlowAway, 5800, 86),
      .Extras = {kHurtOff,
                 {F::UnguardableAir, 1},
                 {F::NoClash, 1},
@@ -490,9 +488,9 @@ constexpr ActionRow kStanceHPRows[] = {
 
 // The gauge stance and its strike share three blows: a mid opener that stops the fight long, a fast
 // volley re-armed on every frame, and a heavy finisher written into the live attack.
-constexpr Attack kExOpener(int32_t damage) { return Six(acMid, hrHeavy, damage, 70); }
-constexpr Attack kExVolley(int32_t damage) { return Six(acHigh, hrKnockdownDelayed, damage, 40); }
-constexpr Attack kExFinisher = Six(acHigh, hrKnockdownDelayed, 8000, 90);
+constexpr Attack kExOpener(int32_t damage) { return Same(acMid, hrHeavy, damage, 70); }
+constexpr Attack kExVolley(int32_t damage) { return Same(acHigh, hrKnockdownDelayed, damage, 40); }
+constexpr Attack kExFinisher = Same(acHigh, hrKnockdownDelayed, 8000, 90);
 void ExFinisher(int32_t slot) { WriteAttack(slot, kExFinisher); }
 
 constexpr FieldSet kCounterEx[] = {{F::CounterOnStrike, uqaCounterEx}, {F::CounterOnAir, uqaCounterEx}};
@@ -532,7 +530,7 @@ constexpr ActionRow kStanceExRows[] = {
 };
 
 constexpr Attack kCounterStrike(int32_t damage, int32_t strength) {
-    return Six(acHigh, hrKnockdownDelayed, damage, strength);
+    return Same(acHigh, hrKnockdownDelayed, damage, strength);
 }
 constexpr ActionRow kCounterLPRows[] = {
     {.At = Frames(0, 3), .Cell = 147, .On = kCounterStrike(10000, 55)},
@@ -582,7 +580,7 @@ constexpr ActionRow kCounterExRows[] = {
 // ---- 1332-1334: air bounce strikes ------------------------------------------------------------------
 
 constexpr Attack kBounce(int32_t damage, int32_t strength) {
-    return Six(acHigh, hrKnockdown, damage, strength);
+    return Same(acHigh, hrKnockdown, damage, strength);
 }
 constexpr ActionRow kBounceLPRows[] = {
     {.At = Frames(0, 1), .Cell = 262, .Off = true, .Extras = {kHurtOff}, .Cancel = N(k57)},

@@ -15,9 +15,7 @@ inline constexpr kit::Cancels C2 = kit::N(kit::Groups(5, 7));   // before contac
 inline constexpr kit::Cancels C3 = kit::GH(kit::Groups(6, 7));  // after contact: supers only
 inline constexpr kit::Cancels C4 = kit::N(kit::Groups(6, 7));   // before contact: supers only
 
-constexpr kit::Attack Same(uint8_t cls, uint8_t code, int32_t damage, int32_t strength) {
-    return kit::Attack{cls, {code, code, code, code, code, code}, damage, strength};
-}
+using kit::Same;
 
 // Pays the cost from the gauge (saturating) and starts the palette flash.
 void PayAndFlash(int32_t slot, int32_t cost);
