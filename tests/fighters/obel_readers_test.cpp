@@ -15,6 +15,7 @@
 #include "framework/record.h"
 #include "framework/shared_state.h"
 #include "tests/fighters/obel_sandbox.h"
+#include "tests/fighters/reader_cases.h"
 #include "tests/fighters/reader_script.h"
 
 namespace {
@@ -25,7 +26,7 @@ using fighter_test::OnlyGroups;
 using fighter_test::Opp;
 using fighter_test::Own;
 
-constexpr int32_t kStartFrame = 7;
+constexpr int32_t kStartFrame = fighter_test::kReaderStartFrame;
 constexpr int32_t inpDownForward = inpDown | inpForward;
 constexpr int32_t inpDownBack = inpDown | inpBack;
 constexpr int32_t kDownOnly = inpDownOnly | inpDown;
@@ -43,37 +44,19 @@ void Tap(int32_t press, int32_t first, int32_t button = 0) {
 }
 void Apart(int32_t dx) { Opp().X = Own().X + dx; }
 
-struct ReaderCase {
-    const char* What;
-    std::function<void()> Arrange;
-    int32_t Action;
-    int32_t Frame = 0;
-};
+using fighter_test::ReaderCase;
 
 class ObelReaders : public ObelSandbox {
 protected:
-    // Each case from a stand at frame 7, every group open without contact, empty histories, no gauge,
-    // the opponent 5000 ahead and not attacking, FighterDistance 12000.
-    void Check(const std::vector<ReaderCase>& cases, TActionHandler reader, uint8_t posture) {
-        for (const ReaderCase& c : cases) {
-            Fresh();
-            TFighterRecord& r = Own();
-            fighter_test::Enter(0, actStand, kStartFrame);
-            r.Posture = posture;
-            for (uint8_t& g : r.CancelOnNone) g = 1;
-            r.CancelMode = cmNone;
-            for (int32_t& e : r.InputHistory) e = 0;
-            for (int32_t& e : r.ShortHistory) e = 0;
-            r.PowerGauge = 0;
-            r.DashPermit = 0;
-            Apart(5000);
-            Opp().AttackOff = 1;
-            FighterDistance = 12000;
-            c.Arrange();
-            reader(0);
-            EXPECT_EQ(r.Action, c.Action) << c.What;
-            EXPECT_EQ(r.ActionFrame, c.Frame) << c.What;
-        }
+    // Each case from a stand at frame 7 (the shared reader cases' start), dash permit off and
+    // FighterDistance 12000.
+    static void Check(const std::vector<ReaderCase>& cases, TActionHandler reader, uint8_t posture) {
+        fighter_test::CheckReaderCases(
+            cases, reader, posture, actStand, +[] { Fresh(); },
+            +[] {
+                Own().DashPermit = 0;
+                FighterDistance = 12000;
+            });
     }
 };
 
