@@ -272,7 +272,7 @@ TEST_F(ColorSelect, MatchFindsItsPicturesStageAndABlackScreen) {
 // A character without a fighter of its own is shown by its own portrait and fought as thessa.
 TEST_F(ColorSelect, StandInCharacterRunsThroughBothScreens) {
     RegisterRoster();
-    constexpr int32_t kUnbuilt = 2;
+    constexpr int32_t kUnbuilt = 10;  // wesla
     ASSERT_EQ(FighterSetupAt(kUnbuilt), nullptr) << "pick a character still without a fighter";
     RegisterFighterSetup(kUnbuilt, FighterSetupAt(0));
     const TPicked picked = PickThroughBothScreens(kUnbuilt);

@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <string>
 
-#include "fighters/roster.h"
 #include "framework/fighter_setups.h"
 
 namespace {
 
 void OwnSetup(int32_t) {}
+void ThessaSetup(int32_t) {}
 
 std::string Printed(std::FILE* f) {
     std::rewind(f);
@@ -22,8 +22,9 @@ std::string Printed(std::FILE* f) {
 }
 
 TEST(StandInFighters, EmptyIdsRunThessaAndAreNamedOnce) {
-    RegisterRoster();
-    RegisterFighterSetup(3, OwnSetup);  // qev built
+    // Which fighters the roster has built changes as they are finished: this one builds only qev.
+    RegisterFighterSetup(0, ThessaSetup);
+    RegisterFighterSetup(3, OwnSetup);
     std::FILE* err = std::tmpfile();
     ASSERT_NE(err, nullptr);
     EXPECT_EQ(RegisterStandInFighters(err), 9);
@@ -32,7 +33,7 @@ TEST(StandInFighters, EmptyIdsRunThessaAndAreNamedOnce) {
               "wesla\n");
     std::fclose(err);
     for (int32_t id = 1; id < kRosterSize; ++id) {
-        EXPECT_EQ(FighterSetupAt(id), id == 3 ? &OwnSetup : FighterSetupAt(0)) << id;
+        EXPECT_EQ(FighterSetupAt(id), id == 3 ? &OwnSetup : &ThessaSetup) << id;
     }
     EXPECT_EQ(FighterSetupAt(kTestFighterId), nullptr);
 
