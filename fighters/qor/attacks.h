@@ -1,6 +1,32 @@
 #pragma once
-// Qor's attacks as frame-band tables: the standing, command and crouching normals (normals.cpp).
+// Qor's attacks as frame-band tables: the standing, command and crouching normals (normals.cpp), the air
+// attacks (air_attacks.cpp), the dash attacks (dash_attacks.cpp), the throw (throw.cpp) and the
+// round-start pose (pose.cpp).
+#include <cstdint>
+
 #include "fighters/kit/action_def.h"
+#include "fighters/kit/attack_data.h"
+#include "fighters/kit/cancels.h"
+#include "fighters/kit/fields.h"
+
+namespace qor_attacks {
+
+// Before the strike: specials and up open on no contact only (S). Once out: guard and hit (A).
+inline constexpr kit::Cancels kS = kit::N(kit::Groups(3, 7));
+inline constexpr kit::Cancels kA = kit::GH(kit::Groups(3, 7));
+
+// The hit flash kinds and the one-frame hit-stop of the heavier moves.
+constexpr kit::FieldSet Spark(int32_t kind) { return {kit::F::HitSpawnKind, kind}; }
+inline constexpr kit::FieldSet kStop{kit::F::HitStopOverride, 1};
+inline constexpr kit::FieldSet kStopFrames{kit::F::HitStopFrames, 1};
+
+// An attack's bytes, damage and strength written over a live one without switching it on again.
+template <const kit::Attack& A>
+void Rewrite(int32_t slot) {
+    kit::WriteAttack(slot, A);
+}
+
+}  // namespace qor_attacks
 
 // normals.cpp
 extern const kit::ActionDef kQorFarLP;          // 1327, also every own number without a move
@@ -19,3 +45,25 @@ extern const kit::ActionDef kQorCrouchLK;       // 1292
 extern const kit::ActionDef kQorCrouchHP;       // 1293
 extern const kit::ActionDef kQorCrouchHK;       // 1294
 extern const kit::ActionDef kQorCrouchUnused;   // 1291
+
+// air_attacks.cpp
+extern const kit::ActionDef kQorAirLP;        // 1297
+extern const kit::ActionDef kQorAirHP;        // 1298
+extern const kit::ActionDef kQorAirLK;        // 1299
+extern const kit::ActionDef kQorAirHK;        // 1300
+extern const kit::ActionDef kQorAirUnused;    // 1301
+extern const kit::ActionDef kQorAirDive;      // 1348
+extern const kit::ActionDef kQorDiveLanding;  // 1349
+
+// dash_attacks.cpp
+extern const kit::ActionDef kQorDashHP;      // 1307
+extern const kit::ActionDef kQorDashHK;      // 1308
+extern const kit::ActionDef kQorDashUnused;  // 1318
+
+// throw.cpp
+extern const kit::ActionDef kQorThrow;              // 1309
+extern const kit::ActionDef kQorThrowHold;          // 1310
+extern const kit::ActionDef kQorUnguardableStrike;  // 1311
+
+// pose.cpp
+extern const kit::ActionDef kQorRoundIntro;  // 580

@@ -15,28 +15,15 @@
 #include "framework/sound_banks.h"
 
 using namespace kit;
+using namespace qor_attacks;
 
 namespace {
 
-// Before the strike: specials and up open on no contact only. Once out: guard and hit; after contact
-// (the attack switched off by it) every mode.
-constexpr Cancels kS = N(Groups(3, 7));
-constexpr Cancels kA = GH(Groups(3, 7));
+// After contact (the attack switched off by it) every mode.
 constexpr Cancels kC = NGH(Groups(3, 7));
 constexpr CancelChoice kAC = Contact(kA, kC);
 
-// The hit flash kinds and the one-frame hit-stop of the heavier moves.
-constexpr FieldSet Spark(int32_t kind) { return {F::HitSpawnKind, kind}; }
-constexpr FieldSet kStop{F::HitStopOverride, 1};
-constexpr FieldSet kStopFrames{F::HitStopFrames, 1};
-
 using kit::Same;
-
-// An attack's bytes, damage and strength written over a live one without switching it on again.
-template <const Attack& A>
-void Rewrite(int32_t slot) {
-    WriteAttack(slot, A);
-}
 
 // The jab picked by distance when a light punch chains into a standing jab.
 constexpr int32_t kNearJabReach = 2400;

@@ -14,7 +14,7 @@
 
 namespace {
 
-// Its air, dash and special attacks, throw, round-start pose and object kinds are stand-ins until they
+// Its air, dash and special attacks, throw and object kinds are stand-ins until they
 // are built. Each routine that more
 // than one number runs is named once here, so building it swaps it in at every number.
 constexpr kit::Routine kPending = kit::Data<kQorPendingAction>();
@@ -139,7 +139,7 @@ constexpr kit::FighterDef kQor{
             .BackStep = kBackDash,
             .WalkForward = KIT_CODE(QorWalkForward),
             .WalkBack = KIT_CODE(QorWalkBack),
-            .RoundIntro = kPending,
+            .RoundIntro = kit::Data<kQorRoundIntro>(),
             .LandRecover = kRecovery,
             .KnockdownRecover = kRecovery,
         },
