@@ -14,7 +14,7 @@
 
 namespace {
 
-// Its air, dash and special attacks, throw and object kinds are stand-ins until they
+// Its dash and special attacks, throw and object kinds are stand-ins until they
 // are built. Each routine that more
 // than one number runs is named once here, so building it swaps it in at every number.
 constexpr kit::Routine kPending = kit::Data<kQorPendingAction>();
@@ -44,6 +44,13 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
         case qrCrouchHP: return kit::Data<kQorCrouchHP>();
         case qrCrouchHK: return kit::Data<kQorCrouchHK>();
         case qrCrouchUnused: return kit::Data<kQorCrouchUnused>();
+        case qrAirLP: return kit::Data<kQorAirLP>();
+        case qrAirHP: return kit::Data<kQorAirHP>();
+        case qrAirLK: return kit::Data<kQorAirLK>();
+        case qrAirHK: return kit::Data<kQorAirHK>();
+        case qrAirUnused: return kit::Data<kQorAirUnused>();
+        case qrAirDive: return kit::Data<kQorAirDive>();
+        case qrDiveLanding: return kit::Data<kQorDiveLanding>();
         case qrLongLanding: return kLongLanding;
         case qrBackDash: return kBackDash;
         case qrRun: return KIT_CODE(QorRun);
