@@ -14,7 +14,7 @@
 
 namespace {
 
-// Its dash and special attacks and object kinds are stand-ins until they
+// Its special attacks and object kinds are stand-ins until they
 // are built. Each routine that more
 // than one number runs is named once here, so building it swaps it in at every number.
 constexpr kit::Routine kPending = kit::Data<kQorPendingAction>();
@@ -51,6 +51,9 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
         case qrAirUnused: return kit::Data<kQorAirUnused>();
         case qrAirDive: return kit::Data<kQorAirDive>();
         case qrDiveLanding: return kit::Data<kQorDiveLanding>();
+        case qrDashHP: return kit::Data<kQorDashHP>();
+        case qrDashHK: return kit::Data<kQorDashHK>();
+        case qrDashUnused: return kit::Data<kQorDashUnused>();
         case qrThrow: return kit::Data<kQorThrow>();
         case qrThrowHold: return kit::Data<kQorThrowHold>();
         case qrUnguardableStrike: return kit::Data<kQorUnguardableStrike>();
