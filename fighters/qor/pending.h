@@ -1,5 +1,5 @@
 #pragma once
-// Stand-ins at every number its movement, attacks, round-start pose and object kinds will fill: the action
+// Stand-ins at every number its specials, supers and object kinds will fill: the action
 // closes every cancel group, keeps the attack off and asks for the stand; the kind frees its object.
 #include <cstdint>
 

@@ -257,15 +257,17 @@ TEST_F(QorNormals, TwoStrikePunchStrikesTwoWays) {
 }
 
 // Guarded low by thessa holding down-back, the shoulder charge and the low strike hand over to their
-// second strikes.
+// second strikes. The light one strikes at once with its own blow; the heavy one swings again with the low
+// strike's blow, and is guarded again.
 TEST_F(QorNormals, GuardedCommandNormalsFollowUp) {
     struct Case {
         int32_t Action;
         uint32_t Hold;
         int32_t Then;
+        int32_t Damage;  // of the blow the second strike carries
     };
-    for (const Case c :
-         {Case{qrForwardLP, 0, qrSecondStrike}, Case{qrDownForwardHP, padkDown, qrSecondStrikeHeavy}}) {
+    for (const Case c : {Case{qrForwardLP, 0, qrSecondStrike, 3000},
+                         Case{qrDownForwardHP, padkDown, qrSecondStrikeHeavy, 8900}}) {
         Fresh();
         ArmAllCells();
         SetSandboxPad(0, c.Hold);
@@ -278,9 +280,22 @@ TEST_F(QorNormals, GuardedCommandNormalsFollowUp) {
             StepSandboxFrame();
             guarded = guarded || Own().CancelMode == cmGuarded;
         }
+        EXPECT_TRUE(guarded) << c.Action;
+        ASSERT_EQ(Own().Action, c.Then) << c.Action;
+        // Its first frame: live at once, with the blow it carries, and guarded again while she stays.
+        PlaceOpponent(kClose);
+        StepSandboxFrame();
+        EXPECT_EQ(Own().Damage, c.Damage) << c.Action;
+        EXPECT_EQ(Own().Attack.AttackClass, acMid) << c.Action;
+        bool again = Own().CancelMode == cmGuarded && Own().AttackOff == 1;
+        for (int32_t i = 0; i < 6 && !again; ++i) {
+            PlaceOpponent(kClose);
+            StepSandboxFrame();
+            again = Own().CancelMode == cmGuarded && Own().AttackOff == 1;
+        }
         SetSandboxPad(0, 0);
         SetSandboxPad(1, 0);
-        EXPECT_TRUE(guarded) << c.Action;
+        EXPECT_TRUE(again) << c.Action;
         EXPECT_EQ(Own().Action, c.Then) << c.Action;
     }
 }
