@@ -1,7 +1,7 @@
 #pragma once
 // The routines of lintra's that another fighter's setup installs as they are (never copied): her turns,
 // wake-up, recovery roll, back dash and its landing, forward light punch, overhead, crouching low strike,
-// round-start pose, default object kind, stock gauge and the body of her computer player.
+// dash attacks, round-start pose, default object kind, stock gauge and the body of her computer player.
 #include <cstdint>
 #include <span>
 
@@ -18,6 +18,11 @@ extern const kit::ActionDef kLintraBackDashLandingDef;  // 1325
 extern const kit::ActionDef kLintraForwardLPDef;        // 1284
 extern const kit::ActionDef kLintraOverheadDef;         // 1287, entered by nothing of hers
 extern const kit::ActionDef kLintraCrouchUnusedDef;     // 1291, entered by nothing of hers
+// The dash attacks: nothing of hers enters them.
+extern const kit::ActionDef kLintraRushDef;        // 1307, three hits
+extern const kit::ActionDef kLintraLungeDef;       // 1308, one hit
+extern const kit::ActionDef kLintraSlideDef;       // 1318
+extern const kit::ActionDef kLintraStepStrikeDef;  // 1319
 
 // Movement and pose routines as setup-table entries.
 inline constexpr kit::Routine kLintraTurnStand = KIT_CODE(LintraTurnStand);
@@ -29,6 +34,10 @@ inline constexpr kit::Routine kLintraBackDashLanding = kit::Data<kLintraBackDash
 inline constexpr kit::Routine kLintraForwardLP = kit::Data<kLintraForwardLPDef>();
 inline constexpr kit::Routine kLintraOverhead = kit::Data<kLintraOverheadDef>();
 inline constexpr kit::Routine kLintraCrouchUnused = kit::Data<kLintraCrouchUnusedDef>();
+inline constexpr kit::Routine kLintraRush = kit::Data<kLintraRushDef>();
+inline constexpr kit::Routine kLintraLunge = kit::Data<kLintraLungeDef>();
+inline constexpr kit::Routine kLintraSlide = kit::Data<kLintraSlideDef>();
+inline constexpr kit::Routine kLintraStepStrike = kit::Data<kLintraStepStrikeDef>();
 // A stand-in until her round-start pose is built.
 inline constexpr kit::Routine kLintraRoundIntro = kit::Data<kLintraPendingAction>();
 
