@@ -1,7 +1,7 @@
 #pragma once
-// Lintra's normals as frame-band tables (normals.cpp, air_normals.cpp) and the cancel sets they share. The
-// crouching unused normal and the forward punch and overhead are named in lintra_shared.h, since another
-// fighter's setup installs them too.
+// Lintra's normals and throw as frame-band tables (normals.cpp, air_normals.cpp, throw.cpp) and the cancel
+// sets the normals share. The crouching unused normal and the forward punch and overhead are named in
+// lintra_shared.h, since another fighter's setup installs them too.
 #include "fighters/kit/action_def.h"
 #include "fighters/kit/cancels.h"
 
@@ -35,3 +35,8 @@ extern const kit::ActionDef kLintraRisingAirHP;   // 1298
 extern const kit::ActionDef kLintraDiveKick;      // 1299
 extern const kit::ActionDef kLintraAirHK;         // 1300, 1301
 extern const kit::ActionDef kLintraFallingAirHP;  // 1302
+
+// throw.cpp
+extern const kit::ActionDef kLintraGrab;         // 1309, 1312
+extern const kit::ActionDef kLintraGrabHold;     // 1310, the swinging hold and launch
+extern const kit::ActionDef kLintraThrowFinish;  // 1311, entered by nothing

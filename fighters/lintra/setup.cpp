@@ -20,7 +20,7 @@ constexpr kit::Routine kStandLP = kit::Data<kLintraStandLP>();
 constexpr kit::Routine kAirborne = KIT_CODE(LintraAirborne);            // 50, 60, 70, 71
 constexpr kit::Routine kLongLanding = kit::Data<kLintraLongLanding>();  // 81 and 1306
 constexpr kit::Routine kAirHK = kit::Data<kLintraAirHK>();              // 1300, 1301
-constexpr kit::Routine kGrab = kPending;                                // 1309, 1312
+constexpr kit::Routine kGrab = kit::Data<kLintraGrab>();                // 1309, 1312
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(LintraPendingKind);
 
 constexpr kit::OwnAction kOwnActions[] = {
@@ -46,8 +46,8 @@ constexpr kit::OwnAction kOwnActions[] = {
     {lnDashLP, kLintraRush},
     {lnDashHP, kLintraLunge},
     {lnGrab, kGrab},
-    {lnGrabHold, kPending},
-    {lnThrowSecond, kPending},
+    {lnGrabHold, kit::Data<kLintraGrabHold>()},
+    {lnThrowSecond, kit::Data<kLintraThrowFinish>()},
     {lnGrabSecond, kGrab},
     {lnDashLK, kLintraSlide},
     {lnDashHK, kLintraStepStrike},

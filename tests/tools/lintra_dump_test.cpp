@@ -1,4 +1,5 @@
-// fighter_dump on lintra: her whole table in store order, under any spelling of her name.
+// fighter_dump on lintra: her whole table in store order, under any spelling of her name, and her throw's
+// swinging hold band by band.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +32,29 @@ TEST(LintraDump, PrintsHerWholeTable) {
     }
     EXPECT_EQ(tool_test::OverrideNumbers(lines), tool_test::kOverrideStoreOrder) << run.Output;
     EXPECT_EQ(RunDump("LINTRA").ExitCode, 0);
+}
+
+// The hold: the swing is a hook, the opponent shows her medium hit until the launch of frame 87, which
+// needs no box and no guard stops.
+TEST(LintraDump, PrintsTheSwingingHoldAndItsLaunch) {
+    const RunResult run = RunDump("lintra --action 1310");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> lines = Lines(run.Output);
+    for (const char* wanted : {
+             "action grab, swinging hold",
+             "fixed: AttackLevel 2; ComboCost 22, PushOff 1; hook SwingHeld",
+             "cancels: closed",
+             "  0-81: cells 257, 258, 259, 260 by (frame div 1) mod 4; GrabOpponent 1; HeldCell entry 5",
+             "  86: cell 31; HoldOffsetX 3200, HoldOffsetY -2800, GrabOpponent 1; HeldCell entry 5",
+             "  87: cell 32; on: class 1, codes 60 60 60 60 60 60, damage 6000, strength 70; HoldOffsetX "
+             "3200, "
+             "HoldOffsetY -2800, AutoHit 1, UnguardableStand 1, UnguardableCrouch 1, UnguardableAir 1; "
+             "HeldCell "
+             "entry 18",
+             "end: at 96 goes to 1",
+         }) {
+        EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
+    }
 }
 
 }  // namespace
