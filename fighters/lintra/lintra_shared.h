@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <span>
 
+#include "fighters/kit/action_def.h"
 #include "fighters/kit/fighter_def.h"
 #include "fighters/kit/kind_script.h"
-#include "fighters/lintra/pending.h"
 
 void LintraTurnStand(int32_t slot);                     // 31
 void LintraTurnCrouch(int32_t slot);                    // 32
@@ -38,8 +38,9 @@ inline constexpr kit::Routine kLintraRush = kit::Data<kLintraRushDef>();
 inline constexpr kit::Routine kLintraLunge = kit::Data<kLintraLungeDef>();
 inline constexpr kit::Routine kLintraSlide = kit::Data<kLintraSlideDef>();
 inline constexpr kit::Routine kLintraStepStrike = kit::Data<kLintraStepStrikeDef>();
-// A stand-in until her round-start pose is built.
-inline constexpr kit::Routine kLintraRoundIntro = kit::Data<kLintraPendingAction>();
+// The round-start pose fills her stock.
+extern const kit::ActionDef kLintraRoundIntroDef;  // 580
+inline constexpr kit::Routine kLintraRoundIntro = kit::Data<kLintraRoundIntroDef>();
 
 // Any kind without a handler of its own: a still, harmless object that is gone after two frames.
 extern const kit::KindDef kLintraDefaultKind;
