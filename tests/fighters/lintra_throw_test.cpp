@@ -175,4 +175,22 @@ TEST_F(LintraThrow, TheSecondFinishHoldsThenStrikes) {
     }
 }
 
+// As a player throws: forward, down, back, then HP, a frame each on the pad, right next to thessa.
+TEST_F(LintraThrow, APlayersMotionGrabsAndHolds) {
+    StepSandboxFrames(2);
+    PlaceOpponent(kClose);
+    for (const uint32_t bits :
+         {ForwardBit(0), padkDown, padkDown | BackBit(0), BackBit(0), BackBit(0) | padkHP}) {
+        SetSandboxPad(0, bits);
+        StepSandboxFrame();
+        PlaceOpponent(kClose);
+    }
+    SetSandboxPad(0, 0);
+    ASSERT_EQ(Own().Action, lnGrab);
+    for (int32_t i = 0; i < 10 && Own().Action == lnGrab; ++i) StepSandboxFrame();
+    EXPECT_EQ(Own().Action, lnGrabHold);
+    StepSandboxFrames(40);
+    EXPECT_EQ(Opp().Action, actHeld);
+}
+
 }  // namespace
