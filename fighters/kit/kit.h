@@ -10,4 +10,5 @@
 #include "fighters/kit/kind_script.h"
 #include "fighters/kit/move_group.h"
 #include "fighters/kit/named.h"
+#include "fighters/kit/pay.h"
 #include "fighters/kit/recovery.h"
