@@ -74,6 +74,7 @@ extern const kit::ActionDef kObelGrab2Throw;  // 1311
 extern const kit::ActionDef kObelRoundIntro;  // 580
 
 // specials.cpp
+extern const kit::ActionDef kObelPowerUp;         // 1347
 extern const kit::ActionDef kObelPose;            // 1351
 extern const kit::ActionDef kObelCommandGrab;     // 1340
 extern const kit::ActionDef kObelLift;            // 1341
@@ -83,3 +84,4 @@ extern const kit::ActionDef kObelRush;            // 1350
 extern const kit::ActionDef kObelFollowUpRush;    // 1352
 extern const kit::ActionDef kObelShortRush;       // 1301
 extern const kit::ActionDef kObelLongRush;        // 1302
+extern const kit::ActionDef kObelGaugeRush;       // 1303

@@ -39,6 +39,7 @@ inline constexpr int32_t oblAirLK = 1299;
 inline constexpr int32_t oblAirHK = 1300;
 inline constexpr int32_t oblShortRush = 1301;  // installed; nothing enters it
 inline constexpr int32_t oblLongRush = 1302;   // installed; nothing enters it
+inline constexpr int32_t oblGaugeRush = 1303;  // installed; nothing enters it
 inline constexpr int32_t oblNearLK = 1304;
 inline constexpr int32_t oblHop = 1305;
 inline constexpr int32_t oblLongLanding = 1306;

@@ -1,7 +1,7 @@
-// Obel's ground specials: the armoured pose, the command grab with its lift-and-launch, the back step's
-// landing strike, the charged dash strike, and the rush with its follow-up rush. Each is a table of frame
-// bands; the few rules a band cannot say (the rising hold, the held-button follow-up, the history wipe)
-// are small hooks.
+// Obel's ground specials: the armoured power-up, the armoured pose, the command grab with its
+// lift-and-launch, the back step's landing strike, the charged dash strike, and the rush with its follow-up
+// rush. Each is a table of frame bands; the few rules a band cannot say (the rising hold, the held-button
+// follow-up, the history wipe) are small hooks.
 #include <cstdint>
 #include <span>
 
@@ -10,6 +10,7 @@
 #include "fighters/obel/obel.h"
 #include "framework/constants.h"
 #include "framework/input_history.h"
+#include "framework/math_tables.h"
 #include "framework/record.h"
 #include "framework/sound_banks.h"
 
@@ -21,6 +22,31 @@ namespace {
 constexpr int32_t kVoice = 0;  // his own voice slot 0
 constexpr FieldSet HitStop(int32_t frames) { return {F::HitStopFrames, frames}; }
 constexpr FieldSet kHitStopOn{F::HitStopOverride, 1};
+
+// ---- 1347: the armoured power-up -----------------------------------------------------------------------
+
+// Each use pays and starts another power-up timer, whether one still runs or not.
+constexpr ActionRow kPowerUpRows[] = {
+    {.At = Frames(0, 2), .Cell = 6},
+    {.At = Frames(3, 5), .Cell = 7},
+    {.At = Frames(6, 11), .Cell = 8},
+    {.At = Frames(12, 14), .Cell = 9},
+    {.At = Frames(15, 17), .Cell = 8},
+    {.At = Frames(18, 20), .Cell = 9},
+    {.At = Frames(21, 23), .Cell = 8},
+    {.At = Frames(24, 26), .Cell = 10},
+    {.At = Frames(27, 29), .Cell = 11},
+    {.At = Frames(30, 32), .Cell = 12},
+    {.At = Frames(33, 35), .Cell = 13},
+    {.At = Frames(36, 38), .Cell = 14},
+    {.At = Frames(39, 41), .Cell = 15},
+    {.At = Frame(42),
+     .Cell = 15,
+     .Extras = {{F::SuperFlashLevel, 2}},
+     .Spawn = SpawnRequest{obkPowerUp, 0, 0},
+     .Call = KIT_HOOK(Pay<10000>)},
+    {.At = Frames(43, 44), .Cell = 15},
+};
 
 // ---- 1351: the armoured pose ---------------------------------------------------------------------------
 
@@ -271,13 +297,13 @@ constexpr FieldSet kRushEvery[] = {
 
 // ---- 1301 and 1302: installed rushes nothing enters ---------------------------------------------------
 
-// A one-frame hit start: the attack on, hit-stop 4, a push when asked.
+// A one-frame hit start: the attack on, a hit-stop (4 unless said), a push when asked.
 constexpr ActionRow HitStart(int32_t frame, int32_t cell, const Attack& a, int32_t push = kKeep,
-                             int32_t sound = fsSwing2) {
+                             int32_t sound = fsSwing2, int32_t stop = 4) {
     return ActionRow{.At = Frame(frame),
                      .Cell = cell,
                      .On = a,
-                     .Extras = {kHitStopOn, HitStop(4)},
+                     .Extras = {kHitStopOn, HitStop(stop)},
                      .Motion = {{push == kKeep ? F::None : F::ImpulseX, push}},
                      .Sound = sound};
 }
@@ -344,10 +370,65 @@ constexpr ActionRow kLongRushRows[] = {
     {.At = Frames(41, 68), .Cell = 58},
 };
 
+// The gauge rush: armoured wind-up, a flash, then eight hits ringed by sparks above him.
+constexpr Attack kGaugeRushOpener = Same(acHigh, hrHeavy, 3000, 50);
+constexpr Attack kGaugeRushSecond = Same(acHigh, hrHeavy, 3000, 16);
+constexpr Attack kGaugeRushRapid = Same(acHigh, hrHeavy, 4000, 16);
+constexpr Attack kGaugeRushLast = Same(acHigh, hrHeavy, 3000, 40);
+constexpr Attack kGaugeRushFinish = Same(acHigh, hrHeavy, 5000, 60);
+constexpr ActionRow kGaugeRushRows[] = {
+    WindUp(Frames(0, 13), true, N(Group(6) | Group(7))),
+    {.At = Frame(14),
+     .Cell = 58,
+     .Off = true,
+     .Extras = {{F::ThrowProtection, 4}, {F::SuperFlashLevel, 1}},
+     .Call = KIT_HOOK(PayAndFlash<8000>)},
+    HitStart(15, 126, kGaugeRushOpener, 128, kVoice, 12),
+    HitStart(16, 127, kGaugeRushSecond, kKeep, kVoice, 3),
+    HitStart(17, 128, kGaugeRushRapid, kKeep, kVoice, 3),
+    HitStart(18, 129, kGaugeRushRapid, kKeep, kVoice, 3),
+    HitStart(19, 127, kGaugeRushRapid, kKeep, kVoice, 3),
+    HitStart(20, 128, kGaugeRushRapid, kKeep, kVoice, 3),
+    HitStart(21, 129, kGaugeRushRapid, kKeep, kVoice, 3),
+    HitStart(22, 127, kGaugeRushLast, kKeep, kVoice, 3),
+    {.At = Frame(23),
+     .Cell = 126,
+     .On = kGaugeRushFinish,
+     .Extras = {kHitStopOn, HitStop(24), {F::PushStrength, 5}},
+     .Sound = kVoice},
+    {.At = Frame(24), .Cell = 130, .Off = true},
+    {.At = Frame(25), .Cell = 131},
+    {.At = Frames(26, 48), .Cell = 58},
+};
+// Every frame the hit's spark lies up and ahead; on f15-28 a spark of the ring is asked for on a circle of
+// radius 2048 round him, folded so it never lies below him.
+constexpr int32_t kRingFirst = 15;
+constexpr int32_t kRingLast = 28;
+void GaugeRushSparks(int32_t slot) {
+    TFighterRecord& r = FighterRecords[slot];
+    r.SpawnOffsetX = 800;
+    r.SpawnOffsetY = -800;
+    const int32_t f = r.ActionFrame;
+    if (f < kRingFirst || f > kRingLast) return;
+    const auto angle = static_cast<int16_t>(16 * f);
+    const int32_t down = 2 * FixedCos(angle);
+    r.SpawnKind = 33;
+    r.SpawnOffsetX = 2 * FixedSin(angle);
+    r.SpawnOffsetY = down < 0 ? down : -down;
+}
+
 }  // namespace
 
 // ---- the defs ------------------------------------------------------------------------------------------
 
+// Armoured throughout; the posture stays as it was.
+const ActionDef kObelPowerUp{.Name = "power-up, armoured",
+                             .AttackLevel = 3,
+                             .AttackOffEveryFrame = true,
+                             .Every = {{F::HitArmor, 1}},
+                             .Base = kClosed,
+                             .Rows = kPowerUpRows,
+                             .End = GoesTo(45, actStand)};
 // Armour up to frame 25; the posture stays as it was.
 const ActionDef kObelPose{.Name = "pose, armoured",
                           .AttackLevel = 1,
@@ -431,3 +512,17 @@ const ActionDef kObelLongRush{.Name = "long rush, never entered",
                               .Base = GH(Groups(5, 7)),
                               .Rows = kLongRushRows,
                               .End = GoesTo(69, actStand)};
+const ActionDef kObelGaugeRush{.Name = "gauge rush, never entered",
+                               .AttackLevel = 2,
+                               .Every = {{F::GuardDamagePercent, 66},
+                                         {F::HitTintOn, 1},
+                                         {F::HitTintCycle, 0},
+                                         {F::HitTintRed, 4},
+                                         {F::HitTintGreen, -8},
+                                         {F::HitTintBlue, 240},
+                                         {F::HitSpawnKind, 9},
+                                         {F::SpawnRunsInFreeze, 1}},
+                               .Fixed = KIT_HOOK(GaugeRushSparks),
+                               .Base = GH(Groups(5, 7)),
+                               .Rows = kGaugeRushRows,
+                               .End = GoesTo(49, actStand)};

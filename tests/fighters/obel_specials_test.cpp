@@ -4,15 +4,19 @@
 // lifts him, and the rush's last rapid hit leads into the follow-up rush only with HP held long enough.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <vector>
 
 #include "fighters/obel/obel.h"
+#include "fighters/thessa/thessa.h"
 #include "framework/constants.h"
 #include "framework/fighter_placement.h"
 #include "framework/input_history.h"
+#include "framework/math_tables.h"
 #include "framework/record.h"
+#include "tests/fighters/attack_probe.h"
 #include "tests/fighters/move_calls.h"
 #include "tests/fighters/move_runs.h"
 #include "tests/fighters/obel_sandbox.h"
@@ -28,6 +32,7 @@ class ObelSpecials : public ObelSandbox {
 protected:
     void SetUp() override {
         ObelSandbox::SetUp();
+        InitMathTables();
         Fresh();
     }
 };
@@ -38,15 +43,12 @@ TEST_F(ObelSpecials, EachEndsStandingAfterItsLength) {
         Ending End;
     };
     const Case cases[] = {
-        {oblQuarterBackHP, {35, actStand}},
-        {oblHalfCircle, {31, actStand}},
-        {oblHalfCircleLift, {111, actStand}},
-        {oblBackStepStrike, {27, actStand}},
-        {oblQuarterForwardKick, {50, actStand}},
-        {oblForwardHP, {48, actStand}},
-        {oblRush, {78, actStand}},
-        {oblShortRush, {30, actStand}},
-        {oblLongRush, {68, actStand}},
+        {oblPowerUp, {44, actStand}},        {oblQuarterBackHP, {35, actStand}},
+        {oblHalfCircle, {31, actStand}},     {oblHalfCircleLift, {111, actStand}},
+        {oblBackStepStrike, {27, actStand}}, {oblQuarterForwardKick, {50, actStand}},
+        {oblForwardHP, {48, actStand}},      {oblRush, {78, actStand}},
+        {oblShortRush, {30, actStand}},      {oblLongRush, {68, actStand}},
+        {oblGaugeRush, {48, actStand}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fighter_test::EndOf(ObelDef(), c.Action), c.End) << c.Action;
@@ -71,16 +73,20 @@ TEST_F(ObelSpecials, AttacksGoOnWhereTheMovesStrike) {
         {oblRush, {3, 8, 13, 18, 23, 28, 58}},
         {oblShortRush, {6, 9, 12, 15}},
         {oblLongRush, {14, 17, 20, 23, 26, 29, 32, 35}},
+        {oblGaugeRush, {15, 16, 17, 18, 19, 20, 21, 22, 23}},
+        {oblPowerUp, {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fighter_test::ArmingFrames(ObelDef(), c.Action, 120), c.Live) << c.Action;
 }
 
-// Only the lift asks for an object: its effect ahead of him on its first frame.
-TEST_F(ObelSpecials, OnlyTheLiftRequestsAnObject) {
+// The lift asks for its effect ahead of him on its first frame, the power-up for its timer on its paying
+// frame; the other ground specials ask for nothing.
+TEST_F(ObelSpecials, TheLiftAndThePowerUpRequestObjects) {
     fighter_test::ExpectSpawnRequests(ObelDef(),
                                       {
                                           {oblHalfCircleLift, {{0, 34, 3200, -4000}}},
+                                          {oblPowerUp, {{42, obkPowerUp, 0, 0}}},
                                           {oblHalfCircle, {}},
                                           {oblQuarterBackHP, {}},
                                           {oblBackStepStrike, {}},
@@ -105,6 +111,57 @@ TEST_F(ObelSpecials, ThePoseIsArmouredToFrame25) {
                 }).contains(0));
     for (int32_t a : {oblQuarterBackHP, oblHalfCircle, oblForwardHP, oblRush, oblQuarterForwardKick})
         EXPECT_EQ(fighter_test::PaymentsOf(ObelDef(), a, 120), std::vector<fighter_test::Payment>{}) << a;
+}
+
+// The power-up pays 10000 on frame 42 with the level-2 flash and nothing when cut off before; the gauge
+// rush pays 8000 on frame 14 with the level-1 flash.
+TEST_F(ObelSpecials, GaugeMovesPayOnTheirFrameOnly) {
+    using fighter_test::Payment;
+    EXPECT_EQ(fighter_test::PaymentsOf(ObelDef(), oblPowerUp, 60), (std::vector<Payment>{{42, -10000, 2}}));
+    EXPECT_EQ(fighter_test::PaymentsOf(ObelDef(), oblPowerUp, 42), std::vector<Payment>{});
+    EXPECT_EQ(fighter_test::PaymentsOf(ObelDef(), oblGaugeRush, 60), (std::vector<Payment>{{14, -8000, 1}}));
+    // A second power-up while the first one's timer lives pays and asks again.
+    Own().PowerGauge = 20000;
+    for (int32_t use = 0; use < 2; ++use) {
+        fighter_test::PlayCalls(
+            ObelDef(), oblPowerUp, 0, 45, [](int32_t) {},
+            [](int32_t f) { EXPECT_EQ(Own().SpawnKind, f == 42 ? obkPowerUp : 0) << f; });
+    }
+    EXPECT_EQ(Own().PowerGauge, 0);
+    EXPECT_EQ(fighter_test::FramesWhere(ObelDef(), oblPowerUp, 60,
+                                        [](const TFighterRecord& r) { return r.HitArmor != 0; }),
+              fighter_test::Span(0, 44));
+}
+
+// The gauge rush's sparks: on f15-28 a point of the circle of radius 2048 round him, never below him (a
+// quarter turn ahead at f16); the hit's own spark, which runs in freezes, up and ahead on every frame.
+TEST_F(ObelSpecials, GaugeRushRingsItsHitsWithSparks) {
+    const std::vector<fighter_test::SpawnCall> ring =
+        fighter_test::SpawnRequestsOf(ObelDef(), oblGaugeRush, 60);
+    ASSERT_EQ(ring.size(), 14u);
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const fighter_test::SpawnCall& c = ring[i];
+        EXPECT_EQ(c.Frame, 15 + static_cast<int32_t>(i));
+        EXPECT_EQ(c.Kind, 33);
+        EXPECT_LE(c.Y, 0) << c.Frame;
+        const double radius = std::sqrt(double(c.X) * c.X + double(c.Y) * c.Y);
+        EXPECT_NEAR(radius, 2048.0, 16.0) << c.Frame;
+    }
+    EXPECT_EQ(ring[1].X, 2046);
+    EXPECT_EQ(ring[1].Y, 0);
+    EXPECT_LT(ring.back().X, ring.front().X);  // the ring turns past the top and back
+    fighter_test::PlayCalls(
+        ObelDef(), oblGaugeRush, 0, 49, [](int32_t) {},
+        [](int32_t f) {
+            const TFighterRecord& r = Own();
+            EXPECT_EQ(r.HitSpawnKind, 9) << f;
+            EXPECT_EQ(r.SpawnRunsInFreeze, 1) << f;
+            EXPECT_EQ(r.HurtOff, f <= 13 ? 1 : 0) << f;
+            if (r.SpawnKind == 0) {
+                EXPECT_EQ(r.SpawnOffsetX, 800) << f;
+                EXPECT_EQ(r.SpawnOffsetY, -800) << f;
+            }
+        });
 }
 
 // A button held into the pose is forgotten on its first two frames, not after.
@@ -249,4 +306,28 @@ TEST_F(ObelSpecials, PadCommandsEnterTheSpecials) {
         SetSandboxPad(0, 0);
         EXPECT_EQ(Own().Action, c.Action) << c.What;
     }
+}
+
+// A jab landing on the power-up leaves it running on its frame: the damage applies, he flashes and the
+// armour is used up, so the next jab knocks him out of it.
+TEST_F(ObelSpecialsVersus, PowerUpArmourTakesOneJab) {
+    attack_probe::SwitchGuardOff();
+    fighter_test::ArmAllCells(1, TBox{0, -70, 40, -10});
+    attack_probe::PlaceOpponent(attack_probe::kClose);
+    Enter(0, oblPowerUp, 5);
+    Enter(1, thsStandLP);
+    const int32_t life = Own().Life;
+    int32_t frameAtHit = -1;
+    for (int32_t i = 0; i < 6 && frameAtHit < 0; ++i) {
+        StepSandboxFrame();
+        if (Opp().CancelMode != cmNone) frameAtHit = Own().ActionFrame;
+    }
+    ASSERT_GE(frameAtHit, 6);
+    EXPECT_EQ(Opp().CancelMode, cmHit);
+    EXPECT_EQ(Own().Action, oblPowerUp);
+    EXPECT_LT(Own().Life, life);
+    EXPECT_GT(Own().PaletteFlashFrames, 0);
+    StepSandboxFrame();
+    EXPECT_EQ(Own().Action, oblPowerUp);
+    EXPECT_EQ(Own().ActionFrame, frameAtHit + 1);
 }
