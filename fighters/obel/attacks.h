@@ -85,3 +85,21 @@ extern const kit::ActionDef kObelFollowUpRush;    // 1352
 extern const kit::ActionDef kObelShortRush;       // 1301
 extern const kit::ActionDef kObelLongRush;        // 1302
 extern const kit::ActionDef kObelGaugeRush;       // 1303
+
+// air_specials.cpp
+extern const kit::ActionDef kObelSpinStart;       // 1348
+extern const kit::ActionDef kObelSpin;            // 1328
+extern const kit::ActionDef kObelHeavySpinStart;  // 1349
+extern const kit::ActionDef kObelHeavySpin;       // 1329
+extern const kit::ActionDef kObelGaugeSpin;       // 1330
+extern const kit::ActionDef kObelAirDiveLK;       // 1334
+extern const kit::ActionDef kObelAirDiveHK;       // 1335
+extern const kit::ActionDef kObelAirDiveTwin;     // 1353
+extern const kit::ActionDef kObelAirDiveEx2;      // 1354
+extern const kit::ActionDef kObelAirKickEx;       // 1336
+extern const kit::ActionDef kObelAirKickExLK;     // 1337
+extern const kit::ActionDef kObelAirKickExHK;     // 1338
+extern const kit::ActionDef kObelRebound;         // 1339
+extern const kit::ActionDef kObelAirShot;         // 1325
+extern const kit::ActionDef kObelAirStream;       // 1326
+extern const kit::ActionDef kObelAirShotEx;       // 1327

@@ -42,7 +42,7 @@ TEST(ObelDump, PrintsHisWholeTable) {
                                "  1306 long landing (data)",
                                "  700 ObelBackStep",
                                "  1355 charged dash strike (data)",
-                               "  1354 pending (data)",
+                               "  1354 gauge dive, never entered (data)",
                                "  1356 far heavy kick, held follow-up (data)",
                                "  580 round-start pose (data)",
                                "  39 ObelPendingKind"}) {
