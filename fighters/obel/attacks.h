@@ -103,3 +103,15 @@ extern const kit::ActionDef kObelRebound;         // 1339
 extern const kit::ActionDef kObelAirShot;         // 1325
 extern const kit::ActionDef kObelAirStream;       // 1326
 extern const kit::ActionDef kObelAirShotEx;       // 1327
+
+// special_chain.cpp
+extern const kit::ActionDef kObelShot;        // 1320
+extern const kit::ActionDef kObelCharge;      // 1321
+extern const kit::ActionDef kObelShotEx;      // 1322
+extern const kit::ActionDef kObelRelease1;    // 1342
+extern const kit::ActionDef kObelRelease2;    // 1343
+extern const kit::ActionDef kObelRelease3;    // 1344
+extern const kit::ActionDef kObelRelease4;    // 1345
+extern const kit::ActionDef kObelRelease5;    // 1346
+extern const kit::ActionDef kObelAirSuperLP;  // 1323
+extern const kit::ActionDef kObelAirSuperHP;  // 1316

@@ -144,7 +144,7 @@ TEST_F(ObelSetup, SharedNumbersRunOneHandler) {
 
 // A number still to be filled stands him back up; a kind still to be filled frees its object.
 TEST_F(ObelSetup, StandInsReturnToStandingAndFreeTheirObjects) {
-    for (int32_t a : {oblDownDownLP, oblTopSuper, oblShotLP, oblMaxSuper}) {
+    for (int32_t a : {oblDownDownLP, oblTopSuper, oblMaxSuper}) {
         SCOPED_TRACE(a);
         fighter_test::Enter(0, a);
         StepSandboxFrames(2);
