@@ -25,14 +25,6 @@ constexpr FieldSet kHitStopOn{F::HitStopOverride, 1};
 constexpr FieldSet HitStop(int32_t frames) { return {F::HitStopFrames, frames}; }
 constexpr Cancels kEarly = N(Groups(5, 7));
 
-// One row per frame of a move, each built by `each` from its frame.
-template <size_t Length, class Each>
-constexpr std::array<ActionRow, Length> PerFrame(Each each) {
-    std::array<ActionRow, Length> rows{};
-    for (size_t f = 0; f < Length; ++f) rows[f] = each(static_cast<int32_t>(f));
-    return rows;
-}
-
 // The spin's eight cells, one every `LoopFrames`.
 constexpr int32_t kSpinCells[] = {185, 186, 187, 188, 189, 190, 191, 192};
 constexpr ActionRow SpinFrame(int32_t f, int32_t every) {

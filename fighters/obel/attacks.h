@@ -2,6 +2,8 @@
 // Obel's attacks as frame-band tables: the standing normals (normals.cpp), the crouching, command and air
 // normals (crouch_air_normals.cpp), and the dash attacks, the throws and the round-start pose
 // (dash_throws.cpp). The attack helpers and cancel sets the three share live here.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "fighters/kit/action_def.h"
@@ -34,6 +36,25 @@ bool FarKick(int32_t slot);
 template <const kit::Attack& A>
 void Restate(int32_t slot) {
     kit::WriteAttackBytes(slot, A);
+}
+
+// One row per frame of a move, each built by `each` from its frame: for moves whose frames differ in more
+// ways than bands say well.
+template <size_t Length, class Each>
+constexpr std::array<kit::ActionRow, Length> PerFrame(Each each) {
+    std::array<kit::ActionRow, Length> rows{};
+    for (size_t f = 0; f < Length; ++f) rows[f] = each(static_cast<int32_t>(f));
+    return rows;
+}
+
+// Adds a field write to the first free place of a row's extras.
+constexpr void AddExtra(kit::ActionRow& row, kit::FieldSet field) {
+    for (kit::FieldSet& e : row.Extras) {
+        if (e.Which == kit::Field::None) {
+            e = field;
+            return;
+        }
+    }
 }
 
 }  // namespace obel_attacks
@@ -115,3 +136,13 @@ extern const kit::ActionDef kObelRelease4;    // 1345
 extern const kit::ActionDef kObelRelease5;    // 1346
 extern const kit::ActionDef kObelAirSuperLP;  // 1323
 extern const kit::ActionDef kObelAirSuperHP;  // 1316
+
+// supers.cpp
+extern const kit::ActionDef kObelDownDownLP;  // 1287
+extern const kit::ActionDef kObelDownDownHP;  // 1288
+extern const kit::ActionDef kObelDownDownEx;  // 1289
+extern const kit::ActionDef kObelRushLP;      // 1296
+extern const kit::ActionDef kObelRushHP;      // 1291
+extern const kit::ActionDef kObelMaxSuper;    // 1331
+extern const kit::ActionDef kObelFlight;      // 1332
+extern const kit::ActionDef kObelTopSuper;    // 1333

@@ -1,12 +1,10 @@
 #pragma once
-// The routines obel's units share with his setup. Until his moves and kinds are built, their numbers run
-// the stand-ins declared here.
+// The routines obel's units share with his setup. Until his object kinds are built, their numbers run
+// the stand-in declared here.
 #include <cstdint>
 
 #include "fighters/kit/action_def.h"
 
-// The action stand-in: every cancel group closed, the attack off, back to the stand from frame 1.
-extern const kit::ActionDef kObelPendingAction;
 // The kind stand-in: frees its object.
 void ObelPendingKind(int32_t slot, int32_t index);
 

@@ -13,9 +13,8 @@
 
 namespace {
 
-// Moves and kinds still to be built run stand-ins. The names below keep the table's sharing
-// visible: one routine per name, stored at every number listed with it.
-constexpr kit::Routine kPending = kit::Data<kObelPendingAction>();
+// Kinds still to be built run a stand-in. The names below keep the table's sharing visible: one
+// routine per name, stored at every number listed with it.
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(ObelPendingKind);
 constexpr kit::Routine kAirborne = KIT_CODE(ObelAirborne);            // 50, 60, 70, 71
 constexpr kit::Routine kLongLanding = kit::Data<kObelLongLanding>();  // 81 and 1306
@@ -34,16 +33,16 @@ constexpr kit::OwnAction kOwnActions[] = {
     {1284, kit::Data<kObelFarHP>()},
     {1285, kit::Data<kObelForwardLP>()},
     {1286, kit::Data<kObelJab2>()},
-    {1287, kPending},
-    {1288, kPending},
-    {1289, kPending},
+    {1287, kit::Data<kObelDownDownLP>()},
+    {1288, kit::Data<kObelDownDownHP>()},
+    {1289, kit::Data<kObelDownDownEx>()},
     {1290, kit::Data<kObelCrouchLP>()},
-    {1291, kPending},
+    {1291, kit::Data<kObelRushHP>()},
     {1292, kit::Data<kObelCrouchLK>()},
     {1293, kit::Data<kObelCrouchHP>()},
     {1294, kit::Data<kObelSweep>()},
     {1295, kit::Data<kObelNearHK>()},
-    {1296, kPending},
+    {1296, kit::Data<kObelRushLP>()},
     {1297, kit::Data<kObelAirLP>()},
     {1298, kit::Data<kObelAirHP>()},
     {1299, kit::Data<kObelAirLK>()},
@@ -77,9 +76,9 @@ constexpr kit::OwnAction kOwnActions[] = {
     {1328, kit::Data<kObelSpin>()},
     {1329, kit::Data<kObelHeavySpin>()},
     {1330, kit::Data<kObelGaugeSpin>()},
-    {1331, kPending},
-    {1332, kPending},
-    {1333, kPending},
+    {1331, kit::Data<kObelMaxSuper>()},
+    {1332, kit::Data<kObelFlight>()},
+    {1333, kit::Data<kObelTopSuper>()},
     {1334, kit::Data<kObelAirDiveLK>()},
     {1335, kit::Data<kObelAirDiveHK>()},
     {1336, kit::Data<kObelAirKickEx>()},

@@ -142,15 +142,8 @@ TEST_F(ObelSetup, SharedNumbersRunOneHandler) {
     EXPECT_EQ(r.ObjectKindHandlers[34], r.ObjectKindHandlers[35]);
 }
 
-// A number still to be filled stands him back up; a kind still to be filled frees its object.
-TEST_F(ObelSetup, StandInsReturnToStandingAndFreeTheirObjects) {
-    for (int32_t a : {oblDownDownLP, oblTopSuper, oblMaxSuper}) {
-        SCOPED_TRACE(a);
-        fighter_test::Enter(0, a);
-        StepSandboxFrames(2);
-        EXPECT_EQ(Own().Action, actStand);
-        EXPECT_EQ(Own().AttackOff, 1);
-    }
+// A kind still to be filled frees its object.
+TEST_F(ObelSetup, KindStandInsFreeTheirObjects) {
     for (int32_t kind : {0, 2, 38, 127}) {
         SCOPED_TRACE(kind);
         TFighterObject& o = Own().Objects[5];
