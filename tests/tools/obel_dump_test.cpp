@@ -1,7 +1,9 @@
-// fighter_dump on obel: his whole table in store order, with his stand-ins named where his moves and
-// kinds will go, and his two-hit near heavy kick and his hold band by band.
+// fighter_dump on obel: his whole table in store order, with his stand-in named where his kinds will go;
+// his two-hit near heavy kick and his hold band by band; the gauge dive's follow-up hook and the heavy
+// nine-hit rush hit by hit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,44 @@ TEST(ObelDump, PrintsHisHoldsOffsetTable) {
           "  28: cell 68; on: class 1, codes 51 51 51 51 51 51, damage 12800, strength 90; AutoHit 1, "
           "UnguardableStand 1, UnguardableCrouch 1, UnguardableAir 1; HeldCell entry 35; sound 31",
           "end: at 48 goes to 1"}) {
+        EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
+    }
+}
+
+// The gauge dive: the follow-up rule runs before the rows on every frame, the trail piece by piece.
+TEST(ObelDump, PrintsTheGaugeDivesFollowUpHook) {
+    const RunResult run = RunDump("obel --action 1336");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> lines = Lines(run.Output);
+    for (const char* wanted :
+         {"action gauge dive",
+          "fixed: AttackLevel 2; LandingAction 80; KeepReaction 1, HitTintOn 1, HitTintCycle 0, "
+          "HitTintRed 4, HitTintGreen -8, HitTintBlue 240, UnguardableCrouch 1, "
+          "GuardDamagePercent 350; hook FollowUpByButtons",
+          "  5: cell 264; on: class 0, codes 40 40 80 40 40 80, damage 9000, strength 90; kind 24 "
+          "at (0, 0); sound 31",
+          "end: at 36 goes to 50"}) {
+        EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
+    }
+}
+
+// The heavy rush: nine hits with their own damage, a blast with each from the second on.
+TEST(ObelDump, PrintsTheHeavyRushHitByHit) {
+    const RunResult run = RunDump("obel --action 1291");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> lines = Lines(run.Output);
+    auto count = [&lines](const std::string& part) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&part](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(count("on: class 0, codes 60 60 60 60 60 60"), 9) << run.Output;
+    EXPECT_EQ(count("kind 1 at ("), 8) << run.Output;
+    for (const char* wanted :
+         {"  15: cell 132; on: class 0, codes 60 60 60 60 60 60, damage 2200, strength 100; HurtOff "
+          "1, HitStopOverride 1, HitStopFrames 2, UnguardableAir 1, PushStrength -2; sound 31",
+          "  39: cell 136; on: class 0, codes 60 60 60 60 60 60, damage 5000, strength 50; "
+          "HitStopOverride 1, HitStopFrames 2, PushStrength -2; kind 1 at (-1000, 0)",
+          "end: at 100 goes to 1"}) {
         EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
     }
 }
