@@ -20,9 +20,6 @@ using namespace obel_attacks;
 
 namespace {
 
-constexpr int32_t kVoice = 0;  // his own voice slot 0
-constexpr FieldSet kHitStopOn{F::HitStopOverride, 1};
-constexpr FieldSet HitStop(int32_t frames) { return {F::HitStopFrames, frames}; }
 constexpr Cancels kEarly = N(Groups(5, 7));
 
 // The spin's eight cells, one every `LoopFrames`.

@@ -14,10 +14,10 @@
 #include "framework/sound_banks.h"
 
 using namespace kit;
+using namespace obel_attacks;
 
 namespace {
 
-constexpr int32_t kVoice = 0;  // his own voice slot 0
 constexpr Cancels kEarly = N(Groups(5, 7));
 constexpr Cancels kLate = N(Groups(4, 7));
 

@@ -19,10 +19,6 @@ using namespace obel_attacks;
 
 namespace {
 
-constexpr int32_t kVoice = 0;  // his own voice slot 0
-constexpr FieldSet HitStop(int32_t frames) { return {F::HitStopFrames, frames}; }
-constexpr FieldSet kHitStopOn{F::HitStopOverride, 1};
-
 // ---- 1347: the armoured power-up -----------------------------------------------------------------------
 
 // Each use pays and starts another power-up timer, whether one still runs or not.

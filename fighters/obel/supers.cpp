@@ -19,9 +19,6 @@ using namespace obel_attacks;
 
 namespace {
 
-constexpr int32_t kVoice = 0;  // his own voice slot 0
-constexpr FieldSet kHitStopOn{F::HitStopOverride, 1};
-constexpr FieldSet HitStop(int32_t frames) { return {F::HitStopFrames, frames}; }
 constexpr FieldSet kHurtOff{F::HurtOff, 1};
 constexpr FieldSet kUnguardableAir{F::UnguardableAir, 1};
 
