@@ -234,6 +234,41 @@ TEST_F(ObelSupers, TopSuperCountsItsFreezeFrames) {
     EXPECT_EQ(Own().AttackOff, 0);
 }
 
+// Typed on the pad as a player does, with the gauge to pay: the double quarter circle with HP starts the
+// heavy rush, HP held with HK pressed the top super; without the gauge nothing of the kind starts.
+TEST_F(ObelSupers, PadCommandsEnterTheSupers) {
+    const uint32_t f = ForwardBit(0);
+    struct Case {
+        const char* What;
+        int32_t Gauge;
+        std::vector<uint32_t> Steps;
+        int32_t Action;
+    };
+    const Case cases[] = {
+        {"double quarter circle + HP", 10000, {padkDown, f, padkDown, f, f | padkHP}, oblDoubleQuarterHP},
+        {"double quarter circle + LP", 10000, {padkDown, f, padkDown, f, f | padkLP}, oblDoubleQuarterLP},
+        {"HP and HK together", 20000, {padkHP | padkHK}, oblTopSuper},
+        {"HP and HK together, short of gauge", 19999, {padkHP | padkHK}, -1},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        for (uint32_t bits : c.Steps) {
+            Own().PowerGauge = c.Gauge;
+            SetSandboxPad(0, bits);
+            StepSandboxFrame();
+        }
+        // The buttons stay held into the frame that reads the press.
+        Own().PowerGauge = c.Gauge;
+        StepSandboxFrame();
+        SetSandboxPad(0, 0);
+        if (c.Action >= 0) {
+            EXPECT_EQ(Own().Action, c.Action) << c.What;
+        } else {
+            EXPECT_NE(Own().Action, oblTopSuper) << c.What;
+        }
+    }
+}
+
 class ObelSupersVersus : public ObelVersusThessa {};
 
 // Against thessa kept in reach, guard off: the strikes and the top super connect once; a rush's later hit
