@@ -5,6 +5,7 @@
 #include "fighters/kit/kit.h"
 #include "fighters/wyx/attacks.h"
 #include "fighters/wyx/landings.h"
+#include "fighters/wyx/objects.h"
 #include "fighters/wyx/pending.h"
 #include "fighters/wyx/wyx.h"
 #include "fighters/wyx/wyx_units.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-// Her object kinds are stand-ins until they are built.
+// Her effect kinds are stand-ins until they are built.
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(WyxPendingKind);
 
 constexpr kit::OwnAction kOwnActions[] = {
@@ -79,9 +80,17 @@ constexpr kit::OwnAction kOwnActions[] = {
 static_assert(std::size(kOwnActions) == kWyxOwnActions);
 
 constexpr kit::KindEntry kKinds[] = {
-    {1, kPendingKind}, {2, kPendingKind},  {3, kPendingKind},  {4, kPendingKind},
-    {5, kPendingKind}, {6, kPendingKind},  {7, kPendingKind},  {8, kPendingKind},
-    {9, kPendingKind}, {10, kPendingKind}, {11, kPendingKind},
+    {1, kPendingKind},
+    {2, kit::KindData<kWyxFireball>()},
+    {3, kit::KindData<kWyxFireballBlast>()},
+    {4, kit::KindData<kWyxStandingBlast>()},
+    {5, kit::KindData<kWyxStandingFinish>()},
+    {6, kPendingKind},
+    {7, kit::KindData<kWyxUltimateBlast>()},
+    {8, kPendingKind},
+    {9, kPendingKind},
+    {10, kit::KindData<kWyxAirShot>()},
+    {11, kit::KindData<kWyxAirShotFinish>()},
 };
 static_assert(std::size(kKinds) == wykLastKind - wykFirstKind + 1);
 

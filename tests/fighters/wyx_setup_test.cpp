@@ -154,7 +154,11 @@ TEST_F(WyxSetup, StoresHerTable) {
         if (listed(a)) continue;
         EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kWyxFarLP>) << a;
     }
-    for (int32_t k = 0; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindHandlers[k], WyxPendingKind) << k;
+    // Her attacking kinds their own tables; her effects and every other kind the stand-in for now.
+    for (int32_t k = 0; k < kObjectKinds; ++k) {
+        const bool built = k == 2 || k == 3 || k == 4 || k == 5 || k == 7 || k == 10 || k == 11;
+        EXPECT_EQ(r.ObjectKindHandlers[k] == WyxPendingKind, !built) << k;
+    }
 
     EXPECT_EQ(r.CpuThink, WyxCpuThink);
     EXPECT_EQ(r.GaugeHook, WyxGaugeHook);
