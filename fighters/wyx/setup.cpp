@@ -6,15 +6,11 @@
 #include "fighters/wyx/attacks.h"
 #include "fighters/wyx/landings.h"
 #include "fighters/wyx/objects.h"
-#include "fighters/wyx/pending.h"
 #include "fighters/wyx/wyx.h"
 #include "fighters/wyx/wyx_units.h"
 #include "framework/sound_banks.h"
 
 namespace {
-
-// Her effect kinds are stand-ins until they are built.
-constexpr kit::KindRoutine kPendingKind = KIT_KIND(WyxPendingKind);
 
 constexpr kit::OwnAction kOwnActions[] = {
     {wyxFarLP, kit::Data<kWyxFarLP>()},
@@ -80,16 +76,11 @@ constexpr kit::OwnAction kOwnActions[] = {
 static_assert(std::size(kOwnActions) == kWyxOwnActions);
 
 constexpr kit::KindEntry kKinds[] = {
-    {1, kPendingKind},
-    {2, kit::KindData<kWyxFireball>()},
-    {3, kit::KindData<kWyxFireballBlast>()},
-    {4, kit::KindData<kWyxStandingBlast>()},
-    {5, kit::KindData<kWyxStandingFinish>()},
-    {6, kPendingKind},
-    {7, kit::KindData<kWyxUltimateBlast>()},
-    {8, kPendingKind},
-    {9, kPendingKind},
-    {10, kit::KindData<kWyxAirShot>()},
+    {1, kit::KindData<kWyxDecoration>()},     {2, kit::KindData<kWyxFireball>()},
+    {3, kit::KindData<kWyxFireballBlast>()},  {4, kit::KindData<kWyxStandingBlast>()},
+    {5, kit::KindData<kWyxStandingFinish>()}, {6, kit::KindData<kWyxRidingEffect>()},
+    {7, kit::KindData<kWyxUltimateBlast>()},  {8, kit::KindData<kWyxHitFlashLong>()},
+    {9, kit::KindData<kWyxHitFlashShort>()},  {10, kit::KindData<kWyxAirShot>()},
     {11, kit::KindData<kWyxAirShotFinish>()},
 };
 static_assert(std::size(kKinds) == wykLastKind - wykFirstKind + 1);
@@ -151,7 +142,7 @@ constexpr kit::FighterDef kWyx{
     .Name = "wyx",
     .CharacterId = kWyxId,
     .DefaultOwn = kit::Data<kWyxFarLP>(),
-    .DefaultKind = kPendingKind,
+    .DefaultKind = kit::KindData<kWyxDecoration>(),
     .CpuThink = KIT_CODE(WyxCpuThink),
     .GaugeHook = KIT_CODE(WyxGaugeHook),
     .Overrides =

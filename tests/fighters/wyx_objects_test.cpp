@@ -3,6 +3,7 @@
 // the riding effects on her; the decoration's children, and the kinds that run the decoration's table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -263,6 +264,161 @@ TEST_F(WyxObjects, StruckShotsKeepTheirKind) {
         EXPECT_EQ(o.HurtOff, 0);
         for (const int32_t k : o.StruckKinds) EXPECT_EQ(k, 0);
     }
+}
+
+// The decoration by frame: its cell, its child request and its end; kinds without a table of their own
+// (12..127, among them the children 20 and 22 it asks for, and 0, which the object pass removes before
+// any handler sees it) run the same table.
+TEST_F(WyxObjects, DecorationByFrame) {
+    const auto circle = [](int32_t f, int32_t& x, int32_t& y) {
+        const auto a = static_cast<int16_t>((64 * f) & 1023);
+        x = FixedSin(a) * 90 / 64;
+        y = FixedCos(a) * 90 / 64;
+    };
+    for (const int32_t kind : {1, 12, 20, 22, 40, 127}) {
+        for (int32_t f = 0; f < 24; ++f) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " frame " << f);
+            TFighterObject& o = Put(8, kind, f);
+            o.MomentumX = 50;
+            o.VelocityY = 30;
+            o.AttackOff = 0;
+            Call(8);
+            EXPECT_EQ(o.Cell, 19 + f / 2);
+            EXPECT_EQ(o.Sheet, 1);
+            EXPECT_EQ(o.Posture, 2);
+            EXPECT_EQ(o.AttackLevel, 0);
+            EXPECT_EQ(o.AttackOff, 1);
+            EXPECT_EQ(o.HurtOff, 1);
+            EXPECT_EQ(o.RunsInFreeze, 1);
+            EXPECT_EQ(o.NoGravity, 1);
+            EXPECT_EQ(o.MomentumX, 0);
+            EXPECT_EQ(o.VelocityY, 0);
+            EXPECT_EQ(o.Live, f == 23 ? 0 : 1);
+            EXPECT_EQ(o.Kind, kind);
+            const int32_t expected = f % 4 == 0 ? 20 : f % 4 == 2 ? 22 : 0;
+            EXPECT_EQ(o.ChildKind, expected);
+            if (expected == 20) {
+                EXPECT_EQ(o.ChildOffsetX, 0);
+                EXPECT_EQ(o.ChildOffsetY, 0);
+            }
+            if (expected == 22) {
+                int32_t x = 0;
+                int32_t y = 0;
+                circle(f, x, y);
+                EXPECT_EQ(o.ChildOffsetX, x);
+                EXPECT_EQ(o.ChildOffsetY, y);
+            }
+        }
+    }
+    EXPECT_EQ(Own().ObjectKindHandlers[0], Own().ObjectKindHandlers[1]);
+    // The circle's four places, a quarter turn apart from 45 degrees: 14.4 px out, toward zero.
+    const struct {
+        int32_t f, x, y;
+    } places[] = {{2, 1018, 1018}, {6, 1018, -1018}, {10, -1018, -1018}, {14, -1018, 1018}, {18, 1018, 1018}};
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.f);
+        TFighterObject& o = Put(8, 1, p.f);
+        Call(8);
+        EXPECT_EQ(o.ChildOffsetX, p.x);
+        EXPECT_EQ(o.ChildOffsetY, p.y);
+    }
+}
+
+// Through the object pass a decoration's requests cascade: children run the decoration's table at once
+// and ask for more, until all 64 slots are live; requests then find no slot and are lost, and once the
+// first generation has ended the slots come free again.
+TEST_F(WyxObjects, DecorationCascadeFillsTheSlotsAndThenLosesRequests) {
+    Put(0, 1);
+    int32_t most = 0;
+    bool full = false;
+    for (int32_t frame = 0; frame < 200; ++frame) {
+        ApplyObjectDefaults();
+        RunObjects();
+        int32_t live = 0;
+        for (const TFighterObject& o : Own().Objects) live += o.Live != 0;
+        most = std::max(most, live);
+        full = full || live == kObjectSlots;
+    }
+    EXPECT_TRUE(full);
+    EXPECT_EQ(most, kObjectSlots);
+    // A first pass: one child of kind 20 on it in the next slot, already one frame on.
+    for (TFighterObject& o : Own().Objects) o.Live = 0;
+    Put(0, 1);
+    ApplyObjectDefaults();
+    RunObjects();
+    const TFighterObject& child = Own().Objects[1];
+    EXPECT_EQ(child.Live, 1);
+    EXPECT_EQ(child.Kind, 20);
+    EXPECT_EQ(child.X, 30000);
+    EXPECT_EQ(child.Y, 15000);
+    EXPECT_EQ(child.Frame, 1);
+}
+
+// The riding effect and the hit flashes stand on her after her move, whatever the spawn placed: exactly
+// at her X, or 4200 / 4400 in front by her facing, 2800 above her feet; each their cells and life.
+TEST_F(WyxObjects, RidingEffectsStandOnHer) {
+    const struct {
+        int32_t kind, ahead, cell0, cell5, life, blend, runs;
+    } cases[] = {{6, 0, 25, 30, 20, 2, 0}, {8, 4200, 63, 65, 16, 0, 1}, {9, 4400, 71, 73, 8, 0, 1}};
+    for (const int32_t facing : {1, 0}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "kind " << c.kind << " facing " << facing);
+            Own().X = 31000;
+            Own().Y = 20400;
+            Own().FacingRight = static_cast<uint8_t>(facing);
+            TFighterObject& o = Put(3, c.kind);
+            o.MomentumX = 700;  // a run left in the slot by an earlier life
+            o.X = 2000;
+            ApplyObjectDefaults();
+            RunObjects();
+            EXPECT_EQ(o.X, 31000 + (facing == 1 ? c.ahead : -c.ahead));
+            EXPECT_EQ(o.Y, 20400 - 2800);
+            EXPECT_EQ(o.MomentumX, 0);
+            EXPECT_EQ(o.Cell, c.cell0);
+            EXPECT_EQ(o.BlendFlags, c.blend);
+            EXPECT_EQ(o.RunsInFreeze, c.runs);
+            EXPECT_EQ(o.AttackOff, 1);
+            EXPECT_EQ(o.HurtOff, 1);
+            EXPECT_EQ(o.AttackLevel, 1);
+            // She moves; the effect goes with her.
+            Own().X = 25000;
+            Own().Y = 12000;
+            for (int32_t i = 1; i <= 5; ++i) {
+                ApplyObjectDefaults();
+                RunObjects();
+            }
+            EXPECT_EQ(o.X, 25000 + (facing == 1 ? c.ahead : -c.ahead));
+            EXPECT_EQ(o.Y, 12000 - 2800);
+            EXPECT_EQ(o.Cell, c.cell5);
+            while (o.Live != 0 && o.Frame < 100) {
+                ApplyObjectDefaults();
+                RunObjects();
+            }
+            EXPECT_EQ(o.Frame, c.life);
+        }
+    }
+}
+
+// The hit flash that her dash grab's finish asks for 5600 ahead and 3200 up shows 4400 ahead and 2800 up
+// from its first frame.
+TEST_F(WyxObjects, DashGrabFlashShowsInFrontOfHerFromItsFirstFrame) {
+    Own().X = 30000;
+    Own().Y = 20400;
+    Own().FacingRight = 0;
+    Own().Direction = -1;
+    Own().SpawnKind = 9;
+    Own().SpawnOffsetX = 5600;
+    Own().SpawnOffsetY = -3200;
+    ServeSpawnRequests();
+    Own().SpawnKind = 0;
+    ApplyObjectDefaults();
+    RunObjects();
+    const TFighterObject& o = Own().Objects[0];
+    ASSERT_EQ(o.Live, 1);
+    EXPECT_EQ(o.Kind, 9);
+    EXPECT_EQ(o.X, 30000 - 4400);
+    EXPECT_EQ(o.Y, 20400 - 2800);
+    EXPECT_EQ(o.Cell, 71);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "fighters/roster.h"
 #include "fighters/wyx/attacks.h"
 #include "fighters/wyx/landings.h"
-#include "fighters/wyx/pending.h"
 #include "fighters/wyx/wyx.h"
 #include "fighters/wyx/wyx_units.h"
 #include "framework/constants.h"
@@ -154,10 +153,10 @@ TEST_F(WyxSetup, StoresHerTable) {
         if (listed(a)) continue;
         EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kWyxFarLP>) << a;
     }
-    // Her attacking kinds their own tables; her effects and every other kind the stand-in for now.
+    // Kinds 1..11 their own tables; every other kind runs the decoration's, as kind 1 does.
     for (int32_t k = 0; k < kObjectKinds; ++k) {
-        const bool built = k == 2 || k == 3 || k == 4 || k == 5 || k == 7 || k == 10 || k == 11;
-        EXPECT_EQ(r.ObjectKindHandlers[k] == WyxPendingKind, !built) << k;
+        const bool own = k >= wykFirstKind && k <= wykLastKind;
+        EXPECT_EQ(r.ObjectKindHandlers[k] == r.ObjectKindHandlers[1], !own || k == 1) << k;
     }
 
     EXPECT_EQ(r.CpuThink, WyxCpuThink);
