@@ -52,6 +52,7 @@ bool SameName(const char* a, const char* b) {
 void RegisterRoster() {
     RegisterFighterSetup(kThessaId, SetupThessa);
     RegisterFighterSetup(kQevId, SetupQev);
+    RegisterFighterSetup(kWyxId, SetupWyx);
 }
 
 const kit::FighterDef* FindFighterDef(const char* name) {

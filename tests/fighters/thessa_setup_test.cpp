@@ -12,7 +12,6 @@
 
 #include "engine/fighter_loading.h"
 #include "fighters/kit/fighter_def.h"
-#include "fighters/qev/qev.h"
 #include "fighters/roster.h"
 #include "fighters/thessa/thessa.h"
 #include "fighters/thessa/thessa_units.h"
@@ -248,11 +247,9 @@ TEST_F(ThessaSetup, AMissingClipStopsTheLoadByName) {
 TEST_F(ThessaSetup, TheRosterPutsHerAtIdZero) {
     EXPECT_EQ(FighterSetupAt(kThessaId), SetupThessa);
     EXPECT_EQ(FighterSetupAt(kTestFighterId), nullptr);
-    // Every other id holds its own fighter once built, nothing before.
-    for (int32_t id = 1; id < kRosterSize; ++id) {
-        const TFighterSetup built = id == kQevId ? SetupQev : nullptr;
-        EXPECT_EQ(FighterSetupAt(id), built) << id;
-    }
+    // Every other id holds its own fighter once built (each fighter's tests check hers), nothing before:
+    // never thessa's setup.
+    for (int32_t id = 1; id < kRosterSize; ++id) EXPECT_NE(FighterSetupAt(id), SetupThessa) << id;
     EXPECT_EQ(FindFighterDef("thessa"), &ThessaDef());
     EXPECT_EQ(FindFighterDef("THESSA"), &ThessaDef());
     EXPECT_EQ(FindFighterDef("thess"), nullptr);

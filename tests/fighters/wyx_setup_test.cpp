@@ -306,7 +306,7 @@ TEST_F(WyxSetup, AMissingClipStopsTheLoadByName) {
     fs::remove_all(dir, ec);
 }
 
-TEST_F(WyxSetup, TheRosterNamesHerButTheGameDoesNotLoadHerYet) {
+TEST_F(WyxSetup, TheRosterNamesHerAndRegistersHer) {
     RegisterRoster();
     EXPECT_EQ(FindFighterDef("wyx"), &WyxDef());
     EXPECT_EQ(FindFighterDef("WYX"), &WyxDef());
@@ -316,9 +316,8 @@ TEST_F(WyxSetup, TheRosterNamesHerButTheGameDoesNotLoadHerYet) {
 
 }  // namespace
 
-TEST(WyxRoster, RegisteringTheRosterLeavesIdSixAlone) {
-    const TFighterSetup before = FighterSetupAt(kWyxId);
+TEST(WyxRoster, RegisteringTheRosterPutsHerSetupAtSix) {
+    RegisterFighterSetup(kWyxId, nullptr);
     RegisterRoster();
-    EXPECT_EQ(FighterSetupAt(kWyxId), before);
-    EXPECT_NE(FighterSetupAt(kWyxId), SetupWyx);
+    EXPECT_EQ(FighterSetupAt(kWyxId), &SetupWyx);
 }

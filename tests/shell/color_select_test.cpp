@@ -289,4 +289,13 @@ TEST_F(ColorSelect, QevPickedFromTheRosterIsQev) {
     EXPECT_GT(picked.Cells.size(), 1u) << "the standing animation moves";
 }
 
+// Wyx is on the roster: picked on the versus select, the colour select animates her own record.
+TEST_F(ColorSelect, WyxPickedFromTheRosterIsWyx) {
+    RegisterRoster();
+    const TPicked picked = PickThroughBothScreens(6);
+    EXPECT_EQ(picked.Ids, (std::set<int32_t>{6}));
+    EXPECT_EQ(FighterRecords[0].CharacterId, 6);
+    EXPECT_GT(picked.Cells.size(), 1u) << "the standing animation moves";
+}
+
 }  // namespace
