@@ -7,40 +7,13 @@
 #include <cstdint>
 
 #include "engine/freezes.h"
-#include "engine/object_frame.h"
-#include "fighters/kit/fighter_def.h"
 #include "fighters/wyx/wyx.h"
 #include "framework/record.h"
-#include "tests/engine/freeze_fixture.h"
+#include "tests/fighters/kinds_freeze_world.h"
 
 namespace {
 
-class WyxObjectsFreeze : public FreezeWorld {
-protected:
-    void SetUp() override {
-        FreezeWorld::SetUp();
-        const kit::FighterDef& def = WyxDef();
-        for (TObjectHandler& h : F(0).ObjectKindHandlers) h = def.DefaultKind.Run;
-        for (const kit::KindEntry& e : def.Kinds) F(0).ObjectKindHandlers[e.Kind] = e.Handler.Run;
-    }
-    // One object of the kind after its first frame in the round loop, the only live one.
-    static TFighterObject& FirstFrameOf(int32_t kind) {
-        for (int32_t s = 0; s < 2; ++s) {
-            for (TFighterObject& o : F(s).Objects) o.Live = 0;
-        }
-        TFighterObject& o = F(0).Objects[0];
-        o.Live = 1;
-        o.Kind = kind;
-        o.Frame = 0;
-        o.X = 30000;
-        o.Y = 15000;
-        o.Facing = 1;
-        o.AttackOff = o.HurtOff = o.PushOff = 1;
-        ApplyObjectDefaults();
-        F(0).ObjectKindHandlers[kind](0, 0);
-        return o;
-    }
-};
+using WyxObjectsFreeze = KindsFreezeWorldOf<WyxDef>;
 
 // Every other slot is taken by a waiting standing blast, so the decoration's children find no slot and
 // the object under test keeps its own.
