@@ -16,3 +16,9 @@ using TRegisterFighters = void (*)();
 
 THarnessOutput RunHarness(const TBattleOptions& options, const std::string& dataFolder,
                           TRegisterFighters registerFighters);
+
+// A whole computer match of the options (digest on) through RunHarness: it ends in a result (a winner or a
+// draw, never the frame cap) and prints the same bytes on a second run and with frame skip 2. Adds test
+// failures where it does not.
+void ExpectMatchResultTheSameEveryTime(TBattleOptions options, const std::string& dataFolder,
+                                       TRegisterFighters registerFighters);

@@ -48,23 +48,7 @@ TEST_F(ThessaMatch, DefaultFighterIsThessaOnBothSides) {
 // A whole match fought to a winner or a draw, never stopped by the frame cap, and the same output on a
 // second run and with frame skip.
 TEST_F(ThessaMatch, ComputerMatchEndsInAResultTheSameEveryTime) {
-    TBattleOptions o = ComputerMatch();
-    o.Digest = true;
-    const THarnessOutput a = RunHarness(o, folder_.Path());
-    ASSERT_EQ(a.Status, 0) << a.Err;
-    EXPECT_EQ(a.Err, "");
-    const bool result = a.Out.find("\nresult: player 1 wins\n") != std::string::npos ||
-                        a.Out.find("\nresult: player 2 wins\n") != std::string::npos ||
-                        a.Out.find("\nresult: draw\n") != std::string::npos;
-    EXPECT_TRUE(result) << a.Out.substr(a.Out.rfind("result:"));
-    EXPECT_NE(a.Out.find("\nrounds played: "), std::string::npos);
-
-    const THarnessOutput b = RunHarness(o, folder_.Path());
-    EXPECT_EQ(a.Out, b.Out);
-
-    o.FrameSkip = 2;
-    const THarnessOutput skipping = RunHarness(o, folder_.Path());
-    EXPECT_EQ(a.Out, skipping.Out);
+    ExpectMatchResultTheSameEveryTime(ComputerMatch(), folder_.Path(), RegisterRoster);
 }
 
 // What a free object slot holds is stale. Every free slot of both sides scrambled after every frame, its
