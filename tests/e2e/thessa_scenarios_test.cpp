@@ -5,38 +5,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
-#include "engine/fighter_loading.h"
-#include "engine/joykeyex2.h"
-#include "engine/round_loop.h"
-#include "fighters/roster.h"
 #include "fighters/thessa/thessa.h"
 #include "framework/constants.h"
-#include "framework/math_tables.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
-#include "platform/files.h"
-#include "render/devices.h"
-#include "tests/engine/match_fixture.h"
-#include "tests/support/battle_fixture.h"
+#include "tests/e2e/round_scenario.h"
 
 namespace {
 
-TFighterRecord& P1() { return FighterRecords[0]; }
-TFighterRecord& P2() { return FighterRecords[1]; }
-
-// The default assignment: pad buttons 1, 2, 3, 4 are LP, HP, LK, HK.
-constexpr uint16_t kLP = padButton1;
-constexpr uint16_t kHP = padButton1 << 1;
-constexpr uint16_t kLK = padButton1 << 2;
-
-// Pad bits of player 1 on one round frame.
-struct TPadStep {
-    int32_t Frame;  // round frame from which the bits hold, until the next step
-    uint16_t Bits;
-};
+using namespace round_scenario;
 
 // Player 1 faces right: back is left. Down, down-back, back, then back with the button.
 std::vector<TPadStep> QuarterCircleBack(int32_t at, uint16_t button) {
@@ -47,62 +26,7 @@ std::vector<TPadStep> QuarterCircleBack(int32_t at, uint16_t button) {
             {at + 8, 0}};
 }
 
-class ThessaRound : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.Ok()) << folder_.Error();
-        plat::SetDataFolder(folder_.Path());
-        ASSERT_TRUE(CreateDirectX()) << DeviceStatusLine;
-        RegisterRoster();
-        ASSERT_TRUE(LoadFighter(0, kThessaId));
-        ASSERT_TRUE(LoadFighter(1, kThessaId));
-        InitMathTables();
-    }
-
-    // A later round (no intro lock), both standing at the given places, facing each other.
-    static void Start(int32_t x1, int32_t x2, int32_t gauge) {
-        TBattleStart start;
-        start.FirstRound = false;
-        start.X[0] = x1;
-        start.X[1] = x2;
-        StartTestMatch(start);
-        for (TFighterRecord* r : {&P1(), &P2()}) {
-            r->Action = actStand;
-            r->ActionFrame = 0;
-            r->PowerGauge = gauge;
-        }
-    }
-
-    // Runs the round loop for the given number of round frames with player 1's pad scripted; Watch runs at
-    // the end of every round frame with its index from 0.
-    static void Play(int32_t frames, const std::vector<TPadStep>& pad,
-                     const std::function<void(int32_t frame)>& watch) {
-        FrameLog log;
-        log.Limit = frames * 4 + 400;
-        int32_t round = 0;
-        size_t next = 0;
-        auto applyPad = [&]() {
-            while (next < pad.size() && pad[next].Frame <= round) SetPad(0, pad[next++].Bits);
-        };
-        applyPad();
-        log.OnFrame = [&](TFrameTag tag, int32_t) {
-            if (tag != TFrameTag::Round) return;
-            if (watch) watch(round);
-            ++round;
-            if (round >= frames) {
-                RequestMatchQuit();
-                return;
-            }
-            applyPad();
-        };
-        RunBattle();
-        ReleasePads();
-        EXPECT_FALSE(log.LimitHit);
-        EXPECT_EQ(round, frames);
-    }
-
-    match_test::DataFolder folder_;
-};
+using ThessaRound = RoundScenarioOf<kThessaId, kThessaId>;
 
 // The live object of the kind in player 1's slots, or -1.
 int32_t FindObject(int32_t kind) {

@@ -1,0 +1,105 @@
+#pragma once
+// A fighter against another through the engine's own round loop, from the build's generated data: the
+// roster registered, both loaded, a later round started with both standing at given places, and player 1's
+// pad scripted by round frame while a watch sees the end of every frame of the loop (round, hit-stop or
+// super freeze).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/fighter_loading.h"
+#include "engine/joykeyex2.h"
+#include "engine/round_loop.h"
+#include "fighters/roster.h"
+#include "framework/constants.h"
+#include "framework/math_tables.h"
+#include "framework/record.h"
+#include "platform/files.h"
+#include "render/devices.h"
+#include "tests/engine/match_fixture.h"
+#include "tests/support/battle_fixture.h"
+
+namespace round_scenario {
+
+inline TFighterRecord& P1() { return FighterRecords[0]; }
+inline TFighterRecord& P2() { return FighterRecords[1]; }
+
+// The default assignment: pad buttons 1, 2, 3, 4 are LP, HP, LK, HK.
+inline constexpr uint16_t kLP = padButton1;
+inline constexpr uint16_t kHP = padButton1 << 1;
+inline constexpr uint16_t kLK = padButton1 << 2;
+
+struct TPadStep {
+    int32_t Frame;  // round frame from which the bits hold, until the next step
+    uint16_t Bits;
+};
+
+}  // namespace round_scenario
+
+template <int32_t First, int32_t Second>
+class RoundScenarioOf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.Ok()) << folder_.Error();
+        plat::SetDataFolder(folder_.Path());
+        ASSERT_TRUE(CreateDirectX()) << DeviceStatusLine;
+        RegisterRoster();
+        ASSERT_TRUE(LoadFighter(0, First));
+        ASSERT_TRUE(LoadFighter(1, Second));
+        InitMathTables();
+    }
+
+    // A later round (no intro lock), both standing at the given places with the given gauge.
+    static void Start(int32_t x1, int32_t x2, int32_t gauge) {
+        TBattleStart start;
+        start.FirstRound = false;
+        start.X[0] = x1;
+        start.X[1] = x2;
+        StartTestMatch(start);
+        for (TFighterRecord* r : {&FighterRecords[0], &FighterRecords[1]}) {
+            r->Action = actStand;
+            r->ActionFrame = 0;
+            r->PowerGauge = gauge;
+        }
+    }
+
+    // Runs the round loop for the given number of round frames with player 1's pad scripted; Watch runs at
+    // the end of every frame of the loop with the round frame's index.
+    static void Play(int32_t frames, const std::vector<round_scenario::TPadStep>& pad,
+                     const std::function<void(TFrameTag tag, int32_t frame)>& watch) {
+        FrameLog log;
+        log.Limit = frames * 4 + 400;
+        int32_t round = 0;
+        size_t next = 0;
+        auto applyPad = [&]() {
+            while (next < pad.size() && pad[next].Frame <= round) SetPad(0, pad[next++].Bits);
+        };
+        applyPad();
+        log.OnFrame = [&](TFrameTag tag, int32_t) {
+            if (watch) watch(tag, round);
+            if (tag != TFrameTag::Round) return;
+            ++round;
+            if (round >= frames) {
+                RequestMatchQuit();
+                return;
+            }
+            applyPad();
+        };
+        RunBattle();
+        ReleasePads();
+        EXPECT_FALSE(log.LimitHit);
+        EXPECT_EQ(round, frames);
+    }
+
+    // The same with a watch of the round frames only.
+    static void Play(int32_t frames, const std::vector<round_scenario::TPadStep>& pad,
+                     const std::function<void(int32_t frame)>& watch) {
+        Play(frames, pad, [&](TFrameTag tag, int32_t frame) {
+            if (tag == TFrameTag::Round && watch) watch(frame);
+        });
+    }
+
+    match_test::DataFolder folder_;
+};
