@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/object_frame.h"
 #include "fighters/qev/objects.h"
 #include "fighters/qev/qev.h"
 #include "framework/math_tables.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
+#include "tests/fighters/object_calls.h"
 #include "tests/fighters/qev_sandbox.h"
 
 namespace {
@@ -25,29 +25,14 @@ protected:
         QevSandbox::SetUp();
         InitMathTables();
     }
-    // A live object of the kind in the slot at frame f, facing right.
+    // A live object of the kind in the slot at frame f, facing right, its slot's gravity that of a launch.
     static TFighterObject& Put(int32_t index, int32_t kind, int32_t f = 0) {
-        TFighterObject& o = Own().Objects[index];
-        o.Live = 1;
-        o.Kind = kind;
-        o.Frame = f;
-        o.X = 30000;
-        o.Y = 15000;
-        o.Facing = 1;
-        o.Direction = 1;
-        o.Posture = 2;
-        o.AttackOff = o.HurtOff = o.PushOff = 1;
-        o.MomentumX = 0;
-        o.VelocityY = 0;
+        TFighterObject& o = fighter_test::PutObject(index, kind, f, 30000);
         o.Gravity = 24.0;
         return o;
     }
-    // One handler call, the per-frame values restored first.
-    static void Call(int32_t index) {
-        ApplyObjectDefaults();
-        TFighterObject& o = Own().Objects[index];
-        Own().ObjectKindHandlers[o.Kind](0, index);
-    }
+    // One handler call as the object pass makes it.
+    static void Call(int32_t index) { fighter_test::CallObject(index); }
     // The children the object asks for on each call from frame 0 until it ends or `calls` run out.
     static std::vector<int32_t> ChildrenOf(int32_t kind, int32_t calls, int32_t index = 5) {
         TFighterObject& o = Put(index, kind);

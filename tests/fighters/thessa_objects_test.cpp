@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/object_frame.h"
 #include "fighters/thessa/thessa.h"
 #include "framework/constants.h"
 #include "framework/input_history.h"
 #include "framework/math_tables.h"
 #include "framework/record.h"
+#include "tests/fighters/object_calls.h"
 #include "tests/fighters/thessa_sandbox.h"
 
 namespace {
@@ -28,26 +28,10 @@ protected:
     }
     // A live object of the kind in the slot, at frame f, facing the opponent (to the right).
     static TFighterObject& Put(int32_t index, int32_t kind, int32_t f = 0) {
-        TFighterObject& o = Own().Objects[index];
-        o.Live = 1;
-        o.Kind = kind;
-        o.Frame = f;
-        o.X = Own().X + 2000;
-        o.Y = 15000;
-        o.Facing = 1;
-        o.Direction = 1;
-        o.Posture = 2;
-        o.AttackOff = o.HurtOff = o.PushOff = 1;
-        o.MomentumX = 0;
-        o.VelocityY = 0;
-        return o;
+        return fighter_test::PutObject(index, kind, f, Own().X + 2000);
     }
-    // One handler call as the object pass makes it, the per-frame values restored first.
-    static void Call(int32_t index) {
-        ApplyObjectDefaults();
-        TFighterObject& o = Own().Objects[index];
-        Own().ObjectKindHandlers[o.Kind](0, index);
-    }
+    // One handler call as the object pass makes it.
+    static void Call(int32_t index) { fighter_test::CallObject(index); }
     static int32_t CountLive(int32_t kind) {
         int32_t n = 0;
         for (const TFighterObject& o : Own().Objects) n += o.Live != 0 && o.Kind == kind;

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/object_frame.h"
 #include "fighters/wyx/objects.h"
 #include "fighters/wyx/wyx.h"
 #include "framework/constants.h"
 #include "framework/math_tables.h"
 #include "framework/record.h"
+#include "tests/fighters/object_calls.h"
 #include "tests/fighters/wyx_sandbox.h"
 
 namespace {
@@ -26,29 +26,14 @@ protected:
         InitMathTables();
         for (TFighterObject& o : Own().Objects) o.Live = 0;
     }
-    // A live object of the kind in the slot at frame f, facing right, its attack off.
+    // A live object of the kind in the slot at frame f, facing right, no kind change asked.
     static TFighterObject& Put(int32_t index, int32_t kind, int32_t f = 0) {
-        TFighterObject& o = Own().Objects[index];
-        o.Live = 1;
-        o.Kind = kind;
-        o.Frame = f;
-        o.X = 30000;
-        o.Y = 15000;
-        o.Facing = 1;
-        o.Direction = 1;
-        o.Posture = 2;
-        o.AttackOff = o.HurtOff = o.PushOff = 1;
-        o.MomentumX = 0;
-        o.VelocityY = 0;
+        TFighterObject& o = fighter_test::PutObject(index, kind, f, 30000);
         o.NextKind = -1;
         return o;
     }
-    // One handler call, the per-frame values restored first.
-    static void Call(int32_t index) {
-        ApplyObjectDefaults();
-        TFighterObject& o = Own().Objects[index];
-        Own().ObjectKindHandlers[o.Kind](0, index);
-    }
+    // One handler call as the object pass makes it.
+    static void Call(int32_t index) { fighter_test::CallObject(index); }
 };
 
 // Cells, damage, the reaction code, whether the call switches the attack on, and the end, by kind and
