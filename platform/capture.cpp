@@ -13,6 +13,9 @@
 #include "platform/reset.h"
 
 namespace plat {
+
+bool detail::gFailNextLock = false;
+
 namespace {
 
 constexpr int32_t kMaxShownWidth = 640;
@@ -26,7 +29,6 @@ struct Capture {
     PresentKind lastKind = PresentKind::None;
     // Colours used while no palette is attached: those of the last present or of the last attachment.
     std::array<PaletteEntry, 256> keptColours{};
-    bool failNextLock = false;
 };
 
 Capture gCapture;
@@ -38,7 +40,7 @@ void ResetCapture() {
     gCapture.presentCount = 0;
     gCapture.lastKind = PresentKind::None;
     gCapture.keptColours.fill(PaletteEntry{});
-    gCapture.failNextLock = false;
+    detail::gFailNextLock = false;
 }
 TORVE_REGISTER_RESET(ResetCapture);
 
@@ -83,12 +85,6 @@ void CapturePresent(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t
 
 void CaptureKeepColours(const PaletteEntry* palette256) {
     std::copy(palette256, palette256 + 256, gCapture.keptColours.begin());
-}
-
-bool TakeFailNextLock() {
-    const bool armed = gCapture.failNextLock;
-    gCapture.failNextLock = false;
-    return armed;
 }
 
 bool WriteIndexedBmp(const std::string& path, const uint8_t* pixels, int32_t pitch, int32_t width,
@@ -185,6 +181,6 @@ bool DumpShownBmp(const std::string& path, std::string* error) {
                                    gCapture.height, ShownColours(), error);
 }
 
-void FailNextLock() { gCapture.failNextLock = true; }
+void FailNextLock() { detail::gFailNextLock = true; }
 
 }  // namespace plat

@@ -222,12 +222,13 @@ bool SurfaceAlive(Surface surface) { return FindSurface(surface) != nullptr; }
 
 namespace {
 
+// Fills out from the slot, or with nothing for a stale handle.
 bool LockSlot(const SurfaceSlot* s, LockedSurface* out) {
-    if (s == nullptr) return false;
-    out->pixels = s->pixels.get();
-    out->pitch = s->pitch;
-    out->width = s->width;
-    out->height = s->height;
+    if (s == nullptr) {
+        *out = {};
+        return false;
+    }
+    *out = {s->pixels.get(), s->pitch, s->width, s->height};
     return true;
 }
 
@@ -236,21 +237,23 @@ bool LockSlot(const SurfaceSlot* s, LockedSurface* out) {
 bool Lock(Surface surface, LockedSurface* out) {
     const bool failThisOne = detail::TakeFailNextLock();
     if (out == nullptr) return false;
-    *out = {};
-    return !failThisOne && LockSlot(FindSurface(surface), out);
+    if (failThisOne) {
+        *out = {};
+        return false;
+    }
+    return LockSlot(FindSurface(surface), out);
 }
 
 bool LockPair(Surface first, LockedSurface* outFirst, Surface second, LockedSurface* outSecond) {
-    const bool fail = detail::TakeFailNextLock();
-    *outFirst = {};
-    *outSecond = {};
-    if (fail) return false;
+    if (detail::TakeFailNextLock()) {
+        *outFirst = {};
+        *outSecond = {};
+        return false;
+    }
     const bool a = LockSlot(FindSurface(first), outFirst);
     const bool b = LockSlot(FindSurface(second), outSecond);
     return a && b;
 }
-
-void Unlock(Surface) {}
 
 void ColorFill(Surface surface, const Rect& rect, uint8_t colour) {
     SurfaceSlot* s = FindSurface(surface);

@@ -37,9 +37,10 @@ struct LockedSurface {
 };
 
 // Lock gives direct access to the pixels; it fails (false, pixels null) for a stale handle or when the
-// headless "next lock fails" hook is armed. Unlock is a no-op kept for the callers' symmetry.
+// headless "next lock fails" hook is armed. Unlock is a no-op kept for the callers' symmetry (every surface's
+// pixels are the game's own memory, whichever backend shows them).
 bool Lock(Surface surface, LockedSurface* out);
-void Unlock(Surface surface);
+inline void Unlock(Surface) {}
 // Both surfaces of a copy in one call: true when both locked. An armed "next lock fails" hook fails
 // both (the copy draws nothing, as when its first lock fails).
 bool LockPair(Surface first, LockedSurface* outFirst, Surface second, LockedSurface* outSecond);

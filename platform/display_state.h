@@ -16,8 +16,14 @@ void CapturePresent(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t
                     const PaletteEntry* palette256, PresentKind kind);
 // capture.cpp: the attachment ends (detach, palette or display released); the picture keeps these colours.
 void CaptureKeepColours(const PaletteEntry* palette256);
-// capture.cpp: true once after FailNextLock(); Lock asks it on every call.
-bool TakeFailNextLock();
+// capture.cpp: set by FailNextLock(), cleared by the next lock. Locks are taken for every blit, so the
+// test is read here rather than through a call.
+extern bool gFailNextLock;
+inline bool TakeFailNextLock() {
+    const bool armed = gFailNextLock;
+    gFailNextLock = false;
+    return armed;
+}
 
 // Writes an 8-bit bottom-up BMP with a 256-colour table; rows padded to four bytes.
 bool WriteIndexedBmp(const std::string& path, const uint8_t* pixels, int32_t pitch, int32_t width,

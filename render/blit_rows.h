@@ -128,6 +128,28 @@ inline void KeyedRow(uint8_t* d, const uint8_t* s, int64_t n) {
     }
 }
 
+// Keyed copy of a block eight pixels wide (a glyph): two rows share one 16-byte vector, so a glyph of
+// eight rows is four groups.
+inline void KeyedRows8(uint8_t* d, int64_t dPitch, const uint8_t* s, int64_t sPitch, int64_t rows) {
+    for (; rows >= 2; rows -= 2, d += 2 * dPitch, s += 2 * sPitch) {
+        uint8_t sb[16];
+        uint8_t db[16];
+        std::memcpy(sb, s, 8);
+        std::memcpy(sb + 8, s + sPitch, 8);
+        std::memcpy(db, d, 8);
+        std::memcpy(db + 8, d + dPitch, 8);
+        TBytes16 sv;
+        TBytes16 dv;
+        std::memcpy(&sv, sb, sizeof sv);
+        std::memcpy(&dv, db, sizeof dv);
+        dv = (dv & Transparent(sv)) | sv;
+        std::memcpy(db, &dv, sizeof dv);
+        std::memcpy(d, db, 8);
+        std::memcpy(d + dPitch, db + 8, 8);
+    }
+    if (rows == 1) KeyedGroup<false, TBytes8>(d, s, 0);
+}
+
 template <bool Mirror, typename V>
 inline void SolidShapeGroup(uint8_t* d, const uint8_t* s, int64_t i, uint8_t colour) {
     const V keep = Transparent(Load<Mirror, V>(s, i));

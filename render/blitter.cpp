@@ -78,18 +78,27 @@ template <bool Mirror, TWrite Write, bool Skip = false, int64_t Width = 0>
     }
 }
 
-// Keyed copies are most of a frame's drawing (the stage layers): built for 32-byte vectors as well. Text
-// is many small keyed copies of one width, which get rows of their own.
-constexpr int64_t kGlyphWidth = 8;
+// Keyed copies are most of a frame's drawing (the stage layers): built for 32-byte vectors as well.
 TORVE_WIDE_VECTOR_CLONES void DrawKeyedRows(const TBlit& b, const plat::LockedSurface& dst,
                                             const plat::LockedSurface& src, TSpan cols, TSpan rows) {
     if (b.Mirror) {
         DrawRows<true, TWrite::Keyed>(b, dst, src, cols, rows);
-    } else if (cols.End - cols.First == kGlyphWidth) {
-        DrawRows<false, TWrite::Keyed, false, kGlyphWidth>(b, dst, src, cols, rows);
     } else {
         DrawRows<false, TWrite::Keyed>(b, dst, src, cols, rows);
     }
+}
+
+// Text is many small keyed copies of one width: their rows are drawn in place, since a call through the
+// wide-vector choice above costs about as much as the eight rows themselves.
+constexpr int64_t kGlyphWidth = 8;
+bool IsGlyph(const TBlit& b, TSpan cols) {
+    return b.Write == TWrite::Keyed && !b.Mirror && !b.Flip && cols.End - cols.First == kGlyphWidth;
+}
+void DrawGlyph(const TBlit& b, const plat::LockedSurface& dst, const plat::LockedSurface& src, TSpan cols,
+               TSpan rows) {
+    uint8_t* d = dst.pixels + (b.Y + rows.First) * dst.pitch + (b.X + cols.First);
+    const uint8_t* s = src.pixels + (b.Rect.Top + rows.First) * src.pitch + (b.Rect.Left + cols.First);
+    blit_rows::KeyedRows8(d, dst.pitch, s, src.pitch, rows.End - rows.First);
 }
 
 template <bool Mirror>
@@ -142,7 +151,9 @@ void RunBlit(const TBlit& b) {
         cols.End = std::min<int64_t>(cols.End, dst.width - b.X);
         lines.End = std::min<int64_t>(lines.End, dst.height - b.Y);
         if (cols.First < cols.End && lines.First < lines.End) {
-            if (b.Mirror) {
+            if (IsGlyph(b, cols)) {
+                DrawGlyph(b, dst, src, cols, lines);
+            } else if (b.Mirror) {
                 DrawRowsAs<true>(b, dst, src, cols, lines);
             } else {
                 DrawRowsAs<false>(b, dst, src, cols, lines);

@@ -173,6 +173,10 @@ const TPlacementCase kPlacements[] = {
     {"glyph-sized, inside", TSource::Sheet, {10, 50, {8, 0, 16, 8}}},
     {"glyph-sized, cut at the left edge", TSource::Sheet, {-3, 50, {8, 0, 16, 8}}},
     {"glyph-sized, cut at the right edge", TSource::Sheet, {315, 50, {8, 0, 16, 8}}},
+    {"glyph-sized, cut at the top to five rows", TSource::Sheet, {10, -3, {8, 0, 16, 8}}},
+    {"glyph-sized, cut at the bottom to four rows", TSource::Sheet, {10, 236, {8, 0, 16, 8}}},
+    {"glyph-wide, seven rows", TSource::Sheet, {10, 50, {8, 1, 16, 8}}},
+    {"glyph-wide, one row", TSource::Sheet, {10, 50, {8, 5, 16, 6}}},
     {"32 wide and one more", TSource::Sheet, {10, 50, {3, 0, 36, 10}}},
     {"64 wide and 15 more", TSource::Sheet, {10, 50, {3, 0, 82, 10}}},
 };
