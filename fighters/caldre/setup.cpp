@@ -7,6 +7,7 @@
 #include "fighters/caldre/caldre.h"
 #include "fighters/caldre/caldre_units.h"
 #include "fighters/caldre/landings.h"
+#include "fighters/caldre/objects.h"
 #include "fighters/caldre/pending.h"
 #include "fighters/kit/kit.h"
 #include "fighters/kit/own_actions.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-// Her object kinds are stand-ins until they are built.
+// Her object kinds still to come are stand-ins.
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(CaldrePendingKind);
 
 // Her own actions, one entry for every number of her range but the unlisted ones.
@@ -114,13 +115,45 @@ constexpr auto kOwnActions =
     kit::OwnActionsExcept<kCaldreOwnActions>(cldFirstOwn, cldLastOwn, kCaldreUnlisted, OwnRoutine);
 static_assert(kOwnActions.back().Action == cldLastOwn);
 
-constexpr std::array<kit::KindEntry, cdkLastKind - cdkFirstKind + 1> KindTable() {
-    std::array<kit::KindEntry, cdkLastKind - cdkFirstKind + 1> t{};
-    for (int32_t k = cdkFirstKind; k <= cdkLastKind; ++k)
-        t[static_cast<size_t>(k - cdkFirstKind)] = {k, kPendingKind};
-    return t;
-}
-constexpr auto kKinds = KindTable();
+constexpr kit::KindEntry kKinds[] = {
+    {1, kit::KindData<kCaldreFade>()},
+    {2, kit::KindData<kCaldreHopBurst>()},
+    {3, kit::KindData<kCaldreSpark3>()},
+    {4, kit::KindData<kCaldreSpark4>()},
+    {5, kit::KindData<kCaldreSpark5>()},
+    {6, kit::KindData<kCaldreSpark6>()},
+    {7, kit::KindData<kCaldreSpark7>()},
+    {8, kit::KindData<kCaldreSpark8>()},
+    {9, kit::KindData<kCaldreSpark9>()},
+    {10, kit::KindData<kCaldreSpark10>()},
+    {11, kit::KindData<kCaldreEruption>()},
+    {12, kit::KindData<kCaldreGreatEruption>()},
+    {13, kit::KindData<kCaldreLobCharge>()},
+    {14, kit::KindData<kCaldreLobbedOrb>()},
+    {15, kit::KindData<kCaldreHoveringMine>()},
+    {16, kit::KindData<kCaldreDriftingOrb>()},
+    {17, kit::KindData<kCaldreVanishBurst>()},
+    {18, kit::KindData<kCaldreMineCharge>()},
+    {19, kit::KindData<kCaldreDriftCharge>()},
+    {20, kPendingKind},
+    {21, kPendingKind},
+    {22, kPendingKind},
+    {23, kPendingKind},
+    {24, kPendingKind},
+    {25, kPendingKind},
+    {26, kPendingKind},
+    {27, kPendingKind},
+    {28, kit::KindData<kCaldreCounterFlare>()},
+    {29, kPendingKind},
+    {30, kit::KindData<kCaldreDivingShot>()},
+    {31, kit::KindData<kCaldreDiveImpact>()},
+    {32, kit::KindData<kCaldrePullingEruption>()},
+    {33, kPendingKind},
+    {34, kPendingKind},
+    {35, kPendingKind},
+    {36, kit::KindData<kCaldreHeavyHopBurst>()},
+};
+static_assert(std::size(kKinds) == cdkLastKind - cdkFirstKind + 1);
 
 // Kinds 1..32; 0 and 33..127 keep no limit.
 constexpr uint8_t kKindLimits[] = {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8,  // 1..12
@@ -167,7 +200,7 @@ constexpr kit::FighterDef kCaldre{
     .Name = "caldre",
     .CharacterId = kCaldreId,
     .DefaultOwn = kit::Data<kCaldreStandLP>(),
-    .DefaultKind = kPendingKind,
+    .DefaultKind = kit::KindData<kCaldreFade>(),
     .CpuThink = KIT_CODE(CaldreCpuThink),
     .GaugeHook = KIT_CODE(CaldreGaugeHook),
     .Overrides =

@@ -14,7 +14,6 @@
 #include "fighters/caldre/caldre.h"
 #include "fighters/caldre/caldre_units.h"
 #include "fighters/caldre/landings.h"
-#include "fighters/caldre/pending.h"
 #include "fighters/kit/fighter_def.h"
 #include "fighters/roster.h"
 #include "framework/constants.h"
@@ -195,7 +194,14 @@ TEST_F(CaldreSetup, FillsEitherSideWithHerValues) {
             EXPECT_TRUE(ownless) << a;
             EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kCaldreStandLP>) << a;
         }
-        for (int32_t k = 0; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindHandlers[k], CaldrePendingKind) << k;
+        // Kinds 1..36 the routines her table names; every other kind runs kind 1's.
+        for (const kit::KindEntry& e : CaldreDef().Kinds)
+            EXPECT_EQ(r.ObjectKindHandlers[e.Kind], e.Handler.Run) << e.Kind;
+        for (int32_t k = 0; k < kObjectKinds; ++k) {
+            if (k < cdkFirstKind || k > cdkLastKind) {
+                EXPECT_EQ(r.ObjectKindHandlers[k], r.ObjectKindHandlers[1]) << k;
+            }
+        }
 
         const uint8_t limits[33] = {0, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 1, 1, 1, 1,
                                     4, 1, 1, 2, 2, 1, 1, 4, 1, 1, 1, 1, 2, 1, 1, 8};
@@ -291,15 +297,6 @@ TEST_F(CaldreSetup, HerLimitsAdmitTwoSatellitesAndNoneOfTheUnlimitedKinds) {
 }
 
 // Any kind frees its object in the next frame.
-TEST_F(CaldreSetup, StandInsAreHarmless) {
-    for (int32_t kind : {0, 1, cdkSatelliteFirst, cdkCounterBurst, 36, 127}) {
-        SCOPED_TRACE(kind);
-        Put(4, kind);
-        StepSandboxFrame();
-        EXPECT_EQ(Own().Objects[4].Live, 0);
-    }
-}
-
 TEST_F(CaldreSetup, TheRosterFindsHerByName) {
     EXPECT_EQ(FindFighterDef("caldre"), &CaldreDef());
     EXPECT_EQ(FindFighterDef("CALDRE"), &CaldreDef());
