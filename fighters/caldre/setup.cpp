@@ -8,15 +8,11 @@
 #include "fighters/caldre/caldre_units.h"
 #include "fighters/caldre/landings.h"
 #include "fighters/caldre/objects.h"
-#include "fighters/caldre/pending.h"
 #include "fighters/kit/kit.h"
 #include "fighters/kit/own_actions.h"
 #include "framework/sound_banks.h"
 
 namespace {
-
-// Her object kinds still to come are stand-ins.
-constexpr kit::KindRoutine kPendingKind = KIT_KIND(CaldrePendingKind);
 
 // Her own actions, one entry for every number of her range but the unlisted ones.
 constexpr kit::OwnAction kBuilt[] = {
@@ -135,22 +131,22 @@ constexpr kit::KindEntry kKinds[] = {
     {17, kit::KindData<kCaldreVanishBurst>()},
     {18, kit::KindData<kCaldreMineCharge>()},
     {19, kit::KindData<kCaldreDriftCharge>()},
-    {20, kPendingKind},
-    {21, kPendingKind},
-    {22, kPendingKind},
-    {23, kPendingKind},
-    {24, kPendingKind},
-    {25, kPendingKind},
-    {26, kPendingKind},
-    {27, kPendingKind},
+    {20, kit::KindData<kCaldreFirstSatellite>()},
+    {21, kit::KindData<kCaldreSecondSatellite>()},
+    {22, kit::KindData<kCaldreConvergingSeed>()},
+    {23, kit::KindData<kCaldreConvergingCore>()},
+    {24, kit::KindData<kCaldreConvergingShard>()},
+    {25, kit::KindData<kCaldreOrbitingSeed>()},
+    {26, kit::KindData<kCaldreOrbitingCore>()},
+    {27, kit::KindData<kCaldreOrbitingShard>()},
     {28, kit::KindData<kCaldreCounterFlare>()},
-    {29, kPendingKind},
+    {29, kit::KindData<kCaldreAimedShot>()},
     {30, kit::KindData<kCaldreDivingShot>()},
     {31, kit::KindData<kCaldreDiveImpact>()},
     {32, kit::KindData<kCaldrePullingEruption>()},
-    {33, kPendingKind},
-    {34, kPendingKind},
-    {35, kPendingKind},
+    {33, kit::KindData<kCaldreFallingSeed>()},
+    {34, kit::KindData<kCaldreFallingCore>()},
+    {35, kit::KindData<kCaldreFallingShard>()},
     {36, kit::KindData<kCaldreHeavyHopBurst>()},
 };
 static_assert(std::size(kKinds) == cdkLastKind - cdkFirstKind + 1);

@@ -92,7 +92,9 @@ TEST_F(CaldreObjects, SparksLandAsTheNextOfTheirChain) {
         EXPECT_LT(frames, 32) << "it lands within its life";
         EXPECT_EQ(Own().CancelOnNone[0], 0);
         if (c.next == 0) {
-            EXPECT_EQ(o.Live, 0);
+            EXPECT_EQ(o.Kind, 0);
+            StepSandboxFrame();
+            EXPECT_EQ(o.Live, 0) << "the round loop removes kind 0";
         } else {
             EXPECT_EQ(o.Kind, c.next);
             EXPECT_EQ(o.Live, 1);
