@@ -1,6 +1,6 @@
 // Caldre's setup: her table passes the kit's checks and fills either side as listed; it writes nothing
-// outside her fields; her kind limits admit what they should; every stand-in is harmless; the roster knows
-// her by name without putting her into the game yet.
+// outside her fields; her kind limits admit what they should; the roster knows her by name and puts her
+// into the game at id 2.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -296,7 +296,6 @@ TEST_F(CaldreSetup, HerLimitsAdmitTwoSatellitesAndNoneOfTheUnlimitedKinds) {
     for (int32_t k : {0, 33, 34, 35, 36, 37, 127}) EXPECT_FALSE(ObjectKindBelowLimit(0, k)) << k;
 }
 
-// Any kind frees its object in the next frame.
 TEST_F(CaldreSetup, TheRosterFindsHerByName) {
     EXPECT_EQ(FindFighterDef("caldre"), &CaldreDef());
     EXPECT_EQ(FindFighterDef("CALDRE"), &CaldreDef());
@@ -305,9 +304,10 @@ TEST_F(CaldreSetup, TheRosterFindsHerByName) {
 
 }  // namespace
 
-TEST(CaldreRoster, RegisteringTheRosterLeavesIdTwoAlone) {
+TEST(CaldreRoster, RegisteringTheRosterPutsHerAtIdTwo) {
     const TFighterSetup before = FighterSetupAt(kCaldreId);
+    RegisterFighterSetup(kCaldreId, nullptr);
     RegisterRoster();
-    EXPECT_EQ(FighterSetupAt(kCaldreId), before);
-    EXPECT_NE(FighterSetupAt(kCaldreId), SetupCaldre);
+    EXPECT_EQ(FighterSetupAt(kCaldreId), SetupCaldre);
+    RegisterFighterSetup(kCaldreId, before);
 }

@@ -280,6 +280,15 @@ TEST_F(ColorSelect, StandInCharacterRunsThroughBothScreens) {
     EXPECT_GT(picked.Cells.size(), 1u) << "the standing animation moves";
 }
 
+// Caldre is on the roster: picked on the versus select, the colour select animates her own record.
+TEST_F(ColorSelect, CaldrePickedFromTheRosterIsCaldre) {
+    RegisterRoster();
+    const TPicked picked = PickThroughBothScreens(2);
+    EXPECT_EQ(picked.Ids, (std::set<int32_t>{2}));
+    EXPECT_EQ(FighterRecords[0].CharacterId, 2);
+    EXPECT_GT(picked.Cells.size(), 1u) << "the standing animation moves";
+}
+
 // Qev is on the roster: picked on the versus select, the colour select animates his own record.
 TEST_F(ColorSelect, QevPickedFromTheRosterIsQev) {
     RegisterRoster();

@@ -1,0 +1,202 @@
+// Caldre against thessa through the engine's own round loop, from the build's generated data: the twin
+// satellite summon putting out her pair, which her heavy buttons then fire as aimed shots; the dive's
+// landing throwing sparks that bounce on through their chains; the air barrage's seed turning into its
+// core, which hides the stage and starts a super freeze.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/fighter_loading.h"
+#include "engine/joykeyex2.h"
+#include "engine/round_loop.h"
+#include "fighters/caldre/caldre.h"
+#include "fighters/kit/helpers.h"
+#include "fighters/roster.h"
+#include "fighters/thessa/thessa.h"
+#include "framework/constants.h"
+#include "framework/math_tables.h"
+#include "framework/record.h"
+#include "framework/shared_state.h"
+#include "platform/files.h"
+#include "render/devices.h"
+#include "tests/engine/match_fixture.h"
+#include "tests/support/battle_fixture.h"
+
+namespace {
+
+TFighterRecord& P1() { return FighterRecords[0]; }
+
+constexpr uint16_t kHP = padButton1 << 1;
+constexpr uint16_t kHK = padButton1 << 3;
+
+struct TPadStep {
+    int32_t Frame;  // round frame from which the bits hold, until the next step
+    uint16_t Bits;
+};
+
+class CaldreRound : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.Ok()) << folder_.Error();
+        plat::SetDataFolder(folder_.Path());
+        ASSERT_TRUE(CreateDirectX()) << DeviceStatusLine;
+        RegisterRoster();
+        ASSERT_TRUE(LoadFighter(0, kCaldreId));
+        ASSERT_TRUE(LoadFighter(1, kThessaId));
+        InitMathTables();
+    }
+
+    // A later round (no intro lock), both standing at the given places.
+    static void Start(int32_t x1, int32_t x2, int32_t gauge) {
+        TBattleStart start;
+        start.FirstRound = false;
+        start.X[0] = x1;
+        start.X[1] = x2;
+        StartTestMatch(start);
+        for (TFighterRecord* r : {&FighterRecords[0], &FighterRecords[1]}) {
+            r->Action = actStand;
+            r->ActionFrame = 0;
+            r->PowerGauge = gauge;
+        }
+    }
+
+    // Runs the round loop for the given number of round frames with player 1's pad scripted; Watch runs at
+    // the end of every frame of the loop (round, hit-stop or super freeze) with the round frame's index.
+    static void Play(int32_t frames, const std::vector<TPadStep>& pad,
+                     const std::function<void(TFrameTag tag, int32_t frame)>& watch) {
+        FrameLog log;
+        log.Limit = frames * 4 + 400;
+        int32_t round = 0;
+        size_t next = 0;
+        auto applyPad = [&]() {
+            while (next < pad.size() && pad[next].Frame <= round) SetPad(0, pad[next++].Bits);
+        };
+        applyPad();
+        log.OnFrame = [&](TFrameTag tag, int32_t) {
+            if (watch) watch(tag, round);
+            if (tag != TFrameTag::Round) return;
+            ++round;
+            if (round >= frames) {
+                RequestMatchQuit();
+                return;
+            }
+            applyPad();
+        };
+        RunBattle();
+        ReleasePads();
+        EXPECT_FALSE(log.LimitHit);
+        EXPECT_EQ(round, frames);
+    }
+
+    match_test::DataFolder folder_;
+};
+
+int32_t CountLive(int32_t kind) {
+    int32_t n = 0;
+    for (const TFighterObject& o : P1().Objects) n += o.Live != 0 && o.Kind == kind;
+    return n;
+}
+
+// The summon puts out the first satellite on its frame 19 and the second two frames later; both swing
+// round her, the gauge showing their time; HK held and HP pressed fires both as aimed shots at once.
+TEST_F(CaldreRound, SatellitesComeOutAndFireOnTheHeavyButtons) {
+    Start(20000, 40000, 32000);
+    int32_t firstAt = -1;
+    int32_t secondAt = -1;
+    int32_t pairFrames = 0;
+    int32_t shotsAt = -1;
+    int32_t shotsSeen = 0;
+    bool gaugeShown = false;
+    bool entered = false;
+    const std::vector<TPadStep> pad = {{90, kHK}, {94, static_cast<uint16_t>(kHK | kHP)}, {98, 0}};
+    Play(140, pad, [&](TFrameTag tag, int32_t frame) {
+        if (tag != TFrameTag::Round) return;
+        if (frame == 10) kit::Go(0, cldSatellites);
+        entered = entered || P1().Action == cldSatellites;
+        if (firstAt < 0 && CountLive(cdkSatelliteFirst) > 0) firstAt = frame;
+        if (secondAt < 0 && CountLive(cdkSatelliteSecond) > 0) secondAt = frame;
+        if (CountLive(cdkSatelliteFirst) == 1 && CountLive(cdkSatelliteSecond) == 1) {
+            ++pairFrames;
+            gaugeShown = gaugeShown || P1().ExtraGaugeVisible != 0;
+        }
+        const int32_t shots = CountLive(29);
+        if (shotsAt < 0 && shots > 0) shotsAt = frame;
+        shotsSeen = std::max(shotsSeen, shots);
+    });
+    ASSERT_TRUE(entered);
+    ASSERT_GE(firstAt, 0);
+    EXPECT_EQ(secondAt, firstAt + 2);
+    EXPECT_GT(pairFrames, 40);
+    EXPECT_TRUE(gaugeShown);
+    ASSERT_GE(shotsAt, 94);
+    EXPECT_LE(shotsAt, 97);
+    EXPECT_EQ(shotsSeen, 2) << "both fired at once";
+}
+
+// The straight dive's landing throws sparks; landing, they go on as the next spark of their chain.
+TEST_F(CaldreRound, DiveLandingThrowsSparksThatBounceOn) {
+    Start(20000, 40000, 0);
+    std::set<int32_t> sparkKinds;
+    bool entered = false;
+    Play(90, {}, [&](TFrameTag tag, int32_t frame) {
+        if (tag != TFrameTag::Round) return;
+        if (frame == 10) kit::Go(0, cldDiveLanding);
+        entered = entered || P1().Action == cldDiveLanding;
+        for (const TFighterObject& o : P1().Objects) {
+            if (o.Live != 0 && o.Kind >= 3 && o.Kind <= 10) sparkKinds.insert(o.Kind);
+        }
+    });
+    ASSERT_TRUE(entered);
+    // All eight thrown, and at least one chain went on past its first spark.
+    for (int32_t k = 3; k <= 10; ++k) EXPECT_EQ(sparkKinds.count(k), 1u) << k;
+}
+
+// The air barrage puts out a seed; after 64 frames it turns into its core, whose first frame starts a
+// super freeze; while the core lives the stage is hidden, and it stops being hidden once the core and
+// its shards are gone.
+TEST_F(CaldreRound, BarrageCoreHidesTheStageAndStartsASuperFreeze) {
+    Start(20000, 40000, 32000);
+    int32_t seedAt = -1;
+    int32_t coreAt = -1;
+    int32_t coreFrames = 0;
+    int32_t hiddenWithCore = 0;
+    std::vector<int32_t> freezeRounds;
+    bool hiddenAtEnd = true;
+    bool entered = false;
+    Play(260, {}, [&](TFrameTag tag, int32_t frame) {
+        if (tag == TFrameTag::SuperFreeze) {
+            if (freezeRounds.empty() || freezeRounds.back() != frame) freezeRounds.push_back(frame);
+            return;
+        }
+        if (tag != TFrameTag::Round) return;
+        if (frame == 10) kit::Go(0, cldAirBarrage);
+        entered = entered || P1().Action == cldAirBarrage;
+        if (seedAt < 0 && CountLive(22) > 0) seedAt = frame;
+        if (CountLive(23) > 0) {
+            if (coreAt < 0) coreAt = frame;
+            ++coreFrames;
+            hiddenWithCore += P1().HideStage != 0;
+        }
+        hiddenAtEnd = P1().HideStage != 0;
+    });
+    ASSERT_TRUE(entered);
+    ASSERT_GE(seedAt, 0);
+    ASSERT_GE(coreAt, 0);
+    // 64 calls of the seed, the first in the frame it is put out.
+    EXPECT_EQ(coreAt, seedAt + 63);
+    EXPECT_EQ(coreFrames, 72);
+    // All but the frame it turned into the core, before its first call.
+    EXPECT_EQ(hiddenWithCore, coreFrames - 1);
+    std::string rounds;
+    for (int32_t r : freezeRounds) rounds += std::to_string(r) + " ";
+    EXPECT_NE(std::find(freezeRounds.begin(), freezeRounds.end(), coreAt + 1), freezeRounds.end())
+        << "a super freeze opens on the core's first call; freezes in " << rounds;
+    EXPECT_FALSE(hiddenAtEnd);
+}
+
+}  // namespace
