@@ -250,4 +250,66 @@ TEST_F(CaldreObjects, AFullTableDropsTheSparks) {
     EXPECT_EQ(CountLive(), 0);
 }
 
+// A seed turns into its core when its time is up (an enemy object striking it does so at once: its
+// struck kinds name the core).
+TEST_F(CaldreObjects, SeedsTurnIntoTheirCore) {
+    const struct { int32_t seed, core, calls; } cases[] = {{22, 23, 64}, {25, 26, 64}, {33, 34, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seed);
+        TFighterObject& alone = Put(4, c.seed);
+        for (int32_t i = 0; i < c.calls; ++i) {
+            Call(4);
+            EXPECT_EQ(alone.NextKind, i < c.calls - 1 ? -1 : c.core) << i;
+            EXPECT_EQ(alone.StruckKinds[0], c.core);
+            EXPECT_EQ(alone.HurtOff, 0);
+        }
+    }
+}
+
+// Cores keep where they are in her first two work values and hide the stage; the first two start the
+// super flash on their first call. Their shards close on that point a sixteenth of the way a frame,
+// circle it at a radius set by their slot, or fall steeply forward at speeds set by their slot.
+TEST_F(CaldreObjects, CoresGuideTheirShards) {
+    for (const int32_t core : {23, 26, 34}) {
+        SCOPED_TRACE(core);
+        TFighterObject& o = Put(2, core);
+        o.X = 31000;
+        o.Y = 9000;
+        Own().SuperFlashLevel = 0;
+        Own().HideStage = 0;
+        Call(2);
+        EXPECT_EQ(Own().WorkVars[0], 31000);
+        EXPECT_EQ(Own().WorkVars[1], 9000);
+        EXPECT_EQ(Own().HideStage, 1);
+        EXPECT_EQ(Own().SuperFlashLevel, core == 34 ? 0 : 3);
+        EXPECT_EQ(o.ChildKind, core + 1);
+        EXPECT_EQ(o.AttackOff, 0);
+        EXPECT_EQ(o.PushStrength, -2);
+    }
+    Own().WorkVars[0] = 30000;
+    Own().WorkVars[1] = 10000;
+    TFighterObject& closing = Put(3, 24);
+    closing.X = 30000 + 1600;
+    closing.Y = 10000 - 3200;
+    Call(3);
+    EXPECT_EQ(closing.X, 30000 + 1500);
+    EXPECT_EQ(closing.Y, 10000 - 3000);
+    EXPECT_EQ(Own().Afterimages, 1);
+    // The orbiting shard's radius grows with its slot: slot 0 circles at 4096 / 16 * sine, slot 9 wider.
+    for (const int32_t slot : {0, 9}) {
+        TFighterObject& orbit = Put(slot, 27, 8);
+        Call(slot);
+        const int64_t radius = ((slot % 4) + 1) * slot + 64;
+        const int16_t a = static_cast<int16_t>((8 * (2 * slot + 32)) & 1023);
+        EXPECT_EQ(orbit.X, 30000 - FixedSin(a) * radius / 16) << slot;
+        EXPECT_EQ(orbit.Y, 10000 + FixedCos(a) * radius / 16) << slot;
+    }
+    for (const int32_t slot : {0, 5, 13}) {
+        TFighterObject& falling = Put(slot, 35);
+        Call(slot);
+        EXPECT_EQ(falling.VelocityY, 1200 + 90 * (slot % 7)) << slot;
+        EXPECT_EQ(falling.SpeedX, 400 + 160 * (slot % 4)) << slot;
+    }
+}
+
 }  // namespace
