@@ -10,6 +10,7 @@
 #include "engine/object_frame.h"
 #include "fighters/caldre/caldre.h"
 #include "fighters/caldre/objects.h"
+#include "fighters/thessa/thessa.h"
 #include "framework/math_tables.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
@@ -309,6 +310,30 @@ TEST_F(CaldreObjects, CoresGuideTheirShards) {
         Call(slot);
         EXPECT_EQ(falling.VelocityY, 1200 + 90 * (slot % 7)) << slot;
         EXPECT_EQ(falling.SpeedX, 400 + 160 * (slot % 4)) << slot;
+    }
+}
+
+// Struck by an enemy object (here thessa's shot explosion on the ground, whose attack comes on in its second
+// frame), a seed just above it turns into its core at once.
+TEST_F(CaldreObjects, ASeedStruckByAnEnemyObjectBecomesItsCore) {
+    ArmEffectCells();
+    for (const int32_t seed : {22, 25, 33}) {
+        SCOPED_TRACE(seed);
+        ClearObjects();
+        TFighterObject& o = Put(4, seed);
+        o.X = 32000;
+        o.Y = Opp().Y - 1000;
+        TFighterObject& blast = Opp().Objects[0];
+        blast = o;
+        blast.Kind = thkShotExplosion;
+        blast.Facing = 0;
+        int32_t frames = 0;
+        while (o.Kind == seed && frames < 4) {
+            StepSandboxFrame();
+            ++frames;
+        }
+        EXPECT_EQ(o.Kind, seed + 1);
+        EXPECT_LT(frames, 4);
     }
 }
 
