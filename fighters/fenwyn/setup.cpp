@@ -88,12 +88,19 @@ constexpr kit::OwnAction kOwnActions[] = {
 static_assert(std::size(kOwnActions) == kFenwynOwnActions);
 
 // Kinds 8 and 21 will share one routine; every listed kind not built yet has its own stand-in entry.
+constexpr kit::KindEntry kBuiltKinds[] = {
+    {2, kit::KindData<kFenwynObjectLongLob>()},         {3, kit::KindData<kFenwynObjectHighLob>()},
+    {4, kit::KindData<kFenwynObjectLongBurst>()},       {5, kit::KindData<kFenwynObjectHighBurst>()},
+    {fwkPowerUp, kit::KindData<kFenwynPowerUpTimer>()}, {fwkPowerUpEnd, kit::KindData<kFenwynPowerUpEnd>()},
+    {15, kit::KindData<kFenwynObjectLongBounce>()},     {16, kit::KindData<kFenwynObjectHighBounce>()},
+    {17, kit::KindData<kFenwynObjectGaugeShot>()},      {18, kit::KindData<kFenwynObjectBackHop>()},
+    {19, kit::KindData<kFenwynObjectLastHop>()},        {20, kit::KindData<kFenwynObjectSpareBurst>()},
+};
 constexpr kit::KindRoutine KindFor(int32_t kind) {
-    switch (kind) {
-        case fwkPowerUp: return kit::KindData<kFenwynPowerUpTimer>();
-        case fwkPowerUpEnd: return kit::KindData<kFenwynPowerUpEnd>();
-        default: return kPendingKind;
+    for (const kit::KindEntry& e : kBuiltKinds) {
+        if (e.Kind == kind) return e.Handler;
     }
+    return kPendingKind;
 }
 constexpr std::array<kit::KindEntry, kFenwynKindCount> Kinds() {
     std::array<kit::KindEntry, kFenwynKindCount> kinds{};
@@ -136,7 +143,7 @@ constexpr kit::FighterDef kFenwyn{
     .Name = "fenwyn",
     .CharacterId = kFenwynId,
     .DefaultOwn = kFarLP,
-    .DefaultKind = kPendingKind,
+    .DefaultKind = kit::KindData<kFenwynObjectDefaultKind>(),
     .CpuThink = KIT_CODE(FenwynCpuThink),
     .GaugeHook = KIT_CODE(FenwynGaugeHook),
     .Overrides =

@@ -218,9 +218,16 @@ TEST_F(FenwynSetup, StoresHerRoutinesAndSharesThemAsHerTableSays) {
     EXPECT_NE(r.ActionHandlers[actGuardPoseStand], kit::DefHandler<kFenwynFarLP>);
     EXPECT_EQ(r.ObjectKindHandlers[fwkPowerUp], kit::KindHandler<kFenwynPowerUpTimer>);
     EXPECT_EQ(r.ObjectKindHandlers[fwkPowerUpEnd], kit::KindHandler<kFenwynPowerUpEnd>);
+    // Her listed kinds run routines of their own (the stand-in for those still to come), every other kind
+    // the default.
     for (int32_t k = 0; k < kObjectKinds; ++k) {
-        if (k == fwkPowerUp || k == fwkPowerUpEnd) continue;
-        EXPECT_EQ(r.ObjectKindHandlers[k], FenwynPendingKind) << k;
+        bool listed = false;
+        for (const int32_t own : kFenwynKinds) listed = listed || own == k;
+        if (listed) {
+            EXPECT_NE(r.ObjectKindHandlers[k], kit::KindHandler<kFenwynObjectDefaultKind>) << k;
+        } else {
+            EXPECT_EQ(r.ObjectKindHandlers[k], kit::KindHandler<kFenwynObjectDefaultKind>) << k;
+        }
     }
     // One reader serves standing and crouching.
     EXPECT_EQ(r.GroundReader, FenwynGroundReader);
@@ -230,8 +237,8 @@ TEST_F(FenwynSetup, StoresHerRoutinesAndSharesThemAsHerTableSays) {
     EXPECT_EQ(r.GaugeHook, FenwynGaugeHook);
 }
 
-TEST_F(FenwynSetup, TheKindStandInFreesItsObject) {
-    for (int32_t kind : {0, 2, 54, 67, 127}) {
+TEST_F(FenwynSetup, TheDefaultKindFreesItsObject) {
+    for (int32_t kind : {0, 1, 6, 7, 23, 25, 27, 54, 68, 127}) {
         SCOPED_TRACE(kind);
         TFighterObject& o = Own().Objects[3];
         o.Live = 1;
