@@ -1,7 +1,14 @@
 #pragma once
 // Fenwyn's object kinds as tables: objects_shots.cpp (the default kind and her thrown projectiles),
-// objects_powerup.cpp (the power-up's timer and its end).
+// objects_bursts.cpp (bursts, sparks, debris, emitters and their hit boxes), objects_powerup.cpp (the
+// power-up's timer and its end).
+#include <cstdint>
+
 #include "fighters/kit/kind_script.h"
+
+// Blend flags of her effect cells: additive and the light blend.
+inline constexpr uint8_t kFenwynBlendAdd = 2;
+inline constexpr uint8_t kFenwynBlendLight = 16;
 
 extern const kit::KindDef kFenwynObjectDefaultKind;  // 0, 1, 6, 7, 23, 25, 27, 54, 68..127
 extern const kit::KindDef kFenwynObjectLongLob;      // 2
@@ -17,3 +24,30 @@ extern const kit::KindDef kFenwynObjectSpareBurst;   // 20
 
 extern const kit::KindDef kFenwynPowerUpTimer;  // 13
 extern const kit::KindDef kFenwynPowerUpEnd;    // 14
+
+extern const kit::KindDef kFenwynObjectDebris;         // 8 and 21
+extern const kit::KindDef kFenwynObjectEmitter22;      // 22
+extern const kit::KindDef kFenwynObjectEmitter24;      // 24
+extern const kit::KindDef kFenwynObjectEmitter26;      // 26
+extern const kit::KindDef kFenwynObjectHitBox28;       // 28
+extern const kit::KindDef kFenwynObjectHitBox29;       // 29
+extern const kit::KindDef kFenwynObjectHitBox30;       // 30
+extern const kit::KindDef kFenwynObjectHitBox31;       // 31
+extern const kit::KindDef kFenwynObjectHitBox32;       // 32
+extern const kit::KindDef kFenwynObjectHitBox33;       // 33
+extern const kit::KindDef kFenwynObjectHitBox34;       // 34
+extern const kit::KindDef kFenwynObjectHitBox35;       // 35
+extern const kit::KindDef kFenwynObjectEffect36;       // 36
+extern const kit::KindDef kFenwynObjectEffect37;       // 37
+extern const kit::KindDef kFenwynObjectEffect38;       // 38
+extern const kit::KindDef kFenwynObjectEffect39;       // 39
+extern const kit::KindDef kFenwynObjectBurst40;        // 40
+extern const kit::KindDef kFenwynObjectBurst41;        // 41
+extern const kit::KindDef kFenwynObjectRestingDebris;  // 42
+extern const kit::KindDef kFenwynObjectSpark;          // 43
+extern const kit::KindDef kFenwynObjectBurst44;        // 44
+extern const kit::KindDef kFenwynObjectBurst45;        // 45
+extern const kit::KindDef kFenwynObjectBurst46;        // 46
+extern const kit::KindDef kFenwynObjectBurst47;        // 47
+extern const kit::KindDef kFenwynObjectBurst65;        // 65
+extern const kit::KindDef kFenwynObjectBurst66;        // 66

@@ -87,14 +87,48 @@ constexpr kit::OwnAction kOwnActions[] = {
 };
 static_assert(std::size(kOwnActions) == kFenwynOwnActions);
 
-// Kinds 8 and 21 will share one routine; every listed kind not built yet has its own stand-in entry.
+// Every listed kind not built yet has its own stand-in entry. Kinds 8 and 21 share the debris routine.
+constexpr kit::KindRoutine kDebris = kit::KindData<kFenwynObjectDebris>();
 constexpr kit::KindEntry kBuiltKinds[] = {
-    {2, kit::KindData<kFenwynObjectLongLob>()},         {3, kit::KindData<kFenwynObjectHighLob>()},
-    {4, kit::KindData<kFenwynObjectLongBurst>()},       {5, kit::KindData<kFenwynObjectHighBurst>()},
-    {fwkPowerUp, kit::KindData<kFenwynPowerUpTimer>()}, {fwkPowerUpEnd, kit::KindData<kFenwynPowerUpEnd>()},
-    {15, kit::KindData<kFenwynObjectLongBounce>()},     {16, kit::KindData<kFenwynObjectHighBounce>()},
-    {17, kit::KindData<kFenwynObjectGaugeShot>()},      {18, kit::KindData<kFenwynObjectBackHop>()},
-    {19, kit::KindData<kFenwynObjectLastHop>()},        {20, kit::KindData<kFenwynObjectSpareBurst>()},
+    {2, kit::KindData<kFenwynObjectLongLob>()},
+    {3, kit::KindData<kFenwynObjectHighLob>()},
+    {4, kit::KindData<kFenwynObjectLongBurst>()},
+    {5, kit::KindData<kFenwynObjectHighBurst>()},
+    {fwkPowerUp, kit::KindData<kFenwynPowerUpTimer>()},
+    {fwkPowerUpEnd, kit::KindData<kFenwynPowerUpEnd>()},
+    {15, kit::KindData<kFenwynObjectLongBounce>()},
+    {16, kit::KindData<kFenwynObjectHighBounce>()},
+    {17, kit::KindData<kFenwynObjectGaugeShot>()},
+    {18, kit::KindData<kFenwynObjectBackHop>()},
+    {19, kit::KindData<kFenwynObjectLastHop>()},
+    {20, kit::KindData<kFenwynObjectSpareBurst>()},
+    {8, kDebris},
+    {21, kDebris},
+    {22, kit::KindData<kFenwynObjectEmitter22>()},
+    {24, kit::KindData<kFenwynObjectEmitter24>()},
+    {26, kit::KindData<kFenwynObjectEmitter26>()},
+    {28, kit::KindData<kFenwynObjectHitBox28>()},
+    {29, kit::KindData<kFenwynObjectHitBox29>()},
+    {30, kit::KindData<kFenwynObjectHitBox30>()},
+    {31, kit::KindData<kFenwynObjectHitBox31>()},
+    {32, kit::KindData<kFenwynObjectHitBox32>()},
+    {33, kit::KindData<kFenwynObjectHitBox33>()},
+    {34, kit::KindData<kFenwynObjectHitBox34>()},
+    {35, kit::KindData<kFenwynObjectHitBox35>()},
+    {36, kit::KindData<kFenwynObjectEffect36>()},
+    {37, kit::KindData<kFenwynObjectEffect37>()},
+    {38, kit::KindData<kFenwynObjectEffect38>()},
+    {39, kit::KindData<kFenwynObjectEffect39>()},
+    {40, kit::KindData<kFenwynObjectBurst40>()},
+    {41, kit::KindData<kFenwynObjectBurst41>()},
+    {42, kit::KindData<kFenwynObjectRestingDebris>()},
+    {43, kit::KindData<kFenwynObjectSpark>()},
+    {44, kit::KindData<kFenwynObjectBurst44>()},
+    {45, kit::KindData<kFenwynObjectBurst45>()},
+    {46, kit::KindData<kFenwynObjectBurst46>()},
+    {47, kit::KindData<kFenwynObjectBurst47>()},
+    {65, kit::KindData<kFenwynObjectBurst65>()},
+    {66, kit::KindData<kFenwynObjectBurst66>()},
 };
 constexpr kit::KindRoutine KindFor(int32_t kind) {
     for (const kit::KindEntry& e : kBuiltKinds) {

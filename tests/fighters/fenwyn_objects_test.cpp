@@ -236,4 +236,250 @@ TEST_F(FenwynObjects, GaugeShotHitStopsAndDebris) {
     }
 }
 
+// Each burst arms on its listed frames only: 40 twice, 41 and 46 three times, 44 and 47 four, 65 and 66
+// eight; 45 and 46 from f0 although the f0 step first switches the attack off.
+TEST_F(FenwynObjects, BurstsArmOnTheirListedFrames) {
+    const struct {
+        int32_t kind, life;
+        std::vector<int32_t> on;
+    } cases[] = {
+        {40, 18, {4, 11}},
+        {41, 18, {4, 8, 11}},
+        {44, 18, {5, 7, 8, 10}},
+        {45, 18, {0, 11}},
+        {46, 18, {0, 8, 11}},
+        {47, 18, {5, 7, 8, 10}},
+        {65, 12, {2, 3, 4, 6, 8, 9, 10, 11}},
+        {66, 12, {2, 3, 4, 6, 8, 9, 10, 11}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(ArmedFrames(c.kind, 40), c.on);
+        EXPECT_EQ(LifeOf(c.kind, 40), c.life);
+    }
+    // Armed at f4 and without a contact, kind 40's attack is still on at f10.
+    TFighterObject& o = Put(5, 40);
+    for (int32_t f = 0; f <= 10; ++f) {
+        Call(5);
+        EXPECT_EQ(o.AttackOff, f >= 4 ? 0 : 1) << f;
+    }
+}
+
+// Damage and strength follow the frame of the call (f mod 6, f mod 4), except kinds 65 and 66.
+TEST_F(FenwynObjects, BurstDamageFollowsTheFrame) {
+    const struct {
+        int32_t kind, f, damage, strength, stop, push, level, guard;
+    } cases[] = {
+        {40, 0, 1000, 35, 3, 1, 1, 70},  {40, 5, 2200, 38, 3, 1, 1, 70},   {40, 11, 2200, 44, 3, 1, 1, 70},
+        {41, 4, 2340, 38, 3, 1, 2, 80},  {44, 0, 4200, 44, 3, 1, 3, 80},   {44, 6, 4200, 50, 3, 1, 3, 80},
+        {44, 12, 4200, 44, 3, 1, 3, 80}, {44, 5, 7400, 47, 3, 1, 3, 80},   {45, 0, 1200, 40, 4, 1, 1, 140},
+        {46, 8, 1840, 41, 4, 1, 2, 100}, {47, 10, 6760, 50, 4, 1, 3, 100}, {65, 0, 2800, 20, 6, 0, 1, 40},
+        {65, 11, 2800, 20, 6, 0, 1, 40}, {66, 7, 3000, 20, 4, 0, 2, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " f" << c.f);
+        TFighterObject& o = Put(6, c.kind, c.f);
+        Call(6);
+        EXPECT_EQ(o.Damage, c.damage);
+        EXPECT_EQ(o.HitStrength, c.strength);
+        EXPECT_EQ(o.HitStopFrames, c.stop);
+        EXPECT_EQ(o.CustomHitStop, 1);
+        EXPECT_EQ(o.PushStrength, c.push);
+        EXPECT_EQ(o.AttackLevel, c.level);
+        EXPECT_EQ(o.GuardDamage, c.guard);
+        EXPECT_EQ(o.KeepOwnerHitFlag, 1);
+        EXPECT_EQ(o.LowGaugeGain, 1);
+        EXPECT_EQ(o.HurtOff, 1);
+        EXPECT_EQ(o.NoGravity, 1);
+        EXPECT_EQ(o.Attack.VsStanding, hrKnockdown);
+    }
+}
+
+// The sparks of each set at f0, f4, f8 and f10; 47 throws none.
+TEST_F(FenwynObjects, BurstsThrowSparksOfTheirSet) {
+    const struct {
+        int32_t kind;
+        int32_t x[4], y[4];
+    } cases[] = {
+        {40, {3200, -800, -2800, -3200}, {2400, 3200, -2400, -3200}},
+        {41, {3200, -800, -2800, -3200}, {2400, 3200, -2400, -3200}},
+        {45, {-2000, -1600, 1600, 2400}, {2400, -1600, -3200, -2400}},
+        {46, {-2000, -1600, 1600, 2400}, {2400, -1600, -3200, -2400}},
+        {44, {4800, -1200, -4200, -4800}, {3600, 4800, -3600, -4800}},
+        {65, {6400, -9600, -9600, -6400}, {2400, 3200, -2400, -3200}},
+        {66, {6400, -9600, -9600, -6400}, {2400, 3200, -2400, -3200}},
+    };
+    const int32_t frames[] = {0, 4, 8, 10};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const std::vector<int32_t> kids = ChildrenOf(c.kind, 40);
+        for (size_t f = 0; f < kids.size(); ++f) {
+            const bool listed = f == 0 || f == 4 || f == 8 || f == 10;
+            EXPECT_EQ(kids[f], listed ? 43 : 0) << f;
+        }
+        for (int32_t i = 0; i < 4; ++i) {
+            TFighterObject& o = Put(6, c.kind, frames[i]);
+            Call(6);
+            EXPECT_EQ(o.ChildOffsetX, c.x[i]) << frames[i];
+            EXPECT_EQ(o.ChildOffsetY, c.y[i]) << frames[i];
+        }
+    }
+    EXPECT_EQ(ChildrenOf(47, 40), std::vector<int32_t>(18, 0));
+}
+
+// A spark sinks at a speed by its slot; even slots draw behind from the first row of cells.
+TEST_F(FenwynObjects, SparksBySlot) {
+    const struct {
+        int32_t index, f, speed, cell, behind;
+    } cases[] = {
+        {0, 0, 16, 89, 1}, {1, 0, 32, 97, 0}, {4, 31, 80, 96, 1}, {5, 8, 16, 99, 0}, {9, 4, 80, 98, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        TFighterObject& o = Put(c.index, 43, c.f);
+        Call(c.index);
+        EXPECT_EQ(o.VelocityY, c.speed);
+        EXPECT_EQ(o.Cell, c.cell);
+        EXPECT_EQ(o.DrawBehind, c.behind);
+        EXPECT_EQ(o.NoGravity, 1);
+        EXPECT_EQ(o.AttackOff, 1);
+    }
+    EXPECT_EQ(LifeOf(43, 60), 32);
+}
+
+// Debris flies off by its slot alone; slots 3 and 11 share a cell but not a launch; a landing rests it.
+TEST_F(FenwynObjects, DebrisLaunchesBySlot) {
+    struct Launch {
+        int32_t cell, impulse, speed;
+    };
+    auto launch = [&](int32_t kind, int32_t index) {
+        TFighterObject& o = Put(index, kind);
+        o.MomentumX = 500;
+        Call(index);
+        EXPECT_EQ(o.Posture, 3);
+        EXPECT_EQ(o.MomentumX, 0);
+        EXPECT_EQ(o.NoGravity, 0);
+        EXPECT_EQ(o.KindOnLanding, 42);
+        return Launch{o.Cell, o.ImpulseX, o.VelocityY};
+    };
+    const Launch three = launch(21, 3);
+    const Launch eleven = launch(21, 11);
+    EXPECT_EQ(three.cell, 66);
+    EXPECT_EQ(eleven.cell, 66);
+    EXPECT_NE(three.impulse, eleven.impulse);
+    EXPECT_EQ(three.impulse, FixedSin(666) * 17 / 48);
+    EXPECT_EQ(three.speed, FixedCos(384) * 17 / 48);
+    EXPECT_EQ(eleven.speed, FixedCos((128 * 11) & 1023) * 25 / 48);
+    const Launch again = launch(8, 3);
+    EXPECT_EQ(again.impulse, three.impulse);
+    EXPECT_EQ(again.speed, three.speed);
+    // Slot 0 throws it straight up.
+    EXPECT_EQ(launch(21, 0).impulse, 0);
+    // After f0 the debris flies on untouched.
+    TFighterObject& o = Put(3, 21, 5);
+    o.ImpulseX = 0;
+    o.VelocityY = -300;
+    Call(3);
+    EXPECT_EQ(o.ImpulseX, 0);
+    EXPECT_EQ(o.VelocityY, -300);
+    EXPECT_EQ(LifeOf(21, 60), 40);
+    // Resting debris: still on the ground, cells 55..62, 48 frames.
+    const struct { int32_t f, cell; } rest[] = {{0, 55}, {5, 55}, {6, 56}, {47, 62}};
+    for (const auto& c : rest) {
+        TFighterObject& r = Put(2, 42, c.f);
+        r.VelocityY = 200;
+        Call(2);
+        EXPECT_EQ(r.Cell, c.cell) << c.f;
+        EXPECT_EQ(r.Posture, 0);
+        EXPECT_EQ(r.VelocityY, 0);
+        EXPECT_EQ(r.KindOnLanding, 0);
+    }
+    EXPECT_EQ(LifeOf(42, 60), 48);
+}
+
+// The emitters ride on their fighter, bobbing, face as she faces, drop hit boxes 28..35 on frames 8-15 of
+// every 16 and weave behind and in front of her; 24 and 26 mirror each other.
+TEST_F(FenwynObjects, EmittersRideAndDropHitBoxes) {
+    Own().X = 40000;
+    Own().Y = 20400;
+    Own().FacingRight = 0;
+    for (const int32_t kind : {22, 24, 26}) {
+        SCOPED_TRACE(kind);
+        std::vector<int32_t> kids = ChildrenOf(kind, 32);
+        for (int32_t f = 0; f < 32; ++f) EXPECT_EQ(kids[f], f % 16 >= 8 ? 28 + f % 8 : 0) << f;
+    }
+    const struct {
+        int32_t kind, f, y, behind, cell;
+    } cases[] = {
+        {22, 0, 20400, 0, 9},
+        {22, 5, 20400 - FixedSin(100) * 480 / 128, 0, 10},
+        {22, 20, 20400 - FixedSin(400) * 480 / 128, 1, 9},
+        {22, 39, 20400 - FixedSin(780) * 480 / 128, 1, 10},
+        {22, 83, 20400 - FixedSin((20 * 83) & 1023) * 480 / 128, 0, 9 + (83 / 3) % 6},
+        {22, 84, 20400 - FixedSin((20 * 84) & 1023) * 480 / 128, 0, 15 + 28 % 8},
+        {24, 10, 20400 - FixedSin(160) * 280 / 128, 0, 12},
+        {26, 10, 20400 + FixedSin(160) * 280 / 128, 1, 12},
+        {24, 16, 20400 - FixedSin(256) * 304 / 128, 1, 14},
+        {26, 16, 20400 + FixedSin(256) * 304 / 128, 0, 14},
+        {24, 44, 20400 - FixedSin((16 * 44) & 1023) * 416 / 128, 0, 15 + (44 / 3) % 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " f" << c.f);
+        TFighterObject& o = Put(4, c.kind, c.f);
+        o.Facing = 1;
+        Call(4);
+        EXPECT_EQ(o.X, 40000);
+        EXPECT_EQ(o.Y, c.y);
+        EXPECT_EQ(o.Facing, 0);
+        EXPECT_EQ(o.DrawBehind, c.behind);
+        EXPECT_EQ(o.Cell, c.cell);
+        EXPECT_EQ(o.ChildOffsetX, 17600);
+        EXPECT_EQ(o.ChildOffsetY, 0);
+        EXPECT_EQ(o.AttackOff, 1);
+        EXPECT_EQ(o.AttackLevel, 3);
+    }
+    EXPECT_EQ(LifeOf(22, 200), 100);
+    EXPECT_EQ(LifeOf(24, 200), 60);
+    EXPECT_EQ(LifeOf(26, 200), 60);
+}
+
+// Hit boxes strike on both of their two frames (30 on the second only), 640 more damage and 3 more
+// strength on the second; 34's guard damage is a tenth of its siblings'.
+TEST_F(FenwynObjects, HitBoxesStrikeTwice) {
+    const struct {
+        int32_t kind, cell, blend, guard, damage;
+        std::vector<int32_t> on;
+    } cases[] = {
+        {28, 23, kFenwynBlendAdd, 70, 1080, {0, 1}}, {29, 24, kFenwynBlendLight, 70, 1200, {0, 1}},
+        {30, 25, kFenwynBlendAdd, 70, 1430, {1}},    {31, 26, kFenwynBlendLight, 70, 1400, {0, 1}},
+        {32, 27, kFenwynBlendAdd, 70, 1280, {0, 1}}, {33, 28, kFenwynBlendLight, 70, 1360, {0, 1}},
+        {34, 29, kFenwynBlendAdd, 7, 1120, {0, 1}},  {35, 30, kFenwynBlendLight, 70, 1020, {0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(ArmedFrames(c.kind, 5), c.on);
+        EXPECT_EQ(LifeOf(c.kind, 5), 2);
+        for (int32_t f = 0; f < 2; ++f) {
+            TFighterObject& o = Put(3, c.kind, f);
+            Call(3);
+            EXPECT_EQ(o.Damage, c.damage + 640 * f);
+            EXPECT_EQ(o.HitStrength, 40 + 3 * f);
+            EXPECT_EQ(o.Cell, c.cell);
+            EXPECT_EQ(o.BlendFlags, c.blend);
+            EXPECT_EQ(o.GuardDamage, c.guard);
+            EXPECT_EQ(o.HitStopFrames, 1);
+            EXPECT_EQ(o.PushStrength, 2);
+            EXPECT_EQ(o.Attack.VsStanding, hrMedium);
+        }
+    }
+    // The spare effect cells strike nothing and live two frames.
+    for (const int32_t kind : {36, 37, 38, 39}) {
+        EXPECT_EQ(ArmedFrames(kind, 5), std::vector<int32_t>{}) << kind;
+        EXPECT_EQ(LifeOf(kind, 5), 2) << kind;
+        TFighterObject& o = Put(3, kind, 1);
+        Call(3);
+        EXPECT_EQ(o.Cell, kind - 5);
+        EXPECT_EQ(o.BlendFlags, 0);
+    }
+}
+
 }  // namespace
