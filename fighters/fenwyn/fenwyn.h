@@ -89,3 +89,20 @@ inline constexpr int32_t kFenwynKinds[] = {
 inline constexpr int32_t kFenwynKindCount = 60;
 inline constexpr int32_t fwkPowerUp = 13;     // the timed power-up while it lives
 inline constexpr int32_t fwkPowerUpEnd = 14;  // its end: fills the gauge and forces the flight
+// The conjured object: forming, falling on her, the closing blow on the opponent, hovering.
+inline constexpr int32_t fwkConjureForming = 9;
+inline constexpr int32_t fwkConjureFalling = 10;
+inline constexpr int32_t fwkConjureBlow = 11;
+inline constexpr int32_t fwkConjureHovering = 12;
+// The turrets (opening, firing, closing), the struck turret, their shots and the ricochet.
+inline constexpr int32_t fwkTurretOpening = 48;
+inline constexpr int32_t fwkTurretFiring = 49;
+inline constexpr int32_t fwkTurretClosing = 50;
+inline constexpr int32_t fwkLurcherOpening = 51;
+inline constexpr int32_t fwkLurcherFiring = 52;
+inline constexpr int32_t fwkLurcherClosing = 53;
+inline constexpr int32_t fwkShot = 55;
+inline constexpr int32_t fwkTurretStruck = 56;
+inline constexpr int32_t fwkShotFast = 57;
+inline constexpr int32_t fwkRicochet = 58;
+inline constexpr int32_t fwkShotSlow = 59;

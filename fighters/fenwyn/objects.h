@@ -1,7 +1,7 @@
 #pragma once
 // Fenwyn's object kinds as tables: objects_shots.cpp (the default kind and her thrown projectiles),
-// objects_bursts.cpp (bursts, sparks, debris, emitters and their hit boxes), objects_powerup.cpp (the
-// power-up's timer and its end).
+// objects_bursts.cpp (bursts, sparks, debris, emitters and their hit boxes), objects_supers.cpp (the
+// conjured object, the turrets and their shots), objects_powerup.cpp (the power-up's timer and its end).
 #include <cstdint>
 
 #include "fighters/kit/kind_script.h"
@@ -51,3 +51,19 @@ extern const kit::KindDef kFenwynObjectBurst46;        // 46
 extern const kit::KindDef kFenwynObjectBurst47;        // 47
 extern const kit::KindDef kFenwynObjectBurst65;        // 65
 extern const kit::KindDef kFenwynObjectBurst66;        // 66
+
+extern const kit::KindDef kFenwynObjectConjureForming;   // 9
+extern const kit::KindDef kFenwynObjectConjureFalling;   // 10
+extern const kit::KindDef kFenwynObjectConjureBlow;      // 11
+extern const kit::KindDef kFenwynObjectConjureHovering;  // 12
+extern const kit::KindDef kFenwynObjectTurretOpening;    // 48
+extern const kit::KindDef kFenwynObjectTurretFiring;     // 49
+extern const kit::KindDef kFenwynObjectTurretClosing;    // 50
+extern const kit::KindDef kFenwynObjectLurcherOpening;   // 51
+extern const kit::KindDef kFenwynObjectLurcherFiring;    // 52
+extern const kit::KindDef kFenwynObjectLurcherClosing;   // 53
+extern const kit::KindDef kFenwynObjectShot;             // 55
+extern const kit::KindDef kFenwynObjectTurretStruck;     // 56
+extern const kit::KindDef kFenwynObjectShotFast;         // 57
+extern const kit::KindDef kFenwynObjectRicochet;         // 58
+extern const kit::KindDef kFenwynObjectShotSlow;         // 59

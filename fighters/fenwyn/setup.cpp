@@ -129,6 +129,21 @@ constexpr kit::KindEntry kBuiltKinds[] = {
     {47, kit::KindData<kFenwynObjectBurst47>()},
     {65, kit::KindData<kFenwynObjectBurst65>()},
     {66, kit::KindData<kFenwynObjectBurst66>()},
+    {fwkConjureForming, kit::KindData<kFenwynObjectConjureForming>()},
+    {fwkConjureFalling, kit::KindData<kFenwynObjectConjureFalling>()},
+    {fwkConjureBlow, kit::KindData<kFenwynObjectConjureBlow>()},
+    {fwkConjureHovering, kit::KindData<kFenwynObjectConjureHovering>()},
+    {fwkTurretOpening, kit::KindData<kFenwynObjectTurretOpening>()},
+    {fwkTurretFiring, kit::KindData<kFenwynObjectTurretFiring>()},
+    {fwkTurretClosing, kit::KindData<kFenwynObjectTurretClosing>()},
+    {fwkLurcherOpening, kit::KindData<kFenwynObjectLurcherOpening>()},
+    {fwkLurcherFiring, kit::KindData<kFenwynObjectLurcherFiring>()},
+    {fwkLurcherClosing, kit::KindData<kFenwynObjectLurcherClosing>()},
+    {fwkShot, kit::KindData<kFenwynObjectShot>()},
+    {fwkTurretStruck, kit::KindData<kFenwynObjectTurretStruck>()},
+    {fwkShotFast, kit::KindData<kFenwynObjectShotFast>()},
+    {fwkRicochet, kit::KindData<kFenwynObjectRicochet>()},
+    {fwkShotSlow, kit::KindData<kFenwynObjectShotSlow>()},
 };
 constexpr kit::KindRoutine KindFor(int32_t kind) {
     for (const kit::KindEntry& e : kBuiltKinds) {

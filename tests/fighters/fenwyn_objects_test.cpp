@@ -38,6 +38,7 @@ protected:
         o.MomentumX = 0;
         o.VelocityY = 0;
         o.Work1 = o.Work2 = 0;
+        o.NextKind = -1;
         return o;
     }
     // One handler call, the per-frame values restored first.
@@ -479,6 +480,249 @@ TEST_F(FenwynObjects, HitBoxesStrikeTwice) {
         Call(3);
         EXPECT_EQ(o.Cell, kind - 5);
         EXPECT_EQ(o.BlendFlags, 0);
+    }
+}
+
+// The forming object turns after 11 frames: falling when she is in a hit reaction or knockdown, else
+// hovering. The hovering one comes down whenever she is hit or releases the super, and ends in the
+// closing blow after 64 frames whatever she does.
+TEST_F(FenwynObjects, ConjuredObjectTurnsByHerState) {
+    const struct {
+        int32_t action, forming, hovering;
+    } cases[] = {{1, 12, -1},
+                 {179, 12, -1},
+                 {180, 10, 10},
+                 {300, 10, 10},
+                 {441, 10, 10},
+                 {442, 12, -1},
+                 {fwnDownDownSuper, 12, -1},
+                 {fwnDownDownSuperSecond, 12, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        Own().Action = c.action;
+        TFighterObject& o = Put(8, fwkConjureForming, 9);
+        Call(8);
+        EXPECT_EQ(o.NextKind, -1);
+        Call(8);
+        EXPECT_EQ(o.NextKind, c.forming);
+        TFighterObject& h = Put(8, fwkConjureHovering, 30);
+        Call(8);
+        EXPECT_EQ(h.NextKind, c.hovering);
+        Put(8, fwkConjureHovering, 63);
+        Call(8);
+        EXPECT_EQ(h.NextKind, fwkConjureBlow);
+    }
+}
+
+// What each state of the conjured object carries, and when it strikes: hovering on every even frame from
+// f0, falling once from f2 (against fenwyn herself), the closing blow at f0 only.
+TEST_F(FenwynObjects, ConjuredObjectStrikes) {
+    Own().Action = 1;
+    EXPECT_EQ(ArmedFrames(fwkConjureForming, 11), std::vector<int32_t>{});
+    EXPECT_EQ(ArmedFrames(fwkConjureHovering, 64), Range(0, 63, 2));
+    EXPECT_EQ(ArmedFrames(fwkConjureFalling, 80), std::vector<int32_t>{2});
+    EXPECT_EQ(ArmedFrames(fwkConjureBlow, 24), std::vector<int32_t>{0});
+    EXPECT_EQ(LifeOf(fwkConjureFalling, 100), 80);
+    EXPECT_EQ(LifeOf(fwkConjureBlow, 100), 24);
+    const struct {
+        int32_t kind, f, damage, strength, code, hitsOwner, follow, speed, hurtOff, guard, noGravity, stop;
+    } cases[] = {
+        {fwkConjureForming, 0, 1, 10, 0, 0, 0, 0, 0, 80, 1, 0},
+        {fwkConjureHovering, 0, 2700, 77, hrKnockdown, 0, 0, 0, 0, 110, 1, 0},
+        {fwkConjureHovering, 5, 2700, 77, hrKnockdown, 0, 0, -20, 0, 110, 1, 0},
+        {fwkConjureFalling, 0, 19000, 85, hrSlam, 1, fwkConjureBlow, 240, 0, 116, 0, 2},
+        {fwkConjureFalling, 9, 19000, 85, hrSlam, 1, fwkConjureBlow, 77, 0, 116, 0, 2},
+        {fwkConjureBlow, 0, 13000, 90, hrLaunchHigh, 0, 0, 0, 1, 80, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " f" << c.f);
+        TFighterObject& o = Put(8, c.kind, c.f);
+        o.Damage = 1;
+        o.HitStrength = 10;
+        o.Attack = {};
+        o.VelocityY = 77;
+        o.HitStopFrames = 0;
+        Call(8);
+        EXPECT_EQ(o.Damage, c.damage);
+        EXPECT_EQ(o.HitStrength, c.strength);
+        EXPECT_EQ(o.Attack.VsStanding, c.code);
+        EXPECT_EQ(o.HitsOwner, c.hitsOwner);
+        EXPECT_EQ(o.KindAfterHit, c.follow);
+        EXPECT_EQ(o.StruckKinds[1], c.follow);
+        EXPECT_EQ(o.KindOnLanding, c.follow);
+        EXPECT_EQ(o.VelocityY, c.speed);
+        EXPECT_EQ(o.HurtOff, c.hurtOff);
+        EXPECT_EQ(o.GuardDamage, c.guard);
+        EXPECT_EQ(o.NoGravity, c.noGravity);
+        EXPECT_EQ(o.HitStopFrames, c.stop);
+        EXPECT_EQ(o.AttackLevel, 4);
+        EXPECT_EQ(o.LowGaugeGain, 1);
+        EXPECT_EQ(o.BlendFlags, 2);
+    }
+    // The closing blow raises the opponent's next damage at its first call only; its cells count down.
+    FighterRecords[1].ComboScaling = 0;
+    TFighterObject& o = Put(8, fwkConjureBlow, 0);
+    Call(8);
+    EXPECT_EQ(FighterRecords[1].ComboScaling, -55);
+    EXPECT_EQ(Own().ComboScaling, 0);
+    EXPECT_EQ(o.Cell, 124);
+    FighterRecords[1].ComboScaling = 0;
+    for (const auto& [f, cell] : {std::pair{1, 124}, std::pair{2, 123}, std::pair{23, 113}}) {
+        Put(8, fwkConjureBlow, f);
+        Call(8);
+        EXPECT_EQ(o.Cell, cell) << f;
+    }
+    EXPECT_EQ(FighterRecords[1].ComboScaling, 0);
+}
+
+// Turrets: the opening turns into firing from f11, the firing into closing at f127, the closing ends
+// after 28 frames; each firing turret shoots on every even frame, 64 shots in all.
+TEST_F(FenwynObjects, TurretsOpenFireAndClose) {
+    const struct {
+        int32_t kind, next, atCall;
+    } turns[] = {{fwkTurretOpening, fwkTurretFiring, 12},
+                 {fwkLurcherOpening, fwkLurcherFiring, 12},
+                 {fwkTurretFiring, fwkTurretClosing, 128},
+                 {fwkLurcherFiring, fwkLurcherClosing, 128}};
+    for (const auto& t : turns) {
+        SCOPED_TRACE(t.kind);
+        const std::vector<int32_t> kids = ChildrenOf(t.kind, 300);
+        EXPECT_EQ(static_cast<int32_t>(kids.size()), t.atCall);
+        EXPECT_EQ(Own().Objects[5].NextKind, t.next);
+        int32_t shots = 0;
+        for (const int32_t k : kids) shots += k != 0 ? 1 : 0;
+        EXPECT_EQ(shots, t.next == fwkTurretFiring || t.next == fwkLurcherFiring ? 0 : 64);
+    }
+    EXPECT_EQ(LifeOf(fwkTurretClosing, 100), 28);
+    EXPECT_EQ(LifeOf(fwkLurcherClosing, 100), 28);
+    // The lurching turret alternates its two shots; the other fires by what she holds, back winning.
+    const std::vector<int32_t> lurch = ChildrenOf(fwkLurcherFiring, 6);
+    EXPECT_EQ(lurch, (std::vector<int32_t>{fwkShotFast, 0, fwkShot, 0, fwkShotFast, 0}));
+    const struct {
+        int32_t forward, back, shot;
+    } holds[] = {{0, 0, fwkShot}, {3, 0, fwkShotFast}, {0, 1, fwkShotSlow}, {5, 5, fwkShotSlow}};
+    for (const auto& h : holds) {
+        Own().HoldForward = h.forward;
+        Own().HoldBack = h.back;
+        TFighterObject& o = Put(5, fwkTurretFiring, 40);
+        Call(5);
+        EXPECT_EQ(o.ChildKind, h.shot) << h.forward << " " << h.back;
+        EXPECT_EQ(o.ChildOffsetX, 2400);
+        EXPECT_EQ(o.ChildOffsetY, -4800);
+        EXPECT_EQ(o.TurnRequest, 1);
+        EXPECT_EQ(o.Cell, 128 + (40 / 3) % 3);
+    }
+    // The lurch: f0, f24, ... f120.
+    std::vector<int32_t> lurches;
+    TFighterObject& o = Put(5, fwkLurcherFiring, 0);
+    for (int32_t f = 0; f < 128; ++f) {
+        o.ImpulseX = 0;
+        Call(5);
+        if (o.ImpulseX == 960) lurches.push_back(f);
+    }
+    EXPECT_EQ(lurches, Range(0, 120, 24));
+    // Opening and closing cells.
+    const struct {
+        int32_t kind, f, cell;
+    } cells[] = {{48, 0, 126},  {48, 2, 132}, {48, 5, 131},  {51, 7, 130},  {51, 9, 129},  {48, 11, 130},
+                 {50, 3, 130},  {50, 4, 129}, {53, 11, 130}, {53, 12, 131}, {50, 19, 131}, {50, 20, 132},
+                 {50, 27, 126}, {49, 0, 128}, {52, 3, 129},  {52, 8, 130},  {49, 9, 128}};
+    for (const auto& c : cells) {
+        TFighterObject& t = Put(5, c.kind, c.f);
+        Call(5);
+        EXPECT_EQ(t.Cell, c.cell) << c.kind << " f" << c.f;
+        EXPECT_EQ(t.DrawBehind, 1);
+        EXPECT_EQ(t.AttackOff, 1);
+        EXPECT_EQ(t.HurtOff, 1);
+        EXPECT_EQ(t.Posture, 0);
+    }
+}
+
+// Shots fly at speeds by their slot (mod 8 across, mod 9 up), target fenwyn on the first two frames of
+// four, re-arm every eight frames and ricochet when guarded.
+TEST_F(FenwynObjects, ShotsBySlotAndTarget) {
+    const struct {
+        int32_t kind, index, speedX, speedY, level;
+    } cases[] = {
+        {fwkShot, 0, 620, -240, 4},     {fwkShot, 8, 620, 240, 4},     {fwkShot, 9, 740, -240, 4},
+        {fwkShotFast, 0, 680, -120, 3}, {fwkShotFast, 8, 680, 40, 3},  {fwkShotFast, 7, 1688, 20, 3},
+        {fwkShotSlow, 0, 560, -480, 3}, {fwkShotSlow, 8, 560, 480, 3}, {fwkShotSlow, 13, 1060, -0, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " slot " << c.index);
+        TFighterObject& o = Put(c.index, c.kind, 3);
+        Call(c.index);
+        EXPECT_EQ(o.SpeedX, c.speedX);
+        EXPECT_EQ(o.VelocityY, c.speedY);
+        EXPECT_EQ(o.AttackLevel, c.level);
+        EXPECT_EQ(o.Cell, 133 + c.index % 4);
+        EXPECT_EQ(o.KindAfterGuarded, fwkRicochet);
+        EXPECT_EQ(o.KindAfterHit, 0);
+        EXPECT_EQ(o.NoGravity, 1);
+        EXPECT_EQ(o.Posture, 2);
+        EXPECT_EQ(o.Damage, 2800);
+        EXPECT_EQ(o.HitStrength, 49);
+        EXPECT_EQ(o.HitStopFrames, 2);
+        EXPECT_EQ(o.Attack.VsAirborne, hrKnockdownDelayed);
+        EXPECT_EQ(LifeOf(c.kind, 200, c.index), 90);
+    }
+    for (const int32_t kind : {fwkShot, fwkShotFast, fwkShotSlow}) {
+        EXPECT_EQ(ArmedFrames(kind, 90), Range(0, 89, 8)) << kind;
+        // Armed at f0 and without a contact, the shot is still armed at f2, now against the opponent.
+        TFighterObject& o = Put(5, kind);
+        for (const int32_t owner : {1, 1, 0, 0, 1, 1, 0, 0}) {
+            Call(5);
+            EXPECT_EQ(o.HitsOwner, owner) << kind << " f" << o.Frame - 1;
+            EXPECT_EQ(o.AttackOff, 0);
+        }
+    }
+    // The ricochet: back and up by its slot, under gravity, against fenwyn on even frames.
+    const struct {
+        int32_t index, impulse, speed;
+    } ricochets[] = {{0, -160, 240}, {5, -560, 560}, {12, -160, 496}, {13, -240, 560}};
+    for (const auto& r : ricochets) {
+        TFighterObject& o = Put(r.index, fwkRicochet);
+        Call(r.index);
+        EXPECT_EQ(o.ImpulseX, r.impulse) << r.index;
+        EXPECT_EQ(o.VelocityY, r.speed) << r.index;
+        EXPECT_EQ(o.Posture, 3);
+        EXPECT_EQ(o.NoGravity, 0);
+        EXPECT_EQ(o.HitsOwner, 1);
+        EXPECT_EQ(o.Damage, 2200);
+        EXPECT_EQ(o.GuardDamage, 80);
+        EXPECT_EQ(o.KindAfterGuarded, 0);
+        Call(r.index);
+        EXPECT_EQ(o.HitsOwner, 0);
+    }
+    EXPECT_EQ(ArmedFrames(fwkRicochet, 120), Range(0, 119, 4));
+    EXPECT_EQ(LifeOf(fwkRicochet, 200), 120);
+}
+
+// The struck turret spends 20 of its budget in Work1 per strike: out of budget it closes, else it fires
+// again after 24 frames.
+TEST_F(FenwynObjects, StruckTurretSpendsItsBudget) {
+    const struct {
+        int32_t budget, f, after, next;
+    } cases[] = {{100, 0, 80, -1},
+                 {21, 0, 1, -1},
+                 {20, 0, 0, fwkTurretClosing},
+                 {0, 5, 0, fwkTurretClosing},
+                 {50, 22, 50, -1},
+                 {50, 23, 50, fwkTurretFiring},
+                 {0, 23, 0, fwkTurretFiring}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.budget << " f" << c.f);
+        TFighterObject& o = Put(5, fwkTurretStruck, c.f);
+        o.Work1 = c.budget;
+        o.ImpulseX = 0;
+        Call(5);
+        EXPECT_EQ(o.Work1, c.after);
+        EXPECT_EQ(o.NextKind, c.next);
+        EXPECT_EQ(o.Cell, c.f == 0 ? 125 : 127);
+        EXPECT_EQ(o.ImpulseX, c.f == 0 ? -120 : 0);
+        EXPECT_EQ(o.KindAfterHit, fwkTurretStruck);
+        EXPECT_EQ(o.KindOnLanding, fwkTurretStruck);
+        EXPECT_EQ(o.HurtOff, 0);
     }
 }
 
