@@ -106,3 +106,10 @@ inline constexpr int32_t fwkTurretStruck = 56;
 inline constexpr int32_t fwkShotFast = 57;
 inline constexpr int32_t fwkRicochet = 58;
 inline constexpr int32_t fwkShotSlow = 59;
+// The trail shots: lobbed, aimed, the landing burst, the trail turret, fixed-direction and homing.
+inline constexpr int32_t fwkLobbedTrail = 60;
+inline constexpr int32_t fwkAimedTrail = 61;
+inline constexpr int32_t fwkTrailBurst = 62;
+inline constexpr int32_t fwkTrailTurret = 63;
+inline constexpr int32_t fwkFixedTrail = 64;
+inline constexpr int32_t fwkHomingTrail = 67;

@@ -1,12 +1,8 @@
 #pragma once
-// The routines fenwyn's units share with her setup. Every kind the setup fills that is not built yet runs
-// the stand-in.
+// The routines fenwyn's units share with her setup.
 #include <cstdint>
 
 #include "fighters/kit/action_def.h"
-
-// The kind stand-in: frees its object.
-void FenwynPendingKind(int32_t slot, int32_t index);
 
 // Command readers: the ground one serves standing and crouching.
 void FenwynGroundReader(int32_t slot);

@@ -1,7 +1,8 @@
 #pragma once
 // Fenwyn's object kinds as tables: objects_shots.cpp (the default kind and her thrown projectiles),
 // objects_bursts.cpp (bursts, sparks, debris, emitters and their hit boxes), objects_supers.cpp (the
-// conjured object, the turrets and their shots), objects_powerup.cpp (the power-up's timer and its end).
+// conjured object, the turrets and their shots), objects_trails.cpp (the line-trail shots and their
+// landing burst), objects_powerup.cpp (the power-up's timer and its end).
 #include <cstdint>
 
 #include "fighters/kit/kind_script.h"
@@ -67,3 +68,10 @@ extern const kit::KindDef kFenwynObjectTurretStruck;     // 56
 extern const kit::KindDef kFenwynObjectShotFast;         // 57
 extern const kit::KindDef kFenwynObjectRicochet;         // 58
 extern const kit::KindDef kFenwynObjectShotSlow;         // 59
+
+extern const kit::KindDef kFenwynObjectLobbedTrail;  // 60
+extern const kit::KindDef kFenwynObjectAimedTrail;   // 61
+extern const kit::KindDef kFenwynObjectTrailBurst;   // 62
+extern const kit::KindDef kFenwynObjectTrailTurret;  // 63
+extern const kit::KindDef kFenwynObjectFixedTrail;   // 64
+extern const kit::KindDef kFenwynObjectHomingTrail;  // 67

@@ -291,7 +291,7 @@ const KindDef kFenwynObjectBurst45 =
 const KindDef kFenwynObjectBurst46 =
     BurstDef("strong hover burst", 2, 100, kFenwynBlendAdd, kCells80, kBurstRows4, kSparksB, 18);
 const KindDef kFenwynObjectBurst47 =
-    BurstDef("spare burst", 3, 100, kFenwynBlendAdd, kCells80, kBurstRows4, {}, 18);
+    BurstDef("spare heavy burst", 3, 100, kFenwynBlendAdd, kCells80, kBurstRows4, {}, 18);
 const KindDef kFenwynObjectBurst65 =
     BurstDef("wide spin burst", 1, 40, kFenwynBlendAdd, kCells165, kBurstRows6Still, kSparksD, 12);
 const KindDef kFenwynObjectBurst66 =

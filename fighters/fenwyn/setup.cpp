@@ -13,9 +13,8 @@
 
 namespace {
 
-// Every kind not built yet is a stand-in. The names below keep the table's sharing visible: one
-// routine per name, stored at every number listed with it.
-constexpr kit::KindRoutine kPendingKind = KIT_KIND(FenwynPendingKind);
+// The names below keep the table's sharing visible: one routine per name, stored at every number listed
+// with it.
 constexpr kit::Routine kAirborne = KIT_CODE(FenwynAirborne);            // 50, 60, 70, 71
 constexpr kit::Routine kLongLanding = kit::Data<kFenwynLongLanding>();  // 81 and 1306
 constexpr kit::Routine kRecovery = KIT_CODE(FenwynRecovery);            // 590 and 600
@@ -87,9 +86,10 @@ constexpr kit::OwnAction kOwnActions[] = {
 };
 static_assert(std::size(kOwnActions) == kFenwynOwnActions);
 
-// Every listed kind not built yet has its own stand-in entry. Kinds 8 and 21 share the debris routine.
+// Her kinds in any order; Kinds() stores them in the order of kFenwynKinds. Kinds 8 and 21 share the
+// debris routine.
 constexpr kit::KindRoutine kDebris = kit::KindData<kFenwynObjectDebris>();
-constexpr kit::KindEntry kBuiltKinds[] = {
+constexpr kit::KindEntry kKindTable[] = {
     {2, kit::KindData<kFenwynObjectLongLob>()},
     {3, kit::KindData<kFenwynObjectHighLob>()},
     {4, kit::KindData<kFenwynObjectLongBurst>()},
@@ -144,13 +144,26 @@ constexpr kit::KindEntry kBuiltKinds[] = {
     {fwkShotFast, kit::KindData<kFenwynObjectShotFast>()},
     {fwkRicochet, kit::KindData<kFenwynObjectRicochet>()},
     {fwkShotSlow, kit::KindData<kFenwynObjectShotSlow>()},
+    {fwkLobbedTrail, kit::KindData<kFenwynObjectLobbedTrail>()},
+    {fwkAimedTrail, kit::KindData<kFenwynObjectAimedTrail>()},
+    {fwkTrailBurst, kit::KindData<kFenwynObjectTrailBurst>()},
+    {fwkTrailTurret, kit::KindData<kFenwynObjectTrailTurret>()},
+    {fwkFixedTrail, kit::KindData<kFenwynObjectFixedTrail>()},
+    {fwkHomingTrail, kit::KindData<kFenwynObjectHomingTrail>()},
 };
 constexpr kit::KindRoutine KindFor(int32_t kind) {
-    for (const kit::KindEntry& e : kBuiltKinds) {
+    for (const kit::KindEntry& e : kKindTable) {
         if (e.Kind == kind) return e.Handler;
     }
-    return kPendingKind;
+    return kit::KindRoutine{};
 }
+constexpr bool EveryListedKindHasARoutine() {
+    for (const int32_t kind : kFenwynKinds) {
+        if (KindFor(kind).Run == nullptr) return false;
+    }
+    return true;
+}
+static_assert(std::size(kKindTable) == kFenwynKindCount && EveryListedKindHasARoutine());
 constexpr std::array<kit::KindEntry, kFenwynKindCount> Kinds() {
     std::array<kit::KindEntry, kFenwynKindCount> kinds{};
     for (size_t i = 0; i < kinds.size(); ++i) kinds[i] = {kFenwynKinds[i], KindFor(kFenwynKinds[i])};

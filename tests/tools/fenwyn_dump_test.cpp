@@ -48,12 +48,15 @@ TEST(FenwynDump, PrintsHerWholeTable) {
                                "  1344 homing spiral (data)",
                                "  1325 timed power-up (data)",
                                "  13 power-up timer",
-                               "  67 FenwynPendingKind"}) {
+                               "  67 homing trail shot",
+                               "  8 debris",
+                               "  21 debris",
+                               "object kinds default: free at once"}) {
         EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
     }
     EXPECT_EQ(tool_test::OverrideNumbers(lines), tool_test::kOverrideStoreOrder) << run.Output;
     // Kinds without a routine of their own are not listed.
-    for (const char* absent : {"  54 FenwynPendingKind", "  68 FenwynPendingKind"}) {
+    for (const char* absent : {"  54 free at once", "  68 free at once"}) {
         EXPECT_FALSE(HasLine(lines, absent)) << absent;
     }
 }
