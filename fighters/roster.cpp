@@ -54,6 +54,7 @@ void RegisterRoster() {
     RegisterFighterSetup(kCaldreId, SetupCaldre);
     RegisterFighterSetup(kQevId, SetupQev);
     RegisterFighterSetup(kWyxId, SetupWyx);
+    RegisterFighterSetup(kFenwynId, SetupFenwyn);
 }
 
 const kit::FighterDef* FindFighterDef(const char* name) {

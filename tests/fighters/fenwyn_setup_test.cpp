@@ -250,9 +250,8 @@ TEST_F(FenwynSetup, TheDefaultKindFreesItsObject) {
 
 }  // namespace
 
-TEST(FenwynRoster, RegisteringTheRosterLeavesIdFiveAlone) {
-    const TFighterSetup before = FighterSetupAt(kFenwynId);
+TEST(FenwynRoster, TheRosterRegistersHerAtFive) {
+    RegisterFighterSetup(kFenwynId, nullptr);
     RegisterRoster();
-    EXPECT_EQ(FighterSetupAt(kFenwynId), before);
-    EXPECT_NE(FighterSetupAt(kFenwynId), SetupFenwyn);
+    EXPECT_EQ(FighterSetupAt(kFenwynId), &SetupFenwyn);
 }

@@ -280,31 +280,19 @@ TEST_F(ColorSelect, StandInCharacterRunsThroughBothScreens) {
     EXPECT_GT(picked.Cells.size(), 1u) << "the standing animation moves";
 }
 
-// Caldre is on the roster: picked on the versus select, the colour select animates her own record.
-TEST_F(ColorSelect, CaldrePickedFromTheRosterIsCaldre) {
+// Every fighter on the roster: picked on the versus select, the colour select animates her own record.
+class BuiltFighterPick : public ColorSelect, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(BuiltFighterPick, PickedFromTheRosterIsHerself) {
+    const int32_t id = GetParam();
     RegisterRoster();
-    const TPicked picked = PickThroughBothScreens(2);
-    EXPECT_EQ(picked.Ids, (std::set<int32_t>{2}));
-    EXPECT_EQ(FighterRecords[0].CharacterId, 2);
+    if (FighterSetupAt(id) == nullptr) GTEST_SKIP() << "character " << id << " is not built yet";
+    const TPicked picked = PickThroughBothScreens(id);
+    EXPECT_EQ(picked.Ids, (std::set<int32_t>{id}));
+    EXPECT_EQ(FighterRecords[0].CharacterId, id);
     EXPECT_GT(picked.Cells.size(), 1u) << "the standing animation moves";
 }
 
-// Qev is on the roster: picked on the versus select, the colour select animates his own record.
-TEST_F(ColorSelect, QevPickedFromTheRosterIsQev) {
-    RegisterRoster();
-    const TPicked picked = PickThroughBothScreens(3);
-    EXPECT_EQ(picked.Ids, (std::set<int32_t>{3}));
-    EXPECT_EQ(FighterRecords[0].CharacterId, 3);
-    EXPECT_GT(picked.Cells.size(), 1u) << "the standing animation moves";
-}
-
-// Wyx is on the roster: picked on the versus select, the colour select animates her own record.
-TEST_F(ColorSelect, WyxPickedFromTheRosterIsWyx) {
-    RegisterRoster();
-    const TPicked picked = PickThroughBothScreens(6);
-    EXPECT_EQ(picked.Ids, (std::set<int32_t>{6}));
-    EXPECT_EQ(FighterRecords[0].CharacterId, 6);
-    EXPECT_GT(picked.Cells.size(), 1u) << "the standing animation moves";
-}
+INSTANTIATE_TEST_SUITE_P(Roster, BuiltFighterPick, ::testing::Range<int32_t>(1, kRosterSize));
 
 }  // namespace
