@@ -1,0 +1,244 @@
+// Fenwyn against thessa through the engine's own round loop, from the build's generated data: the timed
+// power-up running its 560 frames into the forced flight and the exhaustion with her damage percentages
+// frame by frame, the conjured object brought down on her by a light-punch mash and closing on the
+// opponent, and a turret whose shots alternate between her and the opponent.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/fighter_loading.h"
+#include "engine/joykeyex2.h"
+#include "engine/round_loop.h"
+#include "fighters/fenwyn/fenwyn.h"
+#include "fighters/kit/helpers.h"
+#include "fighters/roster.h"
+#include "fighters/thessa/thessa.h"
+#include "framework/constants.h"
+#include "framework/math_tables.h"
+#include "framework/record.h"
+#include "framework/shared_state.h"
+#include "platform/files.h"
+#include "render/devices.h"
+#include "tests/engine/match_fixture.h"
+#include "tests/support/battle_fixture.h"
+
+namespace {
+
+TFighterRecord& P1() { return FighterRecords[0]; }
+TFighterRecord& P2() { return FighterRecords[1]; }
+
+constexpr uint16_t kLP = padButton1;
+
+struct TPadStep {
+    int32_t Frame;  // round frame from which the bits hold, until the next step
+    uint16_t Bits;
+};
+
+class FenwynRound : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.Ok()) << folder_.Error();
+        plat::SetDataFolder(folder_.Path());
+        ASSERT_TRUE(CreateDirectX()) << DeviceStatusLine;
+        RegisterRoster();
+        ASSERT_TRUE(LoadFighter(0, kFenwynId));
+        ASSERT_TRUE(LoadFighter(1, kThessaId));
+        InitMathTables();
+    }
+
+    // A later round (no intro lock), both standing at the given places with full gauges.
+    static void Start(int32_t x1, int32_t x2) {
+        TBattleStart start;
+        start.FirstRound = false;
+        start.X[0] = x1;
+        start.X[1] = x2;
+        StartTestMatch(start);
+        for (TFighterRecord* r : {&P1(), &P2()}) {
+            r->Action = actStand;
+            r->ActionFrame = 0;
+            r->PowerGauge = r->PowerGaugeMax;
+        }
+    }
+
+    // Runs the round loop for the given number of round frames with player 1's pad scripted; Watch runs at
+    // the end of every frame of the loop (round, hit-stop or super freeze) with the round frame's index.
+    static void Play(int32_t frames, const std::vector<TPadStep>& pad,
+                     const std::function<void(TFrameTag tag, int32_t frame)>& watch) {
+        FrameLog log;
+        log.Limit = frames * 4 + 400;
+        int32_t round = 0;
+        size_t next = 0;
+        auto applyPad = [&]() {
+            while (next < pad.size() && pad[next].Frame <= round) SetPad(0, pad[next++].Bits);
+        };
+        applyPad();
+        log.OnFrame = [&](TFrameTag tag, int32_t) {
+            if (watch) watch(tag, round);
+            if (tag != TFrameTag::Round) return;
+            ++round;
+            if (round >= frames) {
+                RequestMatchQuit();
+                return;
+            }
+            applyPad();
+        };
+        RunBattle();
+        ReleasePads();
+        EXPECT_FALSE(log.LimitHit);
+        EXPECT_EQ(round, frames);
+    }
+
+    match_test::DataFolder folder_;
+};
+
+int32_t FindObject(int32_t kind) {
+    for (int32_t i = 0; i < kObjectSlots; ++i) {
+        const TFighterObject& o = P1().Objects[i];
+        if (o.Live != 0 && o.Kind == kind) return i;
+    }
+    return -1;
+}
+
+// The conjured object: a light-punch mash during the super brings the hovering object down on fenwyn
+// herself; its blow turns it into the closing blow, which raises the opponent's next damage.
+TEST_F(FenwynRound, MashBringsTheConjuredObjectDownOnHerThenOntoTheOpponent) {
+    Start(30000, 32400);
+    std::vector<TPadStep> pad;
+    for (int32_t f = 20; f < 60; f += 4) {
+        pad.push_back({f, kLP});
+        pad.push_back({f + 2, 0});
+    }
+    int32_t slot = -1;
+    std::vector<int32_t> kinds;
+    bool released = false;
+    bool slammed = false;
+    int32_t life = 0;
+    int32_t scaling = 0;
+    const int32_t opponentLife = P2().Stamina;
+    Play(240, pad, [&](TFrameTag tag, int32_t frame) {
+        if (tag != TFrameTag::Round) return;
+        if (frame == 10) {
+            life = P1().Stamina;
+            kit::Go(0, fwnDownDownSuper);
+        }
+        released = released || P1().Action == fwnDownDownSuperSecond;
+        if (slot < 0) slot = FindObject(fwkConjureForming);
+        if (slot < 0) return;
+        const TFighterObject& o = P1().Objects[slot];
+        if (o.Live != 0 && (kinds.empty() || kinds.back() != o.Kind)) kinds.push_back(o.Kind);
+        slammed = slammed || (P1().Action >= 180 && P1().Action <= 441);
+        if (o.Live != 0 && o.Kind == fwkConjureBlow && o.Frame == 1) scaling = P2().ComboScaling;
+    });
+    EXPECT_TRUE(released);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(kinds, (std::vector<int32_t>{fwkConjureForming, fwkConjureHovering, fwkConjureFalling,
+                                           fwkConjureBlow}));
+    EXPECT_TRUE(slammed);
+    EXPECT_LT(P1().Stamina, life);
+    EXPECT_EQ(scaling, -55);
+    // Standing close by, the opponent takes the closing blow.
+    EXPECT_LT(P2().Stamina, opponentLife);
+}
+
+// The timed power-up: 560 of the timer's frames with her damage raised and her intake lowered, the gauge
+// showing the time left; then the forced flight with a full gauge, the exhaustion with its raised intake
+// and countdown, and the plain percentages after.
+TEST_F(FenwynRound, PowerUpRunsItsTimeIntoTheFlightAndTheExhaustion) {
+    Start(20000, 40000);
+    std::vector<int32_t> actions;
+    int32_t timerFrames = 0;
+    int32_t exhaustedFrames = 0;
+    int32_t plainAfter = 0;
+    bool fullAtFlight = false;
+    Play(1000, {}, [&](TFrameTag tag, int32_t frame) {
+        if (tag != TFrameTag::Round) return;
+        if (frame == 10) kit::Go(0, fwnPowerUp);
+        const TFighterRecord& r = P1();
+        if (actions.empty() || actions.back() != r.Action) {
+            actions.push_back(r.Action);
+            if (r.Action == fwnPowerUpEnd) fullAtFlight = r.PowerGauge == r.PowerGaugeMax;
+        }
+        const int32_t stocks2 = 2 * r.StocksGained;
+        const int32_t timer = FindObject(fwkPowerUp);
+        if (timer >= 0) {
+            // The timer's time left on the gauge, her raised damage and lowered intake.
+            ++timerFrames;
+            EXPECT_EQ(r.ExtraGaugeValue, 560 - r.Objects[timer].Frame) << frame;
+            EXPECT_EQ(r.ExtraGaugeVisible, 1) << frame;
+            EXPECT_EQ(r.DamageDealtPercent, 120 + stocks2) << frame;
+            EXPECT_EQ(r.DamageTakenPercent, 80 - stocks2) << frame;
+        } else if (r.Action == fwnPowerUpEndLanding) {
+            ++exhaustedFrames;
+            EXPECT_EQ(r.ExtraGaugeValue, 160 - r.ActionFrame) << frame;
+            EXPECT_EQ(r.DamageTakenPercent, 145) << frame;
+            EXPECT_EQ(r.DamageDealtPercent, 100 + stocks2) << frame;
+        } else {
+            EXPECT_EQ(r.ExtraGaugeVisible, 0) << frame;
+            EXPECT_EQ(r.DamageDealtPercent, 100 + stocks2) << frame;
+            EXPECT_EQ(r.DamageTakenPercent, 120 - stocks2) << frame;
+            plainAfter += actions.size() >= 5 ? 1 : 0;
+        }
+    });
+    EXPECT_EQ(actions, (std::vector<int32_t>{actStand, fwnPowerUp, actStand, fwnPowerUpEnd,
+                                             fwnPowerUpEndLanding, actStand}));
+    // The timer shows after each of its calls but the last, which turns it into the ending object.
+    EXPECT_EQ(timerFrames, 559);
+    EXPECT_EQ(exhaustedFrames, 160);
+    EXPECT_GT(plainAfter, 100);
+    EXPECT_TRUE(fullAtFlight);
+    EXPECT_EQ(FindObject(fwkPowerUpEnd), -1);
+}
+
+bool IsShot(int32_t kind) { return kind == fwkShot || kind == fwkShotFast || kind == fwkShotSlow; }
+bool Reacting(const TFighterRecord& r) { return r.Action >= 180 && r.Action <= 441; }
+
+// The turret super: the turret opens, fires a shot every second frame for 128 frames and closes; each shot
+// strikes fenwyn on the first two frames of every four of its life and the opponent on the other two, so
+// both sides meet them (a shot she guards at once comes back as the ricochet).
+TEST_F(FenwynRound, TurretShotsAlternateTheirTargets) {
+    Start(20000, 40000);
+    std::vector<int32_t> turretKinds;
+    int32_t shotsFired = 0;
+    int32_t shotFrames = 0;
+    int32_t ownerFrames = 0;
+    bool sheMet = false;
+    bool opponentMet = false;
+    int32_t seenKind[kObjectSlots] = {};
+    Play(260, {}, [&](TFrameTag tag, int32_t frame) {
+        if (tag != TFrameTag::Round) return;
+        if (frame == 10) kit::Go(0, fwnTurretHP);
+        for (const int32_t kind : {fwkTurretOpening, fwkTurretFiring, fwkTurretClosing}) {
+            if (FindObject(kind) >= 0 && (turretKinds.empty() || turretKinds.back() != kind)) {
+                turretKinds.push_back(kind);
+            }
+        }
+        sheMet = sheMet || (frame > 10 && Reacting(P1()));
+        opponentMet = opponentMet || Reacting(P2());
+        for (int32_t i = 0; i < kObjectSlots; ++i) {
+            const TFighterObject& o = P1().Objects[i];
+            const int32_t was = seenKind[i];
+            seenKind[i] = o.Live != 0 ? o.Kind : 0;
+            if (o.Live == 0) continue;
+            // A new shot: one after its first call, or one guarded in it (already the ricochet).
+            const bool fresh =
+                IsShot(o.Kind) ? o.Frame == 1 : o.Kind == fwkRicochet && o.Frame == 0 && !IsShot(was);
+            shotsFired += fresh ? 1 : 0;
+            if (!IsShot(o.Kind)) continue;
+            // The frame just run is Frame - 1.
+            const int32_t f = o.Frame - 1;
+            ++shotFrames;
+            ownerFrames += o.HitsOwner;
+            EXPECT_EQ(o.HitsOwner, f % 4 < 2 ? 1 : 0) << frame << " " << f;
+        }
+    });
+    EXPECT_EQ(turretKinds, (std::vector<int32_t>{fwkTurretOpening, fwkTurretFiring, fwkTurretClosing}));
+    EXPECT_EQ(shotsFired, 64);
+    EXPECT_GT(ownerFrames, 0);
+    EXPECT_LT(ownerFrames, shotFrames);
+    EXPECT_TRUE(sheMet);
+    EXPECT_TRUE(opponentMet);
+}
+
+}  // namespace
