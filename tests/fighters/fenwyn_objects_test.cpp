@@ -5,15 +5,22 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/object_frame.h"
 #include "fighters/fenwyn/fenwyn.h"
 #include "fighters/fenwyn/objects.h"
 #include "framework/constants.h"
 #include "framework/math_tables.h"
 #include "framework/record.h"
 #include "tests/fighters/fenwyn_sandbox.h"
+#include "tests/fighters/object_calls.h"
 
 namespace {
+
+using object_test::ArmedFrames;
+using object_test::Call;
+using object_test::ChildrenOf;
+using object_test::LifeOf;
+using object_test::Put;
+using object_test::Range;
 
 TFighterRecord& Own() { return FighterRecords[0]; }
 
@@ -22,68 +29,6 @@ protected:
     void SetUp() override {
         FenwynSandbox::SetUp();
         InitMathTables();
-    }
-    // A live object of the kind in the slot at frame f, facing right, with its boxes off.
-    static TFighterObject& Put(int32_t index, int32_t kind, int32_t f = 0) {
-        TFighterObject& o = Own().Objects[index];
-        o.Live = 1;
-        o.Kind = kind;
-        o.Frame = f;
-        o.X = 30000;
-        o.Y = 15000;
-        o.Facing = 1;
-        o.Direction = 1;
-        o.Posture = 2;
-        o.AttackOff = o.HurtOff = o.PushOff = 1;
-        o.MomentumX = 0;
-        o.VelocityY = 0;
-        o.Work1 = o.Work2 = 0;
-        o.NextKind = -1;
-        return o;
-    }
-    // One handler call, the per-frame values restored first.
-    static void Call(int32_t index) {
-        ApplyObjectDefaults();
-        TFighterObject& o = Own().Objects[index];
-        Own().ObjectKindHandlers[o.Kind](0, index);
-    }
-    // From frame 0 until the object ends or changes kind (or `calls` run out): the child it asks for on each
-    // call.
-    static std::vector<int32_t> ChildrenOf(int32_t kind, int32_t calls, int32_t index = 5) {
-        TFighterObject& o = Put(index, kind);
-        std::vector<int32_t> kinds;
-        for (int32_t i = 0; i < calls && o.Live != 0 && o.NextKind < 0; ++i) {
-            Call(index);
-            kinds.push_back(o.ChildKind);
-        }
-        return kinds;
-    }
-    // The frames (of the first `calls`) on which the handler switches the attack on, the attack having been
-    // switched off by a contact before each call.
-    static std::vector<int32_t> ArmedFrames(int32_t kind, int32_t calls, int32_t index = 5) {
-        TFighterObject& o = Put(index, kind);
-        std::vector<int32_t> frames;
-        for (int32_t f = 0; f < calls && o.Live != 0 && o.NextKind < 0; ++f) {
-            o.AttackOff = 1;
-            Call(index);
-            if (o.AttackOff == 0) frames.push_back(f);
-        }
-        return frames;
-    }
-    // The number of calls from frame 0 until Live drops (or `calls` run out).
-    static int32_t LifeOf(int32_t kind, int32_t calls, int32_t index = 5) {
-        TFighterObject& o = Put(index, kind);
-        int32_t n = 0;
-        while (n < calls && o.Live != 0) {
-            Call(index);
-            ++n;
-        }
-        return n;
-    }
-    static std::vector<int32_t> Range(int32_t first, int32_t last, int32_t step = 1) {
-        std::vector<int32_t> v;
-        for (int32_t f = first; f <= last; f += step) v.push_back(f);
-        return v;
     }
 };
 

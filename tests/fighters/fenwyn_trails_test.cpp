@@ -6,15 +6,20 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/object_frame.h"
 #include "fighters/fenwyn/fenwyn.h"
 #include "fighters/fenwyn/objects.h"
 #include "framework/constants.h"
 #include "framework/math_tables.h"
 #include "framework/record.h"
 #include "tests/fighters/fenwyn_sandbox.h"
+#include "tests/fighters/object_calls.h"
 
 namespace {
+
+using object_test::ArmedFrames;
+using object_test::Call;
+using object_test::LifeOf;
+using object_test::Put;
 
 TFighterRecord& Own() { return FighterRecords[0]; }
 TFighterRecord& Opp() { return FighterRecords[1]; }
@@ -30,46 +35,6 @@ protected:
         Opp().X = 50000;
         Opp().Y = 20400;
         Own().FacingRight = 1;
-    }
-    static TFighterObject& Put(int32_t index, int32_t kind, int32_t f = 0) {
-        TFighterObject& o = Own().Objects[index];
-        o.Live = 1;
-        o.Kind = kind;
-        o.Frame = f;
-        o.X = 30000;
-        o.Y = 15000;
-        o.Facing = 1;
-        o.Direction = 1;
-        o.Posture = 2;
-        o.AttackOff = o.HurtOff = o.PushOff = 1;
-        o.NextKind = -1;
-        o.Work1 = o.Work2 = 0;
-        o.Gravity = 24.0;
-        return o;
-    }
-    static void Call(int32_t index) {
-        ApplyObjectDefaults();
-        TFighterObject& o = Own().Objects[index];
-        Own().ObjectKindHandlers[o.Kind](0, index);
-    }
-    static std::vector<int32_t> ArmedFrames(int32_t kind, int32_t calls, int32_t index = 5) {
-        TFighterObject& o = Put(index, kind);
-        std::vector<int32_t> frames;
-        for (int32_t f = 0; f < calls && o.Live != 0; ++f) {
-            o.AttackOff = 1;
-            Call(index);
-            if (o.AttackOff == 0) frames.push_back(f);
-        }
-        return frames;
-    }
-    static int32_t LifeOf(int32_t kind, int32_t calls, int32_t index = 5) {
-        TFighterObject& o = Put(index, kind);
-        int32_t n = 0;
-        while (n < calls && o.Live != 0) {
-            Call(index);
-            ++n;
-        }
-        return n;
     }
 };
 
