@@ -16,7 +16,7 @@ bool SafeDefault(TActionHandler h) { return h == DoNothing || h == DoReturnToSta
 
 }  // namespace
 
-void ExpectEveryEntryTheFightersOwn(const kit::FighterDef& def, int32_t firstKind, int32_t lastKind) {
+void ExpectEveryEntryTheFightersOwn(const kit::FighterDef& def, size_t distinctKindRoutines) {
     // The common table as the loader installs it before any fighter's setup, in a slot no fight uses.
     constexpr int32_t kSpare = 2;
     InstallSafeHandlers(kSpare);
@@ -42,18 +42,19 @@ void ExpectEveryEntryTheFightersOwn(const kit::FighterDef& def, int32_t firstKin
     }
 
     std::set<TObjectHandler> kinds;
+    std::set<int32_t> listed;
     for (const kit::KindEntry& k : def.Kinds) {
         EXPECT_EQ(r.ObjectKindHandlers[k.Kind], k.Handler.Run) << "kind " << k.Kind;
         EXPECT_NE(k.Handler.Def, nullptr) << "kind " << k.Kind;
+        EXPECT_NE(k.Handler.Def, def.DefaultKind.Def) << "kind " << k.Kind;
         kinds.insert(k.Handler.Run);
+        listed.insert(k.Kind);
     }
-    EXPECT_EQ(kinds.size(), static_cast<size_t>(lastKind - firstKind + 1));
+    EXPECT_EQ(kinds.size(), distinctKindRoutines);
     for (int32_t k = 0; k < kObjectKinds; ++k) {
         EXPECT_NE(r.ObjectKindHandlers[k], DoFreeObject) << "kind " << k;
         EXPECT_NE(r.ObjectKindHandlers[k], nullptr) << "kind " << k;
-        if (k < firstKind || k > lastKind) {
-            EXPECT_EQ(r.ObjectKindHandlers[k], def.DefaultKind.Run) << "kind " << k;
-        }
+        if (listed.count(k) == 0) EXPECT_EQ(r.ObjectKindHandlers[k], def.DefaultKind.Run) << "kind " << k;
     }
 
     for (const TActionHandler h : {r.CpuThink, r.GaugeHook, r.GroundReader, r.CrouchReader, r.AirReader}) {

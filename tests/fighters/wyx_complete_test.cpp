@@ -29,7 +29,7 @@ TEST_F(WyxComplete, EveryEntryHerIdInstallsIsARealOne) {
     EXPECT_EQ(def.OwnActions.size(), static_cast<size_t>(kWyxOwnActions));
     // Kinds 1-11 her own tables; 0 and 12-127 run kind 1's, the decoration.
     EXPECT_EQ(def.DefaultKind.Def, &kWyxDecoration);
-    ExpectEveryEntryTheFightersOwn(def, wykFirstKind, wykLastKind);
+    ExpectEveryEntryTheFightersOwn(def, wykLastKind - wykFirstKind + 1);
     EXPECT_EQ(FighterRecords[0].ObjectKindHandlers[1], def.DefaultKind.Run);
 }
 
