@@ -3,18 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <set>
 
-#include "engine/fighter_loading.h"
 #include "fighters/caldre/caldre.h"
 #include "fighters/caldre/objects.h"
 #include "fighters/kit/fighter_def.h"
 #include "fighters/roster.h"
 #include "fighters/thessa/thessa.h"
-#include "framework/common_actions.h"
 #include "framework/constants.h"
 #include "framework/record.h"
-#include "framework/safe_handlers.h"
+#include "tests/fighters/complete_check.h"
 #include "tests/fighters/fighter_sandbox.h"
 
 namespace {
@@ -28,59 +25,16 @@ protected:
     }
 };
 
-bool SafeDefault(TActionHandler h) { return h == DoNothing || h == DoReturnToStand || h == nullptr; }
-
 TEST_F(CaldreComplete, EveryEntryHerIdInstallsIsARealOne) {
-    constexpr int32_t kSpare = 2;
-    InstallSafeHandlers(kSpare);
-    InstallDefaultActions(kSpare);
-    const TFighterRecord& common = FighterRecords[kSpare];
-
     const kit::FighterDef& def = CaldreDef();
-    ASSERT_TRUE(LoadFighter(0, kCaldreId));
-    const TFighterRecord& r = FighterRecords[0];
-    ASSERT_EQ(r.CharacterId, kCaldreId);
-
-    for (int32_t i = 0; i < kit::kOverrideCount; ++i) {
-        const int32_t a = kit::OverrideAction(i);
-        EXPECT_NE(r.ActionHandlers[a], common.ActionHandlers[a]) << "override " << a;
-    }
-    for (int32_t a = 0; a < actOwnBase; ++a) {
-        if (a == actHeld) continue;
-        EXPECT_FALSE(SafeDefault(r.ActionHandlers[a])) << "common action " << a;
-    }
-
-    // Her own moves: each the routine her table names, none a default; the numbers without a move and
-    // every number above her range run the default own entry.
-    for (const kit::OwnAction& own : def.OwnActions) {
-        EXPECT_EQ(r.ActionHandlers[own.Action], own.Handler.Run) << "own action " << own.Action;
-        EXPECT_FALSE(SafeDefault(r.ActionHandlers[own.Action])) << "own action " << own.Action;
-    }
     EXPECT_EQ(def.OwnActions.size(), static_cast<size_t>(kCaldreOwnActions));
+    // Object kinds: 1-36 her tables, each its own routine; 0 and 37-127 the fade effect of kind 1.
+    EXPECT_EQ(def.DefaultKind.Def, &kCaldreFade);
+    ExpectEveryEntryTheFightersOwn(def, cdkLastKind - cdkFirstKind + 1);
+    // The numbers without a move and every number above her range run the default own entry.
+    const TFighterRecord& r = FighterRecords[0];
     for (int32_t a = cldLastOwn + 1; a <= actLastAction; ++a) {
         EXPECT_EQ(r.ActionHandlers[a], def.DefaultOwn.Run) << "own action " << a;
-    }
-
-    // Object kinds: 1-36 her tables, each its own routine; 0 and 37-127 the fade effect of kind 1, which
-    // is neither the slot reset's nor a null.
-    std::set<TObjectHandler> kinds;
-    for (const kit::KindEntry& k : def.Kinds) {
-        EXPECT_EQ(r.ObjectKindHandlers[k.Kind], k.Handler.Run) << "kind " << k.Kind;
-        ASSERT_NE(k.Handler.Def, nullptr) << "kind " << k.Kind;
-        kinds.insert(k.Handler.Run);
-    }
-    EXPECT_EQ(kinds.size(), static_cast<size_t>(cdkLastKind - cdkFirstKind + 1));
-    EXPECT_EQ(def.DefaultKind.Def, &kCaldreFade);
-    for (int32_t k = 0; k < kObjectKinds; ++k) {
-        EXPECT_NE(r.ObjectKindHandlers[k], DoFreeObject) << "kind " << k;
-        EXPECT_NE(r.ObjectKindHandlers[k], nullptr) << "kind " << k;
-        if (k < cdkFirstKind || k > cdkLastKind) {
-            EXPECT_EQ(r.ObjectKindHandlers[k], def.DefaultKind.Run) << "kind " << k;
-        }
-    }
-
-    for (const TActionHandler h : {r.CpuThink, r.GaugeHook, r.GroundReader, r.CrouchReader, r.AirReader}) {
-        EXPECT_FALSE(SafeDefault(h));
     }
 }
 

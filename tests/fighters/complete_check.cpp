@@ -46,7 +46,6 @@ void ExpectEveryEntryTheFightersOwn(const kit::FighterDef& def, size_t distinctK
     for (const kit::KindEntry& k : def.Kinds) {
         EXPECT_EQ(r.ObjectKindHandlers[k.Kind], k.Handler.Run) << "kind " << k.Kind;
         EXPECT_NE(k.Handler.Def, nullptr) << "kind " << k.Kind;
-        EXPECT_NE(k.Handler.Def, def.DefaultKind.Def) << "kind " << k.Kind;
         kinds.insert(k.Handler.Run);
         listed.insert(k.Kind);
     }
@@ -54,7 +53,9 @@ void ExpectEveryEntryTheFightersOwn(const kit::FighterDef& def, size_t distinctK
     for (int32_t k = 0; k < kObjectKinds; ++k) {
         EXPECT_NE(r.ObjectKindHandlers[k], DoFreeObject) << "kind " << k;
         EXPECT_NE(r.ObjectKindHandlers[k], nullptr) << "kind " << k;
-        if (listed.count(k) == 0) EXPECT_EQ(r.ObjectKindHandlers[k], def.DefaultKind.Run) << "kind " << k;
+        if (listed.count(k) == 0) {
+            EXPECT_EQ(r.ObjectKindHandlers[k], def.DefaultKind.Run) << "kind " << k;
+        }
     }
 
     for (const TActionHandler h : {r.CpuThink, r.GaugeHook, r.GroundReader, r.CrouchReader, r.AirReader}) {

@@ -27,6 +27,8 @@ protected:
 TEST_F(FenwynComplete, EveryEntryHerIdInstallsIsARealOne) {
     const kit::FighterDef& def = FenwynDef();
     EXPECT_EQ(def.OwnActions.size(), static_cast<size_t>(kFenwynOwnActions));
+    for (const kit::KindEntry& k : def.Kinds)
+        EXPECT_NE(k.Handler.Def, &kFenwynObjectDefaultKind) << "kind " << k.Kind;
     EXPECT_EQ(def.DefaultKind.Def, &kFenwynObjectDefaultKind);
     ExpectEveryEntryTheFightersOwn(def, kFenwynKindCount - 1);
     const TFighterRecord& r = FighterRecords[0];

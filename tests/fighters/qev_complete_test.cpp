@@ -27,6 +27,7 @@ TEST_F(QevComplete, EveryEntryHisIdInstallsIsARealOne) {
     const kit::FighterDef& def = QevDef();
     EXPECT_EQ(def.OwnActions.size(), static_cast<size_t>(kQevOwnActions));
     // Object kinds: 2-36 their own tables, none the default kind; 0, 1 and 37-127 the default kind.
+    for (const kit::KindEntry& k : def.Kinds) EXPECT_NE(k.Handler.Def, &kQevDefaultKind) << "kind " << k.Kind;
     EXPECT_EQ(def.DefaultKind.Def, &kQevDefaultKind);
     ExpectEveryEntryTheFightersOwn(def, qvkLastKind - qvkFirstKind + 1);
 }
