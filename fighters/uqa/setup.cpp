@@ -7,6 +7,7 @@
 #include "fighters/kit/kit.h"
 #include "fighters/uqa/landings.h"
 #include "fighters/uqa/moves.h"
+#include "fighters/uqa/objects.h"
 #include "fighters/uqa/pending.h"
 #include "fighters/uqa/uqa.h"
 #include "fighters/uqa/uqa_units.h"
@@ -115,14 +116,44 @@ constexpr kit::OwnAction kOwnActions[] = {
 };
 static_assert(std::size(kOwnActions) == kUqaOwnActions);
 
-constexpr std::array<kit::KindEntry, uqkLastKind - uqkFirstKind + 1> PendingKinds() {
+// The kinds built so far; every other kind number runs the stand-in.
+constexpr kit::KindEntry kBuiltKinds[] = {
+    {1, kit::KindData<kUqaDefaultEffect>()}, {2, kit::KindData<kUqaVolley2>()},
+    {3, kit::KindData<kUqaVolley3>()},       {4, kit::KindData<kUqaVolley4>()},
+    {5, kit::KindData<kUqaVolley5>()},       {6, kit::KindData<kUqaVolley6>()},
+    {7, kit::KindData<kUqaHeavyShot7>()},    {8, kit::KindData<kUqaHeavyShot8>()},
+    {9, kit::KindData<kUqaHeavyShot9>()},    {10, kit::KindData<kUqaVanishPuff>()},
+    {11, kit::KindData<kUqaVolley11>()},     {12, kit::KindData<kUqaVolley12>()},
+    {13, kit::KindData<kUqaVolley13>()},     {14, kit::KindData<kUqaVolley14>()},
+    {15, kit::KindData<kUqaVolley15>()},     {16, kit::KindData<kUqaVolley16>()},
+    {17, kit::KindData<kUqaVolley17>()},     {18, kit::KindData<kUqaVolley18>()},
+    {19, kit::KindData<kUqaVolley19>()},     {20, kit::KindData<kUqaVolley20>()},
+    {21, kit::KindData<kUqaAirVolley21>()},  {22, kit::KindData<kUqaAirVolley22>()},
+    {23, kit::KindData<kUqaAirVolley23>()},  {24, kit::KindData<kUqaAirVolley24>()},
+    {25, kit::KindData<kUqaAirVolley25>()},  {26, kit::KindData<kUqaAirVolley26>()},
+    {27, kit::KindData<kUqaAirVolley27>()},  {28, kit::KindData<kUqaAirVolley28>()},
+    {29, kit::KindData<kUqaAirVolley29>()},  {30, kit::KindData<kUqaAirVolley30>()},
+    {31, kit::KindData<kUqaAirVolley31>()},  {32, kit::KindData<kUqaAirVolley32>()},
+    {33, kit::KindData<kUqaAirVolley33>()},  {34, kit::KindData<kUqaAirVolley34>()},
+    {35, kit::KindData<kUqaAirVolley35>()},  {36, kit::KindData<kUqaGroundBurst>()},
+    {37, kit::KindData<kUqaTrailPuff>()},    {38, kit::KindData<kUqaArmStrike>()},
+    {42, kit::KindData<kUqaSmokePuff>()},    {56, kit::KindData<kUqaMirrorClone>()},
+    {59, kit::KindData<kUqaThrownFar>()},    {60, kit::KindData<kUqaThrownNear>()},
+    {61, kit::KindData<kUqaBreakUpFar>()},   {62, kit::KindData<kUqaBreakUpNear>()},
+    {66, kit::KindData<kUqaShortSmoke>()},   {68, kit::KindData<kUqaFlurry>()},
+    {69, kit::KindData<kUqaGroundFlash>()},  {82, kit::KindData<kUqaBurstFlash>()},
+    {93, kit::KindData<kUqaHitSpark>()},
+};
+
+constexpr std::array<kit::KindEntry, uqkLastKind - uqkFirstKind + 1> KindTable() {
     std::array<kit::KindEntry, uqkLastKind - uqkFirstKind + 1> kinds{};
     for (int32_t k = uqkFirstKind; k <= uqkLastKind; ++k) {
         kinds[static_cast<size_t>(k - uqkFirstKind)] = {k, kit::KindData<kUqaPendingKind>()};
     }
+    for (const kit::KindEntry& e : kBuiltKinds) kinds[static_cast<size_t>(e.Kind - uqkFirstKind)] = e;
     return kinds;
 }
-constexpr auto kKinds = PendingKinds();
+constexpr auto kKinds = KindTable();
 
 // Kinds 1..81; 82..127 keep the limit 0 loading left them, so the readers never admit them.
 constexpr uint8_t kKindLimits[] = {
@@ -202,7 +233,7 @@ constexpr kit::FighterDef kUqa{
     .Name = "uqa",
     .CharacterId = kUqaId,
     .DefaultOwn = kit::Data<kUqaJab>(),
-    .DefaultKind = kit::KindData<kUqaPendingKind>(),
+    .DefaultKind = kit::KindData<kUqaDefaultEffect>(),
     .CpuThink = KIT_CODE(UqaCpuThink),
     .GaugeHook = KIT_CODE(UqaGaugeHook),
     .Overrides =

@@ -14,6 +14,7 @@
 #include "fighters/roster.h"
 #include "fighters/thessa/thessa.h"
 #include "fighters/uqa/moves.h"
+#include "fighters/uqa/objects.h"
 #include "fighters/uqa/uqa.h"
 #include "fighters/uqa/uqa_units.h"
 #include "framework/constants.h"
@@ -115,8 +116,10 @@ TEST_F(UqaSetup, StoresHerTable) {
     }
     EXPECT_EQ(kit::RoutineAt(def, uqaThrowBack)->Def, &kUqaThrow);
     EXPECT_EQ(kit::RoutineAt(def, actRoundIntro)->Def, &kUqaRoundDrop);
-    // Every kind runs kind 1's handler until her objects come.
-    for (int32_t k = 0; k < kObjectKinds; ++k)
+    // Kind 1 is the default effect, which kinds 0 and 96..127 run as well.
+    EXPECT_EQ(r.ObjectKindHandlers[1], kit::KindHandler<kUqaDefaultEffect>);
+    EXPECT_EQ(r.ObjectKindHandlers[0], r.ObjectKindHandlers[1]);
+    for (int32_t k = uqkLastKind + 1; k < kObjectKinds; ++k)
         EXPECT_EQ(r.ObjectKindHandlers[k], r.ObjectKindHandlers[1]) << k;
 
     EXPECT_EQ(r.CpuThink, UqaCpuThink);
@@ -243,7 +246,7 @@ TEST_F(UqaSetup, StandInKindsFreeTheirObjects) {
     LoadFighter(0, kUqaId);
     TFighterRecord& r = FighterRecords[0];
     // A stand-in kind frees its object on its first frame.
-    for (int32_t k : {0, 1, uqkMarker, 95, 127}) {
+    for (int32_t k : {uqkMarker, 95}) {
         TFighterObject& o = r.Objects[3];
         o.Live = 1;
         o.Kind = k;
