@@ -58,6 +58,31 @@ extern const kit::KindDef kUqaGroundFlash;  // 69
 extern const kit::KindDef kUqaBurstFlash;   // 82
 extern const kit::KindDef kUqaHitSpark;     // 93
 
+// Ring shots, lock-on rings and markers; the bombs and the rain.
+extern const kit::KindDef kUqaBomb43;
+extern const kit::KindDef kUqaBomb44;
+extern const kit::KindDef kUqaBomb45;
+extern const kit::KindDef kUqaDebris46;
+extern const kit::KindDef kUqaDebris47;
+extern const kit::KindDef kUqaDebris48;
+extern const kit::KindDef kUqaSmoulder;  // 49
+extern const kit::KindDef kUqaBomb50;
+extern const kit::KindDef kUqaBomb51;
+extern const kit::KindDef kUqaRainOnHer;       // 52
+extern const kit::KindDef kUqaRainOnOpponent;  // 53
+extern const kit::KindDef kUqaRainLanded;      // 54
+extern const kit::KindDef kUqaRain;            // 55
+extern const kit::KindDef kUqaExplosion;       // 67
+extern const kit::KindDef kUqaRingShot70;
+extern const kit::KindDef kUqaLockOnRing71;
+extern const kit::KindDef kUqaRingShot72;
+extern const kit::KindDef kUqaLockOnRing73;
+extern const kit::KindDef kUqaRingShot74;
+extern const kit::KindDef kUqaLockOnRing75;
+extern const kit::KindDef kUqaMarker;  // 76
+extern const kit::KindDef kUqaRingShot78;
+extern const kit::KindDef kUqaRingShot79;
+
 // Colours of the flash on a target her objects hit.
 inline constexpr int32_t kUqaFlashRed = 160;
 inline constexpr int32_t kUqaFlashGreen = 56;

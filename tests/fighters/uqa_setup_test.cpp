@@ -246,7 +246,7 @@ TEST_F(UqaSetup, StandInKindsFreeTheirObjects) {
     LoadFighter(0, kUqaId);
     TFighterRecord& r = FighterRecords[0];
     // A stand-in kind frees its object on its first frame.
-    for (int32_t k : {uqkMarker, 95}) {
+    for (int32_t k : {39, 95}) {
         TFighterObject& o = r.Objects[3];
         o.Live = 1;
         o.Kind = k;
