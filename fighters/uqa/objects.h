@@ -83,6 +83,31 @@ extern const kit::KindDef kUqaMarker;  // 76
 extern const kit::KindDef kUqaRingShot78;
 extern const kit::KindDef kUqaRingShot79;
 
+// Scatter objects, homing shots and blasts; the marker super's and the top super's objects.
+extern const kit::KindDef kUqaMarkerSuperEffect;  // 39
+extern const kit::KindDef kUqaOrbitFront;         // 40
+extern const kit::KindDef kUqaOrbitBack;          // 41
+extern const kit::KindDef kUqaSparkle;            // 57
+extern const kit::KindDef kUqaSparkleFade;        // 58
+extern const kit::KindDef kUqaScatter;            // 63
+extern const kit::KindDef kUqaHomingShot;         // 64
+extern const kit::KindDef kUqaBlast;              // 65
+extern const kit::KindDef kUqaSlowScatter;        // 77
+extern const kit::KindDef kUqaSlowHomingShot;     // 80
+extern const kit::KindDef kUqaSlowBlast;          // 81
+extern const kit::KindDef kUqaPillar;             // 83
+extern const kit::KindDef kUqaSweepLine;          // 84
+extern const kit::KindDef kUqaLine85;
+extern const kit::KindDef kUqaLine86;
+extern const kit::KindDef kUqaLine87;
+extern const kit::KindDef kUqaLine88;
+extern const kit::KindDef kUqaFlame;     // 89
+extern const kit::KindDef kUqaFlameTop;  // 90
+extern const kit::KindDef kUqaEmber;     // 91
+extern const kit::KindDef kUqaJoltShot;  // 92
+extern const kit::KindDef kUqaWaveUp;    // 94
+extern const kit::KindDef kUqaWaveDown;  // 95
+
 // Colours of the flash on a target her objects hit.
 inline constexpr int32_t kUqaFlashRed = 160;
 inline constexpr int32_t kUqaFlashGreen = 56;

@@ -1,6 +1,4 @@
-// uqa's setup: one table that the kit stores into her side's record. Her object kinds not built yet run
-// the stand-in, which frees the object at once.
-#include <array>
+// uqa's setup: one table that the kit stores into her side's record.
 #include <iterator>
 #include <string_view>
 
@@ -8,7 +6,6 @@
 #include "fighters/uqa/landings.h"
 #include "fighters/uqa/moves.h"
 #include "fighters/uqa/objects.h"
-#include "fighters/uqa/pending.h"
 #include "fighters/uqa/uqa.h"
 #include "fighters/uqa/uqa_units.h"
 #include "framework/sound_banks.h"
@@ -116,55 +113,105 @@ constexpr kit::OwnAction kOwnActions[] = {
 };
 static_assert(std::size(kOwnActions) == kUqaOwnActions);
 
-// The kinds built so far; every other kind number runs the stand-in.
-constexpr kit::KindEntry kBuiltKinds[] = {
-    {1, kit::KindData<kUqaDefaultEffect>()},   {2, kit::KindData<kUqaVolley2>()},
-    {3, kit::KindData<kUqaVolley3>()},         {4, kit::KindData<kUqaVolley4>()},
-    {5, kit::KindData<kUqaVolley5>()},         {6, kit::KindData<kUqaVolley6>()},
-    {7, kit::KindData<kUqaHeavyShot7>()},      {8, kit::KindData<kUqaHeavyShot8>()},
-    {9, kit::KindData<kUqaHeavyShot9>()},      {10, kit::KindData<kUqaVanishPuff>()},
-    {11, kit::KindData<kUqaVolley11>()},       {12, kit::KindData<kUqaVolley12>()},
-    {13, kit::KindData<kUqaVolley13>()},       {14, kit::KindData<kUqaVolley14>()},
-    {15, kit::KindData<kUqaVolley15>()},       {16, kit::KindData<kUqaVolley16>()},
-    {17, kit::KindData<kUqaVolley17>()},       {18, kit::KindData<kUqaVolley18>()},
-    {19, kit::KindData<kUqaVolley19>()},       {20, kit::KindData<kUqaVolley20>()},
-    {21, kit::KindData<kUqaAirVolley21>()},    {22, kit::KindData<kUqaAirVolley22>()},
-    {23, kit::KindData<kUqaAirVolley23>()},    {24, kit::KindData<kUqaAirVolley24>()},
-    {25, kit::KindData<kUqaAirVolley25>()},    {26, kit::KindData<kUqaAirVolley26>()},
-    {27, kit::KindData<kUqaAirVolley27>()},    {28, kit::KindData<kUqaAirVolley28>()},
-    {29, kit::KindData<kUqaAirVolley29>()},    {30, kit::KindData<kUqaAirVolley30>()},
-    {31, kit::KindData<kUqaAirVolley31>()},    {32, kit::KindData<kUqaAirVolley32>()},
-    {33, kit::KindData<kUqaAirVolley33>()},    {34, kit::KindData<kUqaAirVolley34>()},
-    {35, kit::KindData<kUqaAirVolley35>()},    {36, kit::KindData<kUqaGroundBurst>()},
-    {37, kit::KindData<kUqaTrailPuff>()},      {38, kit::KindData<kUqaArmStrike>()},
-    {42, kit::KindData<kUqaSmokePuff>()},      {56, kit::KindData<kUqaMirrorClone>()},
-    {43, kit::KindData<kUqaBomb43>()},         {44, kit::KindData<kUqaBomb44>()},
-    {45, kit::KindData<kUqaBomb45>()},         {46, kit::KindData<kUqaDebris46>()},
-    {47, kit::KindData<kUqaDebris47>()},       {48, kit::KindData<kUqaDebris48>()},
-    {49, kit::KindData<kUqaSmoulder>()},       {50, kit::KindData<kUqaBomb50>()},
-    {51, kit::KindData<kUqaBomb51>()},         {52, kit::KindData<kUqaRainOnHer>()},
-    {53, kit::KindData<kUqaRainOnOpponent>()}, {54, kit::KindData<kUqaRainLanded>()},
-    {55, kit::KindData<kUqaRain>()},           {59, kit::KindData<kUqaThrownFar>()},
-    {60, kit::KindData<kUqaThrownNear>()},     {61, kit::KindData<kUqaBreakUpFar>()},
-    {62, kit::KindData<kUqaBreakUpNear>()},    {66, kit::KindData<kUqaShortSmoke>()},
-    {68, kit::KindData<kUqaFlurry>()},         {67, kit::KindData<kUqaExplosion>()},
-    {69, kit::KindData<kUqaGroundFlash>()},    {82, kit::KindData<kUqaBurstFlash>()},
-    {70, kit::KindData<kUqaRingShot70>()},     {71, kit::KindData<kUqaLockOnRing71>()},
-    {72, kit::KindData<kUqaRingShot72>()},     {73, kit::KindData<kUqaLockOnRing73>()},
-    {74, kit::KindData<kUqaRingShot74>()},     {75, kit::KindData<kUqaLockOnRing75>()},
-    {76, kit::KindData<kUqaMarker>()},         {78, kit::KindData<kUqaRingShot78>()},
-    {79, kit::KindData<kUqaRingShot79>()},     {93, kit::KindData<kUqaHitSpark>()},
+// Kinds 0 and 96..127 run kind 1, the default effect.
+constexpr kit::KindEntry kKinds[] = {
+    {1, kit::KindData<kUqaDefaultEffect>()},
+    {2, kit::KindData<kUqaVolley2>()},
+    {3, kit::KindData<kUqaVolley3>()},
+    {4, kit::KindData<kUqaVolley4>()},
+    {5, kit::KindData<kUqaVolley5>()},
+    {6, kit::KindData<kUqaVolley6>()},
+    {7, kit::KindData<kUqaHeavyShot7>()},
+    {8, kit::KindData<kUqaHeavyShot8>()},
+    {9, kit::KindData<kUqaHeavyShot9>()},
+    {10, kit::KindData<kUqaVanishPuff>()},
+    {11, kit::KindData<kUqaVolley11>()},
+    {12, kit::KindData<kUqaVolley12>()},
+    {13, kit::KindData<kUqaVolley13>()},
+    {14, kit::KindData<kUqaVolley14>()},
+    {15, kit::KindData<kUqaVolley15>()},
+    {16, kit::KindData<kUqaVolley16>()},
+    {17, kit::KindData<kUqaVolley17>()},
+    {18, kit::KindData<kUqaVolley18>()},
+    {19, kit::KindData<kUqaVolley19>()},
+    {20, kit::KindData<kUqaVolley20>()},
+    {21, kit::KindData<kUqaAirVolley21>()},
+    {22, kit::KindData<kUqaAirVolley22>()},
+    {23, kit::KindData<kUqaAirVolley23>()},
+    {24, kit::KindData<kUqaAirVolley24>()},
+    {25, kit::KindData<kUqaAirVolley25>()},
+    {26, kit::KindData<kUqaAirVolley26>()},
+    {27, kit::KindData<kUqaAirVolley27>()},
+    {28, kit::KindData<kUqaAirVolley28>()},
+    {29, kit::KindData<kUqaAirVolley29>()},
+    {30, kit::KindData<kUqaAirVolley30>()},
+    {31, kit::KindData<kUqaAirVolley31>()},
+    {32, kit::KindData<kUqaAirVolley32>()},
+    {33, kit::KindData<kUqaAirVolley33>()},
+    {34, kit::KindData<kUqaAirVolley34>()},
+    {35, kit::KindData<kUqaAirVolley35>()},
+    {36, kit::KindData<kUqaGroundBurst>()},
+    {37, kit::KindData<kUqaTrailPuff>()},
+    {38, kit::KindData<kUqaArmStrike>()},
+    {39, kit::KindData<kUqaMarkerSuperEffect>()},
+    {40, kit::KindData<kUqaOrbitFront>()},
+    {41, kit::KindData<kUqaOrbitBack>()},
+    {42, kit::KindData<kUqaSmokePuff>()},
+    {43, kit::KindData<kUqaBomb43>()},
+    {44, kit::KindData<kUqaBomb44>()},
+    {45, kit::KindData<kUqaBomb45>()},
+    {46, kit::KindData<kUqaDebris46>()},
+    {47, kit::KindData<kUqaDebris47>()},
+    {48, kit::KindData<kUqaDebris48>()},
+    {49, kit::KindData<kUqaSmoulder>()},
+    {50, kit::KindData<kUqaBomb50>()},
+    {51, kit::KindData<kUqaBomb51>()},
+    {52, kit::KindData<kUqaRainOnHer>()},
+    {53, kit::KindData<kUqaRainOnOpponent>()},
+    {54, kit::KindData<kUqaRainLanded>()},
+    {55, kit::KindData<kUqaRain>()},
+    {56, kit::KindData<kUqaMirrorClone>()},
+    {57, kit::KindData<kUqaSparkle>()},
+    {58, kit::KindData<kUqaSparkleFade>()},
+    {59, kit::KindData<kUqaThrownFar>()},
+    {60, kit::KindData<kUqaThrownNear>()},
+    {61, kit::KindData<kUqaBreakUpFar>()},
+    {62, kit::KindData<kUqaBreakUpNear>()},
+    {63, kit::KindData<kUqaScatter>()},
+    {64, kit::KindData<kUqaHomingShot>()},
+    {65, kit::KindData<kUqaBlast>()},
+    {66, kit::KindData<kUqaShortSmoke>()},
+    {67, kit::KindData<kUqaExplosion>()},
+    {68, kit::KindData<kUqaFlurry>()},
+    {69, kit::KindData<kUqaGroundFlash>()},
+    {70, kit::KindData<kUqaRingShot70>()},
+    {71, kit::KindData<kUqaLockOnRing71>()},
+    {72, kit::KindData<kUqaRingShot72>()},
+    {73, kit::KindData<kUqaLockOnRing73>()},
+    {74, kit::KindData<kUqaRingShot74>()},
+    {75, kit::KindData<kUqaLockOnRing75>()},
+    {76, kit::KindData<kUqaMarker>()},
+    {77, kit::KindData<kUqaSlowScatter>()},
+    {78, kit::KindData<kUqaRingShot78>()},
+    {79, kit::KindData<kUqaRingShot79>()},
+    {80, kit::KindData<kUqaSlowHomingShot>()},
+    {81, kit::KindData<kUqaSlowBlast>()},
+    {82, kit::KindData<kUqaBurstFlash>()},
+    {83, kit::KindData<kUqaPillar>()},
+    {84, kit::KindData<kUqaSweepLine>()},
+    {85, kit::KindData<kUqaLine85>()},
+    {86, kit::KindData<kUqaLine86>()},
+    {87, kit::KindData<kUqaLine87>()},
+    {88, kit::KindData<kUqaLine88>()},
+    {89, kit::KindData<kUqaFlame>()},
+    {90, kit::KindData<kUqaFlameTop>()},
+    {91, kit::KindData<kUqaEmber>()},
+    {92, kit::KindData<kUqaJoltShot>()},
+    {93, kit::KindData<kUqaHitSpark>()},
+    {94, kit::KindData<kUqaWaveUp>()},
+    {95, kit::KindData<kUqaWaveDown>()},
 };
-
-constexpr std::array<kit::KindEntry, uqkLastKind - uqkFirstKind + 1> KindTable() {
-    std::array<kit::KindEntry, uqkLastKind - uqkFirstKind + 1> kinds{};
-    for (int32_t k = uqkFirstKind; k <= uqkLastKind; ++k) {
-        kinds[static_cast<size_t>(k - uqkFirstKind)] = {k, kit::KindData<kUqaPendingKind>()};
-    }
-    for (const kit::KindEntry& e : kBuiltKinds) kinds[static_cast<size_t>(e.Kind - uqkFirstKind)] = e;
-    return kinds;
-}
-constexpr auto kKinds = KindTable();
+static_assert(std::size(kKinds) == uqkLastKind - uqkFirstKind + 1);
 
 // Kinds 1..81; 82..127 keep the limit 0 loading left them, so the readers never admit them.
 constexpr uint8_t kKindLimits[] = {

@@ -242,20 +242,6 @@ TEST_F(UqaSetup, KindsPastHerLimitsAreNeverAdmitted) {
     EXPECT_FALSE(ObjectKindBelowLimit(0, uqkMarker));
 }
 
-TEST_F(UqaSetup, StandInKindsFreeTheirObjects) {
-    LoadFighter(0, kUqaId);
-    TFighterRecord& r = FighterRecords[0];
-    // A stand-in kind frees its object on its first frame.
-    for (int32_t k : {39, 95}) {
-        TFighterObject& o = r.Objects[3];
-        o.Live = 1;
-        o.Kind = k;
-        o.Frame = 0;
-        r.ObjectKindHandlers[k](0, 3);
-        EXPECT_EQ(o.Live, 0) << k;
-    }
-}
-
 TEST_F(UqaSetup, TheToolsFindHerTableButTheRosterLeavesIdOne) {
     RegisterFighterSetup(kUqaId, nullptr);
     RegisterRoster();
