@@ -51,6 +51,7 @@ bool SameName(const char* a, const char* b) {
 
 void RegisterRoster() {
     RegisterFighterSetup(kThessaId, SetupThessa);
+    RegisterFighterSetup(kUqaId, SetupUqa);
     RegisterFighterSetup(kCaldreId, SetupCaldre);
     RegisterFighterSetup(kQevId, SetupQev);
     RegisterFighterSetup(kWyxId, SetupWyx);

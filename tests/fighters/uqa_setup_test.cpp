@@ -242,13 +242,14 @@ TEST_F(UqaSetup, KindsPastHerLimitsAreNeverAdmitted) {
     EXPECT_FALSE(ObjectKindBelowLimit(0, uqkMarker));
 }
 
-TEST_F(UqaSetup, TheToolsFindHerTableButTheRosterLeavesIdOne) {
+TEST_F(UqaSetup, TheToolsFindHerTableAndTheRosterRegistersHer) {
+    EXPECT_EQ(kit::CheckFighterDef(UqaDef()), "");
     RegisterFighterSetup(kUqaId, nullptr);
     RegisterRoster();
     EXPECT_EQ(FindFighterDef("uqa"), &UqaDef());
     EXPECT_EQ(FindFighterDef("UQA"), &UqaDef());
     EXPECT_EQ(FindFighterDef("uq"), nullptr);
-    EXPECT_EQ(FighterSetupAt(kUqaId), nullptr);
+    EXPECT_EQ(FighterSetupAt(kUqaId), &SetupUqa);
 }
 
 }  // namespace
