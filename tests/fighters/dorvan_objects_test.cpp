@@ -1,0 +1,264 @@
+// Dorvan's object kinds, one handler call at a time as the object pass makes it, and in stepped frames
+// against thessa where a contact, a landing or a child decides what happens: the shots' growth, arming,
+// expiry and bursts, the bursts' schedules.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/object_frame.h"
+#include "fighters/dorvan/dorvan.h"
+#include "framework/constants.h"
+#include "framework/math_tables.h"
+#include "framework/record.h"
+#include "framework/shared_state.h"
+#include "tests/fighters/dorvan_sandbox.h"
+
+namespace {
+
+using fighter_test::Opp;
+using fighter_test::Own;
+
+// The six reaction codes an object's attack carries, standing to counter-airborne.
+std::array<uint8_t, 6> Codes(const TFighterObject& o) {
+    const TAttackBytes& a = o.Attack;
+    return {a.VsStanding,        a.VsCrouching,        a.VsAirborne,
+            a.CounterVsStanding, a.CounterVsCrouching, a.CounterVsAirborne};
+}
+
+class DorvanObjects : public DorvanVsThessa {
+protected:
+    void SetUp() override {
+        DorvanVsThessa::SetUp();
+        InitMathTables();
+    }
+    // A live object of the kind in the slot at frame f, facing thessa (to the right), boxes off.
+    static TFighterObject& Put(int32_t index, int32_t kind, int32_t f = 0) {
+        TFighterObject& o = Own().Objects[index];
+        o.Live = 1;
+        o.Kind = kind;
+        o.Frame = f;
+        o.X = Own().X + 2000;
+        o.Y = 15000;
+        o.Facing = 1;
+        o.Direction = 1;
+        o.Posture = 2;
+        o.AttackOff = o.HurtOff = o.PushOff = 1;
+        o.MomentumX = 0;
+        o.VelocityY = 0;
+        o.Gravity = 24.0;
+        o.NextKind = -1;
+        return o;
+    }
+    // One handler call, the per-frame values restored first.
+    static void Call(int32_t index) {
+        ApplyObjectDefaults();
+        TFighterObject& o = Own().Objects[index];
+        Own().ObjectKindHandlers[o.Kind](0, index);
+    }
+    // The frames (from 0) on which a call finds the attack switched back on after it was off.
+    static std::vector<int32_t> ArmedFrames(int32_t kind, int32_t calls) {
+        std::vector<int32_t> frames;
+        TFighterObject& o = Put(6, kind);
+        for (int32_t f = 0; f < calls && o.Live != 0 && o.NextKind < 0; ++f) {
+            o.AttackOff = 1;
+            Call(6);
+            if (o.AttackOff == 0) frames.push_back(f);
+        }
+        return frames;
+    }
+    // Boxes on every effect cell of both sides, so objects touch whatever they overlap.
+    static void ArmEffectCells() {
+        for (int32_t s = 0; s < 2; ++s) {
+            for (TCellBoxes& b : FighterRecords[s].CellBoxes[1]) {
+                b.AttackBox1 = b.AttackBox2 = TBox{-10, -10, 10, 10};
+                b.HurtBox1 = b.HurtBox2 = TBox{-10, -10, 10, 10};
+            }
+        }
+    }
+    static void ClearObjects() {
+        for (int32_t s = 0; s < 2; ++s) {
+            for (TFighterObject& o : FighterRecords[s].Objects) o.Live = 0;
+        }
+    }
+};
+
+// Each shot: its strength by age at its first and last frame, its flight, cells, contact burst and the
+// burst it turns into when it runs out (5 into 4, not 6; 7 into 2, not 8).
+TEST_F(DorvanObjects, ShotsFlyGrowOrFadeAndTurnIntoTheirBursts) {
+    const struct {
+        int32_t kind, level, damage0, damageLast, speed, cell0, cellLast, guard, contact, life, expiry;
+        bool strong;  // low gauge gain, no hit-stop of its own, 30-coded
+    } cases[] = {
+        {1, 1, 3300, 3300 + 32 * 71, 300, 1, 8, 110, 2, 72, 2, false},
+        {3, 1, 3300, 3300 + 40 * 79, 640, 1, 8, 120, 4, 80, 4, false},
+        {5, 2, 3800, 3800 + 32 * 39, 800, 13, 16, 220, 6, 40, 4, true},
+        {7, 1, 3300, 2164, 155, 1, 8, 110, 8, 72, 2, false},
+        {9, 1, 3300, 3300 - 16 * 39, 720, 1, 8, 120, 10, 40, 4, false},
+        {11, 2, 6800, 6800 - 16 * 23, 960, 13, 16, 220, 12, 24, 4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TFighterObject& o = Put(4, c.kind);
+        Call(4);
+        EXPECT_EQ(o.Damage, c.damage0);
+        EXPECT_EQ(o.AttackLevel, c.level);
+        EXPECT_EQ(o.SpeedX, c.speed);
+        EXPECT_EQ(o.Cell, c.cell0);
+        EXPECT_EQ(o.Sheet, 1);
+        EXPECT_EQ(o.UpdatedThisFrame, 1);
+        EXPECT_EQ(o.GuardDamage, c.guard);
+        EXPECT_EQ(o.HitStrength, 40);
+        EXPECT_EQ(o.NoGravity, 1);
+        EXPECT_EQ(o.HurtOff, 0);
+        EXPECT_EQ(o.PushOff, 1);
+        EXPECT_EQ(o.Posture, 2);
+        EXPECT_EQ(o.AttackOff, 0);
+        EXPECT_EQ(o.KindAfterHit, c.contact);
+        EXPECT_EQ(o.KindAfterGuarded, c.contact);
+        for (int32_t k : o.StruckKinds) EXPECT_EQ(k, c.contact);
+        EXPECT_EQ(o.LowGaugeGain, c.strong ? 1 : 0);
+        EXPECT_EQ(o.CustomHitStop, c.strong ? 0 : 1);
+        if (!c.strong) {
+            EXPECT_EQ(o.HitStopFrames, 4);
+        }
+        const uint8_t code = c.strong ? 30 : 20;
+        EXPECT_EQ(Codes(o), (std::array<uint8_t, 6>{code, code, code, code, code, code}));
+        EXPECT_EQ(o.Attack.AttackClass, acMid);
+        EXPECT_EQ(o.FlashTargetOnHit, 1);
+        EXPECT_EQ(o.HitFlashRed, -128);
+        EXPECT_EQ(o.HitFlashGreen, -128);
+        EXPECT_EQ(o.HitFlashBlue, -128);
+        EXPECT_EQ(o.NextKind, -1);
+
+        // The last frame: its strength by age, the cell cycle's end, then the burst of running out.
+        Put(4, c.kind, c.life - 2);
+        Call(4);
+        EXPECT_EQ(o.NextKind, -1);
+        EXPECT_EQ(o.Live, 1);
+        Call(4);
+        EXPECT_EQ(o.Damage, c.damageLast);
+        EXPECT_EQ(o.Cell, c.cellLast);
+        EXPECT_EQ(o.NextKind, c.expiry);
+        EXPECT_EQ(o.Live, 1);
+    }
+}
+
+// A shot's attack comes back on every third frame; the plain bursts' every second, the air bursts' once.
+TEST_F(DorvanObjects, ShotsAndBurstsArmOnTheirOwnSchedules) {
+    const std::vector<int32_t> third = {0, 3, 6, 9, 12, 15, 18, 21};
+    for (int32_t kind : {1, 3, 5, 7, 9, 11}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(ArmedFrames(kind, 24), third);
+    }
+    const struct {
+        int32_t kind;
+        std::vector<int32_t> armed;
+    } bursts[] = {
+        {2, {0, 2, 4, 6}},
+        {4, {0, 2, 4, 6, 8, 10}},
+        {6, {0, 2, 4, 6, 8, 10, 12, 14, 16}},
+        {8, {0}},
+        {10, {0}},
+        {12, {0}},
+    };
+    for (const auto& b : bursts) {
+        SCOPED_TRACE(b.kind);
+        EXPECT_EQ(ArmedFrames(b.kind, 40), b.armed);
+    }
+}
+
+// The bursts' values, cells and lives; contact leaves them what they are.
+TEST_F(DorvanObjects, BurstsHitByTheirTableAndEnd) {
+    const struct {
+        int32_t kind, level, damage, strength, guard, push, life,
+            stopFrames;  // stopFrames 0: no own hit-stop
+        bool lowGauge, force;
+        std::array<uint8_t, 6> codes;
+    } cases[] = {
+        {2, 1, 2000, 40, 35, 0, 8, 1, false, false, {20, 20, 20, 20, 20, 20}},
+        {4, 1, 1600, 40, 35, 0, 12, 1, false, false, {20, 20, 20, 20, 20, 20}},
+        {6, 2, 1800, 55, 35, 0, 18, 1, true, true, {30, 30, 50, 30, 30, 50}},
+        {8, 1, 3400, 40, 110, 0, 8, 0, false, false, {20, 20, 20, 20, 20, 20}},
+        {10, 1, 5000, 40, 100, 0, 12, 0, false, false, {20, 20, 20, 20, 20, 20}},
+        {12, 2, 10500, 75, 110, 1, 18, 4, true, false, {50, 50, 50, 50, 50, 50}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TFighterObject& o = Put(5, c.kind);
+        o.PushStrength = 9;
+        Call(5);
+        EXPECT_EQ(o.AttackLevel, c.level);
+        EXPECT_EQ(o.Damage, c.damage);
+        EXPECT_EQ(o.HitStrength, c.strength);
+        EXPECT_EQ(o.GuardDamage, c.guard);
+        EXPECT_EQ(o.PushStrength, c.push);
+        EXPECT_EQ(o.SpeedX, 100);
+        EXPECT_EQ(o.CustomHitStop, c.stopFrames > 0 ? 1 : 0);
+        if (c.stopFrames > 0) {
+            EXPECT_EQ(o.HitStopFrames, c.stopFrames);
+        }
+        EXPECT_EQ(o.LowGaugeGain, c.lowGauge ? 1 : 0);
+        EXPECT_EQ(o.ForceReaction, c.force ? 1 : 0);
+        EXPECT_EQ(Codes(o), c.codes);
+        EXPECT_EQ(o.KindAfterHit, 0);
+        EXPECT_EQ(o.KindAfterGuarded, 0);
+        EXPECT_EQ(o.StruckKinds[1], 0);
+        EXPECT_EQ(o.HurtOff, 0);
+        EXPECT_EQ(o.FlashTargetOnHit, 1);
+        EXPECT_EQ(o.HitFlashBlue, -128);
+        // Cells 9-12, two frames each.
+        const int32_t cells[] = {9, 9, 10, 10, 11, 11, 12, 12};
+        for (int32_t f = 1; f < 8; ++f) {
+            Call(5);
+            EXPECT_EQ(o.Cell, cells[f]) << "frame " << f;
+        }
+        Put(5, c.kind, c.life - 1);
+        Call(5);
+        EXPECT_EQ(o.Live, 0);
+        EXPECT_EQ(o.NextKind, -1);
+    }
+}
+
+// In stepped frames: a shot hitting thessa or guarded by her becomes its own burst at once; one that
+// runs out becomes the burst of running out (a strong shot's 4, not its 6).
+TEST_F(DorvanObjects, ShotContactOrExpiryTurnsItIntoItsBurst) {
+    const struct {
+        int32_t kind;
+        bool guard;
+        int32_t becomes;
+    } cases[] = {{1, false, 2}, {1, true, 2}, {5, false, 6}, {5, true, 6}, {7, true, 8}, {11, false, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << (c.guard ? " guarded" : " hit"));
+        Fresh();
+        ArmEffectCells();
+        ClearObjects();
+        SetSandboxPad(1, c.guard ? BackBit(1) : 0);
+        StepSandboxFrame();
+        const int32_t life = Opp().Life;
+        TFighterObject& o = Put(4, c.kind);
+        o.X = Opp().X - 1500;
+        o.Y = Opp().Y - 3000;
+        for (int32_t frame = 0; frame < 6 && o.Kind == c.kind; ++frame) StepSandboxFrame();
+        EXPECT_EQ(o.Kind, c.becomes);
+        if (c.guard) {
+            EXPECT_TRUE(Opp().Action >= actGuardStandLight && Opp().Action <= actGuardAirHeavy)
+                << Opp().Action;
+        } else {
+            EXPECT_LT(Opp().Life, life);
+        }
+    }
+    // Far from thessa the strong shot runs its 40 frames and turns into burst 4.
+    Fresh();
+    ArmEffectCells();
+    ClearObjects();
+    TFighterObject& o = Put(4, 5);
+    o.Facing = 0;
+    o.X = Own().X - 200;
+    for (int32_t frame = 0; frame < 40; ++frame) StepSandboxFrame();
+    EXPECT_EQ(o.Kind, 4);
+    EXPECT_EQ(o.Live, 1);
+}
+
+}  // namespace
