@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/object_frame.h"
@@ -259,6 +261,192 @@ TEST_F(DorvanObjects, ShotContactOrExpiryTurnsItIntoItsBurst) {
     for (int32_t frame = 0; frame < 40; ++frame) StepSandboxFrame();
     EXPECT_EQ(o.Kind, 4);
     EXPECT_EQ(o.Live, 1);
+}
+
+// A fan spawner hangs still for 60 frames, hands each call's frame to its sparks through the owner's first
+// work value and asks for a spark on frames 0, 3, ..., 57, at its own position.
+TEST_F(DorvanObjects, FanSpawnersPassTheirFrameAndPutOutTwentySparks) {
+    for (const auto& [kind, spark] : {std::pair{13, 14}, std::pair{19, 20}}) {
+        SCOPED_TRACE(kind);
+        TFighterObject& o = Put(7, kind);
+        std::vector<int32_t> sparkFrames;
+        for (int32_t f = 0; f < 70 && o.Live != 0; ++f) {
+            Call(7);
+            EXPECT_EQ(Own().WorkVars[0], f);
+            EXPECT_EQ(o.Cell, 25 + (f / 2) % 4);
+            EXPECT_EQ(o.ChildOffsetX, 0);
+            EXPECT_EQ(o.ChildOffsetY, 0);
+            EXPECT_EQ(o.SpeedX, 0);
+            EXPECT_EQ(o.AttackOff, 1);
+            EXPECT_EQ(o.HurtOff, 1);
+            if (o.ChildKind != 0) {
+                EXPECT_EQ(o.ChildKind, spark);
+                sparkFrames.push_back(f);
+            }
+        }
+        EXPECT_EQ(o.Frame, 60);
+        ASSERT_EQ(sparkFrames.size(), 20u);
+        EXPECT_EQ(sparkFrames.front(), 0);
+        EXPECT_EQ(sparkFrames.back(), 57);
+    }
+}
+
+// A spark leaves at 18 pixels a frame along the angle its spawner's frame gives: 4W - 24 for the low fan,
+// 6W + 916 for the high one, both taken in 1024 steps a turn; the launch is the exact truncated quotient.
+TEST_F(DorvanObjects, FanSparksLeaveAtTheAngleTheirSpawnerFrameGives) {
+    const struct {
+        int32_t kind, work, angle;
+    } cases[] = {
+        {14, 0, 1000},         {14, 6, 0},    {14, 57, 204}, {14, 30, 96}, {20, 0, 916},
+        {20, 18, 1024 & 1023}, {20, 57, 234}, {20, 10, 976},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " work " << c.work);
+        Own().WorkVars[0] = c.work;
+        TFighterObject& o = Put(8, c.kind);
+        Call(8);
+        const auto a = static_cast<int16_t>(c.angle);
+        EXPECT_EQ(o.ImpulseX, static_cast<int32_t>(std::trunc(FixedCos(a) / 1024.0 * 1800)));
+        EXPECT_EQ(o.VelocityY, static_cast<int32_t>(std::trunc(FixedSin(a) / 1024.0 * 1800)));
+        EXPECT_EQ(o.Posture, 3);
+        EXPECT_EQ(o.NoGravity, 0);
+        EXPECT_EQ(o.KindOnLanding, 15);
+        // Later calls leave the flight to the engine.
+        o.ImpulseX = 0;
+        o.VelocityY = -77;
+        o.Posture = 2;
+        Call(8);
+        EXPECT_EQ(o.ImpulseX, 0);
+        EXPECT_EQ(o.VelocityY, -77);
+        EXPECT_EQ(o.Posture, 2);
+    }
+    // Straight ahead and straight up are the full speed.
+    Own().WorkVars[0] = 6;
+    TFighterObject& o = Put(8, 14);
+    Call(8);
+    EXPECT_EQ(o.ImpulseX, 1800);
+    EXPECT_EQ(o.VelocityY, 0);
+}
+
+// A spark's strength grows, its guard damage wears on, its attack comes back only every 56 frames; it
+// keeps the owner's hit flag, hits downed opponents and blows them away; it is gone after 240 frames.
+TEST_F(DorvanObjects, FanSparksStrikeEveryFiftySixFramesFor240) {
+    for (int32_t kind : {14, 20}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(ArmedFrames(kind, 300), (std::vector<int32_t>{0, 56, 112, 168, 224}));
+        TFighterObject& o = Put(8, kind, 100);
+        Call(8);
+        EXPECT_EQ(o.Damage, 2000 + 25 * 100);
+        EXPECT_EQ(o.GuardDamage, 50 + 25);
+        EXPECT_EQ(o.HitStrength, 64);
+        EXPECT_EQ(o.AttackLevel, 3);
+        EXPECT_EQ(o.HurtOff, 0);
+        EXPECT_EQ(o.KeepOwnerHitFlag, 1);
+        EXPECT_EQ(o.HitsDowned, 1);
+        EXPECT_EQ(o.ForceReaction, 1);
+        EXPECT_EQ(o.LowGaugeGain, 1);
+        EXPECT_EQ(o.CustomHitStop, 1);
+        EXPECT_EQ(o.HitStopFrames, 2);
+        EXPECT_EQ(o.PushStrength, 0);
+        EXPECT_EQ(Codes(o), (std::array<uint8_t, 6>{50, 50, 50, 50, 50, 50}));
+        EXPECT_EQ(o.Attack.AttackClass, acAir);
+        Put(8, kind, 239);
+        Call(8);
+        EXPECT_EQ(o.Live, 0);
+    }
+}
+
+// Drawn as lines: nine segments of the diamond style in two colour ramps, a streak along the spark's last
+// positions (segments 0 and 1 from the newest position to the one before, segment k one step older).
+TEST_F(DorvanObjects, FanSparksDrawAStreakOfTheirLastPositions) {
+    Own().WorkVars[0] = 6;
+    TFighterObject& o = Put(9, 14);
+    std::vector<TPoint> at;
+    for (int32_t n = 0; n < 12; ++n) {
+        o.X = 10000 + 300 * n;
+        o.Y = 20000 - 100 * n * n;
+        at.push_back(TPoint{o.X, o.Y});
+        Call(9);
+    }
+    EXPECT_EQ(o.CustomVisual, 1);
+    EXPECT_EQ(o.LineStyle, lsLine3);
+    EXPECT_EQ(o.LineCount, 9);
+    EXPECT_EQ(o.Cell, 0);
+    EXPECT_EQ(o.BlendFlags, 2);
+    for (int32_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(o.LineColorA[i], 16 + i) << i;
+        EXPECT_EQ(o.LineColorB[i], 18 + i) << i;
+    }
+    const auto p = [&](int32_t back) { return at[at.size() - 1 - static_cast<size_t>(back)]; };
+    const auto same = [](TPoint a, TPoint b) { return a.X == b.X && a.Y == b.Y; };
+    EXPECT_TRUE(same(o.LineFrom[0], p(0)));
+    EXPECT_TRUE(same(o.LineTo[0], p(1)));
+    for (int32_t k = 1; k <= 8; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(same(o.LineFrom[k], p(k - 1)));
+        EXPECT_TRUE(same(o.LineTo[k], p(k)));
+    }
+    // On its first frame every segment sits on the spark.
+    TFighterObject& fresh = Put(9, 14);
+    fresh.X = 5000;
+    fresh.Y = 6000;
+    Call(9);
+    for (int32_t k = 0; k <= 9; ++k) {
+        EXPECT_TRUE(same(fresh.LineFrom[k], TPoint{5000, 6000})) << k;
+        EXPECT_TRUE(same(fresh.LineTo[k], TPoint{5000, 6000})) << k;
+    }
+}
+
+// The blast a spark leaves on landing: one launching strike from its first frame, growing, 16 frames.
+TEST_F(DorvanObjects, SparkBlastLaunchesOnceFromItsFirstFrame) {
+    EXPECT_EQ(ArmedFrames(15, 30), std::vector<int32_t>{0});
+    TFighterObject& o = Put(10, 15, 5);
+    o.PushStrength = 7;
+    Call(10);
+    EXPECT_EQ(o.Damage, 3800 + 32 * 5);
+    EXPECT_EQ(o.HitStrength, 40);
+    EXPECT_EQ(o.GuardDamage, 60);
+    EXPECT_EQ(o.PushStrength, -2);
+    EXPECT_EQ(o.Posture, 1);
+    EXPECT_EQ(o.HurtOff, 1);
+    EXPECT_EQ(o.Cell, 17 + 2);
+    EXPECT_EQ(o.ForceReaction, 1);
+    EXPECT_EQ(o.KeepOwnerHitFlag, 1);
+    EXPECT_EQ(o.HitsDowned, 1);
+    EXPECT_EQ(o.HitStopFrames, 4);
+    EXPECT_EQ(Codes(o), (std::array<uint8_t, 6>{60, 60, 60, 60, 60, 60}));
+    Put(10, 15, 15);
+    Call(10);
+    EXPECT_EQ(o.Live, 0);
+}
+
+// In stepped frames a low fan spawner put above the floor fills the stage with sparks; every one of them
+// lands into a blast, and once the spawner is gone no spark is left flying.
+TEST_F(DorvanObjects, FanSparksFallAndLandIntoBlasts) {
+    ClearObjects();
+    TFighterObject& spawner = Put(0, 13);
+    spawner.X = Own().X;
+    spawner.Y = Own().Y - 14000;
+    int32_t sparksSeen = 0, blastsSeen = 0;
+    std::vector<uint8_t> wasSpark(64, 0);
+    for (int32_t frame = 0; frame < 200; ++frame) {
+        StepSandboxFrame();
+        for (int32_t i = 0; i < 64; ++i) {
+            const TFighterObject& o = Own().Objects[i];
+            if (o.Live == 0) continue;
+            if (o.Kind == 14 && wasSpark[static_cast<size_t>(i)] == 0) {
+                ++sparksSeen;
+                wasSpark[static_cast<size_t>(i)] = 1;
+            }
+            if (o.Kind == 15 && wasSpark[static_cast<size_t>(i)] != 0) {
+                ++blastsSeen;
+                wasSpark[static_cast<size_t>(i)] = 0;
+            }
+        }
+    }
+    EXPECT_EQ(sparksSeen, 20);
+    EXPECT_EQ(blastsSeen, 20);
+    for (const TFighterObject& o : Own().Objects) EXPECT_FALSE(o.Live != 0 && o.Kind == 14);
 }
 
 }  // namespace
