@@ -7,14 +7,11 @@
 #include "fighters/dorvan/landings.h"
 #include "fighters/dorvan/normals.h"
 #include "fighters/dorvan/objects.h"
-#include "fighters/dorvan/pending.h"
 #include "fighters/dorvan/specials.h"
 #include "fighters/kit/kit.h"
 #include "framework/sound_banks.h"
 
 namespace {
-
-constexpr kit::KindRoutine kPendingKind = kit::KindData<kDorvanPendingKind>();
 
 constexpr kit::OwnAction kOwnActions[] = {
     {dvnStandLP, kit::Data<kDorvanJab>()},
@@ -99,17 +96,17 @@ constexpr kit::KindEntry kKinds[] = {
     {13, kit::KindData<kDorvanFanSpawnerLow>()},
     {14, kit::KindData<kDorvanFanSparkLow>()},
     {15, kit::KindData<kDorvanSparkBlast>()},
-    {16, kPendingKind},
-    {17, kPendingKind},
-    {18, kPendingKind},
+    {16, kit::KindData<kDorvanDrop>()},
+    {17, kit::KindData<kDorvanEruption>()},
+    {18, kit::KindData<kDorvanDropRow>()},
     {19, kit::KindData<kDorvanFanSpawnerHigh>()},
     {20, kit::KindData<kDorvanFanSparkHigh>()},
-    {21, kPendingKind},
-    {22, kPendingKind},
-    {23, kPendingKind},
-    {24, kPendingKind},
-    {25, kPendingKind},
-    {26, kPendingKind},
+    {21, kit::KindData<kDorvanSlamFront>()},
+    {22, kit::KindData<kDorvanSlamBack>()},
+    {23, kit::KindData<kDorvanGrabBack>()},
+    {24, kit::KindData<kDorvanGrabFront>()},
+    {25, kit::KindData<kDorvanHopDust>()},
+    {26, kit::KindData<kDorvanDiveDust>()},
 };
 static_assert(std::size(kKinds) == dvkLastKind - dvkFirstKind + 1);
 

@@ -1,6 +1,7 @@
 // Dorvan's object kinds, one handler call at a time as the object pass makes it, and in stepped frames
 // against thessa where a contact, a landing or a child decides what happens: the shots' growth, arming,
-// expiry and bursts, the bursts' schedules.
+// expiry and bursts, the bursts' schedules, the fan's spawners, sparks and blasts, the air super's drop,
+// row and eruptions, the slam effects that carry dorvan, the grab effects and dusts.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -447,6 +448,188 @@ TEST_F(DorvanObjects, FanSparksFallAndLandIntoBlasts) {
     EXPECT_EQ(sparksSeen, 20);
     EXPECT_EQ(blastsSeen, 20);
     for (const TFighterObject& o : Own().Objects) EXPECT_FALSE(o.Live != 0 && o.Kind == 14);
+}
+
+// The air super's drop falls forward and down, re-armed on every frame so it can hit on consecutive ones,
+// growing stronger, with no end of its own: only its landing (into the row, kind 18) ends it.
+TEST_F(DorvanObjects, DropIsReArmedEveryFrameAndOnlyALandingEndsIt) {
+    const std::vector<int32_t> armed = ArmedFrames(16, 300);
+    ASSERT_EQ(armed.size(), 300u);
+    EXPECT_EQ(armed.back(), 299);
+    TFighterObject& o = Put(11, 16, 20);
+    Call(11);
+    EXPECT_EQ(o.Live, 1);
+    EXPECT_EQ(o.NextKind, -1);
+    EXPECT_EQ(o.SpeedX, 640);
+    EXPECT_EQ(o.VelocityY, -640);
+    EXPECT_EQ(o.NoGravity, 0);
+    EXPECT_EQ(o.KindOnLanding, 18);
+    EXPECT_EQ(o.Damage, 2250 + 64 * 20);
+    EXPECT_EQ(o.HitStrength, 70);
+    EXPECT_EQ(o.GuardDamage, 52);
+    EXPECT_EQ(o.HitsDowned, 1);
+    EXPECT_EQ(o.CustomHitStop, 1);
+    EXPECT_EQ(o.HitStopFrames, 0);
+    EXPECT_EQ(o.Cell, 29);
+    EXPECT_EQ(o.HitFlashRed, -128);
+    EXPECT_EQ(Codes(o), (std::array<uint8_t, 6>{30, 30, 80, 30, 30, 80}));
+}
+
+// The row raises six eruptions ten frames apart, 25 px further ahead each, and ends after 60 frames.
+TEST_F(DorvanObjects, DropRowRaisesSixEruptionsAhead) {
+    TFighterObject& o = Put(12, 18);
+    std::vector<std::pair<int32_t, int32_t>> children;  // frame, offset
+    for (int32_t f = 0; f < 70 && o.Live != 0; ++f) {
+        Call(12);
+        EXPECT_EQ(o.AttackOff, 1);
+        EXPECT_EQ(o.Posture, 1);
+        if (o.ChildKind == 17) {
+            EXPECT_EQ(o.ChildOffsetY, 0);
+            children.emplace_back(f, o.ChildOffsetX);
+        }
+    }
+    EXPECT_EQ(o.Frame, 60);
+    const std::vector<std::pair<int32_t, int32_t>> expected = {{0, 0},     {10, 2500},  {20, 5000},
+                                                               {30, 7500}, {40, 10000}, {50, 12500}};
+    EXPECT_EQ(children, expected);
+}
+
+// An eruption strikes once from its first frame, harder when the opponent crouched the frame before.
+TEST_F(DorvanObjects, EruptionHitsHarderAtAnOpponentWhoCrouched) {
+    EXPECT_EQ(ArmedFrames(17, 30), std::vector<int32_t>{0});
+    const struct {
+        uint8_t prevPosture;
+        int32_t damage, strength;
+    } cases[] = {{0, 2800, 66}, {1, 5000, 84}, {2, 2800, 66}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int32_t>(c.prevPosture));
+        Opp().PrevPosture = c.prevPosture;
+        TFighterObject& o = Put(13, 17, 3);
+        Call(13);
+        EXPECT_EQ(o.Damage, c.damage + 32 * 3);
+        EXPECT_EQ(o.HitStrength, c.strength);
+        EXPECT_EQ(o.GuardDamage, 95);
+        EXPECT_EQ(o.PushStrength, 2);
+        EXPECT_EQ(o.HitsDowned, 1);
+        EXPECT_EQ(o.Posture, 1);
+        EXPECT_EQ(o.Cell, 17 + 1);
+        EXPECT_EQ(Codes(o), (std::array<uint8_t, 6>{40, 31, 40, 40, 31, 40}));
+    }
+    TFighterObject& o = Put(13, 17, 15);
+    Call(13);
+    EXPECT_EQ(o.Live, 0);
+}
+
+// In stepped frames the drop falls to the floor, turns into the row there, and the row's six eruptions
+// stand 0, 25, ..., 125 px ahead of where it landed.
+TEST_F(DorvanObjects, DropLandsIntoARowOfEruptionsAhead) {
+    ClearObjects();
+    TFighterObject& drop = Put(0, 16);
+    drop.X = Own().X;
+    drop.Y = Own().Y - 12000;
+    int32_t frames = 0;
+    while (drop.Kind == 16 && frames < 120) {
+        StepSandboxFrame();
+        ++frames;
+    }
+    ASSERT_EQ(drop.Kind, 18);
+    const int32_t landedX = drop.X;
+    std::vector<int32_t> ahead;
+    for (int32_t f = 0; f < 60; ++f) {
+        StepSandboxFrame();
+        for (int32_t i = 1; i < 64; ++i) {
+            TFighterObject& o = Own().Objects[i];
+            if (o.Live != 0 && o.Kind == 17 && o.Frame == 1) ahead.push_back(o.X - landedX);
+        }
+    }
+    EXPECT_EQ(ahead, (std::vector<int32_t>{0, 2500, 5000, 7500, 10000, 12500}));
+}
+
+// A slam effect lifts dorvan by 30 a frame, draws him in its own pair of pictures in front of or behind
+// the opponent, hides the stage; two alive lift him 60 a frame and the later one decides.
+TEST_F(DorvanObjects, SlamEffectsCarryDorvanAndTheLaterOneDecides) {
+    const struct {
+        int32_t kind;
+        uint8_t ownFront, oppFront;
+        int32_t ownCell;
+    } cases[] = {{21, 1, 0, 182}, {22, 0, 1, 185}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ClearObjects();
+        Own().HideStage = 0;
+        const int32_t y = Own().Y;
+        TFighterObject& o = Put(3, c.kind);
+        for (int32_t f = 0; f < 12; ++f) {
+            Call(3);
+            EXPECT_EQ(o.Cell, f < 10 ? 39 + f : 0) << f;
+            EXPECT_EQ(Own().Cell, c.ownCell + (f / 2) % 2) << f;
+        }
+        EXPECT_EQ(Own().Y, y - 12 * 30);
+        EXPECT_EQ(Own().DrawInFront, c.ownFront);
+        EXPECT_EQ(Opp().DrawInFront, c.oppFront);
+        EXPECT_EQ(Own().HideStage, 1);
+        EXPECT_EQ(o.RunsInFreeze, 1);
+        EXPECT_EQ(o.AttackOff, 1);
+        Put(3, c.kind, 29);
+        Call(3);
+        EXPECT_EQ(o.Live, 0);
+    }
+    // Both at once, 22 in the later slot, run in slot order as the object pass runs them: 60 a frame,
+    // 22's picture and draw order.
+    ClearObjects();
+    Put(2, 21, 4);
+    Put(9, 22, 4);
+    const int32_t y = Own().Y;
+    ApplyObjectDefaults();
+    Own().ObjectKindHandlers[21](0, 2);
+    Own().ObjectKindHandlers[22](0, 9);
+    EXPECT_EQ(Own().Y, y - 60);
+    EXPECT_EQ(Own().Cell, 185 + 0);
+    EXPECT_EQ(Own().DrawInFront, 0);
+    EXPECT_EQ(Opp().DrawInFront, 1);
+}
+
+// The grab effects and dusts only show: their pictures, their place in the draw order and their lives.
+TEST_F(DorvanObjects, GrabEffectsAndDustsOnlyShow) {
+    const struct {
+        int32_t kind, life, posture, behind, inFreeze;
+        std::vector<int32_t> cells;  // frames 0..5
+    } cases[] = {
+        {23, 56, 0, 1, 0, {49, 49, 50, 50, 51, 51}},
+        {24, 56, 0, 0, 0, {52, 53, 54, 52, 53, 54}},
+        {25, 18, 2, 0, 1, {55, 55, 55, 56, 56, 56}},
+        {26, 12, 2, 0, 1, {61, 61, 62, 62, 63, 63}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TFighterObject& o = Put(14, c.kind);
+        const int32_t x = o.X;
+        std::vector<int32_t> cells;
+        for (int32_t f = 0; f < 6; ++f) {
+            Call(14);
+            cells.push_back(o.Cell);
+            EXPECT_EQ(o.AttackOff, 1);
+            EXPECT_EQ(o.HurtOff, 1);
+            EXPECT_EQ(o.Posture, c.posture);
+            EXPECT_EQ(o.DrawBehind, c.behind);
+            EXPECT_EQ(o.RunsInFreeze, c.inFreeze);
+            EXPECT_EQ(o.SpeedX, 0);
+        }
+        EXPECT_EQ(cells, c.cells);
+        EXPECT_EQ(o.X, x);
+        Put(14, c.kind, c.life - 2);
+        Call(14);
+        EXPECT_EQ(o.Live, 1);
+        Call(14);
+        EXPECT_EQ(o.Live, 0);
+    }
+    // The dusts' last pictures are 60 and 66.
+    TFighterObject& hop = Put(14, 25, 17);
+    Call(14);
+    EXPECT_EQ(hop.Cell, 60);
+    TFighterObject& dive = Put(14, 26, 11);
+    Call(14);
+    EXPECT_EQ(dive.Cell, 66);
 }
 
 }  // namespace
