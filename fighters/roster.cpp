@@ -56,6 +56,7 @@ void RegisterRoster() {
     RegisterFighterSetup(kQevId, SetupQev);
     RegisterFighterSetup(kWyxId, SetupWyx);
     RegisterFighterSetup(kFenwynId, SetupFenwyn);
+    RegisterFighterSetup(kDorvanId, SetupDorvan);
 }
 
 const kit::FighterDef* FindFighterDef(const char* name) {

@@ -4,6 +4,11 @@
 // hops and dives. The setup stores the default into every entry, then his own kinds.
 #include "fighters/kit/kind_script.h"
 
+// On every frame: any contact leaves the object what it is (no kind after a hit, a guard or a strike).
+inline constexpr kit::KindRow kDorvanContactLeavesIt = {
+    .At = kit::FramesFrom(0),
+    .Set = {{kit::OF::KindAfterHit, 0}, {kit::OF::KindAfterGuarded, 0}, {kit::OF::StruckKinds, 0}}};
+
 // Any kind without a handler of its own: a still, harmless object that is gone after its first frame.
 extern const kit::KindDef kDorvanDefaultKind;  // 0, 27..127
 

@@ -35,13 +35,11 @@ namespace {
 using namespace kit;
 
 constexpr int32_t kDarken = -128;
-constexpr KindRow kContactLeavesIt = {
-    .At = FramesFrom(0), .Set = {{OF::KindAfterHit, 0}, {OF::KindAfterGuarded, 0}, {OF::StruckKinds, 0}}};
 
 constexpr KindCell kDropCells[] = {{.At = FramesFrom(0), .Base = 29, .Div = 1, .Mod = 4}};
 constexpr KindRow kDropRows[] = {
     {.At = FramesFrom(0), .Set = {{OF::Sheet, 1}, {OF::AttackOff, 0}, {OF::GuardDamage, 52}}},
-    kContactLeavesIt,
+    kDorvanContactLeavesIt,
 };
 
 // The eruption strikes harder at an opponent who was crouching the frame before.
@@ -56,7 +54,7 @@ constexpr KindCell kEruptionCells[] = {{.At = FramesFrom(0), .Base = 17, .Div = 
 constexpr KindCell kRowCells[] = {{.At = FramesFrom(0), .Base = 0}};
 // Six eruptions, ten frames apart, each 25 px further ahead of the landing point.
 constexpr ChildRule kRowEruptions[] = {{.Kind = 17, .Every = 10, .XStep = 250}};
-constexpr KindRow kStill[] = {kContactLeavesIt};
+constexpr KindRow kStill[] = {kDorvanContactLeavesIt};
 
 // The slam effects carry dorvan: he rises 30 a frame for each alive, is drawn in their pictures in front
 // of or behind the opponent, and the stage is hidden.

@@ -23,8 +23,7 @@ void PassFrame(int32_t slot, int32_t index) {
 constexpr KindCell kSpawnerCells[] = {{.At = FramesFrom(0), .Base = 25, .Div = 2, .Mod = 4}};
 constexpr ChildRule kLowSparks[] = {{.Kind = 14, .Every = 3}};
 constexpr ChildRule kHighSparks[] = {{.Kind = 20, .Every = 3}};
-constexpr KindRow kStill[] = {
-    {.At = FramesFrom(0), .Set = {{OF::KindAfterHit, 0}, {OF::KindAfterGuarded, 0}, {OF::StruckKinds, 0}}}};
+constexpr KindRow kStill[] = {kDorvanContactLeavesIt};
 
 constexpr KindDef SpawnerDef(const char* name, std::span<const ChildRule> sparks) {
     return KindDef{
@@ -81,8 +80,8 @@ constexpr KindCell kSparkCells[] = {{.At = FramesFrom(0), .Base = 0}};
 constexpr KindRow kSparkRows[] = {
     {.At = FramesFrom(0),
      .Set = {{OF::LineStyle, lsLine3}, {OF::CustomVisual, 1}, {OF::BlendFlags, 2}, {OF::LineCount, 9}}},
-    {.At = FramesFrom(0),
-     .Set = {{OF::KindAfterHit, 0}, {OF::KindAfterGuarded, 0}, {OF::StruckKinds, 0}, {OF::Sheet, 1}}},
+    kDorvanContactLeavesIt,
+    {.At = FramesFrom(0), .Set = {{OF::Sheet, 1}}},
     {.At = Frame(0), .Set = {{OF::Posture, 3}}},
 };
 
@@ -117,7 +116,7 @@ constexpr KindDef SparkDef(const char* name, KindHook flight) {
 constexpr KindCell kBlastCells[] = {{.At = FramesFrom(0), .Base = 17, .Div = 2, .Mod = 8}};
 constexpr KindRow kBlastRows[] = {
     {.At = FramesFrom(0), .Set = {{OF::ForceReaction, 1}, {OF::GuardDamage, 60}}},
-    kStill[0],
+    kDorvanContactLeavesIt,
 };
 
 }  // namespace
