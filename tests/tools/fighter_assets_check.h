@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -21,11 +22,10 @@
 
 namespace tool_test {
 
-// cells: sprite cells that must have a picture and a body to hit; entries: common-cell entries that must be
-// set by her .DGE.
-inline void ExpectLoadsFromGeneratedFiles(const kit::FighterDef& def, TFighterSetup setup,
-                                          std::initializer_list<int32_t> cells,
-                                          std::initializer_list<int32_t> entries = {59}) {
+// The generator writes every file her table names into a fresh folder and she is loaded from it into
+// each side in turn (her setup put in at her id for that load only); check(slot) looks at each load.
+inline void ForEachLoadFromGeneratedFiles(const kit::FighterDef& def, TFighterSetup setup,
+                                          const std::function<void(int32_t slot)>& check) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() /
                          ("torve-" + std::string(def.Name) + "-assets-" + std::to_string(::getpid()));
@@ -37,8 +37,21 @@ inline void ExpectLoadsFromGeneratedFiles(const kit::FighterDef& def, TFighterSe
     const TFighterSetup previous = RegisterFighterSetup(def.CharacterId, setup);
     for (int32_t slot = 0; slot < 2; ++slot) {
         EXPECT_NO_THROW(LoadFighter(slot, def.CharacterId)) << slot;
+        EXPECT_EQ(FighterRecords[slot].CharacterId, def.CharacterId);
+        check(slot);
+    }
+    RegisterFighterSetup(def.CharacterId, previous);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// cells: sprite cells that must have a picture and a body to hit; entries: common-cell entries that must be
+// set by her .DGE.
+inline void ExpectLoadsFromGeneratedFiles(const kit::FighterDef& def, TFighterSetup setup,
+                                          std::initializer_list<int32_t> cells,
+                                          std::initializer_list<int32_t> entries = {59}) {
+    ForEachLoadFromGeneratedFiles(def, setup, [&](int32_t slot) {
         const TFighterRecord& r = FighterRecords[slot];
-        EXPECT_EQ(r.CharacterId, def.CharacterId);
         for (int32_t cell : cells) {
             EXPECT_GT(r.SpriteRects[0][cell].Right, r.SpriteRects[0][cell].Left) << slot << " " << cell;
             EXPECT_NE(r.CellBoxes[0][cell].HurtBox1.X2, 0) << slot << " " << cell;
@@ -47,10 +60,7 @@ inline void ExpectLoadsFromGeneratedFiles(const kit::FighterDef& def, TFighterSe
         for (const kit::SoundEntry& s : def.Sounds) {
             EXPECT_TRUE(static_cast<bool>(SoundBanks[slot + 1][s.Slot])) << slot << " " << s.Path;
         }
-    }
-    RegisterFighterSetup(def.CharacterId, previous);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    });
 }
 
 }  // namespace tool_test
