@@ -22,4 +22,23 @@ TEST(DorvanAssets, TheGeneratorMakesTheCellsOfHisSpecialsAndSupers) {
                                              {29, 30, 35, 39, 40, 45});
 }
 
+// Every effect cell his objects show (1-66) has a picture whose box is the picture; cell 0, which the
+// line-drawn sparks show, is empty but keeps a small box round its centre, so a spark can still hit.
+TEST(DorvanAssets, TheGeneratorBoxesEveryEffectCellHisObjectsShow) {
+    tool_test::ForEachLoadFromGeneratedFiles(DorvanDef(), SetupDorvan, [](int32_t slot) {
+        const TFighterRecord& r = FighterRecords[slot];
+        for (int32_t cell = 1; cell <= 66; ++cell) {
+            EXPECT_GT(r.SpriteRects[1][cell].Right, r.SpriteRects[1][cell].Left) << slot << " " << cell;
+            EXPECT_GT(r.CellBoxes[1][cell].AttackBox1.X2, r.CellBoxes[1][cell].AttackBox1.X1) << cell;
+            EXPECT_GT(r.CellBoxes[1][cell].HurtBox1.X2, r.CellBoxes[1][cell].HurtBox1.X1) << cell;
+        }
+        const TCellBoxes& empty = r.CellBoxes[1][0];
+        EXPECT_EQ(empty.AttackBox1.X1, -4);
+        EXPECT_EQ(empty.AttackBox1.Y1, -4);
+        EXPECT_EQ(empty.AttackBox1.X2, 4);
+        EXPECT_EQ(empty.AttackBox1.Y2, 4);
+        EXPECT_EQ(empty.HurtBox1.X2, 4);
+    });
+}
+
 }  // namespace
