@@ -6,101 +6,26 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/fighter_loading.h"
-#include "engine/joykeyex2.h"
-#include "engine/round_loop.h"
 #include "fighters/caldre/caldre.h"
 #include "fighters/kit/helpers.h"
-#include "fighters/roster.h"
 #include "fighters/thessa/thessa.h"
 #include "framework/constants.h"
-#include "framework/math_tables.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
-#include "platform/files.h"
-#include "render/devices.h"
-#include "tests/engine/match_fixture.h"
+#include "tests/e2e/round_scenario.h"
 #include "tests/support/battle_fixture.h"
 
 namespace {
 
-TFighterRecord& P1() { return FighterRecords[0]; }
+using namespace round_scenario;
 
-constexpr uint16_t kHP = padButton1 << 1;
 constexpr uint16_t kHK = padButton1 << 3;
 
-struct TPadStep {
-    int32_t Frame;  // round frame from which the bits hold, until the next step
-    uint16_t Bits;
-};
-
-class CaldreRound : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.Ok()) << folder_.Error();
-        plat::SetDataFolder(folder_.Path());
-        ASSERT_TRUE(CreateDirectX()) << DeviceStatusLine;
-        RegisterRoster();
-        ASSERT_TRUE(LoadFighter(0, kCaldreId));
-        ASSERT_TRUE(LoadFighter(1, kThessaId));
-        InitMathTables();
-    }
-
-    // A later round (no intro lock), both standing at the given places.
-    static void Start(int32_t x1, int32_t x2, int32_t gauge) {
-        TBattleStart start;
-        start.FirstRound = false;
-        start.X[0] = x1;
-        start.X[1] = x2;
-        StartTestMatch(start);
-        for (TFighterRecord* r : {&FighterRecords[0], &FighterRecords[1]}) {
-            r->Action = actStand;
-            r->ActionFrame = 0;
-            r->PowerGauge = gauge;
-        }
-    }
-
-    // Runs the round loop for the given number of round frames with player 1's pad scripted; Watch runs at
-    // the end of every frame of the loop (round, hit-stop or super freeze) with the round frame's index.
-    static void Play(int32_t frames, const std::vector<TPadStep>& pad,
-                     const std::function<void(TFrameTag tag, int32_t frame)>& watch) {
-        FrameLog log;
-        log.Limit = frames * 4 + 400;
-        int32_t round = 0;
-        size_t next = 0;
-        auto applyPad = [&]() {
-            while (next < pad.size() && pad[next].Frame <= round) SetPad(0, pad[next++].Bits);
-        };
-        applyPad();
-        log.OnFrame = [&](TFrameTag tag, int32_t) {
-            if (watch) watch(tag, round);
-            if (tag != TFrameTag::Round) return;
-            ++round;
-            if (round >= frames) {
-                RequestMatchQuit();
-                return;
-            }
-            applyPad();
-        };
-        RunBattle();
-        ReleasePads();
-        EXPECT_FALSE(log.LimitHit);
-        EXPECT_EQ(round, frames);
-    }
-
-    match_test::DataFolder folder_;
-};
-
-int32_t CountLive(int32_t kind) {
-    int32_t n = 0;
-    for (const TFighterObject& o : P1().Objects) n += o.Live != 0 && o.Kind == kind;
-    return n;
-}
+using CaldreRound = RoundScenarioOf<kCaldreId, kThessaId>;
 
 // The summon puts out the first satellite on its frame 19 and the second two frames later; both swing
 // round her, the gauge showing their time; HK held and HP pressed fires both as aimed shots at once.

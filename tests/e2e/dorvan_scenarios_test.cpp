@@ -22,19 +22,6 @@ using namespace round_scenario;
 
 using DorvanRound = RoundScenarioOf<kDorvanId, kThessaId>;
 
-int32_t CountLive(int32_t kind) {
-    int32_t n = 0;
-    for (const TFighterObject& o : P1().Objects) n += o.Live != 0 && o.Kind == kind;
-    return n;
-}
-int32_t FindObject(int32_t kind) {
-    for (int32_t i = 0; i < kObjectSlots; ++i) {
-        const TFighterObject& o = P1().Objects[i];
-        if (o.Live != 0 && o.Kind == kind) return i;
-    }
-    return -1;
-}
-
 // The strong shot (kind 5) guarded by thessa turns into its own burst (6); fired away from her, it runs
 // its 40 frames and turns into burst 4.
 TEST_F(DorvanRound, StrongShotGuardedAndRunningOutEndInDifferentBursts) {

@@ -20,19 +20,6 @@ namespace {
 using namespace round_scenario;
 using QevRound = RoundScenarioOf<kQevId, kThessaId>;
 
-int32_t CountLive(int32_t kind) {
-    int32_t n = 0;
-    for (const TFighterObject& o : P1().Objects) n += o.Live != 0 && o.Kind == kind;
-    return n;
-}
-int32_t FindObject(int32_t kind) {
-    for (int32_t i = 0; i < kObjectSlots; ++i) {
-        const TFighterObject& o = P1().Objects[i];
-        if (o.Live != 0 && o.Kind == kind) return i;
-    }
-    return -1;
-}
-
 // Thrown right from the right edge, with the opponent behind him, the light shot leaves the stage:
 // the call that finds it beyond X 64000 turns it into its rebound (kind 15) in the same slot, turned round,
 // which flies back into the stage.

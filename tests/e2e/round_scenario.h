@@ -36,6 +36,20 @@ struct TPadStep {
     uint16_t Bits;
 };
 
+// Player 1's live objects of the kind: how many, and the first one's slot (-1 when none).
+inline int32_t CountLive(int32_t kind) {
+    int32_t n = 0;
+    for (const TFighterObject& o : P1().Objects) n += o.Live != 0 && o.Kind == kind;
+    return n;
+}
+inline int32_t FindObject(int32_t kind) {
+    for (int32_t i = 0; i < kObjectSlots; ++i) {
+        const TFighterObject& o = P1().Objects[i];
+        if (o.Live != 0 && o.Kind == kind) return i;
+    }
+    return -1;
+}
+
 }  // namespace round_scenario
 
 template <int32_t First, int32_t Second>

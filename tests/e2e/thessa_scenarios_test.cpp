@@ -29,14 +29,6 @@ std::vector<TPadStep> QuarterCircleBack(int32_t at, uint16_t button) {
 using ThessaRound = RoundScenarioOf<kThessaId, kThessaId>;
 
 // The live object of the kind in player 1's slots, or -1.
-int32_t FindObject(int32_t kind) {
-    for (int32_t i = 0; i < kObjectSlots; ++i) {
-        const TFighterObject& o = P1().Objects[i];
-        if (o.Live != 0 && o.Kind == kind) return i;
-    }
-    return -1;
-}
-
 // The returning shot flies out, slows to a stop around its frame 32, comes back past its thrower and
 // vanishes (kind 3) at its frame 96, all in the same slot; an opponent out of its reach is never touched.
 TEST_F(ThessaRound, ReturningShotFliesOutStopsAndComesBack) {

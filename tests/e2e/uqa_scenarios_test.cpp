@@ -21,12 +21,6 @@ namespace {
 using namespace round_scenario;
 using UqaRound = RoundScenarioOf<kUqaId, kThessaId>;
 
-int32_t CountLive(int32_t kind) {
-    int32_t n = 0;
-    for (const TFighterObject& o : P1().Objects) n += o.Live != 0 && o.Kind == kind;
-    return n;
-}
-
 // Her light ring shot touches thessa and locks on, planting markers that ride her; on frame 2 of the
 // marker super every live marker turns into a scatter object in the same frame, and 24 frames later
 // the scatter objects chase thessa as homing shots.
