@@ -11,41 +11,11 @@
 #include "fighters/dorvan/dorvan.h"
 #include "fighters/kit/fighter_def.h"
 #include "framework/record.h"
-#include "tests/engine/freeze_fixture.h"
+#include "tests/fighters/kinds_freeze_world.h"
 
 namespace {
 
-class DorvanObjectsFreeze : public FreezeWorld {
-protected:
-    void SetUp() override {
-        FreezeWorld::SetUp();
-        const kit::FighterDef& def = DorvanDef();
-        for (TObjectHandler& h : F(0).ObjectKindHandlers) h = def.DefaultKind.Run;
-        for (const kit::KindEntry& e : def.Kinds) F(0).ObjectKindHandlers[e.Kind] = e.Handler.Run;
-    }
-    // One object of the kind in the air, the only live one.
-    static TFighterObject& Fresh(int32_t kind) {
-        for (int32_t s = 0; s < 2; ++s) {
-            for (TFighterObject& o : F(s).Objects) o.Live = 0;
-        }
-        TFighterObject& o = F(0).Objects[0];
-        o.Live = 1;
-        o.Kind = kind;
-        o.Frame = 0;
-        o.X = 30000;
-        o.Y = 15000;
-        o.Facing = 1;
-        o.AttackOff = o.HurtOff = o.PushOff = 1;
-        return o;
-    }
-    // The same after its first frame in the round loop.
-    static TFighterObject& FirstFrameOf(int32_t kind) {
-        TFighterObject& o = Fresh(kind);
-        ApplyObjectDefaults();
-        F(0).ObjectKindHandlers[kind](0, 0);
-        return o;
-    }
-};
+using DorvanObjectsFreeze = KindsFreezeWorldOf<DorvanDef>;
 
 int32_t LifeOf(int32_t kind) {
     switch (kind) {

@@ -10,36 +10,21 @@
 #include "fighters/kit/fighter_def.h"
 #include "framework/math_tables.h"
 #include "framework/record.h"
-#include "tests/engine/freeze_fixture.h"
+#include "tests/fighters/kinds_freeze_world.h"
 
 namespace {
 
-class FenwynObjectsFreeze : public FreezeWorld {
+class FenwynObjectsFreeze : public KindsFreezeWorldOf<FenwynDef> {
 protected:
     void SetUp() override {
-        FreezeWorld::SetUp();
+        KindsFreezeWorldOf::SetUp();
         InitMathTables();
-        const kit::FighterDef& def = FenwynDef();
-        for (TObjectHandler& h : F(0).ObjectKindHandlers) h = def.DefaultKind.Run;
-        for (const kit::KindEntry& e : def.Kinds) F(0).ObjectKindHandlers[e.Kind] = e.Handler.Run;
     }
-    // One object of the kind after its first frame in the round loop, the only live one.
+    // Work1 is a turret's strike budget: 100 keeps a fresh one from closing at once.
     static TFighterObject& FirstFrameOf(int32_t kind) {
-        for (int32_t s = 0; s < 2; ++s) {
-            for (TFighterObject& o : F(s).Objects) o.Live = 0;
-        }
-        TFighterObject& o = F(0).Objects[0];
-        o.Live = 1;
-        o.Kind = kind;
-        o.Frame = 0;
-        o.X = 30000;
-        o.Y = 15000;
-        o.Facing = 1;
+        TFighterObject& o = Fresh(kind);
         o.Work1 = 100;
-        o.AttackOff = o.HurtOff = o.PushOff = 1;
-        ApplyObjectDefaults();
-        F(0).ObjectKindHandlers[kind](0, 0);
-        return o;
+        return FirstFrame(o);
     }
 };
 

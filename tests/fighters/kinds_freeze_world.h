@@ -1,7 +1,7 @@
 #pragma once
 // The engine's freeze world (tests/engine/freeze_fixture.h) with one fighter's object kinds on side 0: her
-// default kind in every entry, then the kinds her table names. FirstFrameOf puts one object of a kind
-// through its first frame as the round loop would, the only live object of either side.
+// default kind in every entry, then the kinds her table names. Fresh puts one object of a kind in the air,
+// the only live object of either side; FirstFrameOf also runs its first frame as the round loop would.
 #include <cstdint>
 
 #include "engine/object_frame.h"
@@ -18,7 +18,8 @@ protected:
         for (TObjectHandler& h : F(0).ObjectKindHandlers) h = def.DefaultKind.Run;
         for (const kit::KindEntry& e : def.Kinds) F(0).ObjectKindHandlers[e.Kind] = e.Handler.Run;
     }
-    static TFighterObject& FirstFrameOf(int32_t kind) {
+    // One object of the kind in the air, the only live one of either side.
+    static TFighterObject& Fresh(int32_t kind) {
         for (int32_t s = 0; s < 2; ++s) {
             for (TFighterObject& o : F(s).Objects) o.Live = 0;
         }
@@ -30,8 +31,13 @@ protected:
         o.Y = 15000;
         o.Facing = 1;
         o.AttackOff = o.HurtOff = o.PushOff = 1;
-        ApplyObjectDefaults();
-        F(0).ObjectKindHandlers[kind](0, 0);
         return o;
     }
+    // The fresh object (slot 0 of side 0) through its first frame in the round loop.
+    static TFighterObject& FirstFrame(TFighterObject& o) {
+        ApplyObjectDefaults();
+        F(0).ObjectKindHandlers[o.Kind](0, 0);
+        return o;
+    }
+    static TFighterObject& FirstFrameOf(int32_t kind) { return FirstFrame(Fresh(kind)); }
 };
