@@ -15,6 +15,7 @@
 #include "framework/record.h"
 #include "framework/shared_state.h"
 #include "tests/fighters/caldre_sandbox.h"
+#include "tests/fighters/object_calls.h"
 
 namespace {
 
@@ -35,26 +36,11 @@ protected:
     }
     // A live object of the kind in the slot at frame f, facing right, in the air above her.
     static TFighterObject& Put(int32_t index, int32_t kind, int32_t f = 0) {
-        TFighterObject& o = Own().Objects[index];
-        o.Live = 1;
-        o.Kind = kind;
-        o.Frame = f;
-        o.X = Own().X + 2000;
+        TFighterObject& o = fighter_test::PutObject(index, kind, f, Own().X + 2000);
         o.Y = Own().Y - 3000;
-        o.Facing = 1;
-        o.Direction = 1;
-        o.Posture = 2;
-        o.AttackOff = o.HurtOff = o.PushOff = 1;
-        o.MomentumX = 0;
-        o.VelocityY = 0;
         return o;
     }
-    // One handler call as the object pass makes it, the per-frame values restored first.
-    static void Call(int32_t index) {
-        ApplyObjectDefaults();
-        TFighterObject& o = Own().Objects[index];
-        Own().ObjectKindHandlers[o.Kind](0, index);
-    }
+    static void Call(int32_t index) { fighter_test::CallObject(index); }
     // The sandbox's effect cells have no boxes: give every effect cell of both sides one round its centre.
     static void ArmEffectCells() {
         for (int32_t s = 0; s < 2; ++s) {

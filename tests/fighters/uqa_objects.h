@@ -8,30 +8,16 @@
 #include "framework/object_slots.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
+#include "tests/fighters/object_calls.h"
 
 namespace uqa_test {
 
-// A live object of the kind in side 0's slot at frame f, facing right, boxes off as a spawn leaves them.
+// A live object of the kind in side 0's slot at frame f, at (30000, 15000), on a freshly reset slot.
 inline TFighterObject& Put(int32_t index, int32_t kind, int32_t f = 0) {
-    TFighterObject& o = FighterRecords[0].Objects[index];
     InitObjectSlot(0, index);
-    o.Live = 1;
-    o.Kind = kind;
-    o.Frame = f;
-    o.X = 30000;
-    o.Y = 15000;
-    o.Facing = 1;
-    o.Direction = 1;
-    o.Posture = 2;
-    o.AttackOff = o.HurtOff = o.PushOff = 1;
-    return o;
+    return fighter_test::PutObject(index, kind, f, 30000);
 }
-// One handler call, the per-frame values restored first.
-inline void Call(int32_t index) {
-    ApplyObjectDefaults();
-    TFighterObject& o = FighterRecords[0].Objects[index];
-    FighterRecords[0].ObjectKindHandlers[o.Kind](0, index);
-}
+inline void Call(int32_t index) { fighter_test::CallObject(index); }
 // The frames (on entry) on which a run of the kind from frame 0 arms its attack; a contact after each
 // call is played by switching the attack off again.
 inline std::vector<int32_t> ArmedFrames(int32_t kind, int32_t calls) {
