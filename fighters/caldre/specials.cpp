@@ -9,8 +9,8 @@
 
 #include "fighters/caldre/attacks.h"
 #include "fighters/caldre/caldre.h"
-#include "fighters/caldre/gauge_costs.h"
 #include "fighters/kit/kit.h"
+#include "fighters/kit/pay.h"
 #include "framework/constants.h"
 #include "framework/input_history.h"
 #include "framework/record.h"
@@ -20,8 +20,8 @@ using namespace caldre_attacks;
 
 namespace {
 
-constexpr Hook kPayExFlash = KIT_HOOK(CaldrePayAndFlash<8000>);
-constexpr Hook kPayBarrage = KIT_HOOK(CaldrePay<20000>);
+constexpr Hook kPayExFlash = KIT_HOOK(kit::PayAndFlash<8000>);
+constexpr Hook kPayBarrage = KIT_HOOK(kit::Pay<20000>);
 
 void ClearHistories(int32_t slot) { ClearInputHistories(slot); }
 constexpr Hook kClearHistories = KIT_HOOK(ClearHistories);

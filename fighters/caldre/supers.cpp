@@ -9,8 +9,8 @@
 
 #include "fighters/caldre/attacks.h"
 #include "fighters/caldre/caldre.h"
-#include "fighters/caldre/gauge_costs.h"
 #include "fighters/kit/kit.h"
+#include "fighters/kit/pay.h"
 #include "framework/constants.h"
 #include "framework/cpu_helpers.h"
 #include "framework/input_history.h"
@@ -58,7 +58,7 @@ constexpr ActionRow kSummonRows[] = {
     {.At = Frame(18),
      .CellLoop = kSummonCells,
      .Extras = {{F::SuperFlashLevel, 2}, {F::HurtOff, 1}},
-     .Call = KIT_HOOK(CaldrePayAndFlash<10000>)},
+     .Call = KIT_HOOK(kit::PayAndFlash<10000>)},
     {.At = Frame(19), .CellLoop = kSummonCells, .Extras = {{F::HurtOff, 1}}, .Spawn = SpawnRequest{20, 0, 0}},
     {.At = Frame(20), .CellLoop = kSummonCells, .Extras = {{F::HurtOff, 1}}},
     {.At = Frame(21), .CellLoop = kSummonCells, .Extras = {{F::HurtOff, 1}}, .Spawn = SpawnRequest{21, 0, 0}},
@@ -92,7 +92,7 @@ constexpr ActionRow kDragGrabRows[] = {
      .Cell = 289,
      .Off = true,
      .Extras = {{F::SuperFlashLevel, 3}, {F::NoClash, 1}, {F::HurtOff, 1}},
-     .Call = KIT_HOOK(CaldrePayAndFlash<20000>)},
+     .Call = KIT_HOOK(kit::PayAndFlash<20000>)},
     {.At = Frames(4, 5), .Cell = 289, .Extras = {{F::HurtOff, 1}, {F::NoClash, 1}}},
     {.At = Frame(6),
      .Cell = 263,
@@ -265,7 +265,7 @@ constexpr ActionRow kRapidQuakeRows[] = {
     {.At = Frame(16),
      .Cell = 80,
      .Extras = {kHurtOff, kNoPush, {F::SuperFlashLevel, 2}},
-     .Call = KIT_HOOK(CaldrePayAndFlash<10000>)},
+     .Call = KIT_HOOK(kit::PayAndFlash<10000>)},
     {.At = Frames(17, 19), .Cell = 299, .Extras = {kHurtOff, kNoPush}, .Sound = fsSwing3},
     {.At = Frames(20, 23), .Cell = 300, .Extras = {kHurtOff, kNoPush}},
     {.At = Frames(24, 27),
@@ -288,7 +288,7 @@ constexpr ActionRow kSingleQuakeRows[] = {
     {.At = Frame(18),
      .Cell = 80,
      .Extras = {kHurtOff, kNoPush, {F::SuperFlashLevel, 2}},
-     .Call = KIT_HOOK(CaldrePayAndFlash<5000>)},
+     .Call = KIT_HOOK(kit::PayAndFlash<5000>)},
     {.At = Frames(19, 21), .Cell = 299, .Extras = {kHurtOff, kNoPush}, .Sound = fsSwing3},
     {.At = Frames(22, 25), .Cell = 300, .Extras = {kHurtOff, kNoPush}},
     {.At = Frame(26),
@@ -296,7 +296,7 @@ constexpr ActionRow kSingleQuakeRows[] = {
      .On = Quake(hrLaunch, 33000, 32),
      .Extras = {kHurtOff, kNoPush, kAuto},
      .Sound = 4,
-     .Call = KIT_HOOK(CaldrePay<5000>)},
+     .Call = KIT_HOOK(kit::Pay<5000>)},
     {.At = Frames(27, 29), .Cell = 301, .Extras = {kHurtOff, kNoPush, kAuto}},
     {.At = Frames(30, 33), .Cell = 302, .Extras = {kNoPush}},
     {.At = Frames(34, 37), .Cell = 303, .Extras = {kNoPush}},
@@ -319,7 +319,7 @@ constexpr ActionRow kBurstQuakeRows[] = {
      .Extras = {kHurtOff},
      .Spawn = SpawnRequest{33, 0, 0},
      .Sound = 4,
-     .Call = KIT_HOOK(CaldrePay<20000>)},
+     .Call = KIT_HOOK(kit::Pay<20000>)},
     {.At = Frames(27, 29), .Cell = 301},
     {.At = Frames(30, 33), .Cell = 302},
     {.At = Frames(34, 63), .Cell = 303},

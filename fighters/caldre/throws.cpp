@@ -5,8 +5,8 @@
 
 #include "fighters/caldre/attacks.h"
 #include "fighters/caldre/caldre.h"
-#include "fighters/caldre/gauge_costs.h"
 #include "fighters/kit/kit.h"
+#include "fighters/kit/pay.h"
 #include "framework/constants.h"
 #include "framework/record.h"
 
@@ -99,7 +99,7 @@ constexpr ActionRow kSeizeRows[] = {
      .Cell = 30,
      .On = Same(acHigh, hrThrow, 0, 100),
      .Extras = {kSeizeOn[0], kSeizeOn[1]},
-     .Call = KIT_HOOK(CaldrePayAndFlash<5000>)},
+     .Call = KIT_HOOK(kit::PayAndFlash<5000>)},
     {.At = Frames(10, 11), .Cell = 30, .Extras = {kSeizeOn[0], kSeizeOn[1]}},
     {.At = Frames(12, 14), .Cell = 31, .Extras = {kSeizeOn[0], kSeizeOn[1]}},
     {.At = Frames(15, 17), .Cell = 32, .Off = true},
@@ -127,7 +127,7 @@ constexpr ActionRow kSeizeHoldRows[] = {
      .Cell = 171,
      .Extras = {{F::SuperFlashLevel, 2}},
      .HeldEntry = 34,
-     .Call = KIT_HOOK(CaldrePay<5000>)},
+     .Call = KIT_HOOK(kit::Pay<5000>)},
     {.At = Frames(2, 3), .Cell = 171, .HeldEntry = 34},
     Pummel(4, 3333, 30),
     {.At = Frames(5, 7), .Cell = 173},

@@ -232,7 +232,7 @@ constexpr ActionRow kSuperGrabRows[] = {
                 {F::SuperFlashLevel, 2}},
      .Motion = {{F::StepX, 800}, {F::ImpulseX, 2400}},
      .Spawn = kDust,
-     .Call = KIT_HOOK(UqaPayAndFlash<kUqaSuperCost>)},
+     .Call = KIT_HOOK(kit::PayAndFlash<kUqaSuperCost>)},
     {.At = Frames(7, 9),
      .Cell = 154,
      .Extras = {kSuperGrabLive[0],
