@@ -1,7 +1,7 @@
 #pragma once
 // Qor's attacks as frame-band tables: the standing, command and crouching normals (normals.cpp), the air
-// attacks (air_attacks.cpp), the dash attacks (dash_attacks.cpp), the throw (throw.cpp) and the
-// round-start pose (pose.cpp).
+// attacks (air_attacks.cpp), the dash attacks (dash_attacks.cpp), the throw (throw.cpp), the ground
+// specials (specials.cpp) and the round-start pose (pose.cpp).
 #include <cstdint>
 
 #include "fighters/kit/action_def.h"
@@ -64,6 +64,11 @@ extern const kit::ActionDef kQorDashUnused;  // 1318
 extern const kit::ActionDef kQorThrow;              // 1309
 extern const kit::ActionDef kQorThrowHold;          // 1310
 extern const kit::ActionDef kQorUnguardableStrike;  // 1311
+
+// specials.cpp
+extern const kit::ActionDef kQorDashStrike;       // 1284
+extern const kit::ActionDef kQorDashStrikeHeavy;  // 1295
+extern const kit::ActionDef kQorDashStrikeGauge;  // 1285
 
 // pose.cpp
 extern const kit::ActionDef kQorRoundIntro;  // 580

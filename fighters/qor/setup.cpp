@@ -54,6 +54,9 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
         case qrDashHP: return kit::Data<kQorDashHP>();
         case qrDashHK: return kit::Data<kQorDashHK>();
         case qrDashUnused: return kit::Data<kQorDashUnused>();
+        case qrGroundSpecial: return kit::Data<kQorDashStrike>();
+        case qrGroundSpecialNeutral: return kit::Data<kQorDashStrikeHeavy>();
+        case qrGroundSpecialGauge: return kit::Data<kQorDashStrikeGauge>();
         case qrThrow: return kit::Data<kQorThrow>();
         case qrThrowHold: return kit::Data<kQorThrowHold>();
         case qrUnguardableStrike: return kit::Data<kQorUnguardableStrike>();
