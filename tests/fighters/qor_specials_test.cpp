@@ -142,4 +142,39 @@ TEST_F(QorSpecials, WhatAContactOpens) {
         });
 }
 
+// As a player cancels it: the motion through the strike's wind-up and the punch on the hit's stop frame.
+// The light punch starts the light strike; the heavy punch does not start the heavy one again.
+TEST_F(QorSpecials, AHeavyStrikeHitCancelsIntoTheLightOneNotItself) {
+    struct Case {
+        const char* What;
+        uint32_t Button;
+        int32_t Then;
+    };
+    SetSandboxFreezes(true);
+    for (const Case& c : {Case{"light punch", padkLP, qrGroundSpecial},
+                          Case{"heavy punch", padkHP, qrGroundSpecialNeutral}}) {
+        SCOPED_TRACE(c.What);
+        Fresh();
+        ArmAllCells();
+        SwitchGuardOff();
+        PlaceOpponent(kClose + 4000);
+        Enter(0, qrGroundSpecialNeutral);
+        CloseGroups();
+        StepSandboxFrames(21);
+        for (const uint32_t pad : {uint32_t{padkDown}, 0u, uint32_t{padkDown}}) {
+            SetSandboxPad(0, pad);
+            StepSandboxFrame();
+        }
+        SetSandboxPad(0, padkDown | c.Button);
+        bool hit = false;
+        for (int32_t i = 0; i < 4 && Own().Action == qrGroundSpecialNeutral; ++i) {
+            StepSandboxFrame();
+            hit = hit || Own().CancelMode == cmHit;
+        }
+        SetSandboxPad(0, 0);
+        EXPECT_TRUE(hit);
+        EXPECT_EQ(Own().Action, c.Then);
+    }
+}
+
 }  // namespace
