@@ -40,3 +40,15 @@ extern const kit::ActionDef kLintraFallingAirHP;  // 1302
 extern const kit::ActionDef kLintraGrab;         // 1309, 1312
 extern const kit::ActionDef kLintraGrabHold;     // 1310, the swinging hold and launch
 extern const kit::ActionDef kLintraThrowFinish;  // 1311, entered by nothing
+
+// specials.cpp: the stock is WorkVars[0]; each gun shot spends one on its firing frame
+extern const kit::ActionDef kLintraDashingStrike;  // 1320
+extern const kit::ActionDef kLintraLungingStrike;  // 1321
+extern const kit::ActionDef kLintraFlatShot;       // 1322
+extern const kit::ActionDef kLintraLowShot;        // 1323
+extern const kit::ActionDef kLintraFollowShot;     // 1327
+extern const kit::ActionDef kLintraAirThrowLong;   // 1330
+extern const kit::ActionDef kLintraAirThrowSteep;  // 1331
+extern const kit::ActionDef kLintraHopLong;        // 1332
+extern const kit::ActionDef kLintraHopSteep;       // 1333
+extern const kit::ActionDef kLintraReload;         // 1334

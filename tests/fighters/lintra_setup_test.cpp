@@ -192,7 +192,7 @@ TEST_F(LintraSetup, UnlistedNumbersBecomeTheLightPunchAndStandInsAreHarmless) {
         fighter_test::CallOnce(Own().ActionHandlers[a]);
         EXPECT_EQ(Own().Action, lnStandLP);
     }
-    for (int32_t a : {lnStockShotLP, lnReload, lnAirSuper}) {
+    for (int32_t a : {lnSuper, lnFullStockSuper, lnAirSuper}) {
         SCOPED_TRACE(a);
         Fresh();
         fighter_test::Enter(0, a);
