@@ -10,6 +10,7 @@
 #include "fighters/lintra/lintra.h"
 #include "framework/constants.h"
 #include "framework/record.h"
+#include "tests/fighters/frame_tags.h"
 #include "tests/fighters/lintra_sandbox.h"
 #include "tests/fighters/move_runs.h"
 
@@ -93,6 +94,48 @@ TEST_F(LintraSpecials, AMissedLungeOrBlastStaysLiveOnTheFollowingFrames) {
         if (Opp().Stamina < stamina) hitFrames.push_back(frame);
     }
     EXPECT_EQ(hitFrames, std::vector<int32_t>{17});
+}
+
+// With the freezes played, each connecting muzzle blast and the connecting lunge stop the fight for 20
+// frames; each of the dashing strike's four hits for 2.
+TEST_F(LintraSpecials, MuzzleBlastsAndTheLungeStopTwentyFramesTheDashingStrikeTwo) {
+    struct Case {
+        int32_t Action;
+        int32_t LungeFrame;  // the frame that steps 56 pixels as it strikes, -1 for none
+        int32_t Stopped;
+    };
+    for (const Case c :
+         {Case{lnStockShotLP, -1, 20}, Case{lnStockShotHP, -1, 20}, Case{lnStockShotFollow, -1, 20},
+          Case{lnBackSpecialHP, 17, 20}, Case{lnBackSpecialLP, -1, 4 * 2}}) {
+        SCOPED_TRACE(c.Action);
+        FreshFull();
+        ArmAllCells();
+        SwitchGuardOff();
+        SetSandboxFreezes(true);
+        fighter_test::FrameTags tags;
+        Enter(0, c.Action);
+        CloseGroups();
+        for (int32_t i = 0; i < 200 && Own().Action == c.Action; ++i) {
+            PlaceOpponent(Own().ActionFrame == c.LungeFrame ? kClose + 5600 : kClose);
+            StepSandboxFrame();
+        }
+        EXPECT_EQ(tags.Count(TFrameTag::HitStop), c.Stopped);
+        SetSandboxFreezes(false);
+    }
+}
+
+// The ground strikes and shots open the supers' groups only on contact; the reload opens the top super's
+// group alone, whiffed or not.
+TEST_F(LintraSpecials, StrikesOpenTheSupersOnContactAndTheReloadOnlyTheTopSuper) {
+    for (const int32_t action : {lnBackSpecialLP, lnStockShotHP, lnReload}) {
+        SCOPED_TRACE(action);
+        FreshFull();
+        PlaceOpponent(60000);
+        Enter(0, action);
+        CallCurrent(LintraDef());
+        const Open expected = action == lnReload ? Open{0x80u, 0x80u, 0x80u} : Open{0, k67, k67};
+        EXPECT_EQ(OpenNow(), expected);
+    }
 }
 
 // Each shot lowers the stock by one on its firing frame and by nothing else; there is no lower bound. The
