@@ -3,6 +3,7 @@
 // Each gun shot's muzzle blast is an attack of her own besides the streak it sends out; the air moves hit
 // only through what they throw.
 #include <cstdint>
+#include <span>
 
 #include "fighters/kit/kit.h"
 #include "fighters/lintra/attacks.h"
@@ -248,47 +249,25 @@ constexpr ActionDef AirMove(const char* name) {
                      .End = GoesTo(kAirEnd, actAirNeutral)};
 }
 
+// The ground strikes and shots share their fixed part: standing, level 1, open to the supers on contact.
+constexpr ActionDef GroundMove(const char* name, int32_t comboCost, std::span<const ActionRow> rows,
+                               int32_t end) {
+    return ActionDef{.Name = name,
+                     .Posture = psStand,
+                     .AttackLevel = 1,
+                     .Every = {{F::ComboCost, comboCost}},
+                     .Base = kStrikeBase,
+                     .Rows = rows,
+                     .End = GoesTo(end, actStand)};
+}
+
 }  // namespace
 
-const ActionDef kLintraDashingStrike{.Name = "dashing strike",
-                                     .Posture = psStand,
-                                     .AttackLevel = 1,
-                                     .Every = {{F::ComboCost, 4}},
-                                     .Base = kStrikeBase,
-                                     .Rows = kDashingStrikeRows,
-                                     .End = GoesTo(32, actStand)};
-
-const ActionDef kLintraLungingStrike{.Name = "lunging strike",
-                                     .Posture = psStand,
-                                     .AttackLevel = 1,
-                                     .Every = {{F::ComboCost, 20}},
-                                     .Base = kStrikeBase,
-                                     .Rows = kLungingStrikeRows,
-                                     .End = GoesTo(44, actStand)};
-
-const ActionDef kLintraFlatShot{.Name = "gun shot, flat streak",
-                                .Posture = psStand,
-                                .AttackLevel = 1,
-                                .Every = {{F::ComboCost, 4}},
-                                .Base = kStrikeBase,
-                                .Rows = kFlatShotRows,
-                                .End = GoesTo(36, actStand)};
-
-const ActionDef kLintraLowShot{.Name = "gun shot, low streak",
-                               .Posture = psStand,
-                               .AttackLevel = 1,
-                               .Every = {{F::ComboCost, 4}},
-                               .Base = kStrikeBase,
-                               .Rows = kLowShotRows,
-                               .End = GoesTo(39, actStand)};
-
-const ActionDef kLintraFollowShot{.Name = "gun shot, lobbed streak",
-                                  .Posture = psStand,
-                                  .AttackLevel = 1,
-                                  .Every = {{F::ComboCost, 4}},
-                                  .Base = kStrikeBase,
-                                  .Rows = kFollowShotRows,
-                                  .End = GoesTo(29, actStand)};
+const ActionDef kLintraDashingStrike = GroundMove("dashing strike", 4, kDashingStrikeRows, 32);
+const ActionDef kLintraLungingStrike = GroundMove("lunging strike", 20, kLungingStrikeRows, 44);
+const ActionDef kLintraFlatShot = GroundMove("gun shot, flat streak", 4, kFlatShotRows, 36);
+const ActionDef kLintraLowShot = GroundMove("gun shot, low streak", 4, kLowShotRows, 39);
+const ActionDef kLintraFollowShot = GroundMove("gun shot, lobbed streak", 4, kFollowShotRows, 29);
 
 const ActionDef kLintraReload{.Name = "reload",
                               .Posture = psStand,
