@@ -9,12 +9,6 @@
 const kit::ActionDef kWeslaPendingAction{
     .Name = "pending", .AttackOffEveryFrame = true, .Base = kit::kClosed, .End = kit::NextAt(1, actStand)};
 
-const kit::ActionDef kWeslaPendingPunch{.Name = "pending",
-                                        .Action = wsStandLP,
-                                        .AttackOffEveryFrame = true,
-                                        .Base = kit::kClosed,
-                                        .End = kit::NextAt(1, actStand)};
-
 void WeslaPendingKind(int32_t slot, int32_t index) {
     if (TFighterObject* o = ObjectAt(slot, index)) o->Live = 0;
 }

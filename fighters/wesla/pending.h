@@ -6,6 +6,4 @@
 #include "fighters/kit/action_def.h"
 
 extern const kit::ActionDef kWeslaPendingAction;
-// Her default own action: the stand-in, under the standing light punch's number from its first frame.
-extern const kit::ActionDef kWeslaPendingPunch;
 void WeslaPendingKind(int32_t slot, int32_t index);

@@ -14,10 +14,11 @@
 
 namespace {
 
-// Her attacks, round-start pose and object kinds are stand-ins until they are built. Each routine that more
-// than one number runs is named once here, so building it swaps it in at every number.
+// Her light normals are built; her other attacks, round-start pose and object kinds are stand-ins until they
+// are built. Each routine that more than one number runs is named once here, so building it swaps it in at
+// every number.
 constexpr kit::Routine kPending = kit::Data<kWeslaPendingAction>();
-constexpr kit::Routine kStandLP = kit::Data<kWeslaPendingPunch>();
+constexpr kit::Routine kStandLP = kit::Data<kWeslaStandLP>();
 constexpr kit::Routine kAirborne = KIT_CODE(WeslaAirborne);            // 50, 60, 70, 71
 constexpr kit::Routine kLongLanding = kit::Data<kWeslaLongLanding>();  // 81 and 1306
 constexpr kit::Routine kHighRush = kPending;                           // 1321, and the back step 700
@@ -28,6 +29,9 @@ constexpr kit::KindRoutine kPendingKind = KIT_KIND(WeslaPendingKind);
 constexpr kit::Routine OwnRoutine(int32_t action) {
     switch (action) {
         case wsStandLP: return kStandLP;
+        case wsStandLPChain: return kit::Data<kWeslaRapidJab>();
+        case wsStandLK: return kit::Data<kWeslaStandLK>();
+        case wsStandLKChain: return kit::Data<kWeslaStandLKChain>();
         case wsAirHK:
         case wsAirHKNeutral: return kAirHK;
         case wsLongLanding: return kLongLanding;

@@ -26,3 +26,9 @@ void WeslaWalkBack(int32_t slot);     // 490
 extern const kit::ActionDef kWeslaLand;         // 80
 extern const kit::ActionDef kWeslaLongLanding;  // 81, 1306
 extern const kit::ActionDef kWeslaDash;         // 1305
+
+// normals.cpp
+extern const kit::ActionDef kWeslaStandLP;       // 1280, also every own number without a move
+extern const kit::ActionDef kWeslaRapidJab;      // 1285
+extern const kit::ActionDef kWeslaStandLK;       // 1281
+extern const kit::ActionDef kWeslaStandLKChain;  // 1303

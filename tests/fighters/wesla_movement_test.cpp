@@ -251,6 +251,7 @@ TEST_F(WeslaMovement, TheDashPlayedOnThePadForgetsWhatCameBefore) {
     for (const bool dash : {false, true}) {
         SCOPED_TRACE(dash ? "dash" : "no dash");
         Fresh();
+        wesla_test::KicksStandAgain(0);
         Own().ActionHandlers[wsLKFlurry] = Stay;
         const uint32_t tap = dash ? padkRight : 0;
         Play({padkLK, 0, 0, padkLK, 0, 0, padkLK, 0, 0, tap, 0, tap});

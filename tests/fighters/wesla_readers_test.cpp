@@ -286,6 +286,7 @@ TEST_F(WeslaReaders, CommandsTypedOnThePad) {
         SCOPED_TRACE(c.What);
         Fresh();
         Own().PowerGauge = c.Gauge;
+        wesla_test::KicksStandAgain(0);
         for (int32_t a : c.Kept) Own().ActionHandlers[a] = Stay;
         Play(c.Pads);
         EXPECT_EQ(Own().Action, c.Action);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "fighters/wesla/wesla.h"
+#include "framework/constants.h"
+#include "framework/record.h"
 #include "tests/fighters/fighter_sandbox.h"
 #include "tests/fighters/sandbox.h"
 
@@ -15,6 +17,14 @@ namespace wesla_test {
 // An entry that keeps the action it was entered with. Her moves are still stand-ins that stand her back
 // up within the frame, so a pad-played test swaps this in for the moves whose number it waits to see.
 inline void Stay(int32_t) {}
+
+// A light kick that asks for the stand at once, as the stand-ins do, so that kicks typed in a row reach her
+// reader from standing instead of chaining into each other.
+inline void StandAgain(int32_t slot) { FighterRecords[slot].NextAction = actStand; }
+inline void KicksStandAgain(int32_t slot) {
+    FighterRecords[slot].ActionHandlers[wsStandLK] = StandAgain;
+    FighterRecords[slot].ActionHandlers[wsStandLKChain] = StandAgain;
+}
 
 // Side 0's pad held at each state for one whole frame, in order.
 inline void Play(const std::vector<uint32_t>& pads) {

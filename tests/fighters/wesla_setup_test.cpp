@@ -104,7 +104,7 @@ TEST_F(WeslaSetup, FillsEitherSideWithHerValues) {
             EXPECT_EQ(r.ActionHandlers[a], r.ActionHandlers[actAirNeutral]) << a;
         }
         for (int32_t a : {1286, 1289, 1295, 1296, 1302, 1339, 1355, 2000, actLastAction}) {
-            EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kWeslaPendingPunch>) << a;
+            EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kWeslaStandLP>) << a;
         }
         for (int32_t k = 1; k <= 10; ++k) EXPECT_EQ(r.ObjectKindHandlers[k], WeslaPendingKind) << k;
         for (int32_t k = 0; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindLimits[k], ExpectedLimit(k)) << k;
@@ -209,7 +209,7 @@ TEST_F(WeslaSetup, UnlistedNumbersBecomeTheLightPunchAndStandInsAreHarmless) {
         fighter_test::CallOnce(Own().ActionHandlers[a]);
         EXPECT_EQ(Own().Action, wsStandLP);
     }
-    for (int32_t a : {actBackStep, actRoundIntro, wsStandLP, wsHighRush, wsTopSuperHeavy, wsLastOwn}) {
+    for (int32_t a : {actBackStep, actRoundIntro, wsHighRush, wsTopSuperHeavy, wsLastOwn}) {
         SCOPED_TRACE(a);
         Fresh();
         fighter_test::Enter(0, a);
