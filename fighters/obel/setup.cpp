@@ -9,6 +9,7 @@
 #include "fighters/obel/landings.h"
 #include "fighters/obel/obel.h"
 #include "fighters/obel/obel_units.h"
+#include "fighters/obel/objects.h"
 #include "framework/sound_banks.h"
 
 namespace {
@@ -105,11 +106,24 @@ constexpr kit::OwnAction kOwnActions[] = {
 };
 static_assert(std::size(kOwnActions) == kObelOwnActions);
 
+// The kinds built so far; every other number up to the last runs the stand-in.
+constexpr kit::KindEntry kBuiltKinds[] = {
+    {1, kit::KindData<kObelRushBlast>()},   {2, kit::KindData<kObelGroundShot>()},
+    {3, kit::KindData<kObelShotEnd>()},     {4, kit::KindData<kObelChainBlast>()},
+    {37, kit::KindData<kObelBlastFlare>()},
+};
+
+constexpr kit::KindRoutine KindAt(int32_t k) {
+    for (const kit::KindEntry& e : kBuiltKinds) {
+        if (e.Kind == k) return e.Handler;
+    }
+    return k == 34 || k == 35 ? kLineKind : kPendingKind;
+}
+
 constexpr std::array<kit::KindEntry, obkLastKind - obkFirstKind + 1> OwnKinds() {
     std::array<kit::KindEntry, obkLastKind - obkFirstKind + 1> kinds{};
-    for (int32_t k = obkFirstKind; k <= obkLastKind; ++k) {
-        kinds[static_cast<size_t>(k - obkFirstKind)] = {k, k == 34 || k == 35 ? kLineKind : kPendingKind};
-    }
+    for (int32_t k = obkFirstKind; k <= obkLastKind; ++k)
+        kinds[static_cast<size_t>(k - obkFirstKind)] = {k, KindAt(k)};
     return kinds;
 }
 constexpr auto kKinds = OwnKinds();
@@ -150,7 +164,7 @@ constexpr kit::FighterDef kObel{
     .Name = "obel",
     .CharacterId = kObelId,
     .DefaultOwn = kJab,
-    .DefaultKind = kPendingKind,
+    .DefaultKind = kit::KindData<kObelDefaultKind>(),
     .CpuThink = KIT_CODE(ObelCpuThink),
     .GaugeHook = KIT_CODE(ObelGaugeHook),
     .Overrides =
