@@ -12,3 +12,15 @@ extern const kit::KindDef kObelBlastFlare;   // 37
 
 // The blend flags his blasts and shots are drawn with.
 inline constexpr uint8_t kObelBlendAdd = 2;
+
+extern const kit::KindDef kObelFallingShot;   // 5
+extern const kit::KindDef kObelShotFade;      // 6
+extern const kit::KindDef kObelStraightShot;  // 7
+extern const kit::KindDef kObelSlowedShot;    // 8
+extern const kit::KindDef kObelStreamHit10;   // 10
+extern const kit::KindDef kObelStreamHit11;   // 11
+extern const kit::KindDef kObelStreamHit12;   // 12
+extern const kit::KindDef kObelStreamHit13;   // 13
+extern const kit::KindDef kObelDivingShot;    // 14
+extern const kit::KindDef kObelLandingBlast;  // 15
+extern const kit::KindDef kObelShotBurst;     // 32

@@ -1,5 +1,6 @@
 // Obel's blasts and shots: the default kind, the rush supers' blast with its flare, the ground shot and
 // its end, and the blast of his special chain.
+#include "fighters/obel/object_rows.h"
 #include "fighters/obel/objects.h"
 #include "framework/constants.h"
 #include "framework/record.h"
@@ -7,32 +8,7 @@
 namespace {
 
 using namespace kit;
-
-// His hits tint the victim blue.
-constexpr int32_t kFlashRed = 4;
-constexpr int32_t kFlashGreen = -8;
-constexpr int32_t kFlashBlue = 240;
-
-// What every kind of his writes each frame: sheet 1, no pushing, no gravity, waiting through freezes.
-constexpr KindRow DutyRow() {
-    return {.At = FramesFrom(0),
-            .Set = {{OF::Sheet, 1}, {OF::PushOff, 1}, {OF::NoGravity, 1}, {OF::RunsInFreeze, 0}}};
-}
-// Reset at a kind's first frame: it starts from rest.
-constexpr ObjectFieldSet kStill[] = {{OF::MomentumX, 0}, {OF::ImpulseX, 0}, {OF::VelocityY, 0}};
-// A hit raises a spark (kind 9) that runs through the hit's stop.
-constexpr KindRow SparkRow() {
-    return {.At = FramesFrom(0), .Set = {{OF::SpawnKindOnHit, 9}, {OF::ChildRunsInFreeze, 1}}};
-}
-// A row that starts the kind from rest on its first frame.
-constexpr KindRow StillRow() { return {.At = Frame(0), .Set = {kStill[0], kStill[1], kStill[2]}}; }
-// The attack armed for one hit at each of f, f + 3 and f + 6 and switched off at f + 9.
-constexpr KindRow ArmRow(int32_t f) { return {.At = Frame(f), .Set = {{OF::AttackOff, 0}}}; }
-constexpr KindRow DisarmRow(int32_t f) { return {.At = Frame(f), .Set = {{OF::AttackOff, 1}}}; }
-constexpr KindRow PushRow(int32_t first, int32_t push) {
-    return {.At = Frames(first, first + 2), .Set = {{OF::PushStrength, push}}};
-}
-constexpr ChildRule kFlareChild[] = {{.Kind = 37, .At = Frame(0)}};
+using namespace obel_rows;
 
 // The rush blast is drawn behind the fighters in odd slots.
 void BehindInOddSlots(int32_t slot, int32_t index) {

@@ -108,9 +108,14 @@ static_assert(std::size(kOwnActions) == kObelOwnActions);
 
 // The kinds built so far; every other number up to the last runs the stand-in.
 constexpr kit::KindEntry kBuiltKinds[] = {
-    {1, kit::KindData<kObelRushBlast>()},   {2, kit::KindData<kObelGroundShot>()},
-    {3, kit::KindData<kObelShotEnd>()},     {4, kit::KindData<kObelChainBlast>()},
-    {37, kit::KindData<kObelBlastFlare>()},
+    {1, kit::KindData<kObelRushBlast>()},    {2, kit::KindData<kObelGroundShot>()},
+    {3, kit::KindData<kObelShotEnd>()},      {4, kit::KindData<kObelChainBlast>()},
+    {5, kit::KindData<kObelFallingShot>()},  {6, kit::KindData<kObelShotFade>()},
+    {7, kit::KindData<kObelStraightShot>()}, {8, kit::KindData<kObelSlowedShot>()},
+    {10, kit::KindData<kObelStreamHit10>()}, {11, kit::KindData<kObelStreamHit11>()},
+    {12, kit::KindData<kObelStreamHit12>()}, {13, kit::KindData<kObelStreamHit13>()},
+    {14, kit::KindData<kObelDivingShot>()},  {15, kit::KindData<kObelLandingBlast>()},
+    {32, kit::KindData<kObelShotBurst>()},   {37, kit::KindData<kObelBlastFlare>()},
 };
 
 constexpr kit::KindRoutine KindAt(int32_t k) {

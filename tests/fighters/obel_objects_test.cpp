@@ -36,30 +36,44 @@ protected:
     }
 };
 
-// What each kind writes on its first call: level, boxes, blending, posture, hit values, flash, cell.
+// What each kind writes on its first call: level, boxes, blending, posture, gravity, hit values, flash,
+// cell, and what it keeps of the motion it was given (500 forward, 300 rising).
 TEST_F(ObelObjects, EachKindWritesItsHitValuesOnItsFirstFrame) {
+    constexpr int32_t kUnset = 99;  // a push the kind never writes
     const struct {
-        int32_t kind, level, hurtOff, blend, posture, cell, guard, damage, strength, push, hitStop, downed,
-            sparks, lowGain;
+        int32_t kind, level, hurtOff, posture, cell, guard, damage, strength, push, hitStop, downed, sparks,
+            lowGain, noGravity, momentum, velocity;
         std::array<uint8_t, 7> attack;
     } cases[] = {
-        {1, 3, 1, 2, 0, 51, 8, 1500, 50, -2, 1, 1, 9, 1, {60, 60, 110, 60, 60, 40, acHigh}},
-        {2, 1, 0, 2, 0, 23, 130, 5000, 80, -2, 0, 0, 9, 0, {30, 30, 40, 30, 30, 40, acHigh}},
-        {4, 1, 1, 2, 0, 1, 120, 3100, 38, -1, 4, 1, 9, 0, {40, 40, 40, 40, 40, 40, acHigh}},
+        {1, 3, 1, 0, 51, 8, 1500, 50, -2, 1, 1, 9, 1, 1, 0, 0, {60, 60, 110, 60, 60, 40, acHigh}},
+        {2, 1, 0, 0, 23, 130, 5000, 80, -2, 0, 0, 9, 0, 1, 0, 0, {30, 30, 40, 30, 30, 40, acHigh}},
+        {4, 1, 1, 0, 1, 120, 3100, 38, -1, 4, 1, 9, 0, 1, 0, 0, {40, 40, 40, 40, 40, 40, acHigh}},
+        {5, 1, 0, 2, 7, 120, 2600, 80, 1, 2, 0, 0, 0, 0, 0, -320, {20, 20, 20, 20, 20, 20, acHigh}},
+        {32, 1, 0, 2, 47, 55, 2400, 50, 0, 2, 0, 9, 0, 1, 0, 0, {30, 30, 30, 30, 30, 40, acHigh}},
+        {7, 2, 0, 2, 31, 160, 3200, 80, -3, 2, 0, 9, 1, 1, 0, 0, {30, 30, 30, 40, 40, 40, acHigh}},
+        {8, 2, 0, 2, 31, 35, 3880, 33, -2, 2, 0, 9, 1, 1, 166, 0, {31, 31, 31, 31, 31, 31, acHigh}},
+        {10, 1, 0, 2, 47, 100, 3200, 50, 2, 2, 0, 9, 0, 1, 0, 0, {30, 30, 30, 30, 30, 41, acHigh}},
+        {11, 1, 0, 2, 48, 45, 4100, 10, 1, 2, 0, 9, 0, 1, 0, 0, {30, 30, 41, 30, 30, 41, acHigh}},
+        {12, 1, 0, 2, 49, 65, 3800, 30, 2, 2, 0, 9, 0, 1, 0, 0, {30, 30, 30, 30, 30, 41, acHigh}},
+        {13, 1, 0, 2, 50, 100, 3100, 22, 1, 2, 0, 9, 0, 1, 0, 0, {30, 30, 41, 30, 30, 41, acHigh}},
+        {14, 2, 0, 2, 31, 50, 6000, 80, kUnset, 20, 0, 9, 1, 0, 500, -400, {41, 41, 41, 41, 41, 41, acHigh}},
+        {15, 2, 1, 0, 51, 60, 3800, 43, kUnset, 4, 1, 9, 0, 1, 0, 0, {40, 40, 40, 40, 40, 40, acHigh}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         TFighterObject& o = Put(6, c.kind);
         o.MomentumX = 500;
-        o.VelocityY = -300;
+        o.VelocityY = 300;
+        o.PushStrength = kUnset;
         Call(6);
         EXPECT_EQ(o.AttackLevel, c.level);
         EXPECT_EQ(o.AttackOff, 0);
         EXPECT_EQ(o.HurtOff, c.hurtOff);
         EXPECT_EQ(o.PushOff, 1);
-        EXPECT_EQ(o.BlendFlags, c.blend);
+        EXPECT_EQ(o.BlendFlags, 2);
         EXPECT_EQ(o.Posture, c.posture);
-        EXPECT_EQ(o.NoGravity, 1);
+        EXPECT_EQ(o.NoGravity, c.noGravity);
+        EXPECT_EQ(o.RunsInFreeze, 0);
         EXPECT_EQ(o.Sheet, 1);
         EXPECT_EQ(o.Cell, c.cell);
         EXPECT_EQ(o.GuardDamage, c.guard);
@@ -72,7 +86,7 @@ TEST_F(ObelObjects, EachKindWritesItsHitValuesOnItsFirstFrame) {
         }
         EXPECT_EQ(o.HitsDowned, c.downed);
         EXPECT_EQ(o.SpawnKindOnHit, c.sparks);
-        EXPECT_EQ(o.ChildRunsInFreeze, 1);
+        EXPECT_EQ(o.ChildRunsInFreeze, c.sparks != 0 ? 1 : 0);
         EXPECT_EQ(o.LowGaugeGain, c.lowGain);
         EXPECT_EQ(AttackOf(o), c.attack);
         EXPECT_EQ(o.FlashTargetOnHit, 1);
@@ -80,9 +94,8 @@ TEST_F(ObelObjects, EachKindWritesItsHitValuesOnItsFirstFrame) {
         EXPECT_EQ(o.HitFlashGreen, -8);
         EXPECT_EQ(o.HitFlashBlue, 240);
         EXPECT_EQ(o.HitFlashCycle, 0);
-        // Each starts from rest.
-        EXPECT_EQ(o.MomentumX, 0);
-        EXPECT_EQ(o.VelocityY, 0);
+        EXPECT_EQ(o.MomentumX, c.momentum);
+        EXPECT_EQ(o.VelocityY, c.velocity);
         EXPECT_EQ(o.Frame, 1);
     }
 }
@@ -110,6 +123,17 @@ TEST_F(ObelObjects, CellsLivesArmingAndChildrenOverEachKindsLife) {
          {},
          -1},
         {3, {27, 27, 27, 28, 28, 28, 29, 29, 29, 30, 30, 30}, {}, -1},
+        {32, {47, 47, 48, 48, 49, 49, 50, 50}, {0, 2, 4, 6}, -1},
+        {6,
+         {15, 15, 15, 16, 16, 16, 17, 17, 17, 18, 18, 18, 19, 19, 19, 20, 20, 20, 21, 21, 21, 22, 22, 22},
+         {},
+         -1},
+        {10, {47, 47, 47}, {0}, -1},
+        {13, {50, 50, 50}, {0}, -1},
+        {15,
+         {51, 51, 51, 52, 52, 52, 53, 53, 53, 54, 54, 54, 55, 55, 55, 56, 56, 56, 57, 57, 57, 58, 58, 58},
+         {0, 3, 6, 9, 12},
+         0},
         {4, {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6}, {0, 3, 6}, 0},
     };
     for (const auto& c : cases) {
@@ -239,6 +263,89 @@ TEST_F(ObelObjects, TheRushBlastsFlareComesWithItsFirstFrame) {
         EXPECT_EQ(c.Y, o.Y);
     }
     EXPECT_EQ(flares, 1);
+}
+
+// The long-lived shots: the frames they are armed on and how many calls they live.
+TEST_F(ObelObjects, ShotsRearmOnTheirFramesAndLiveTheirTime) {
+    const struct {
+        int32_t kind;
+        std::vector<int32_t> armed;
+        int32_t life;
+    } cases[] = {
+        {7, Range(0, 69, 3), 72},
+        {8, Range(0, 21, 3), 24},
+        {14, {0}, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(ArmedFrames(c.kind, 300), c.armed);
+        EXPECT_EQ(object_test::LifeOf(c.kind, 300), c.life);
+    }
+    // The falling shot is armed for three hits and asks to fade at 72 instead of ending.
+    EXPECT_EQ(ArmedFrames(5, 71), (std::vector<int32_t>{0, 3, 6}));
+    TFighterObject& o = Put(6, 5, 71);
+    Call(6);
+    EXPECT_EQ(o.Live, 1);
+    EXPECT_EQ(o.NextKind, 6);
+}
+
+// The shot launches with 20 and is pushed on by 32 a frame; contact or landing leaves its slowed remainder,
+// which hits harder and pushes in past its frame 20.
+TEST_F(ObelObjects, TheShotTurnsIntoItsSlowedRemainderThatHitsHarderLate) {
+    TFighterObject& o = Put(6, 7);
+    Call(6);
+    EXPECT_EQ(o.ImpulseX, 20);
+    EXPECT_EQ(o.SpeedX, 200);
+    EXPECT_EQ(o.KindAfterHit, 8);
+    EXPECT_EQ(o.KindAfterGuarded, 8);
+    EXPECT_EQ(o.KindOnLanding, 8);
+    for (int32_t k : o.StruckKinds) EXPECT_EQ(k, 8);
+    Call(6);
+    EXPECT_EQ(o.ImpulseX, 32);
+
+    const struct { int32_t f, code, push; } late[] = {{1, 31, 0}, {20, 31, 0}, {21, 50, 1}, {23, 50, 1}};
+    for (const auto& c : late) {
+        SCOPED_TRACE(c.f);
+        TFighterObject& s = Put(6, 8, c.f);
+        s.MomentumX = 900;
+        Call(6);
+        EXPECT_EQ(AttackOf(s), (std::array<uint8_t, 7>{
+                                   static_cast<uint8_t>(c.code), static_cast<uint8_t>(c.code),
+                                   static_cast<uint8_t>(c.code), static_cast<uint8_t>(c.code),
+                                   static_cast<uint8_t>(c.code), static_cast<uint8_t>(c.code), acHigh}));
+        EXPECT_EQ(s.PushStrength, c.push);
+        EXPECT_EQ(s.MomentumX, 900);  // only its first frame slows it
+    }
+    TFighterObject& back = Put(6, 8);
+    back.MomentumX = -901;
+    Call(6);
+    EXPECT_EQ(back.MomentumX, -300);  // a third, toward zero
+}
+
+// Stepped: the falling and the diving shot fall under gravity and turn into their blasts on landing. Neither
+// resets the gravity their slot last had, so two slots with different histories fall at different speeds.
+TEST_F(ObelObjects, FallingShotsLandIntoTheirBlastsAtTheirSlotsGravity) {
+    const struct { int32_t kind, landsAs; } cases[] = {{5, 32}, {14, 15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        for (TFighterObject& x : Own().Objects) x.Live = 0;
+        TFighterObject& slow = Put(6, c.kind);
+        TFighterObject& fast = Put(7, c.kind);
+        slow.Y = fast.Y = 10000;
+        fast.Gravity = 96.0;
+        StepSandboxFrames(3);
+        EXPECT_EQ(slow.Kind, c.kind);
+        EXPECT_GT(slow.Y, 10000);
+        EXPECT_GT(fast.Y, slow.Y);
+        int32_t frames = 0;
+        while (slow.Kind == c.kind && frames < 200) {
+            StepSandboxFrame();
+            ++frames;
+        }
+        EXPECT_EQ(slow.Kind, c.landsAs);
+        EXPECT_EQ(slow.Live, 1);
+        EXPECT_EQ(fast.Kind, c.landsAs);
+    }
 }
 
 }  // namespace
