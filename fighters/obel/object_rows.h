@@ -12,12 +12,14 @@ inline constexpr int32_t kFlashRed = 4;
 inline constexpr int32_t kFlashGreen = -8;
 inline constexpr int32_t kFlashBlue = 240;
 
-// What every kind of his writes each frame: sheet 1, no pushing, gravity off unless asked, waiting
-// through freezes.
-constexpr kit::KindRow DutyRow(int32_t noGravity = 1) {
+// What every kind of his writes each frame: sheet 1, no pushing, gravity off and waiting through
+// freezes unless asked.
+constexpr kit::KindRow DutyRow(int32_t noGravity = 1, int32_t runsInFreeze = 0) {
     using kit::OF;
-    return {.At = kit::FramesFrom(0),
-            .Set = {{OF::Sheet, 1}, {OF::PushOff, 1}, {OF::NoGravity, noGravity}, {OF::RunsInFreeze, 0}}};
+    return {
+        .At = kit::FramesFrom(0),
+        .Set = {
+            {OF::Sheet, 1}, {OF::PushOff, 1}, {OF::NoGravity, noGravity}, {OF::RunsInFreeze, runsInFreeze}}};
 }
 // On the first frame the kind starts from rest.
 constexpr kit::KindRow StillRow() {

@@ -24,3 +24,10 @@ extern const kit::KindDef kObelStreamHit13;   // 13
 extern const kit::KindDef kObelDivingShot;    // 14
 extern const kit::KindDef kObelLandingBlast;  // 15
 extern const kit::KindDef kObelShotBurst;     // 32
+
+extern const kit::KindDef kObelHitSpark;    // 9
+extern const kit::KindDef kObelParticle;    // 16
+extern const kit::KindDef kObelPuff;        // 22
+extern const kit::KindDef kObelScreenGlow;  // 23
+extern const kit::KindDef kObelDiveFlash;   // 24..31
+extern const kit::KindDef kObelStageBlank;  // 39

@@ -108,14 +108,21 @@ static_assert(std::size(kOwnActions) == kObelOwnActions);
 
 // The kinds built so far; every other number up to the last runs the stand-in.
 constexpr kit::KindEntry kBuiltKinds[] = {
-    {1, kit::KindData<kObelRushBlast>()},    {2, kit::KindData<kObelGroundShot>()},
-    {3, kit::KindData<kObelShotEnd>()},      {4, kit::KindData<kObelChainBlast>()},
-    {5, kit::KindData<kObelFallingShot>()},  {6, kit::KindData<kObelShotFade>()},
-    {7, kit::KindData<kObelStraightShot>()}, {8, kit::KindData<kObelSlowedShot>()},
-    {10, kit::KindData<kObelStreamHit10>()}, {11, kit::KindData<kObelStreamHit11>()},
-    {12, kit::KindData<kObelStreamHit12>()}, {13, kit::KindData<kObelStreamHit13>()},
-    {14, kit::KindData<kObelDivingShot>()},  {15, kit::KindData<kObelLandingBlast>()},
-    {32, kit::KindData<kObelShotBurst>()},   {37, kit::KindData<kObelBlastFlare>()},
+    {1, kit::KindData<kObelRushBlast>()},     {2, kit::KindData<kObelGroundShot>()},
+    {3, kit::KindData<kObelShotEnd>()},       {4, kit::KindData<kObelChainBlast>()},
+    {5, kit::KindData<kObelFallingShot>()},   {6, kit::KindData<kObelShotFade>()},
+    {7, kit::KindData<kObelStraightShot>()},  {8, kit::KindData<kObelSlowedShot>()},
+    {9, kit::KindData<kObelHitSpark>()},      {10, kit::KindData<kObelStreamHit10>()},
+    {11, kit::KindData<kObelStreamHit11>()},  {12, kit::KindData<kObelStreamHit12>()},
+    {13, kit::KindData<kObelStreamHit13>()},  {14, kit::KindData<kObelDivingShot>()},
+    {15, kit::KindData<kObelLandingBlast>()}, {16, kit::KindData<kObelParticle>()},
+    {22, kit::KindData<kObelPuff>()},         {23, kit::KindData<kObelScreenGlow>()},
+    {24, kit::KindData<kObelDiveFlash>()},    {25, kit::KindData<kObelDiveFlash>()},
+    {26, kit::KindData<kObelDiveFlash>()},    {27, kit::KindData<kObelDiveFlash>()},
+    {28, kit::KindData<kObelDiveFlash>()},    {29, kit::KindData<kObelDiveFlash>()},
+    {30, kit::KindData<kObelDiveFlash>()},    {31, kit::KindData<kObelDiveFlash>()},
+    {32, kit::KindData<kObelShotBurst>()},    {37, kit::KindData<kObelBlastFlare>()},
+    {39, kit::KindData<kObelStageBlank>()},
 };
 
 constexpr kit::KindRoutine KindAt(int32_t k) {

@@ -10,7 +10,9 @@
 #include "engine/object_frame.h"
 #include "fighters/obel/obel.h"
 #include "framework/constants.h"
+#include "framework/math_tables.h"
 #include "framework/record.h"
+#include "framework/shared_state.h"
 #include "tests/fighters/obel_sandbox.h"
 #include "tests/fighters/object_calls.h"
 
@@ -32,6 +34,7 @@ class ObelObjects : public ObelSandbox {
 protected:
     void SetUp() override {
         ObelSandbox::SetUp();
+        InitMathTables();
         for (TFighterObject& o : Own().Objects) o.Live = 0;
     }
 };
@@ -130,6 +133,14 @@ TEST_F(ObelObjects, CellsLivesArmingAndChildrenOverEachKindsLife) {
          -1},
         {10, {47, 47, 47}, {0}, -1},
         {13, {50, 50, 50}, {0}, -1},
+        {22, {95, 95, 95, 96, 96, 96, 97, 97, 97, 98, 98, 98, 99, 99, 99}, {}, -1},
+        {24, {100, 100}, {}, -1},
+        {27, {103, 103}, {}, -1},
+        {31, {107, 107}, {}, -1},
+        {39,
+         {116, 116, 117, 117, 118, 118, 119, 119, 120, 120, 121, 121, 122, 122, 123, 123, 124, 124, 125, 125},
+         {},
+         -1},
         {15,
          {51, 51, 51, 52, 52, 52, 53, 53, 53, 54, 54, 54, 55, 55, 55, 56, 56, 56, 57, 57, 57, 58, 58, 58},
          {0, 3, 6, 9, 12},
@@ -346,6 +357,81 @@ TEST_F(ObelObjects, FallingShotsLandIntoTheirBlastsAtTheirSlotsGravity) {
         EXPECT_EQ(slow.Live, 1);
         EXPECT_EQ(fast.Kind, c.landsAs);
     }
+}
+
+// The spark throws a particle on every even frame onto a circle in its slot's direction, and each
+// particle flies out in its own slot's direction: the hit itself decides neither.
+TEST_F(ObelObjects, SparkParticlesTakeTheirDirectionsFromTheSlots) {
+    for (int32_t index : {0, 5, 8, 63}) {
+        SCOPED_TRACE(index);
+        const int16_t angle = static_cast<int16_t>(32 * index);
+        TFighterObject& spark = Put(index, 9);
+        int32_t calls = 0;
+        while (spark.Live != 0) {
+            const int32_t f = spark.Frame;
+            Call(index);
+            ++calls;
+            EXPECT_EQ(spark.RunsInFreeze, 1);
+            EXPECT_EQ(spark.AttackOff, 1);
+            EXPECT_EQ(spark.ChildKind, f % 2 == 0 ? 16 : 0) << f;
+            if (f % 2 == 0) {
+                EXPECT_EQ(spark.ChildRunsInFreeze, 1);
+                EXPECT_EQ(spark.ChildOffsetX, 2 * FixedSin(angle));
+                EXPECT_EQ(spark.ChildOffsetY, 2 * FixedCos(angle));
+            }
+        }
+        EXPECT_EQ(calls, 16);
+
+        TFighterObject& particle = Put(index, 16);
+        particle.MomentumX = 300;
+        Call(index);
+        EXPECT_EQ(particle.SpeedX, 24 * FixedCos(angle) / 64);
+        EXPECT_EQ(particle.VelocityY, 24 * FixedSin(angle) / 64);
+        EXPECT_EQ(particle.MomentumX, 0);
+        EXPECT_EQ(object_test::LifeOf(16, 100, index), 8);
+    }
+    // Slot 0 throws straight down the circle's cosine axis and flies straight ahead.
+    TFighterObject& p = Put(0, 16);
+    Call(0);
+    EXPECT_EQ(p.SpeedX, 384);
+    EXPECT_EQ(p.VelocityY, 0);
+}
+
+// The glow and the stage blank stay fixed to the view wherever they were put; the blank hides the stage.
+TEST_F(ObelObjects, ViewFixedEffectsFollowTheCamera) {
+    const struct {
+        int32_t kind, below, life;
+        bool hides;
+    } cases[] = {{23, 12000, 64, false}, {39, 12800, 20, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Own().HideStage = 0;
+        TFighterObject& o = Put(6, c.kind);
+        o.Facing = 0;
+        o.MomentumX = 200;
+        CameraX = 5000;
+        CameraY = 300;
+        Call(6);
+        EXPECT_EQ(o.X, 21000);
+        EXPECT_EQ(o.Y, 300 + c.below);
+        EXPECT_EQ(o.DrawBehind, 1);
+        EXPECT_EQ(o.MomentumX, 0);
+        EXPECT_EQ(Own().HideStage, c.hides ? 1 : 0);
+        CameraX = 12000;
+        CameraY = 0;
+        Call(6);
+        EXPECT_EQ(o.X, 28000);
+        EXPECT_EQ(o.Y, c.below);
+        EXPECT_EQ(object_test::LifeOf(c.kind, 100), c.life);
+    }
+    TFighterObject& glow = Put(6, 23);
+    glow.Facing = 0;
+    Call(6);
+    EXPECT_EQ(glow.Facing, 1);
+    TFighterObject& blank = Put(6, 39);
+    Call(6);
+    EXPECT_EQ(blank.RunsInFreeze, 1);
+    EXPECT_EQ(blank.AttackLevel, 4);
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST(ObelDump, PrintsHisWholeTable) {
                                "  1354 gauge dive, never entered (data)",
                                "  1356 far heavy kick, held follow-up (data)",
                                "  580 round-start pose (data)",
-                               "  39 ObelPendingKind"}) {
+                               "  38 ObelPendingKind",
+                               "  39 stage blank"}) {
         EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
     }
     EXPECT_EQ(tool_test::OverrideNumbers(lines), tool_test::kOverrideStoreOrder) << run.Output;
