@@ -239,13 +239,12 @@ constexpr ActionRow kHopRows[] = {
     {.At = Frames(22, 200), .CellLoop = kFallCells, .LoopFrames = 3},
 };
 
-template <const ActionRow (&Rows)[10]>
-constexpr ActionDef AirMove(const char* name) {
+constexpr ActionDef AirMove(const char* name, std::span<const ActionRow> rows) {
     return ActionDef{.Name = name,
                      .Posture = psAir,
                      .AttackLevel = 1,
                      .Base = kAirBase,
-                     .Rows = Rows,
+                     .Rows = rows,
                      .End = GoesTo(kAirEnd, actAirNeutral)};
 }
 
@@ -277,7 +276,7 @@ const ActionDef kLintraReload{.Name = "reload",
                               .Rows = kReloadRows,
                               .End = GoesTo(28, actStand)};
 
-const ActionDef kLintraAirThrowLong = AirMove<kAirThrowRows<kLongThrow>>("air throw, long");
-const ActionDef kLintraAirThrowSteep = AirMove<kAirThrowRows<kSteepThrow>>("air throw, steep");
-const ActionDef kLintraHopLong = AirMove<kHopRows<kLongThrow>>("hovering hop, long throw");
-const ActionDef kLintraHopSteep = AirMove<kHopRows<kSteepThrow>>("hovering hop, steep throw");
+const ActionDef kLintraAirThrowLong = AirMove("air throw, long", kAirThrowRows<kLongThrow>);
+const ActionDef kLintraAirThrowSteep = AirMove("air throw, steep", kAirThrowRows<kSteepThrow>);
+const ActionDef kLintraHopLong = AirMove("hovering hop, long throw", kHopRows<kLongThrow>);
+const ActionDef kLintraHopSteep = AirMove("hovering hop, steep throw", kHopRows<kSteepThrow>);

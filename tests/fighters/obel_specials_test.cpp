@@ -181,7 +181,8 @@ TEST_F(ObelSpecials, ThePoseWipesTheHistoriesOnItsFirstTwoFrames) {
 
 // The rush's last rapid hit turns into the follow-up rush, hit or guarded, only with HP held past 24.
 TEST_F(ObelSpecials, RushFollowsUpOnlyWithHPHeldLongEnough) {
-    for (const auto& [held, next] : {std::pair{25, oblRush}, std::pair{24, 0}, std::pair{0, 0}}) {
+    for (const auto& [hold, next] : {std::pair{25, oblRush}, std::pair{24, 0}, std::pair{0, 0}}) {
+        const int32_t held = hold;  // older compilers cannot capture a structured binding
         fighter_test::PlayCalls(
             ObelDef(), oblForwardHP, 22, 1, [&](int32_t) { Own().HoldHP = held; }, [](int32_t) {});
         EXPECT_EQ(Own().ActionOnHit, next) << held;
