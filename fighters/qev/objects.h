@@ -40,6 +40,3 @@ extern const kit::KindDef kQevObjectRising;            // 33
 extern const kit::KindDef kQevObjectExLandBurstLight;  // 34
 extern const kit::KindDef kQevObjectExLandBurstHeavy;  // 35
 extern const kit::KindDef kQevObjectExRising;          // 36
-
-// A shot flying right leaves the stage past this X (and one flying left below 0).
-inline constexpr int32_t kQevStageRight = 64000;

@@ -3,6 +3,7 @@
 // effects.
 #include <cstdint>
 
+#include "fighters/kit/stage_edge.h"
 #include "fighters/qev/objects.h"
 #include "framework/constants.h"
 #include "framework/math_tables.h"
@@ -50,10 +51,6 @@ void CellBySpeed(TFighterObject& o, int32_t base) {
     }
 }
 
-bool OffStage(const TFighterObject& o) {
-    return o.Facing == 1 ? o.X > kQevStageRight : o.Facing == 0 && o.X < 0;
-}
-
 // Shots: the cell by speed, the drift of gravity, the way back from beyond the stage.
 void ShotFlight(int32_t slot, int32_t index) {
     TFighterObject& o = FighterRecords[slot].Objects[index];
@@ -61,7 +58,7 @@ void ShotFlight(int32_t slot, int32_t index) {
     if (flight == nullptr) return;
     CellBySpeed(o, flight->CellBase);
     o.Gravity = static_cast<double>(static_cast<long double>(o.Gravity) + flight->GravityStep);
-    if (OffStage(o)) o.NextKind = flight->OffStageKind;
+    if (PastStageEdge(o)) o.NextKind = flight->OffStageKind;
 }
 
 // Rebounds: turned round as they come back, the cell by speed; no gravity drift, no second way back.

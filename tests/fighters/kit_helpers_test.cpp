@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fighters/kit/helpers.h"
+#include "fighters/kit/stage_edge.h"
 #include "framework/attack.h"
 #include "framework/record.h"
 
@@ -120,6 +121,25 @@ TEST(KitHelpers, AirPoseCellIsTheSidesOwnCommonCellsEntry) {
     for (const auto& c : cases) {
         EXPECT_EQ(AirPoseCell(c.slot, c.velocityY, c.frame), c.cell)
             << c.slot << " " << c.velocityY << " " << c.frame;
+    }
+}
+
+// Past a stage edge only when flying out of it: facing right beyond 64000, facing left below 0; the edges
+// themselves are still on the stage, and a facing other than 0 or 1 is never past either.
+TEST(KitHelpers, PastStageEdgeOnlyFlyingOutOfTheStage) {
+    const struct {
+        int32_t x;
+        uint8_t facing;
+        bool past;
+    } cases[] = {
+        {64001, 1, true}, {64000, 1, false},    {-1, 1, false},       {70000, 0, false},     {-1, 0, true},
+        {0, 0, false},    {INT32_MIN, 0, true}, {INT32_MAX, 1, true}, {INT32_MAX, 2, false}, {-5, 2, false},
+    };
+    for (const auto& c : cases) {
+        TFighterObject o{};
+        o.X = c.x;
+        o.Facing = c.facing;
+        EXPECT_EQ(PastStageEdge(o), c.past) << c.x << " " << int{c.facing};
     }
 }
 
