@@ -31,3 +31,9 @@ extern const kit::KindDef kObelPuff;        // 22
 extern const kit::KindDef kObelScreenGlow;  // 23
 extern const kit::KindDef kObelDiveFlash;   // 24..31
 extern const kit::KindDef kObelStageBlank;  // 39
+
+extern const kit::KindDef kObelChainDown;       // 17
+extern const kit::KindDef kObelChainUp;         // 18
+extern const kit::KindDef kObelChainImpact;     // 19
+extern const kit::KindDef kObelShortChainDown;  // 20
+extern const kit::KindDef kObelShortChainUp;    // 21

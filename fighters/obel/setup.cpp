@@ -116,13 +116,15 @@ constexpr kit::KindEntry kBuiltKinds[] = {
     {11, kit::KindData<kObelStreamHit11>()},  {12, kit::KindData<kObelStreamHit12>()},
     {13, kit::KindData<kObelStreamHit13>()},  {14, kit::KindData<kObelDivingShot>()},
     {15, kit::KindData<kObelLandingBlast>()}, {16, kit::KindData<kObelParticle>()},
-    {22, kit::KindData<kObelPuff>()},         {23, kit::KindData<kObelScreenGlow>()},
-    {24, kit::KindData<kObelDiveFlash>()},    {25, kit::KindData<kObelDiveFlash>()},
-    {26, kit::KindData<kObelDiveFlash>()},    {27, kit::KindData<kObelDiveFlash>()},
-    {28, kit::KindData<kObelDiveFlash>()},    {29, kit::KindData<kObelDiveFlash>()},
-    {30, kit::KindData<kObelDiveFlash>()},    {31, kit::KindData<kObelDiveFlash>()},
-    {32, kit::KindData<kObelShotBurst>()},    {37, kit::KindData<kObelBlastFlare>()},
-    {39, kit::KindData<kObelStageBlank>()},
+    {17, kit::KindData<kObelChainDown>()},    {18, kit::KindData<kObelChainUp>()},
+    {19, kit::KindData<kObelChainImpact>()},  {20, kit::KindData<kObelShortChainDown>()},
+    {21, kit::KindData<kObelShortChainUp>()}, {22, kit::KindData<kObelPuff>()},
+    {23, kit::KindData<kObelScreenGlow>()},   {24, kit::KindData<kObelDiveFlash>()},
+    {25, kit::KindData<kObelDiveFlash>()},    {26, kit::KindData<kObelDiveFlash>()},
+    {27, kit::KindData<kObelDiveFlash>()},    {28, kit::KindData<kObelDiveFlash>()},
+    {29, kit::KindData<kObelDiveFlash>()},    {30, kit::KindData<kObelDiveFlash>()},
+    {31, kit::KindData<kObelDiveFlash>()},    {32, kit::KindData<kObelShotBurst>()},
+    {37, kit::KindData<kObelBlastFlare>()},   {39, kit::KindData<kObelStageBlank>()},
 };
 
 constexpr kit::KindRoutine KindAt(int32_t k) {

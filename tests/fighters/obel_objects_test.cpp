@@ -30,6 +30,13 @@ std::array<uint8_t, 7> AttackOf(const TFighterObject& o) {
             a.CounterVsCrouching, a.CounterVsAirborne, a.AttackClass};
 }
 
+// Live chain links of either kind of the long chain on side 0.
+int32_t CountLive17Or18() {
+    int32_t n = 0;
+    for (const TFighterObject& o : Own().Objects) n += o.Live != 0 && (o.Kind == 17 || o.Kind == 18);
+    return n;
+}
+
 class ObelObjects : public ObelSandbox {
 protected:
     void SetUp() override {
@@ -432,6 +439,225 @@ TEST_F(ObelObjects, ViewFixedEffectsFollowTheCamera) {
     Call(6);
     EXPECT_EQ(blank.RunsInFreeze, 1);
     EXPECT_EQ(blank.AttackLevel, 4);
+}
+
+// The chain links and their impact: what each writes on its first call, its cells, the frame its single
+// hit is armed on, the next link it asks for on its second call, and how many calls it lives (a link high
+// above the floor and inside the stage).
+TEST_F(ObelObjects, ChainLinksArmOnceAskForTheNextLinkAndLiveTheirTime) {
+    const struct {
+        int32_t kind, guard, damage, strength, hitStop, landsAs;
+        std::vector<int32_t> cells;
+        std::vector<int32_t> armed;
+        int32_t stepX, stepY;  // of the next link, asked for on the second call (0, 0: none)
+    } cases[] = {
+        {17,
+         32,
+         2800,
+         45,
+         2,
+         18,
+         {91, 91, 75, 75, 76, 76, 77, 77, 78, 78, 79, 79, 80, 80, 81, 81, 82, 82},
+         {1},
+         1200,
+         1200},
+        {18,
+         32,
+         2800,
+         45,
+         2,
+         0,
+         {93, 93, 83, 83, 84, 84, 85, 85, 86, 86, 87, 87, 88, 88, 89, 89, 90, 90},
+         {1},
+         1200,
+         -1200},
+        {20,
+         28,
+         1900,
+         40,
+         2,
+         21,
+         {91, 91, 75, 75, 76, 76, 77, 77, 78, 78, 79, 79, 80, 80, 81, 81, 82, 82},
+         {1},
+         400,
+         400},
+        {21,
+         28,
+         1900,
+         40,
+         2,
+         0,
+         {93, 93, 83, 83, 84, 84, 85, 85, 86, 86, 87, 87, 88, 88, 89, 89, 90, 90},
+         {1},
+         400,
+         -400},
+        {19,
+         10,
+         1800,
+         58,
+         1,
+         0,
+         {47, 47, 48, 48, 49, 49, 50, 50, 47, 47, 48, 48, 49, 49, 50, 50},
+         Range(0, 14, 2),
+         0,
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TFighterObject& o = Put(6, c.kind);
+        o.MomentumX = 500;
+        o.AttackOff = 0;  // left on by the slot's last life
+        Call(6);
+        EXPECT_EQ(o.AttackLevel, 3);
+        EXPECT_EQ(o.AttackOff, c.kind == 19 ? 0 : 1);
+        EXPECT_EQ(o.HurtOff, 1);
+        EXPECT_EQ(o.PushOff, 1);
+        EXPECT_EQ(o.BlendFlags, 0);
+        EXPECT_EQ(o.Posture, 2);
+        EXPECT_EQ(o.NoGravity, 1);
+        EXPECT_EQ(o.RunsInFreeze, 0);
+        EXPECT_EQ(o.Sheet, 1);
+        EXPECT_EQ(o.GuardDamage, c.guard);
+        EXPECT_EQ(o.Damage, c.damage);
+        EXPECT_EQ(o.HitStrength, c.strength);
+        EXPECT_EQ(o.CustomHitStop, 1);
+        EXPECT_EQ(o.HitStopFrames, c.hitStop);
+        EXPECT_EQ(o.HitsDowned, 1);
+        EXPECT_EQ(o.KindOnLanding, c.landsAs);
+        EXPECT_EQ(o.SpawnKindOnHit, 0);
+        EXPECT_EQ(o.FlashTargetOnHit, 0);
+        EXPECT_EQ(AttackOf(o), (std::array<uint8_t, 7>{40, 40, 40, 40, 40, 40, acHigh}));
+        EXPECT_EQ(o.MomentumX, 500);  // links stand where they were put but keep what they were given
+
+        Put(6, c.kind);
+        std::vector<int32_t> cells;
+        std::vector<int32_t> children;
+        while (o.Live != 0 && cells.size() < 100) {
+            Call(6);
+            cells.push_back(o.Cell);
+            children.push_back(o.ChildKind);
+            if (o.ChildKind != 0) {
+                EXPECT_EQ(o.ChildOffsetX, c.stepX);
+                EXPECT_EQ(o.ChildOffsetY, c.stepY);
+            }
+            EXPECT_EQ(o.NextKind, -1);
+        }
+        EXPECT_EQ(cells, c.cells);
+        std::vector<int32_t> expected(c.cells.size(), 0);
+        if (c.stepX != 0) expected[1] = c.kind;
+        EXPECT_EQ(children, expected);
+        EXPECT_EQ(ArmedFrames(c.kind, 100), c.armed);
+    }
+}
+
+// One call of a link where it stands: the floor test of the descending kinds (a new ascending kind, an
+// impact where it turned, its count started again), the turn at a stage edge, the end high above the view.
+TEST_F(ObelObjects, ChainLinksBounceAtTheFloorTurnAtTheEdgesAndEndAboveTheView) {
+    const struct {
+        const char* what;
+        int32_t kind, f, x, y;
+        uint8_t facing;
+        int32_t nextKind, child, frame, live;
+        uint8_t facingAfter;
+    } cases[] = {
+        {"just below the floor", 17, 0, 30000, 20401, 1, 18, 19, 1, 1, 1},
+        {"on the floor line", 17, 0, 30000, 20400, 1, -1, 0, 1, 1, 1},
+        {"below on its second call: the impact replaces the next link", 17, 1, 30000, 25000, 1, 18, 19, 1, 1,
+         1},
+        {"below the floor at its last frame: counted again, not ended", 20, 17, 30000, 21000, 1, 21, 19, 1, 1,
+         1},
+        {"the ascending kinds have no floor test", 18, 1, 30000, 30000, 1, -1, 18, 2, 1, 1},
+        {"short ascending", 21, 3, 30000, 30000, 1, -1, 0, 4, 1, 1},
+        {"past the right edge facing right", 21, 3, 64001, 15000, 1, 19, 0, 4, 1, 0},
+        {"on the right edge", 21, 3, 64000, 15000, 1, -1, 0, 4, 1, 1},
+        {"past the left edge facing left", 17, 5, -1, 15000, 0, 19, 0, 6, 1, 1},
+        {"left of the stage facing right: coming back", 17, 5, -1, 15000, 1, -1, 0, 6, 1, 1},
+        {"below the floor and past an edge: the impact kind wins", 20, 1, 64500, 22000, 1, 19, 19, 1, 1, 0},
+        {"far above the view", 18, 3, 30000, -24001, 1, -1, 0, 4, 0, 1},
+        {"at the top of the view's reach", 18, 3, 30000, -24000, 1, -1, 0, 4, 1, 1},
+        {"its last frame", 18, 17, 30000, 15000, 1, -1, 0, 18, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TFighterObject& o = Put(6, c.kind, c.f);
+        o.X = c.x;
+        o.Y = c.y;
+        o.Facing = c.facing;
+        Call(6);
+        EXPECT_EQ(o.NextKind, c.nextKind);
+        EXPECT_EQ(o.ChildKind, c.child);
+        if (c.child == 19) {
+            EXPECT_EQ(o.ChildOffsetX, 0);
+            EXPECT_EQ(o.ChildOffsetY, 0);
+        }
+        EXPECT_EQ(o.Frame, c.frame);
+        EXPECT_EQ(o.Live, c.live);
+        EXPECT_EQ(o.Facing, c.facingAfter);
+        EXPECT_EQ(o.X, c.x);  // links never move
+        EXPECT_EQ(o.Y, c.y);
+    }
+}
+
+// Stepped in the round loop: a chain grows one step a frame from the second frame of each link; a link
+// created below the floor line turns ascending only at its second call, since the kind change of its first
+// call, made in the child pass, is never applied. The impact that first call asks for comes only when the
+// new link's slot lies after its parent's (the child pass has not passed it yet): one impact or two.
+TEST_F(ObelObjects, AChainGrowsDiagonallyAndBouncesOffTheFloorWithOneOrTwoImpacts) {
+    const struct {
+        int32_t parentSlot;
+        int32_t impacts;
+    } cases[] = {{5, 1}, {0, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parentSlot);
+        for (TFighterObject& x : Own().Objects) x.Live = 0;
+        TFighterObject& parent = Put(c.parentSlot, 17);
+        parent.X = 20000;
+        parent.Y = 19800;    // its next link lands 1200 lower: below the floor line
+        StepSandboxFrame();  // the parent's f0
+        EXPECT_EQ(CountLive17Or18(), 1);
+        StepSandboxFrame();  // its f1 asks for the next link, created and called at once
+        const int32_t child = c.parentSlot == 5 ? 0 : 1;
+        TFighterObject& link = Own().Objects[child];
+        ASSERT_EQ(link.Live, 1);
+        EXPECT_EQ(link.Kind, 17);  // the turn asked for in its first call is dropped
+        EXPECT_EQ(link.X, 21200);
+        EXPECT_EQ(link.Y, 21000);
+        EXPECT_EQ(link.Frame, 1);
+        StepSandboxFrame();  // its second call: the turn holds now
+        EXPECT_EQ(link.Kind, 18);
+        EXPECT_EQ(link.Frame, 0);
+        int32_t impacts = 0;
+        for (const TFighterObject& o : Own().Objects) {
+            if (o.Live == 0 || o.Kind != 19) continue;
+            ++impacts;
+            EXPECT_EQ(o.X, 21200);
+            EXPECT_EQ(o.Y, 21000);
+        }
+        EXPECT_EQ(impacts, c.impacts);
+        // The ascending chain rises one step up and on from its second frame.
+        StepSandboxFrames(2);
+        bool rose = false;
+        for (const TFighterObject& o : Own().Objects) {
+            rose = rose || (o.Live != 0 && o.Kind == 18 && o.X == 22400 && o.Y == 19800);
+        }
+        EXPECT_TRUE(rose);
+    }
+}
+
+// A chain link put beyond the stage's right edge turns round into an impact where it stands.
+TEST_F(ObelObjects, ALinkBeyondTheStageEdgeTurnsIntoAnImpact) {
+    TFighterObject& o = Put(6, 20);
+    o.X = 64100;
+    o.Y = 10000;
+    StepSandboxFrame();
+    EXPECT_EQ(o.Kind, 19);
+    EXPECT_EQ(o.Facing, 0);
+    EXPECT_EQ(o.X, 64100);
+    EXPECT_EQ(o.Y, 10000);
+    EXPECT_EQ(o.AttackOff, 1);
+    StepSandboxFrame();
+    EXPECT_EQ(o.AttackOff, 0);  // the impact's first frame arms it
+    EXPECT_EQ(o.Cell, 47);
 }
 
 }  // namespace

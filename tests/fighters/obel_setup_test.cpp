@@ -144,7 +144,7 @@ TEST_F(ObelSetup, SharedNumbersRunOneHandler) {
 
 // A kind still to be filled frees its object.
 TEST_F(ObelSetup, KindStandInsFreeTheirObjects) {
-    for (int32_t kind : {17, 33, 38}) {
+    for (int32_t kind : {33, 36, 38}) {
         SCOPED_TRACE(kind);
         TFighterObject& o = Own().Objects[5];
         o.Live = 1;
