@@ -54,6 +54,7 @@ void RegisterRoster() {
     RegisterFighterSetup(kUqaId, SetupUqa);
     RegisterFighterSetup(kCaldreId, SetupCaldre);
     RegisterFighterSetup(kQevId, SetupQev);
+    RegisterFighterSetup(kObelId, SetupObel);
     RegisterFighterSetup(kWyxId, SetupWyx);
     RegisterFighterSetup(kFenwynId, SetupFenwyn);
     RegisterFighterSetup(kDorvanId, SetupDorvan);
