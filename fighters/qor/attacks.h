@@ -70,5 +70,17 @@ extern const kit::ActionDef kQorDashStrike;       // 1284
 extern const kit::ActionDef kQorDashStrikeHeavy;  // 1295
 extern const kit::ActionDef kQorDashStrikeGauge;  // 1285
 
+// air_specials.cpp
+extern const kit::ActionDef kQorAirShotLP;       // 1345
+extern const kit::ActionDef kQorAirShotHP;       // 1346
+extern const kit::ActionDef kQorFallingShotLP;   // 1369
+extern const kit::ActionDef kQorFallingShotHP;   // 1370
+extern const kit::ActionDef kQorAirShotGauge;    // 1347
+extern const kit::ActionDef kQorAirGrab;         // 1353
+extern const kit::ActionDef kQorAirGrabHold;     // 1354
+extern const kit::ActionDef kQorAirGrabRelease;  // 1355
+extern const kit::ActionDef kQorFlipBack;        // 1361
+extern const kit::ActionDef kQorFlipForward;     // 1362
+
 // pose.cpp
 extern const kit::ActionDef kQorRoundIntro;  // 580

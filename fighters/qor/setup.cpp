@@ -67,6 +67,16 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
         case qrSecondStrike: return kit::Data<kQorSecondStrike>();
         case qrSecondStrikeHeavy: return kit::Data<kQorSecondStrikeHeavy>();
         case qrRunStop: return kit::Data<kQorRunStop>();
+        case qrAirSpecialLP: return kit::Data<kQorAirShotLP>();
+        case qrAirSpecialHP: return kit::Data<kQorAirShotHP>();
+        case qrRisingAirSpecialLP: return kit::Data<kQorFallingShotLP>();
+        case qrRisingAirSpecialHP: return kit::Data<kQorFallingShotHP>();
+        case qrAirSpecialGauge: return kit::Data<kQorAirShotGauge>();
+        case qrAirGrab: return kit::Data<kQorAirGrab>();
+        case qrAirGrabHold: return kit::Data<kQorAirGrabHold>();
+        case qrAirGrabRelease: return kit::Data<kQorAirGrabRelease>();
+        case qrAirBackSpecialLP: return kit::Data<kQorFlipBack>();
+        case qrAirBackSpecialHP: return kit::Data<kQorFlipForward>();
         default: return kPending;
     }
 }
