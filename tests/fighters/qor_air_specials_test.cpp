@@ -260,6 +260,41 @@ TEST_F(QorAirSpecials, TheHoldKeepsBothAloftAndTheReleaseBlowsAwayWithoutAStop) 
     EXPECT_EQ(Own().Action, actLand);
 }
 
+// As a player takes it: both jump straight up close together; near the top qor presses forward, down,
+// down-back and heavy punch. Thessa is held, thrown away, and qor lands.
+TEST_F(QorAirSpecials, TheGrabAsAPlayerTakesIt) {
+    ArmAllCells();
+    SwitchGuardOff();
+    PlaceOpponent(kClose);
+    SetSandboxPad(0, padkUp);
+    SetSandboxPad(1, padkUp);
+    StepSandboxFrames(10);
+    SetSandboxPad(1, 0);
+    ASSERT_EQ(Own().Posture, psAir);
+    ASSERT_EQ(Opp().Posture, psAir);
+    const uint32_t forward = ForwardBit(0);
+    const uint32_t back = BackBit(0);
+    for (const uint32_t pad : {forward, uint32_t{padkDown}, padkDown | back, padkDown | back | padkHP}) {
+        SetSandboxPad(0, pad);
+        StepSandboxFrame();
+    }
+    SetSandboxPad(0, 0);
+    ASSERT_EQ(Own().Action, qrAirGrab);
+    const int32_t life = Opp().Life;
+    bool held = false;
+    bool released = false;
+    for (int32_t i = 0; i < 200 && Own().Action != actLand; ++i) {
+        StepSandboxFrame();
+        held = held || Opp().Action == actHeld;
+        released = released || Own().Action == qrAirGrabRelease;
+    }
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(released);
+    EXPECT_LT(Opp().Life, life);
+    EXPECT_NE(Opp().Action, actHeld);
+    EXPECT_EQ(Own().Action, actLand);
+}
+
 // The flips pass through attacks on frames 2-18, turn round on frame 10 and mark the jump as a hop; late on
 // they open the specials and up, on the last frame the normals and command normals too. The forward one
 // starts from standstill with its own push.
