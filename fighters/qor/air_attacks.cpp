@@ -126,11 +126,7 @@ constexpr ActionRow kAirUnusedRows[] = {
 
 // Each braking frame keeps 0.6 of both velocities, taken in extended precision and truncated.
 constexpr long double kBrake = 0.6L;
-void Brake(int32_t slot) {
-    TFighterRecord& r = FighterRecords[slot];
-    r.VelocityX = Scaled(r.VelocityX, kBrake);
-    r.VelocityY = Scaled(r.VelocityY, kBrake);
-}
+void Brake(int32_t slot) { Damp<kBrake>(slot); }
 constexpr FieldSet kDrop[] = {{F::VelocityX, 0}, {F::VelocityY, -960}};
 constexpr FieldSet kLandsStriking{F::LandingAction, qrDiveLanding};
 constexpr int32_t kDiveCells[] = {239, 238};

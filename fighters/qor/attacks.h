@@ -8,6 +8,8 @@
 #include "fighters/kit/attack_data.h"
 #include "fighters/kit/cancels.h"
 #include "fighters/kit/fields.h"
+#include "fighters/kit/motion.h"
+#include "framework/record.h"
 
 namespace qor_attacks {
 
@@ -19,6 +21,20 @@ inline constexpr kit::Cancels kA = kit::GH(kit::Groups(3, 7));
 constexpr kit::FieldSet Spark(int32_t kind) { return {kit::F::HitSpawnKind, kind}; }
 inline constexpr kit::FieldSet kStop{kit::F::HitStopOverride, 1};
 inline constexpr kit::FieldSet kStopFrames{kit::F::HitStopFrames, 1};
+
+// The gauge moves open on no contact (X); once out, on guard and hit (G).
+inline constexpr kit::Cancels kX = kit::N(kit::Groups(5, 7));
+inline constexpr kit::Cancels kG = kit::GH(kit::Groups(5, 7));
+// A special's hit flash runs through the hit-stop it starts.
+inline constexpr kit::FieldSet kSparkRuns{kit::F::SpawnRunsInFreeze, 1};
+
+// Both velocities keep the factor, taken in extended precision and truncated toward zero.
+template <const long double& Factor>
+void Damp(int32_t slot) {
+    TFighterRecord& r = FighterRecords[slot];
+    r.VelocityX = kit::Scaled(r.VelocityX, Factor);
+    r.VelocityY = kit::Scaled(r.VelocityY, Factor);
+}
 
 // An attack's bytes, damage and strength written over a live one without switching it on again.
 template <const kit::Attack& A>

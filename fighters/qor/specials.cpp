@@ -17,12 +17,6 @@ using namespace qor_attacks;
 
 namespace {
 
-// The gauge moves open on no contact (X); once out, on guard and hit (G).
-constexpr Cancels kX = N(Groups(5, 7));
-constexpr Cancels kG = GH(Groups(5, 7));
-
-// Each hit leaves a kind-1 flash that runs through the hit-stop.
-constexpr FieldSet kSparkRuns{F::SpawnRunsInFreeze, 1};
 constexpr FieldSet kPassesThrough{F::HurtOff, 1};
 constexpr FieldSet kFaces{F::TurnRequest, 1};
 constexpr FieldSet kNoClash{F::NoClash, 1};

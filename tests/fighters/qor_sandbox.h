@@ -11,6 +11,8 @@
 
 using QorSandbox = FighterSandboxOf<QorDef, SetupQor>;
 using QorVersusThessa = VersusThessaOf<QorDef, SetupQor>;
+// The specials' tests, over several files.
+class QorSpecials : public QorVersusThessa {};
 
 namespace qor_test {
 

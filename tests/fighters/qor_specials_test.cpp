@@ -19,8 +19,6 @@ using fighter_test::Enter;
 using fighter_test::Opp;
 using fighter_test::Own;
 
-class QorSpecials : public QorVersusThessa {};
-
 struct Strike {
     const char* What;
     int32_t Action;
