@@ -1,7 +1,7 @@
 #pragma once
 // Qor's attacks as frame-band tables: the standing, command and crouching normals (normals.cpp), the air
 // attacks (air_attacks.cpp), the dash attacks (dash_attacks.cpp), the throw (throw.cpp), the ground
-// specials (specials.cpp) and the round-start pose (pose.cpp).
+// specials (specials.cpp, rising_specials.cpp) and the round-start pose (pose.cpp).
 #include <cstdint>
 
 #include "fighters/kit/action_def.h"
@@ -85,6 +85,18 @@ extern const kit::ActionDef kQorUnguardableStrike;  // 1311
 extern const kit::ActionDef kQorDashStrike;       // 1284
 extern const kit::ActionDef kQorDashStrikeHeavy;  // 1295
 extern const kit::ActionDef kQorDashStrikeGauge;  // 1285
+extern const kit::ActionDef kQorVanish;           // 1350
+extern const kit::ActionDef kQorVanishDive;       // 1351
+extern const kit::ActionDef kQorVanishGauge;      // 1352
+extern const kit::ActionDef kQorVanishBurst;      // 1363
+
+// rising_specials.cpp
+extern const kit::ActionDef kQorRisingLP;     // 1338
+extern const kit::ActionDef kQorRisingHP;     // 1339
+extern const kit::ActionDef kQorRisingGauge;  // 1340
+extern const kit::ActionDef kQorDiveUnused;   // 1341
+extern const kit::ActionDef kQorDiveHP;       // 1342
+extern const kit::ActionDef kQorDiveGauge;    // 1343
 
 // air_specials.cpp
 extern const kit::ActionDef kQorAirShotLP;       // 1345

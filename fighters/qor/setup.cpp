@@ -57,6 +57,16 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
         case qrGroundSpecial: return kit::Data<kQorDashStrike>();
         case qrGroundSpecialNeutral: return kit::Data<kQorDashStrikeHeavy>();
         case qrGroundSpecialGauge: return kit::Data<kQorDashStrikeGauge>();
+        case qrFirstRising: return kit::Data<kQorRisingLP>();
+        case qrFirstRising + 1: return kit::Data<kQorRisingHP>();
+        case qrFirstRising + 2: return kit::Data<kQorRisingGauge>();
+        case qrFirstRising + 3: return kit::Data<kQorDiveUnused>();
+        case qrFirstRising + 4: return kit::Data<kQorDiveHP>();
+        case qrLastRising: return kit::Data<kQorDiveGauge>();
+        case qrKickSpecialFirst: return kit::Data<kQorVanish>();
+        case qrKickSpecialFirst + 1: return kit::Data<kQorVanishDive>();
+        case qrKickSpecialLast: return kit::Data<kQorVanishGauge>();
+        case qrKickSpecialGauge: return kit::Data<kQorVanishBurst>();
         case qrThrow: return kit::Data<kQorThrow>();
         case qrThrowHold: return kit::Data<kQorThrowHold>();
         case qrUnguardableStrike: return kit::Data<kQorUnguardableStrike>();

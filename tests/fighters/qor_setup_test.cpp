@@ -178,7 +178,7 @@ TEST_F(QorSetup, ItsLimitsAdmitOneFigure) {
 // Any number it can be put into stands it back up with the attack off; any kind frees its object in the
 // next frame; the reader and computer stand-ins leave the record as it was.
 TEST_F(QorSetup, StandInsAreHarmless) {
-    for (int32_t a : {qrFirstRising, qrSuper}) {
+    for (int32_t a : {qrSuper}) {
         SCOPED_TRACE(a);
         Fresh();
         fighter_test::Enter(0, a);
