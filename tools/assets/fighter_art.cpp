@@ -141,6 +141,15 @@ constexpr TCellOverride kQevOverrides[] = {
     AttackAt(289, QevMiddle(12)),
 };
 
+// qor's hanging and falling cells (272-275) strike straight down onto an opponent right under him.
+constexpr TBox kUnderQorBox{-24, -16, 24, 24};
+constexpr TCellOverride kQorOverrides[] = {
+    AttackAt(272, kUnderQorBox),
+    AttackAt(273, kUnderQorBox),
+    AttackAt(274, kUnderQorBox),
+    AttackAt(275, kUnderQorBox),
+};
+
 const TFighterArt kFighters[kFighterCount] = {
     {"THESSA",
      "THESSA\\THESSA.GPC",
@@ -277,7 +286,7 @@ const TFighterArt kFighters[kFighterCount] = {
      {{190, 160, 150}, {120, 124, 140}, {150, 22, 44}, {52, 44, 56}, {200, 30, 50}, {200, 80, 255}},
      120,
      TAccent::Horns,
-     kNoOverrides},
+     kQorOverrides},
     {"DORVAN",
      "dorvan\\dorvan.GPC",
      "dorvan\\dorvan_eff.GPC",
