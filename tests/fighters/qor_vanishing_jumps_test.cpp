@@ -9,6 +9,7 @@
 
 #include "fighters/qor/qor.h"
 #include "framework/constants.h"
+#include "framework/lying_states.h"
 #include "framework/record.h"
 #include "tests/fighters/attack_probe.h"
 #include "tests/fighters/qor_sandbox.h"
@@ -97,6 +98,38 @@ TEST_F(QorSpecials, TheSlamStrikesLyingOpponentsOnItsFirstFrameOnly) {
     EXPECT_EQ(Own().LandingAction, qrDiveLanding);
 }
 
+// In whole frames, with the slam entered at frame 17 twenty pixels above the floor: a lying thessa in reach
+// on frame 17 is struck, one that comes in reach on frame 18 is not, while a standing one still is.
+TEST_F(QorSpecials, TheSlamReachesALyingOpponentOnFrame17Only) {
+    struct Case {
+        const char* What;
+        bool Lying;
+        int32_t ReachFrom;
+        bool Struck;
+    };
+    for (const Case& c :
+         {Case{"lying, in reach on 17", true, 17, true}, Case{"lying, in reach from 18", true, 18, false},
+          Case{"standing, in reach from 18", false, 18, true}}) {
+        SCOPED_TRACE(c.What);
+        Fresh();
+        ArmAllCells();
+        SwitchGuardOff();
+        Enter(0, qrVanishDive, 17);
+        Own().Posture = psAir;
+        Own().Y -= 2000;
+        Own().VelocityY = 0;
+        bool struck = false;
+        for (int32_t f = 17; f <= 18; ++f) {
+            PlaceOpponent(f >= c.ReachFrom ? kClose : kFar);
+            if (c.Lying) Enter(1, kLyingDownAction);
+            StepSandboxFrame();
+            struck = struck || Own().CancelMode == cmHit;
+        }
+        EXPECT_EQ(struck, c.Struck);
+        EXPECT_EQ(Own().AttackOff == 0, !c.Struck);
+    }
+}
+
 // As a player takes it: down, let go, down and the heavy kick. He leaps out of sight, drops in the slam on
 // a thessa standing under him, strikes her once (the slam's own hit; her bounce off the floor costs her
 // more) and lands into the dive's landing strike.
@@ -153,9 +186,13 @@ TEST_F(QorSpecials, TheGaugeVanishingJumpPaysInTheBurstAndHangs) {
             paid += gauge - Own().PowerGauge;
             paidIn = action;
         }
-        if (action == qrVanishGauge && f >= 1) EXPECT_EQ(Own().HitArmor, 1) << f;
+        if (action == qrVanishGauge && f >= 1) {
+            EXPECT_EQ(Own().HitArmor, 1) << f;
+        }
         if (action != qrKickSpecialGauge || Own().Action != qrKickSpecialGauge) continue;
-        if (f == 0) EXPECT_EQ(Own().Cell, 204);
+        if (f == 0) {
+            EXPECT_EQ(Own().Cell, 204);
+        }
         if (f >= 1) {
             EXPECT_GE(Own().Cell, 272) << f;
             EXPECT_LE(Own().Cell, 275) << f;
