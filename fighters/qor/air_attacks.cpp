@@ -3,6 +3,7 @@
 // a hop) and, out of frames, hand the fall to the airborne handler with the counter running on.
 #include <cstdint>
 
+#include "fighters/kit/damp.h"
 #include "fighters/kit/kit.h"
 #include "fighters/kit/motion.h"
 #include "fighters/qor/attacks.h"
@@ -125,8 +126,7 @@ constexpr ActionRow kAirUnusedRows[] = {
 // ---- 1348: the air dive ----------------------------------------------------------------------------------
 
 // Each braking frame keeps 0.6 of both velocities, taken in extended precision and truncated.
-constexpr long double kBrake = 0.6L;
-void Brake(int32_t slot) { Damp<kBrake>(slot); }
+void Brake(int32_t slot) { Damp<60>(slot); }
 constexpr FieldSet kDrop[] = {{F::VelocityX, 0}, {F::VelocityY, -960}};
 constexpr FieldSet kLandsStriking{F::LandingAction, qrDiveLanding};
 constexpr int32_t kDiveCells[] = {239, 238};

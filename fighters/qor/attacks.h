@@ -28,14 +28,6 @@ inline constexpr kit::Cancels kG = kit::GH(kit::Groups(5, 7));
 // A special's hit flash runs through the hit-stop it starts.
 inline constexpr kit::FieldSet kSparkRuns{kit::F::SpawnRunsInFreeze, 1};
 
-// Both velocities keep the factor, taken in extended precision and truncated toward zero.
-template <const long double& Factor>
-void Damp(int32_t slot) {
-    TFighterRecord& r = FighterRecords[slot];
-    r.VelocityX = kit::Scaled(r.VelocityX, Factor);
-    r.VelocityY = kit::Scaled(r.VelocityY, Factor);
-}
-
 // An attack's bytes, damage and strength written over a live one without switching it on again.
 template <const kit::Attack& A>
 void Rewrite(int32_t slot) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "fighters/kit/damp.h"
 #include "fighters/kit/kit.h"
 #include "fighters/kit/pay.h"
 #include "fighters/qor/attacks.h"
@@ -27,10 +28,8 @@ constexpr FieldSet kTakeOff{F::Posture, psAirLocked};
 constexpr FieldSet kStep{F::StepX, 800};
 
 // The rise brakes to 0.9 of both speeds a frame, the dive's wind-up to 0.75.
-constexpr long double kRiseBrake = 0.9L;
-constexpr long double kDiveBrake = 0.75L;
-constexpr Hook kRiseDamp = KIT_HOOK(Damp<kRiseBrake>);
-constexpr Hook kDiveDamp = KIT_HOOK(Damp<kDiveBrake>);
+constexpr Hook kRiseDamp = KIT_HOOK(Damp<90>);
+constexpr Hook kDiveDamp = KIT_HOOK(Damp<75>);
 
 // The braking frames alternate two cells every two frames; which comes first follows the frame's parity.
 constexpr int32_t kSpinEven[] = {163, 164};  // 163 when (frame div 2) is even
