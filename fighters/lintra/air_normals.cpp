@@ -6,6 +6,7 @@
 #include "fighters/kit/kit.h"
 #include "fighters/lintra/attacks.h"
 #include "fighters/lintra/lintra.h"
+#include "fighters/lintra/lintra_shared.h"
 #include "framework/constants.h"
 #include "framework/input_history.h"
 #include "framework/record.h"
@@ -14,20 +15,20 @@
 using namespace kit;
 using namespace lintra_attacks;
 
-namespace {
-
 // The high jump's faster fall, as her airborne handler adds it.
-void HighJumpFall(int32_t slot) {
+void LintraHighJumpFall(int32_t slot) {
     TFighterRecord& r = FighterRecords[slot];
     if (r.JumpKind == 2) r.FallAccel = r.FallAccel + 1.2;
 }
 
 // The heavy punches push harder while she moves fast across.
-void HeavyPunchPush(int32_t slot) {
-    HighJumpFall(slot);
+void LintraAirHeavyPunchPush(int32_t slot) {
+    LintraHighJumpFall(slot);
     TFighterRecord& r = FighterRecords[slot];
     r.PushStrength = (r.VelocityX > 280 || r.VelocityX < -280) ? 2 : 1;
 }
+
+namespace {
 
 // ---- 1297: air light punch --------------------------------------------------------------------------
 
@@ -131,7 +132,7 @@ const ActionDef kLintraAirLP{.Name = "air light punch",
                              .AttackLevel = 0,
                              .LandingAction = actLand,
                              .Every = {{F::UnguardableCrouch, 1}},
-                             .Fixed = KIT_HOOK(HighJumpFall),
+                             .Fixed = KIT_HOOK(LintraHighJumpFall),
                              .Rows = kAirLPRows,
                              .End = GoesTo(32, actAirForward)};
 
@@ -140,7 +141,7 @@ const ActionDef kLintraRisingAirHP{.Name = "rising air heavy punch",
                                    .AttackLevel = 0,
                                    .LandingAction = actLand,
                                    .Every = {{F::UnguardableCrouch, 1}},
-                                   .Fixed = KIT_HOOK(HeavyPunchPush),
+                                   .Fixed = KIT_HOOK(LintraAirHeavyPunchPush),
                                    .Rows = kRisingHPRows,
                                    .End = GoesTo(32, actAirForward)};
 
@@ -149,7 +150,7 @@ const ActionDef kLintraFallingAirHP{.Name = "falling air heavy punch",
                                     .AttackLevel = 0,
                                     .LandingAction = actLand,
                                     .Every = {{F::UnguardableCrouch, 1}},
-                                    .Fixed = KIT_HOOK(HeavyPunchPush),
+                                    .Fixed = KIT_HOOK(LintraAirHeavyPunchPush),
                                     .Rows = kFallingHPRows,
                                     .End = GoesTo(34, actAirForward)};
 
@@ -165,6 +166,6 @@ const ActionDef kLintraAirHK{.Name = "air heavy kick",
                              .Posture = psAir,
                              .AttackLevel = 0,
                              .LandingAction = actLand,
-                             .Fixed = KIT_HOOK(HighJumpFall),
+                             .Fixed = KIT_HOOK(LintraHighJumpFall),
                              .Rows = kAirHKRows,
                              .End = GoesTo(32, actAirForward)};

@@ -1,7 +1,8 @@
 #pragma once
 // The routines of lintra's that another fighter's setup installs as they are (never copied): her turns,
 // wake-up, recovery roll, back dash and its landing, forward light punch, overhead, crouching low strike,
-// dash attacks, round-start pose, default object kind, stock gauge and the body of her computer player.
+// dash attacks, round-start pose, air normals' fall and push hooks, default object kind, stock gauge and
+// the body of her computer player.
 #include <cstdint>
 #include <span>
 
@@ -38,6 +39,10 @@ inline constexpr kit::Routine kLintraRush = kit::Data<kLintraRushDef>();
 inline constexpr kit::Routine kLintraLunge = kit::Data<kLintraLungeDef>();
 inline constexpr kit::Routine kLintraSlide = kit::Data<kLintraSlideDef>();
 inline constexpr kit::Routine kLintraStepStrike = kit::Data<kLintraStepStrikeDef>();
+// Her air normals' per-frame hooks: 1.2 more fall a frame from a high jump (JumpKind 2), and the same with
+// the heavy punches' push, 2 above 280 across either way, else 1.
+void LintraHighJumpFall(int32_t slot);
+void LintraAirHeavyPunchPush(int32_t slot);
 // The round-start pose fills her stock.
 extern const kit::ActionDef kLintraRoundIntroDef;  // 580
 inline constexpr kit::Routine kLintraRoundIntro = kit::Data<kLintraRoundIntroDef>();
