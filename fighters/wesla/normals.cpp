@@ -1,10 +1,12 @@
-// Wesla's standing light normals: the jab and its rapid follow-up, and the two light kicks that take
-// turns. Each is a table of frame bands: the attack goes on on a band's first frame, a contact choice looks
-// at AttackOff after that write, and a row's chains run in order with the last one that holds deciding.
+// Wesla's standing normals: the jab and its rapid follow-up, the two light kicks that take turns, the far
+// heavy kick with its two hits, the near one that launches and the two-hit heavy punch. Each is a table of
+// frame bands: the attack goes on on a band's first frame, a contact choice looks at AttackOff after that
+// write, and a row's chains run in order with the last one that holds deciding.
 #include <array>
 #include <cstdint>
 
 #include "fighters/kit/kit.h"
+#include "fighters/wesla/attacks.h"
 #include "fighters/wesla/wesla.h"
 #include "fighters/wesla/wesla_units.h"
 #include "framework/constants.h"
@@ -13,18 +15,9 @@
 #include "framework/sound_banks.h"
 
 using namespace kit;
+using namespace wesla_attacks;
 
 namespace {
-
-// The cancel sets her normals share (everything closed is the kit's kClosed).
-// B, C: open without contact from group 2 or 3 on (the wind-up rows).
-constexpr Cancels kSetB = N(Groups(2, 7));
-// D: open on a guarded or landed hit from group 3 on (the live rows).
-constexpr Cancels kSetD = GH(Groups(3, 7));
-// E: after contact, from group 3 without contact, from 4 on a guarded or landed hit.
-constexpr Cancels kSetE = N(Groups(3, 7)) | GH(Groups(4, 7));
-// F: open on a guarded or landed hit from group 4 on.
-constexpr Cancels kSetF = GH(Groups(4, 7));
 
 constexpr uint8_t kLight = 10;
 constexpr CancelChoice kAfterJab = Contact(kSetD, kSetE);
@@ -116,6 +109,79 @@ constexpr std::array<ActionRow, 7> KickRows(KickCells c) {
 constexpr auto kStandLKRows = KickRows<wsStandLKChain>({22, 23, 24, 26});
 constexpr auto kStandLKChainRows = KickRows<wsStandLK>({24, 25, 26, 26});
 
+// ---- 1282: far standing heavy kick, two hits ------------------------------------------------------
+
+// Nothing is written on 8: the first kick's bytes come with its live frame at 12.
+constexpr FieldSet kHardPush = {F::PushStrength, 2};
+constexpr ActionRow kFarHKRows[] = {
+    {.At = Frames(0, 3), .Cell = 28, .Off = true, .Cancel = kSetC},
+    {.At = Frames(4, 7), .Cell = 29, .Cancel = kSetC},
+    {.At = Frames(8, 9), .Cell = 30},
+    {.At = Frame(10), .Cell = 31, .Off = true, .Motion = {{F::StepX, 1600}}},
+    {.At = Frame(11), .Cell = 31},
+    {.At = Frame(12),
+     .Cell = 32,
+     .On = Attack{acHigh, {30, 30, 41, 30, 30, 41}, 16200, 45},
+     .Extras = {kHardPush},
+     .Sound = fsSwing3},
+    {.At = Frames(13, 15), .Cell = 31, .Extras = {kHardPush}},
+    {.At = Frames(16, 19), .Cell = 32, .Off = true},
+    {.At = Frames(20, 23), .Cell = 33},
+    {.At = Frames(24, 26), .Cell = 34},
+    // The second kick draws her back a little on contact and costs more in a combo.
+    {.At = Frame(27),
+     .Cell = 35,
+     .On = Attack{acMid, {30, 30, 30, 31, 31, 31}, 7000, 45},
+     .Extras = {{F::PushStrength, -1}, {F::ComboCost, 12}},
+     .Sound = fsSwing3},
+    {.At = Frame(28), .Cell = 35, .Cancel = kClosed},
+    {.At = Frames(29, 40), .Cell = 30, .Off = true, .Cancel = kClosed},
+};
+
+// ---- 1288: near standing heavy kick, a launcher ---------------------------------------------------
+
+constexpr ActionRow kNearHKRows[] = {
+    {.At = Frames(0, 3), .Cell = 28, .Off = true, .Cancel = kSetB},
+    {.At = Frames(4, 5), .Cell = 29, .Cancel = kSetB},
+    {.At = Frames(6, 7), .Cell = 30, .Cancel = kSetB},
+    {.At = Frame(8),
+     .Cell = 187,
+     .On = Same(acHigh, hrLaunch, 9000, 50),
+     .Motion = {{F::StepX, 1600}},
+     .Sound = fsSwing3,
+     .Cancel = N(Groups(2, 7)) | H(Groups(4, 7))},
+    {.At = Frames(9, 19), .Cell = 187},
+    {.At = Frames(20, 23), .Cell = 188, .Off = true},
+    {.At = Frames(24, 28), .Cell = 34},
+    {.At = Frames(29, 33), .Cell = 30, .Off = true, .Cancel = kClosed},
+};
+
+// ---- 1283: standing heavy punch, two hits ---------------------------------------------------------
+
+constexpr Attack HeavyPunch(int32_t damage) { return Attack{acHigh, {30, 30, 41, 31, 31, 41}, damage, 90}; }
+constexpr CancelChoice kAfterPunch = Contact(kSetD, kSetG);
+constexpr ActionRow kStandHPRows[] = {
+    {.At = Frames(0, 4), .Cell = 11, .Off = true, .Cancel = kSetC},
+    {.At = Frames(5, 11), .Cell = 12},
+    {.At = Frame(12), .Cell = 13, .Motion = {{F::StepX, 1200}}},
+    // The first hit holds the game for 2 frames only, so the second follows it closely.
+    {.At = Frame(13),
+     .Cell = 14,
+     .On = HeavyPunch(2000),
+     .Extras = {{F::ClashStopsAttacks, 1}, {F::HitStopOverride, 1}, {F::HitStopFrames, 2}},
+     .Motion = {{F::ImpulseX, 360}},
+     .Sound = fsSwing3},
+    {.At = Frames(14, 15), .Cell = 14, .Cancel = kAfterPunch},
+    {.At = Frame(16), .Cell = 15, .On = HeavyPunch(6000)},
+    {.At = Frames(17, 18), .Cell = 15, .Cancel = kAfterPunch},
+    {.At = Frames(19, 21), .Cell = 16},
+    {.At = Frames(22, 24), .Cell = 17, .Off = true},
+    {.At = Frames(25, 32), .Cell = 18},
+    {.At = Frames(33, 36), .Cell = 19},
+    {.At = Frames(37, 40), .Cell = 20},
+    {.At = Frames(41, 43), .Cell = 21},
+};
+
 }  // namespace
 
 // ---- the defs --------------------------------------------------------------------------------------
@@ -162,3 +228,30 @@ const ActionDef kWeslaStandLKChain{.Name = "alternate light kick",
                                    .Base = kSetF,
                                    .Rows = kStandLKChainRows,
                                    .End = GoesTo(18, actStand)};
+
+// Neither its number nor a turn: it keeps those of the move it came from.
+const ActionDef kWeslaFarHK{
+    .Name = "far standing heavy kick",
+    .Posture = psStand,
+    .AttackLevel = 0,
+    .Every = {{F::GuardDamagePercent, 110}, {F::UnguardableAir, 1}, {F::HitsKnockedDown, 1}},
+    .Base = GH(Groups(6, 7)),
+    .Rows = kFarHKRows,
+    .End = GoesTo(41, actStand)};
+
+const ActionDef kWeslaNearHK{
+    .Name = "near standing heavy kick",
+    .Posture = psStand,
+    .AttackLevel = 0,
+    .Every = {{F::GuardDamagePercent, 250}, {F::HitsKnockedDown, 0}, {F::PushStrength, 3}},
+    .Base = G(Groups(6, 7)) | H(Groups(4, 7)),
+    .Rows = kNearHKRows,
+    .End = GoesTo(34, actStand)};
+
+const ActionDef kWeslaStandHP{.Name = "standing heavy punch",
+                              .Posture = psStand,
+                              .AttackLevel = 0,
+                              .Every = {{F::HitsKnockedDown, 0}},
+                              .Base = kSetD,
+                              .Rows = kStandHPRows,
+                              .End = GoesTo(44, actStand)};

@@ -32,6 +32,11 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
         case wsStandLPChain: return kit::Data<kWeslaRapidJab>();
         case wsStandLK: return kit::Data<kWeslaStandLK>();
         case wsStandLKChain: return kit::Data<kWeslaStandLKChain>();
+        case wsFarHK: return kit::Data<kWeslaFarHK>();
+        case wsStandHP: return kit::Data<kWeslaStandHP>();
+        case wsForwardLP: return kLintraForwardLP;
+        case wsOverhead: return kLintraOverhead;
+        case wsNearHK: return kit::Data<kWeslaNearHK>();
         case wsAirHK:
         case wsAirHKNeutral: return kAirHK;
         case wsLongLanding: return kLongLanding;

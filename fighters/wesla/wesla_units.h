@@ -32,3 +32,6 @@ extern const kit::ActionDef kWeslaStandLP;       // 1280, also every own number 
 extern const kit::ActionDef kWeslaRapidJab;      // 1285
 extern const kit::ActionDef kWeslaStandLK;       // 1281
 extern const kit::ActionDef kWeslaStandLKChain;  // 1303
+extern const kit::ActionDef kWeslaFarHK;         // 1282
+extern const kit::ActionDef kWeslaNearHK;        // 1288
+extern const kit::ActionDef kWeslaStandHP;       // 1283

@@ -1,9 +1,11 @@
-// Wesla's light normals against thessa: chains by frame, cancels that depend on contact under the real hit
-// resolution, one hit each, the rapid jab that causes no hit-stop, and the mashed jab and kicks in rhythm
-// played from the pad through her readers.
+// Wesla's standing normals against thessa: chains and ends by frame, the frames each attack is live on,
+// cancels that depend on contact under the real hit resolution, how often each connects, the steps, the
+// hit-stop of the rapid jab and of the heavy punch's first hit, and the mashed jab, kicks in rhythm and the
+// heavy kick by distance played from the pad through her readers.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "fighters/wesla/wesla.h"
@@ -22,8 +24,32 @@ using fighter_test::Own;
 
 using WeslaVersusThessa = VersusThessaOf<WeslaDef, SetupWesla>;
 
+using Spans = std::vector<std::pair<int32_t, int32_t>>;
+using Moves = std::vector<std::pair<int32_t, int32_t>>;  // frame, distance moved on its call
+
 class WeslaNormals : public WeslaVersusThessa {
 protected:
+    // The frames (as each call found the counter) after which the attack was on, as spans, playing the
+    // action from frame 0 with `hold` held; `prepare` runs before every call.
+    static Spans LiveSpans(int32_t action, uint32_t hold, void (*prepare)() = nullptr) {
+        SetSandboxPad(0, hold);
+        Enter(0, action);
+        CloseGroups();
+        Spans live;
+        for (int32_t i = 0; i < 400 && Own().Action == action; ++i) {
+            const int32_t f = Own().ActionFrame;
+            if (prepare != nullptr) prepare();
+            StepSandboxFrame();
+            if (Own().AttackOff != 0) continue;
+            if (!live.empty() && live.back().second == f - 1) {
+                live.back().second = f;
+            } else {
+                live.emplace_back(f, f);
+            }
+        }
+        SetSandboxPad(0, 0);
+        return live;
+    }
     static void FarApart() {
         Fresh();
         PlaceOpponent(kFar);
@@ -97,6 +123,14 @@ TEST_F(WeslaNormals, ChainsAndEnds) {
             {"alternate kick: LK on 9", wsStandLKChain, 0, padkLK, 9, {9, wsStandLK}},
             {"alternate kick: LK on 15", wsStandLKChain, 0, padkLK, 15, {15, wsStandLK}},
             {"alternate kick: LK with down on 16", wsStandLKChain, padkDown, padkLK, 16, {16, wsCrouchLK}},
+            // The heavies and lintra's two chain into nothing.
+            {"far heavy kick: nothing ends at 40", wsFarHK, 0, 0, -1, {40, actStand}},
+            {"far heavy kick: LK on 30 changes nothing", wsFarHK, 0, padkLK, 30, {40, actStand}},
+            {"near heavy kick: nothing ends at 33", wsNearHK, 0, 0, -1, {33, actStand}},
+            {"heavy punch: nothing ends at 43", wsStandHP, 0, 0, -1, {43, actStand}},
+            {"heavy punch: LP on 20 changes nothing", wsStandHP, 0, padkLP, 20, {43, actStand}},
+            {"forward punch: nothing ends at 25", wsForwardLP, 0, 0, -1, {25, actStand}},
+            {"overhead: nothing ends at 33", wsOverhead, 0, 0, -1, {33, actStand}},
         },
         FarApart);
 }
@@ -107,6 +141,7 @@ TEST_F(WeslaNormals, ContactChangesTheCancelsOfTheLiveFrames) {
     const Open setD{0, k37, k37};
     const Open setE{k37, k47, k47};
     const Open setF{0, k47, k47};
+    const Open setG{k37, k37, k37};
     ExpectContactCancels(
         Fresh, {
                    {"jab hit", wsStandLP, 0, 4, 8, kClose, true, cmHit, setE, setD},
@@ -117,23 +152,72 @@ TEST_F(WeslaNormals, ContactChangesTheCancelsOfTheLiveFrames) {
                    {"light kick hit", wsStandLK, 0, 5, 8, kClose, true, cmHit, setE, setF},
                    {"light kick whiff", wsStandLK, 0, 5, 8, kFar, true, cmNone, setE, setF},
                    {"alternate kick guarded", wsStandLKChain, 0, 5, 8, kClose, false, cmGuarded, setE, setF},
+                   {"heavy punch hit", wsStandHP, 0, 13, 15, kClose, true, cmHit, setG, setD},
+                   {"heavy punch guarded", wsStandHP, 0, 13, 15, kClose, false, cmGuarded, setG, setD},
+                   {"heavy punch whiff", wsStandHP, 0, 13, 15, kFar, true, cmNone, setG, setD},
                });
 }
 
-TEST_F(WeslaNormals, EachConnectsOnce) {
-    for (int32_t a : {wsStandLP, wsStandLPChain, wsStandLK, wsStandLKChain}) {
+// Thessa kept in reach with her guard off: each connects once per hit it has.
+TEST_F(WeslaNormals, EachConnectsOncePerHit) {
+    const std::pair<int32_t, int32_t> cases[] = {
+        {wsStandLP, 1}, {wsStandLPChain, 1}, {wsStandLK, 1}, {wsStandLKChain, 1},
+        {wsFarHK, 2},   {wsNearHK, 1},       {wsStandHP, 2},
+    };
+    for (const auto& [action, hits] : cases) {
         Fresh();
-        EXPECT_EQ(HitsWhileInReach(a, 0), 1) << a;
+        EXPECT_EQ(HitsWhileInReach(action, 0), hits) << action;
     }
 }
 
-// The rapid jab's hit freezes nobody: her gauge hook, called once a logic frame and on every frame of a
-// hit-stop, runs once on its contact frame as on any other. The jab's hit runs it more often.
+// Whiffing, each attack is on over its live frames only: the far heavy kick twice, the launcher from 8 to
+// 19, the heavy punch's first hit 13-15 and its second 16-21 (nothing at 8 of the far kick).
+TEST_F(WeslaNormals, EachIsLiveOnItsFramesOnly) {
+    const std::pair<int32_t, Spans> cases[] = {
+        {wsFarHK, {{12, 15}, {27, 28}}},
+        {wsNearHK, {{8, 19}}},
+        {wsStandHP, {{13, 21}}},
+        {wsStandLP, {{4, 8}}},
+    };
+    for (const auto& [action, live] : cases) {
+        FarApart();
+        EXPECT_EQ(LiveSpans(action, 0), live) << action;
+    }
+}
+
+// The far heavy kick steps 16 pixels in before its first kick, the launcher on its live frame; the heavy
+// punch steps 12 and then lunges with 3.6 pixels of speed on its first hit.
+TEST_F(WeslaNormals, StepsLandOnTheirFrames) {
+    const std::pair<int32_t, Moves> cases[] = {
+        {wsFarHK, {{10, 1600}}},
+        {wsNearHK, {{8, 1600}}},
+        {wsStandHP, {{12, 1200}, {13, 360}, {14, 310}}},
+    };
+    for (const auto& [action, steps] : cases) {
+        Fresh();
+        Opp().X = Own().X + 60000;
+        Enter(0, action);
+        CloseGroups();
+        Moves moved;
+        while (Own().Action == action && moved.size() < steps.size()) {
+            const int32_t f = Own().ActionFrame;
+            const int32_t x = Own().X;
+            StepSandboxFrame();
+            if (Own().X != x) moved.emplace_back(f, Own().X - x);
+        }
+        EXPECT_EQ(moved, steps) << action;
+    }
+}
+
+// A hit freezes the game for the hit's stop: her gauge hook, called once a logic frame and on every frame of
+// a hit-stop, runs on the contact frame once and once more per frame of stop. The rapid jab freezes nobody,
+// the heavy punch's first hit 2 frames; the jab's hit takes the stop of its reaction.
 int32_t gGaugeCalls = 0;
 void CountGaugeCall(int32_t) { ++gGaugeCalls; }
 
-TEST_F(WeslaNormals, TheRapidJabCausesNoHitStop) {
-    for (int32_t a : {wsStandLP, wsStandLPChain}) {
+TEST_F(WeslaNormals, HitStopOfTheRapidJabAndTheHeavyPunch) {
+    const std::pair<int32_t, int32_t> cases[] = {{wsStandLPChain, 1}, {wsStandHP, 3}, {wsStandLP, -1}};
+    for (const auto& [a, expected] : cases) {
         SCOPED_TRACE(a);
         Fresh();
         ArmAllCells();
@@ -152,10 +236,10 @@ TEST_F(WeslaNormals, TheRapidJabCausesNoHitStop) {
         }
         SetSandboxFreezes(false);
         ASSERT_EQ(Own().CancelMode, cmHit);
-        if (a == wsStandLPChain) {
-            EXPECT_EQ(calls, 1);
+        if (expected > 0) {
+            EXPECT_EQ(calls, expected);
         } else {
-            EXPECT_GT(calls, 1);
+            EXPECT_GT(calls, 3);
         }
     }
 }
@@ -188,6 +272,43 @@ TEST_F(WeslaNormals, LightKicksInRhythmAlternate) {
     ASSERT_EQ(chain.size(), 2u);
     EXPECT_EQ(chain[0], wsStandLK);
     EXPECT_EQ(chain[1], wsCrouchLK);
+}
+
+// Below the 28 pixels that pick the launcher.
+constexpr int32_t kNear = 2000;
+
+// HK from the pad: next to thessa the launcher throws her up; far off the two-kick heavy kick runs to its
+// end; with back held even far off it is the launcher.
+TEST_F(WeslaNormals, HeavyKickFromThePadByDistance) {
+    struct Case {
+        const char* What;
+        int32_t Distance;
+        bool Back;
+        int32_t Action;
+    };
+    for (const Case& c : {Case{"close", kNear, false, wsNearHK}, Case{"far", kFar, false, wsFarHK},
+                          Case{"far, back held", kFar, true, wsNearHK}}) {
+        Fresh();
+        ArmAllCells();
+        SwitchGuardOff();
+        PlaceOpponent(c.Distance);
+        const uint32_t back = c.Back ? BackBit(0) : 0u;
+        SetSandboxPad(0, back);
+        StepSandboxFrame();
+        SetSandboxPad(0, back | padkHK);
+        StepSandboxFrame();
+        SetSandboxPad(0, back);
+        EXPECT_EQ(Own().Action, c.Action) << c.What;
+        bool launched = false;
+        for (int32_t i = 0; i < 50 && Own().Action == c.Action; ++i) {
+            if (c.Back) PlaceOpponent(kNear);
+            StepSandboxFrame();
+            launched = launched || Opp().Action == actLaunch;
+        }
+        SetSandboxPad(0, 0);
+        EXPECT_EQ(launched, c.Action == wsNearHK) << c.What;
+        EXPECT_EQ(Own().Action, actStand) << c.What;
+    }
 }
 
 }  // namespace

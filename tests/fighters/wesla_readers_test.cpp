@@ -278,8 +278,9 @@ TEST_F(WeslaReaders, CommandsTypedOnThePad) {
          {wsLKFlurry, wsCrouchLK},
          wsCrouchLK},
         {"both kicks twice", 8000, {kKicks, 0, 0, kKicks, 0}, {wsKicksEx}, wsKicksEx},
-        // The gauge fills a little each frame; 7900 stays short of 8000 for these five.
-        {"both kicks twice, the gauge short", 7900, {kKicks, 0, 0, kKicks, 0}, {wsKicksEx}, actStand},
+        // The gauge fills a little each frame; 7900 stays short of 8000 for these five, so the heavy kick
+        // the first press gave runs on.
+        {"both kicks twice, the gauge short", 7900, {kKicks, 0, 0, kKicks, 0}, {wsKicksEx}, wsFarHK},
         {"LP while LK is held", 8000, {kLK, kLK | padkLP}, {wsThrow}, wsThrow},
     };
     for (const auto& c : cases) {

@@ -75,6 +75,8 @@ TEST_F(WeslaSetup, SharedEntriesAreLintrasOwnRoutines) {
         {actKnockdownRecover, kLintraRecovery},
         {wsBackDash, kLintraBackDash},
         {wsBackDashLanding, kLintraBackDashLanding},
+        {wsForwardLP, kLintraForwardLP},
+        {wsOverhead, kLintraOverhead},
     };
     for (int32_t slot = 0; slot < 2; ++slot) {
         const TFighterRecord& r = FighterRecords[slot];
