@@ -14,7 +14,7 @@
 
 namespace {
 
-// Her light normals are built; her other attacks, round-start pose and object kinds are stand-ins until they
+// Her normals are built; her other attacks, round-start pose and object kinds are stand-ins until they
 // are built. Each routine that more than one number runs is named once here, so building it swaps it in at
 // every number.
 constexpr kit::Routine kPending = kit::Data<kWeslaPendingAction>();
@@ -22,7 +22,7 @@ constexpr kit::Routine kStandLP = kit::Data<kWeslaStandLP>();
 constexpr kit::Routine kAirborne = KIT_CODE(WeslaAirborne);            // 50, 60, 70, 71
 constexpr kit::Routine kLongLanding = kit::Data<kWeslaLongLanding>();  // 81 and 1306
 constexpr kit::Routine kHighRush = kPending;                           // 1321, and the back step 700
-constexpr kit::Routine kAirHK = kPending;                              // 1300, 1301
+constexpr kit::Routine kAirHK = kit::Data<kWeslaAirHK>();              // 1300, 1301
 constexpr kit::Routine kThrow = kPending;                              // 1309, 1312
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(WeslaPendingKind);
 
@@ -37,6 +37,15 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
         case wsForwardLP: return kLintraForwardLP;
         case wsOverhead: return kLintraOverhead;
         case wsNearHK: return kit::Data<kWeslaNearHK>();
+        case wsCrouchLP: return kit::Data<kWeslaCrouchLP>();
+        case wsCrouchUnused: return kLintraCrouchUnused;
+        case wsCrouchLK: return kit::Data<kWeslaCrouchLK>();
+        case wsCrouchHP: return kit::Data<kWeslaCrouchHP>();
+        case wsCrouchHK: return kit::Data<kWeslaSweep>();
+        case wsAirLP: return kit::Data<kWeslaAirLP>();
+        case wsAirHP: return kit::Data<kWeslaAirHP>();
+        case wsAirLK: return kit::Data<kWeslaAirLK>();
+        case wsAirDownHK: return kit::Data<kWeslaDownDive>();
         case wsAirHK:
         case wsAirHKNeutral: return kAirHK;
         case wsLongLanding: return kLongLanding;

@@ -35,3 +35,14 @@ extern const kit::ActionDef kWeslaStandLKChain;  // 1303
 extern const kit::ActionDef kWeslaFarHK;         // 1282
 extern const kit::ActionDef kWeslaNearHK;        // 1288
 extern const kit::ActionDef kWeslaStandHP;       // 1283
+
+// crouch_air_normals.cpp
+extern const kit::ActionDef kWeslaCrouchLP;  // 1290
+extern const kit::ActionDef kWeslaCrouchLK;  // 1292
+extern const kit::ActionDef kWeslaCrouchHP;  // 1293
+extern const kit::ActionDef kWeslaSweep;     // 1294
+extern const kit::ActionDef kWeslaAirLP;     // 1297
+extern const kit::ActionDef kWeslaAirHP;     // 1298
+extern const kit::ActionDef kWeslaAirLK;     // 1299
+extern const kit::ActionDef kWeslaAirHK;     // 1300, 1301
+extern const kit::ActionDef kWeslaDownDive;  // 1304

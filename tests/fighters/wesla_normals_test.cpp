@@ -1,7 +1,8 @@
-// Wesla's standing normals against thessa: chains and ends by frame, the frames each attack is live on,
-// cancels that depend on contact under the real hit resolution, how often each connects, the steps, the
-// hit-stop of the rapid jab and of the heavy punch's first hit, and the mashed jab, kicks in rhythm and the
-// heavy kick by distance played from the pad through her readers.
+// Wesla's normals against thessa: chains and ends by frame, the frames each attack is live on, cancels that
+// depend on contact under the real hit resolution, how often each connects, what a guard stops, the steps,
+// the hit-stop of the rapid jab and of the heavy punch's first hit, the air normals' fall and push, the
+// dives that last until landing and the down dive's rebound on contact, and the mashed jab, kicks in rhythm
+// and the heavy kick by distance played from the pad through her readers.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "fighters/wesla/wesla.h"
 #include "framework/constants.h"
+#include "framework/fighter_placement.h"
 #include "framework/record.h"
 #include "tests/fighters/move_runs.h"
 #include "tests/fighters/versus_thessa.h"
@@ -18,6 +20,7 @@
 namespace {
 
 using namespace attack_runs;
+using fighter_test::CallCurrent;
 using fighter_test::Enter;
 using fighter_test::Opp;
 using fighter_test::Own;
@@ -25,6 +28,17 @@ using fighter_test::Own;
 using WeslaVersusThessa = VersusThessaOf<WeslaDef, SetupWesla>;
 
 using Spans = std::vector<std::pair<int32_t, int32_t>>;
+
+// The dives' last frame is 331, whatever the fall.
+constexpr int32_t kDiveEnd = 332;
+
+void HighInTheAir(int32_t jumpKind) {
+    Own().Posture = psAir;
+    Own().Y = kFloorY - 60000;
+    Own().VelocityY = 0;
+    Own().JumpKind = static_cast<uint8_t>(jumpKind);
+}
+void KeepHigh() { HighInTheAir(0); }
 using Moves = std::vector<std::pair<int32_t, int32_t>>;  // frame, distance moved on its call
 
 class WeslaNormals : public WeslaVersusThessa {
@@ -131,6 +145,19 @@ TEST_F(WeslaNormals, ChainsAndEnds) {
             {"heavy punch: LP on 20 changes nothing", wsStandHP, 0, padkLP, 20, {43, actStand}},
             {"forward punch: nothing ends at 25", wsForwardLP, 0, 0, -1, {25, actStand}},
             {"overhead: nothing ends at 33", wsOverhead, 0, 0, -1, {33, actStand}},
+            // Crouching: only the light kick restarts, on 10-11 with down held.
+            {"crouching jab: nothing ends at 17", wsCrouchLP, padkDown, 0, -1, {17, actCrouch}},
+            {"crouching jab: LP on 12 changes nothing", wsCrouchLP, padkDown, padkLP, 12, {17, actCrouch}},
+            {"crouching kick: nothing ends at 11", wsCrouchLK, padkDown, 0, -1, {11, actCrouch}},
+            {"crouching kick: LK on 10 restarts", wsCrouchLK, padkDown, padkLK, 10, {10, wsCrouchLK}},
+            {"crouching kick: LK on 8 is seen on 10", wsCrouchLK, padkDown, padkLK, 8, {10, wsCrouchLK}},
+            {"crouching kick: LK on 7 is gone by 10", wsCrouchLK, padkDown, padkLK, 7, {11, actCrouch}},
+            {"crouching kick: LK standing on 10 changes nothing", wsCrouchLK, 0, padkLK, 10, {11, actCrouch}},
+            {"crouching heavy punch: nothing ends at 32", wsCrouchHP, padkDown, 0, -1, {32, actCrouch}},
+            {"sweep: nothing ends at 30", wsCrouchHK, padkDown, 0, -1, {30, actCrouch}},
+            // Lintra's low strike ends in wesla's sweep with down held.
+            {"low strike: HK on 14", wsCrouchUnused, padkDown, padkHK, 14, {14, wsCrouchHK}},
+            {"low strike: nothing ends at 17", wsCrouchUnused, padkDown, 0, -1, {17, actCrouch}},
         },
         FarApart);
 }
@@ -168,6 +195,11 @@ TEST_F(WeslaNormals, EachConnectsOncePerHit) {
         Fresh();
         EXPECT_EQ(HitsWhileInReach(action, 0), hits) << action;
     }
+    // The crouching heavy punch strikes by itself.
+    for (int32_t action : {wsCrouchLP, wsCrouchLK, wsCrouchHP, wsCrouchHK}) {
+        Fresh();
+        EXPECT_EQ(HitsWhileInReach(action, padkDown), 1) << action;
+    }
 }
 
 // Whiffing, each attack is on over its live frames only: the far heavy kick twice, the launcher from 8 to
@@ -182,6 +214,30 @@ TEST_F(WeslaNormals, EachIsLiveOnItsFramesOnly) {
     for (const auto& [action, live] : cases) {
         FarApart();
         EXPECT_EQ(LiveSpans(action, 0), live) << action;
+    }
+    const std::pair<int32_t, Spans> low[] = {
+        {wsCrouchLP, {{5, 10}}},
+        {wsCrouchLK, {{3, 9}}},
+        {wsCrouchHP, {{7, 15}}},
+        {wsCrouchHK, {{7, 10}}},
+    };
+    for (const auto& [action, live] : low) {
+        FarApart();
+        EXPECT_EQ(LiveSpans(action, padkDown), live) << action;
+    }
+    // Kept high in the air: the dives stay on to their very end.
+    const std::pair<int32_t, Spans> air[] = {
+        {wsAirLP, {{4, 29}}},
+        {wsAirHP, {{7, 24}}},
+        {wsAirLK, {{6, 22}}},
+        {wsAirHK, {{4, kDiveEnd - 1}}},
+        {wsAirHKNeutral, {{4, kDiveEnd - 1}}},
+        {wsAirDownHK, {{8, kDiveEnd - 1}}},
+    };
+    for (const auto& [action, live] : air) {
+        FarApart();
+        EXPECT_EQ(LiveSpans(action, 0, KeepHigh), live) << action;
+        EXPECT_EQ(Own().Action, actAirForward) << action;
     }
 }
 
@@ -272,6 +328,150 @@ TEST_F(WeslaNormals, LightKicksInRhythmAlternate) {
     ASSERT_EQ(chain.size(), 2u);
     EXPECT_EQ(chain[0], wsStandLK);
     EXPECT_EQ(chain[1], wsCrouchLK);
+}
+
+// Thessa guarding: the crouching heavy punch, the crouching kick and the sweep get through a standing guard,
+// a crouching guard stops the heavy punch; the crouching jab is guarded standing.
+TEST_F(WeslaNormals, WhatAGuardStops) {
+    struct Case {
+        const char* What;
+        int32_t Action;
+        int32_t ActiveFrame;
+        bool Crouching;
+        int32_t Mode;
+    };
+    const Case cases[] = {
+        {"crouching heavy punch, standing guard", wsCrouchHP, 7, false, cmHit},
+        {"crouching heavy punch, crouching guard", wsCrouchHP, 7, true, cmGuarded},
+        {"crouching kick, standing guard", wsCrouchLK, 3, false, cmHit},
+        {"sweep, standing guard", wsCrouchHK, 7, false, cmHit},
+        {"crouching jab, standing guard", wsCrouchLP, 5, false, cmGuarded},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        ArmAllCells();
+        SetSandboxPad(1, BackBit(1) | (c.Crouching ? padkDown : 0u));
+        StepSandboxFrames(2);
+        SetSandboxPad(0, padkDown);
+        Enter(0, c.Action);
+        CloseGroups();
+        int32_t mode = cmNone;
+        while (Own().Action == c.Action && Own().ActionFrame <= c.ActiveFrame && mode == cmNone) {
+            PlaceOpponent(Own().ActionFrame == c.ActiveFrame ? kClose : kFar);
+            StepSandboxFrame();
+            mode = Own().CancelMode;
+        }
+        SetSandboxPad(0, 0);
+        SetSandboxPad(1, 0);
+        EXPECT_EQ(mode, c.Mode) << c.What;
+    }
+}
+
+// From a high jump the air punches add 1.2 to the fall on each call, the kicks and the dives never; from any
+// other jump none does. Each keeps her airborne with the landing as its way out; out of frames each hands
+// the air handler the counter it reached.
+TEST_F(WeslaNormals, AirNormalsFallAndEndWithTheirCount) {
+    struct Case {
+        int32_t Action;
+        bool Faster;
+        int32_t Total;
+    };
+    for (const Case c : {Case{wsAirLP, true, 36}, Case{wsAirHP, true, 29}, Case{wsAirLK, false, 43},
+                         Case{wsAirHK, false, kDiveEnd}, Case{wsAirDownHK, false, kDiveEnd}}) {
+        for (const int32_t jumpKind : {0, 1, 2}) {
+            FarApart();
+            Enter(0, c.Action);
+            HighInTheAir(jumpKind);
+            Own().FallAccel = 2.0;
+            CallCurrent(WeslaDef());
+            EXPECT_EQ(Own().FallAccel, c.Faster && jumpKind == 2 ? 2.0 + 1.2 : 2.0)
+                << c.Action << " " << jumpKind;
+            EXPECT_EQ(Own().LandingAction, actLand) << c.Action;
+            EXPECT_EQ(Own().Posture, psAir) << c.Action;
+        }
+        FarApart();
+        Enter(0, c.Action);
+        for (int32_t f = 0; f < c.Total; ++f) {
+            HighInTheAir(0);
+            CallCurrent(WeslaDef());
+        }
+        EXPECT_EQ(Own().Action, actAirForward) << c.Action;
+        EXPECT_EQ(Own().ActionFrame, c.Total) << c.Action;
+    }
+}
+
+// The air heavy punch pushes harder only above 280 across, either way.
+TEST_F(WeslaNormals, TheAirHeavyPunchPushesByHorizontalSpeed) {
+    for (const auto& [speed, push] :
+         {std::pair{0, 1}, std::pair{280, 1}, std::pair{281, 2}, std::pair{-280, 1}, std::pair{-281, 2}}) {
+        FarApart();
+        Enter(0, wsAirHP);
+        HighInTheAir(0);
+        Own().VelocityX = speed;
+        CallCurrent(WeslaDef());
+        EXPECT_EQ(Own().PushStrength, push) << speed;
+    }
+}
+
+// A dive that never connects stays on through a long fall and the landing takes it.
+TEST_F(WeslaNormals, TheDivesLastUntilLanding) {
+    for (int32_t action : {wsAirHK, wsAirDownHK}) {
+        FarApart();
+        Enter(0, action);
+        CloseGroups();
+        Own().Posture = psAir;
+        Own().Y = kFloorY - 100000;
+        Own().VelocityY = 0;
+        Own().FallAccel = Own().GravityStart;  // as a take-off starts the fall
+        int32_t frames = 0;
+        int32_t lastOff = -1;
+        while (Own().Action == action && frames < 400) {
+            StepSandboxFrame();
+            if (Own().Action == action) lastOff = Own().AttackOff;
+            ++frames;
+        }
+        EXPECT_GT(frames, 20) << action;
+        EXPECT_LT(frames, kDiveEnd) << action;
+        EXPECT_EQ(Own().Action, actLand) << action;
+        EXPECT_EQ(lastOff, 0) << action;
+    }
+}
+
+// The down dive hit or guarded goes on at once into the rebound at frame 0; the air heavy kick keeps falling
+// in its own action.
+TEST_F(WeslaNormals, TheDownDiveReboundsOnAnyContact) {
+    struct Case {
+        const char* What;
+        int32_t Action;
+        bool Guarding;
+        int32_t Mode;
+        int32_t After;
+    };
+    for (const Case& c : {Case{"down dive hit", wsAirDownHK, false, cmHit, wsLastOwn},
+                          Case{"down dive guarded", wsAirDownHK, true, cmGuarded, wsLastOwn},
+                          Case{"air heavy kick hit", wsAirHK, false, cmHit, wsAirHK}}) {
+        Fresh();
+        ArmAllCells();
+        if (!c.Guarding) SwitchGuardOff();
+        SetSandboxPad(1, c.Guarding ? BackBit(1) : 0u);
+        StepSandboxFrames(2);
+        PlaceOpponent(kFar);
+        Enter(0, c.Action);
+        CloseGroups();
+        while (Own().Action == c.Action && Own().CancelMode == cmNone && Own().ActionFrame < 20) {
+            Own().Posture = psAir;
+            Own().Y = kFloorY - 2000;
+            Own().VelocityY = 0;
+            PlaceOpponent(Own().AttackOff == 0 ? kClose : kFar);
+            StepSandboxFrame();
+        }
+        SetSandboxPad(1, 0);
+        EXPECT_EQ(Own().CancelMode, c.Mode) << c.What;
+        EXPECT_EQ(Own().Action, c.After) << c.What;
+        if (c.After == wsLastOwn) {
+            EXPECT_EQ(Own().ActionFrame, 0) << c.What;
+        }
+    }
 }
 
 // Below the 28 pixels that pick the launcher.

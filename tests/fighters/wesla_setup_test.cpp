@@ -77,6 +77,7 @@ TEST_F(WeslaSetup, SharedEntriesAreLintrasOwnRoutines) {
         {wsBackDashLanding, kLintraBackDashLanding},
         {wsForwardLP, kLintraForwardLP},
         {wsOverhead, kLintraOverhead},
+        {wsCrouchUnused, kLintraCrouchUnused},
     };
     for (int32_t slot = 0; slot < 2; ++slot) {
         const TFighterRecord& r = FighterRecords[slot];
