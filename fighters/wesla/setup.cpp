@@ -14,16 +14,16 @@
 
 namespace {
 
-// Her normals are built; her other attacks, round-start pose and object kinds are stand-ins until they
-// are built. Each routine that more than one number runs is named once here, so building it swaps it in at
-// every number.
+// Her normals, throw, lintra's dash attacks and round-start pose are in; her specials, gauge moves,
+// supers and object kinds are stand-ins until they are built. Each routine that more than one number runs is
+// named once here, so building it swaps it in at every number.
 constexpr kit::Routine kPending = kit::Data<kWeslaPendingAction>();
 constexpr kit::Routine kStandLP = kit::Data<kWeslaStandLP>();
 constexpr kit::Routine kAirborne = KIT_CODE(WeslaAirborne);            // 50, 60, 70, 71
 constexpr kit::Routine kLongLanding = kit::Data<kWeslaLongLanding>();  // 81 and 1306
 constexpr kit::Routine kHighRush = kPending;                           // 1321, and the back step 700
 constexpr kit::Routine kAirHK = kit::Data<kWeslaAirHK>();              // 1300, 1301
-constexpr kit::Routine kThrow = kPending;                              // 1309, 1312
+constexpr kit::Routine kThrow = kit::Data<kWeslaGrab>();               // 1309, 1312
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(WeslaPendingKind);
 
 constexpr kit::Routine OwnRoutine(int32_t action) {
@@ -50,8 +50,14 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
         case wsAirHKNeutral: return kAirHK;
         case wsLongLanding: return kLongLanding;
         case wsDash: return kit::Data<kWeslaDash>();
+        case wsRush: return kLintraRush;
+        case wsLunge: return kLintraLunge;
         case wsThrow:
         case wsThrowSecond: return kThrow;
+        case wsThrowHold: return kit::Data<kWeslaThrowHold>();
+        case wsThrowFinish: return kit::Data<kWeslaThrowFinish>();
+        case wsSlide: return kLintraSlide;
+        case wsStepStrike: return kLintraStepStrike;
         case wsHighRush: return kHighRush;
         case wsBackDash: return kLintraBackDash;
         case wsBackDashLanding: return kLintraBackDashLanding;
@@ -143,7 +149,7 @@ constexpr kit::FighterDef kWesla{
             .BackStep = kHighRush,
             .WalkForward = KIT_CODE(WeslaWalkForward),
             .WalkBack = KIT_CODE(WeslaWalkBack),
-            .RoundIntro = kPending,
+            .RoundIntro = kLintraRoundIntro,
             .LandRecover = kLintraRecovery,
             .KnockdownRecover = kLintraRecovery,
         },

@@ -46,3 +46,8 @@ extern const kit::ActionDef kWeslaAirHP;     // 1298
 extern const kit::ActionDef kWeslaAirLK;     // 1299
 extern const kit::ActionDef kWeslaAirHK;     // 1300, 1301
 extern const kit::ActionDef kWeslaDownDive;  // 1304
+
+// throw.cpp
+extern const kit::ActionDef kWeslaGrab;         // 1309, 1312
+extern const kit::ActionDef kWeslaThrowHold;    // 1310
+extern const kit::ActionDef kWeslaThrowFinish;  // 1311

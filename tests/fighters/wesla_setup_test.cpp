@@ -78,6 +78,11 @@ TEST_F(WeslaSetup, SharedEntriesAreLintrasOwnRoutines) {
         {wsForwardLP, kLintraForwardLP},
         {wsOverhead, kLintraOverhead},
         {wsCrouchUnused, kLintraCrouchUnused},
+        {wsRush, kLintraRush},
+        {wsLunge, kLintraLunge},
+        {wsSlide, kLintraSlide},
+        {wsStepStrike, kLintraStepStrike},
+        {actRoundIntro, kLintraRoundIntro},
     };
     for (int32_t slot = 0; slot < 2; ++slot) {
         const TFighterRecord& r = FighterRecords[slot];
@@ -212,7 +217,7 @@ TEST_F(WeslaSetup, UnlistedNumbersBecomeTheLightPunchAndStandInsAreHarmless) {
         fighter_test::CallOnce(Own().ActionHandlers[a]);
         EXPECT_EQ(Own().Action, wsStandLP);
     }
-    for (int32_t a : {actBackStep, actRoundIntro, wsHighRush, wsTopSuperHeavy, wsLastOwn}) {
+    for (int32_t a : {actBackStep, wsHighRush, wsTopSuperHeavy, wsLastOwn}) {
         SCOPED_TRACE(a);
         Fresh();
         fighter_test::Enter(0, a);
@@ -227,6 +232,25 @@ TEST_F(WeslaSetup, UnlistedNumbersBecomeTheLightPunchAndStandInsAreHarmless) {
         StepSandboxFrame();
         EXPECT_EQ(Own().Objects[4].Live, 0);
     }
+}
+
+// Lintra's round-start pose on her side: her own sheet's cells at lintra's numbers, her stock filled to six
+// from the first frame (shown by the shared gauge), the stand at 60 with the counter running on.
+TEST_F(WeslaSetup, TheSharedPoseFillsHerStock) {
+    Own().WorkVars[0] = 0;
+    fighter_test::Enter(0, actRoundIntro);
+    StepSandboxFrame();
+    EXPECT_EQ(Own().WorkVars[0], 6);
+    EXPECT_EQ(Own().Cell, 171);
+    EXPECT_EQ(Own().ExtraGaugeValue, 6);
+    EXPECT_EQ(Own().AttackOff, 1);
+    for (int32_t i = 1; i < 60 && Own().Action == actRoundIntro; ++i) {
+        Own().WorkVars[0] = 2;
+        StepSandboxFrame();
+        EXPECT_EQ(Own().WorkVars[0], 6) << i;
+    }
+    EXPECT_EQ(Own().Action, actStand);
+    EXPECT_EQ(Own().ActionFrame, 60);
 }
 
 // Kinds past her tenth are lintra's default: the object stays one frame and is gone after the second.
