@@ -33,13 +33,7 @@ protected:
         ArmAllCells();
         PlaceOpponent(kClose);
     }
-    // Steps until she leaves the grab; true when it took hold.
-    static bool Grab() {
-        Enter(0, lnGrab);
-        CloseGroups();
-        for (int32_t i = 0; i < 20 && Own().Action == lnGrab; ++i) StepSandboxFrame();
-        return Own().Action == lnGrabHold && Opp().Action == actHeld;
-    }
+    static bool Grab() { return GrabTakesHold(lnGrab, lnGrabHold); }
 };
 
 // Standing or crouching, guarding or not, she is taken; held through 87 frames of mashing, launched on the

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the fighters' attack tests on side 0: the shared attack probes, a grab tried on an opponent
-// kept in the air, and a grab the opponent steps into late.
+// kept in the air, a grab the opponent steps into late, and a grab played until it holds or ends.
 #include <cstdint>
 
 #include "framework/constants.h"
@@ -39,6 +39,15 @@ inline void GrabWithReachFrom(int32_t grab, int32_t reachFrom, int32_t close) {
         if (Own().ActionFrame >= reachFrom) Opp().X = Own().X + close;
         StepSandboxFrame();
     }
+}
+
+// Plays the grab from frame 0 (entered as a reader enters it) until its action ends: true when it went on
+// into `hold` with the opponent held.
+inline bool GrabTakesHold(int32_t grab, int32_t hold) {
+    Enter(0, grab);
+    CloseGroups();
+    for (int32_t i = 0; i < 20 && Own().Action == grab; ++i) StepSandboxFrame();
+    return Own().Action == hold && Opp().Action == actHeld;
 }
 
 }  // namespace attack_runs

@@ -37,13 +37,7 @@ protected:
         ArmAllCells();
         PlaceOpponent(kClose);
     }
-    // Steps until she leaves the grab; true when it took hold.
-    static bool Grab() {
-        Enter(0, wsThrow);
-        CloseGroups();
-        for (int32_t i = 0; i < 20 && Own().Action == wsThrow; ++i) StepSandboxFrame();
-        return Own().Action == wsThrowHold && Opp().Action == actHeld;
-    }
+    static bool Grab() { return GrabTakesHold(wsThrow, wsThrowHold); }
 };
 
 // Standing or crouching, guarding or not, she is taken; held 26 frames of mashing 12 pixels ahead and 10
