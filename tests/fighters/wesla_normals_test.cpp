@@ -511,4 +511,25 @@ TEST_F(WeslaNormals, HeavyKickFromThePadByDistance) {
     }
 }
 
+// From the pad: a straight jump, then down with HK at its height, dives to the floor and lands.
+TEST_F(WeslaNormals, ADownDiveFromAJumpLastsToTheLanding) {
+    FarApart();
+    SetSandboxPad(0, padkUp);
+    StepSandboxFrame();
+    SetSandboxPad(0, 0);
+    for (int32_t i = 0; i < 60 && !(Own().Posture == psAir && Own().VelocityY <= 0); ++i) StepSandboxFrame();
+    ASSERT_EQ(Own().Action, actAirNeutral);
+    SetSandboxPad(0, padkDown | padkHK);
+    StepSandboxFrame();
+    SetSandboxPad(0, 0);
+    ASSERT_EQ(Own().Action, wsAirDownHK);
+    int32_t frames = 0;
+    while (Own().Action == wsAirDownHK && frames < kDiveEnd) {
+        StepSandboxFrame();
+        ++frames;
+    }
+    EXPECT_EQ(Own().Action, actLand);
+    EXPECT_LT(frames, 60);
+}
+
 }  // namespace
