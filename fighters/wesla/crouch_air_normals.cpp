@@ -155,9 +155,6 @@ constexpr ActionRow kDownDiveRows[] = {
 
 // The dives' end, long after any fall from the top of the screen would have landed them.
 constexpr int32_t kDiveEnd = 332;
-// The down dive's rebound hop.
-constexpr int32_t kRebound = wsLastOwn;
-
 }  // namespace
 
 const ActionDef kWeslaCrouchLP{.Name = "crouching light punch",
@@ -244,7 +241,7 @@ const ActionDef kWeslaDownDive{.Name = "air down heavy kick",
                                .LandingAction = actLand,
                                .Every = {{F::HitsLying, 1},
                                          {F::UnguardableCrouch, 1},
-                                         {F::ActionOnHit, kRebound},
-                                         {F::ActionOnGuard, kRebound}},
+                                         {F::ActionOnHit, wsDiveRebound},
+                                         {F::ActionOnGuard, wsDiveRebound}},
                                .Rows = kDownDiveRows,
                                .End = GoesTo(kDiveEnd, actAirForward)};

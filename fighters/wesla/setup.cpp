@@ -14,14 +14,14 @@
 
 namespace {
 
-// Her normals, throw, lintra's dash attacks and round-start pose are in; her specials, gauge moves,
-// supers and object kinds are stand-ins until they are built. Each routine that more than one number runs is
-// named once here, so building it swaps it in at every number.
+// Her normals, throw, specials, lintra's dash attacks and round-start pose are in; her gauge moves,
+// supers and object kinds are stand-ins until they are built. Each routine that more than one number runs
+// is named once here, so building it swaps it in at every number.
 constexpr kit::Routine kPending = kit::Data<kWeslaPendingAction>();
 constexpr kit::Routine kStandLP = kit::Data<kWeslaStandLP>();
 constexpr kit::Routine kAirborne = KIT_CODE(WeslaAirborne);            // 50, 60, 70, 71
 constexpr kit::Routine kLongLanding = kit::Data<kWeslaLongLanding>();  // 81 and 1306
-constexpr kit::Routine kHighRush = kPending;                           // 1321, and the back step 700
+constexpr kit::Routine kHighRush = kit::Data<kWeslaHighRush>();        // 1321, and the back step 700
 constexpr kit::Routine kAirHK = kit::Data<kWeslaAirHK>();              // 1300, 1301
 constexpr kit::Routine kThrow = kit::Data<kWeslaGrab>();               // 1309, 1312
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(WeslaPendingKind);
@@ -61,6 +61,23 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
         case wsHighRush: return kHighRush;
         case wsBackDash: return kLintraBackDash;
         case wsBackDashLanding: return kLintraBackDashLanding;
+        case wsLKFlurry: return kit::Data<kWeslaLKFlurry>();
+        case wsHKFlurry: return kit::Data<kWeslaHKFlurry>();
+        case wsFlurryRecovery: return kit::Data<kWeslaFlurryRecovery>();
+        case wsLowRush: return kit::Data<kWeslaLowRush>();
+        case wsShotLP: return kit::Data<kWeslaShotLP>();
+        case wsShotHP: return kit::Data<kWeslaShotHP>();
+        case wsForwardLK: return kit::Data<kWeslaLungeLK>();
+        case wsForwardHK: return kit::Data<kWeslaLungeHK>();
+        case wsHeavies: return kit::Data<kWeslaHeavyOpener>();
+        case wsHeavySweep: return kit::Data<kWeslaHeavySweep>();
+        case wsHeavyFinisher: return kit::Data<kWeslaHeavyFinisher>();
+        case wsAirBackLK: return kit::Data<kWeslaAirDouble>();
+        case wsAirRebound: return kit::Data<kWeslaAirRebound>();
+        case wsAirBackHK: return kit::Data<kWeslaHoverIn>();
+        case wsAirFlurry: return kit::Data<kWeslaAirFlurry>();
+        case wsHoverOut: return kit::Data<kWeslaHoverOut>();
+        case wsDiveRebound: return kit::Data<kWeslaDiveRebound>();
         default: return kPending;
     }
 }

@@ -69,6 +69,14 @@ inline constexpr int32_t wsTopSuper = 1340;
 inline constexpr int32_t wsAirBackLK = 1347;
 inline constexpr int32_t wsAirBackHK = 1349;
 inline constexpr int32_t wsTopSuperHeavy = 1352;
+// The follow-ups nothing but her own moves and the engine enter.
+inline constexpr int32_t wsFlurryRecovery = 1317;  // after 1314
+inline constexpr int32_t wsHeavySweep = 1336;      // after 1338
+inline constexpr int32_t wsHeavyFinisher = 1337;   // after 1336
+inline constexpr int32_t wsAirRebound = 1348;      // 1347 guarded after its frame 18
+inline constexpr int32_t wsAirFlurry = 1350;       // after 1349
+inline constexpr int32_t wsHoverOut = 1351;        // after 1350
+inline constexpr int32_t wsDiveRebound = 1354;     // 1304 connecting
 inline constexpr int32_t wsLastOwn = 1354;
 inline constexpr int32_t kWeslaUnlisted[] = {1286, 1289, 1295, 1296, 1302, 1339};
 inline constexpr int32_t kWeslaOwnActions = 69;

@@ -51,3 +51,23 @@ extern const kit::ActionDef kWeslaDownDive;  // 1304
 extern const kit::ActionDef kWeslaGrab;         // 1309, 1312
 extern const kit::ActionDef kWeslaThrowHold;    // 1310
 extern const kit::ActionDef kWeslaThrowFinish;  // 1311
+
+// specials.cpp
+extern const kit::ActionDef kWeslaLKFlurry;        // 1313
+extern const kit::ActionDef kWeslaHKFlurry;        // 1314
+extern const kit::ActionDef kWeslaFlurryRecovery;  // 1317
+extern const kit::ActionDef kWeslaLowRush;         // 1320
+extern const kit::ActionDef kWeslaHighRush;        // 1321, and the back step 700
+extern const kit::ActionDef kWeslaShotLP;          // 1326
+extern const kit::ActionDef kWeslaShotHP;          // 1327
+extern const kit::ActionDef kWeslaLungeLK;         // 1329
+extern const kit::ActionDef kWeslaLungeHK;         // 1330
+extern const kit::ActionDef kWeslaHeavyOpener;     // 1338
+extern const kit::ActionDef kWeslaHeavySweep;      // 1336
+extern const kit::ActionDef kWeslaHeavyFinisher;   // 1337
+extern const kit::ActionDef kWeslaAirDouble;       // 1347
+extern const kit::ActionDef kWeslaAirRebound;      // 1348
+extern const kit::ActionDef kWeslaHoverIn;         // 1349
+extern const kit::ActionDef kWeslaAirFlurry;       // 1350
+extern const kit::ActionDef kWeslaHoverOut;        // 1351
+extern const kit::ActionDef kWeslaDiveRebound;     // 1354

@@ -447,8 +447,8 @@ TEST_F(WeslaNormals, TheDownDiveReboundsOnAnyContact) {
         int32_t Mode;
         int32_t After;
     };
-    for (const Case& c : {Case{"down dive hit", wsAirDownHK, false, cmHit, wsLastOwn},
-                          Case{"down dive guarded", wsAirDownHK, true, cmGuarded, wsLastOwn},
+    for (const Case& c : {Case{"down dive hit", wsAirDownHK, false, cmHit, wsDiveRebound},
+                          Case{"down dive guarded", wsAirDownHK, true, cmGuarded, wsDiveRebound},
                           Case{"air heavy kick hit", wsAirHK, false, cmHit, wsAirHK}}) {
         Fresh();
         ArmAllCells();
@@ -468,7 +468,7 @@ TEST_F(WeslaNormals, TheDownDiveReboundsOnAnyContact) {
         SetSandboxPad(1, 0);
         EXPECT_EQ(Own().CancelMode, c.Mode) << c.What;
         EXPECT_EQ(Own().Action, c.After) << c.What;
-        if (c.After == wsLastOwn) {
+        if (c.After == wsDiveRebound) {
             EXPECT_EQ(Own().ActionFrame, 0) << c.What;
         }
     }

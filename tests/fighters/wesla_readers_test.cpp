@@ -303,8 +303,10 @@ TEST_F(WeslaReaders, HeavyKickAloneInGuardStunRunsTheRisingRush) {
     Play({padkHK});
     EXPECT_EQ(Own().Action, actBackStep);
     EXPECT_EQ(Own().ActionHandlers[actBackStep], Own().ActionHandlers[wsHighRush]);
+    // The rising strike's wind-up: untouchable, the counter running on under the back step's number.
     Play({0, 0});
-    EXPECT_EQ(Own().Action, actStand);
+    EXPECT_EQ(Own().Action, actBackStep);
+    EXPECT_EQ(Own().HurtOff, 1);
     // The light kick with it is no answer of that kind.
     Fresh();
     Own().Action = actGuardStandMedium;

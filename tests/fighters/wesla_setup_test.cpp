@@ -217,7 +217,7 @@ TEST_F(WeslaSetup, UnlistedNumbersBecomeTheLightPunchAndStandInsAreHarmless) {
         fighter_test::CallOnce(Own().ActionHandlers[a]);
         EXPECT_EQ(Own().Action, wsStandLP);
     }
-    for (int32_t a : {actBackStep, wsHighRush, wsTopSuperHeavy, wsLastOwn}) {
+    for (int32_t a : {wsKicksEx, wsTopSuperHeavy, wsSuper}) {
         SCOPED_TRACE(a);
         Fresh();
         fighter_test::Enter(0, a);
