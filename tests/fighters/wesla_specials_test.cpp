@@ -36,6 +36,7 @@ protected:
         Own().Y = kFloorY - height;
         Own().VelocityY = 0;
         Own().VelocityX = 0;
+        Own().FallAccel = Own().GravityStart;  // as a take-off leaves it
     }
     // Whole frames from frame 0 of the action, opponent far away: each action that followed, with the
     // number of frames stepped when it was first seen.
@@ -172,6 +173,59 @@ TEST_F(WeslaSpecials, ObjectsAreAskedForOnTheirFrames) {
         Fresh();
         EXPECT_EQ(SpawnRequestsOf(WeslaDef(), c.Action, 60), c.Expected);
     }
+}
+
+// The groups a frame leaves open, by the handler's call of that frame: the specials' none {} guard {5}
+// hit {5-7}, widened where the wind-up lets the gauge moves in or the dive's hop lets the air moves in.
+TEST_F(WeslaSpecials, OpenGroupsByFrame) {
+    constexpr uint32_t k5 = 0x20u;
+    const Open special{0, k5, k57};
+    const struct {
+        const char* What;
+        int32_t Action;
+        int32_t Frame;
+        Open Expected;
+    } cases[] = {
+        {"light projectile, wind-up", wsShotLP, 3, {k57, k5, k57}},
+        {"light projectile, after the wind-up", wsShotLP, 4, special},
+        {"heavy projectile, wind-up", wsShotHP, 0, {k57, k5, k57}},
+        {"flurry recovery", wsFlurryRecovery, 3, {k67, k5, k57}},
+        {"string opener, wind-up", wsHeavies, 1, {k57, 0, 0}},
+        {"string opener, strike", wsHeavies, 2, {0, k57, k57}},
+        {"sweep, wind-up", wsHeavySweep, 2, {k57, 0, 0}},
+        {"sweep, strike", wsHeavySweep, 6, {0, 0, 0}},
+        {"finisher", wsHeavyFinisher, 8, {0, 0, 0}},
+        {"dive's hop at 12", wsDiveRebound, 12, special},
+        {"dive's hop at 13", wsDiveRebound, 13, {k17, k5, k57}},
+        {"dive's hop late", wsDiveRebound, 40, {k17, k5, k57}},
+        {"rebound hop at 13", wsAirRebound, 13, special},
+        {"air double strike", wsAirBackLK, 20, special},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Fresh();
+        Enter(0, c.Action, c.Frame);
+        CallOnce(Own().ActionHandlers[c.Action]);
+        EXPECT_EQ(OpenNow(), c.Expected);
+    }
+}
+
+// The hover flurry holds her height through its 76 frames, then she falls.
+TEST_F(WeslaSpecials, TheHoverFlurryHoldsHerHeight) {
+    Fresh();
+    PlaceOpponent(kFar);
+    LiftOwn(kHigh);
+    Own().VelocityY = -400;
+    Enter(0, wsAirBackHK);
+    CloseGroups();
+    const int32_t y = Own().Y;
+    for (int32_t i = 0; i < 76; ++i) {
+        StepSandboxFrame();
+        ASSERT_EQ(Own().Y, y) << "frame " << i << " of action " << Own().Action;
+    }
+    EXPECT_EQ(Own().Action, actAirForward);
+    StepSandboxFrames(3);
+    EXPECT_GT(Own().Y, y);
 }
 
 // The lunges hover nine frames wherever they start, then leap; in the air the fall stops for those frames.
