@@ -7,10 +7,10 @@
 #include <span>
 
 #include "fighters/kit/helpers.h"
+#include "fighters/kit/lightning.h"
 #include "fighters/uqa/objects.h"
 #include "fighters/uqa/uqa.h"
 #include "framework/constants.h"
-#include "framework/float_convert.h"
 #include "framework/math_tables.h"
 #include "framework/object_slots.h"
 #include "framework/record.h"
@@ -142,15 +142,7 @@ void Trail(int32_t slot, int32_t index, uint8_t style, const uint8_t (&a)[kObjec
 // The heading to the opponent from a target vector in steps of 4 px, rounded half to even.
 int16_t Heading(int32_t slot, const TFighterObject& o, bool noZero) {
     const TFighterRecord& opp = FighterRecords[OpponentSlot(slot)];
-    int64_t dx = RoundFloat(static_cast<long double>(static_cast<int64_t>(opp.X) - o.X) / 400.0L);
-    int64_t dy = RoundFloat(static_cast<long double>(static_cast<int64_t>(opp.Y) - o.Y) / 400.0L);
-    if (noZero && dx == 0) dx = 1;
-    if (noZero && dy == 0) dy = 1;
-    return FixedAngle(static_cast<int16_t>(dx), static_cast<int16_t>(dy));
-}
-int32_t Along(int32_t fixed, int64_t speed) {
-    return static_cast<int32_t>(
-        TruncFloat(static_cast<long double>(fixed) / 1024.0L * static_cast<long double>(speed)));
+    return HeadingToward(o, opp.X, opp.Y, noZero);
 }
 
 struct TWobble {
@@ -204,11 +196,9 @@ void JoltShot(int32_t slot, int32_t index) {
     const int16_t a = Heading(slot, o, false);
     Steer(o, a, 16 * static_cast<int64_t>(f) + 960, TWobble{});
     if (f % 3 == 0) {
-        const int64_t k = (44 * static_cast<int64_t>(f)) % 512 + 300;
-        o.SpeedX = static_cast<int32_t>(
-            CosOf(16 * static_cast<int64_t>(f) + 120 * static_cast<int64_t>(index)) * k / 400);
-        o.VelocityY = static_cast<int32_t>(
-            SinOf(333 * static_cast<int64_t>(f) + 120 * static_cast<int64_t>(index)) * k / 400);
+        const TJolt j = Jolt(f, index, 16, 400);
+        o.SpeedX = j.X;
+        o.VelocityY = j.Y;
     }
     o.Facing = 1;
     Trail(slot, index, lsLightning2, kTrailColoursA, kTrailColoursB);
