@@ -37,3 +37,8 @@ extern const kit::KindDef kObelChainUp;         // 18
 extern const kit::KindDef kObelChainImpact;     // 19
 extern const kit::KindDef kObelShortChainDown;  // 20
 extern const kit::KindDef kObelShortChainUp;    // 21
+
+extern const kit::KindDef kObelHomingLightning;   // 33
+extern const kit::KindDef kObelWireFigure;        // 34 and 35
+extern const kit::KindDef kObelSteeredShot;       // 36
+extern const kit::KindDef kObelPowerUpLightning;  // 38

@@ -23,7 +23,6 @@ constexpr kit::Routine kRecovery = KIT_CODE(ObelRecovery);            // 590 and
 constexpr kit::Routine kBackStep = KIT_CODE(ObelBackStep);            // 700 and 1324
 constexpr kit::Routine kHop = KIT_CODE(ObelHop);                      // 1305
 constexpr kit::Routine kJab = kit::Data<kObelJab>();                  // 1280, 1317 and past 1356
-constexpr kit::KindRoutine kLineKind = kPendingKind;                  // 34 and 35
 
 // Every own number from 1280 to 1356 but 1317, which runs the jab's handler like every number past 1356.
 constexpr kit::OwnAction kOwnActions[] = {
@@ -127,11 +126,21 @@ constexpr kit::KindEntry kBuiltKinds[] = {
     {37, kit::KindData<kObelBlastFlare>()},   {39, kit::KindData<kObelStageBlank>()},
 };
 
+// The line-drawn kinds; 34 and 35 share the wire figure.
+constexpr kit::KindEntry kLineKinds[] = {
+    {33, kit::KindData<kObelHomingLightning>()},  {34, kit::KindData<kObelWireFigure>()},
+    {35, kit::KindData<kObelWireFigure>()},       {36, kit::KindData<kObelSteeredShot>()},
+    {38, kit::KindData<kObelPowerUpLightning>()},
+};
+
 constexpr kit::KindRoutine KindAt(int32_t k) {
     for (const kit::KindEntry& e : kBuiltKinds) {
         if (e.Kind == k) return e.Handler;
     }
-    return k == 34 || k == 35 ? kLineKind : kPendingKind;
+    for (const kit::KindEntry& e : kLineKinds) {
+        if (e.Kind == k) return e.Handler;
+    }
+    return kPendingKind;
 }
 
 constexpr std::array<kit::KindEntry, obkLastKind - obkFirstKind + 1> OwnKinds() {

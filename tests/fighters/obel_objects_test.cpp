@@ -20,15 +20,10 @@ namespace {
 
 using fighter_test::Own;
 using object_test::ArmedFrames;
+using object_test::AttackOf;
 using object_test::Call;
 using object_test::Put;
 using object_test::Range;
-
-std::array<uint8_t, 7> AttackOf(const TFighterObject& o) {
-    const TAttackBytes& a = o.Attack;
-    return {a.VsStanding,         a.VsCrouching,       a.VsAirborne, a.CounterVsStanding,
-            a.CounterVsCrouching, a.CounterVsAirborne, a.AttackClass};
-}
 
 // Live chain links of either kind of the long chain on side 0.
 int32_t CountLive17Or18() {

@@ -142,16 +142,15 @@ TEST_F(ObelSetup, SharedNumbersRunOneHandler) {
     EXPECT_EQ(r.ObjectKindHandlers[34], r.ObjectKindHandlers[35]);
 }
 
-// A kind still to be filled frees its object.
-TEST_F(ObelSetup, KindStandInsFreeTheirObjects) {
-    for (int32_t kind : {33, 36, 38}) {
-        SCOPED_TRACE(kind);
-        TFighterObject& o = Own().Objects[5];
-        o.Live = 1;
-        o.Kind = kind;
-        StepSandboxFrame();
-        EXPECT_EQ(o.Live, 0);
+// Every kind runs a routine of his own: none is left to the stand-in, which would free its object.
+TEST_F(ObelSetup, NoKindIsLeftToTheStandIn) {
+    for (int32_t kind = 0; kind < kObjectKinds; ++kind) {
+        EXPECT_NE(Own().ObjectKindHandlers[kind], &ObelPendingKind) << kind;
     }
+    TFighterObject& o = Own().Objects[5];
+    o.Live = 1;
+    ObelPendingKind(0, 5);
+    EXPECT_EQ(o.Live, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 //
 //   object_test::Put(5, 17);                                   // a live kind-17 object in slot 5 at f0
 //   EXPECT_EQ(object_test::ArmedFrames(17, 240), object_test::Range(0, 239, 3));
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -53,6 +54,13 @@ inline TFighterObject& Put(int32_t index, int32_t kind, int32_t f = 0) {
 }
 
 inline void Call(int32_t index) { fighter_test::CallObject(index); }
+
+// The object's six reaction codes and its attack class, in the order the kind tables write them.
+inline std::array<uint8_t, 7> AttackOf(const TFighterObject& o) {
+    const TAttackBytes& a = o.Attack;
+    return {a.VsStanding,         a.VsCrouching,       a.VsAirborne, a.CounterVsStanding,
+            a.CounterVsCrouching, a.CounterVsAirborne, a.AttackClass};
+}
 
 // From frame 0 until the object ends or asks for another kind (or `calls` run out): the child it asks
 // for on each call.

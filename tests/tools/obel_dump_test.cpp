@@ -1,4 +1,4 @@
-// fighter_dump on obel: his whole table in store order, with his stand-in named where his kinds will go;
+// fighter_dump on obel: his whole table in store order, every kind named by its own table;
 // his two-hit near heavy kick and his hold band by band; the gauge dive's follow-up hook and the heavy
 // nine-hit rush hit by hit.
 #include <gtest/gtest.h>
@@ -47,13 +47,14 @@ TEST(ObelDump, PrintsHisWholeTable) {
                                "  1354 gauge dive, never entered (data)",
                                "  1356 far heavy kick, held follow-up (data)",
                                "  580 round-start pose (data)",
-                               "  38 ObelPendingKind",
+                               "  38 power-up lightning",
+                               "  35 wire figure",
                                "  39 stage blank"}) {
         EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
     }
     EXPECT_EQ(tool_test::OverrideNumbers(lines), tool_test::kOverrideStoreOrder) << run.Output;
     EXPECT_FALSE(HasLine(lines, "  1317 jab (data)"));
-    EXPECT_FALSE(HasLine(lines, "  40 ObelPendingKind"));
+    EXPECT_EQ(run.Output.find("ObelPendingKind"), std::string::npos);
     // The name is matched whatever its case.
     EXPECT_EQ(RunDump("Obel").Output, run.Output);
 }
