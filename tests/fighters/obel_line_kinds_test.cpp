@@ -15,6 +15,8 @@
 #include "framework/constants.h"
 #include "framework/math_tables.h"
 #include "framework/record.h"
+#include "framework/sound_banks.h"
+#include "platform/sound.h"
 #include "tests/fighters/obel_sandbox.h"
 #include "tests/fighters/object_calls.h"
 
@@ -150,6 +152,30 @@ TEST_F(ObelLineKinds, EachLivesItsFramesAndNeverChangesKind) {
 constexpr Colours kRampA = {17, 17, 17, 18, 18, 19, 19, 20, 20, 21, 21, 21, 21, 22, 22, 22};
 constexpr Colours kRampB = {19, 19, 19, 20, 20, 21, 21, 22, 22, 22, 22, 22, 22, 22, 22, 22};
 constexpr Colours kAllTop = {22, 22, 22, 22, 22, 22, 22, 22, 22, 22, 22, 22, 22, 22, 22, 22};
+
+// The wire figure's voice: clip 1 as it appears, clip 2 at f30, nothing else over its life.
+TEST_F(ObelLineKinds, WireFigurePlaysItsTwoClips) {
+    const auto plays = [](int32_t clip) {
+        const plat::SoundBuffer buffer = SoundBanks[1][clip];
+        int32_t n = 0;
+        for (int32_t i = 0; i < plat::SoundLogCount(); ++i) {
+            const plat::SoundCall& call = plat::SoundLogEntry(i);
+            n += buffer && call.buffer == buffer && call.op == plat::SoundOp::Play ? 1 : 0;
+        }
+        return n;
+    };
+    std::vector<int32_t> first, second;
+    TFighterObject& o = Put(5, 34);
+    for (int32_t f = 0; f < 90; ++f) {
+        plat::ClearSoundLog();
+        Call(5);
+        if (plays(1) > 0) first.push_back(f);
+        if (plays(2) > 0) second.push_back(f);
+    }
+    EXPECT_EQ(o.Live, 0);
+    EXPECT_EQ(first, std::vector<int32_t>{0});
+    EXPECT_EQ(second, std::vector<int32_t>{30});
+}
 
 // The lightnings' colours climb after their fade starts, capped at 22, and their line count runs out:
 // 54 - f for 33, 174 - f for 38, which is below 1 (nothing drawn) from f241 though 38 lives to f279.
