@@ -2,6 +2,10 @@
 // Lintra's normals and throw as frame-band tables (normals.cpp, air_normals.cpp, throw.cpp) and the cancel
 // sets the normals share. The crouching unused normal and the forward punch and overhead are named in
 // lintra_shared.h, since another fighter's setup installs them too.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "fighters/kit/action_def.h"
 #include "fighters/kit/cancels.h"
 
@@ -17,6 +21,25 @@ inline constexpr kit::Cancels kSetD = kit::GH(kit::Groups(3, 7));
 inline constexpr kit::Cancels kSetE = kit::N(kit::Groups(3, 7)) | kit::GH(kit::Groups(4, 7));
 // F: open on a guarded or landed hit from group 4 on.
 inline constexpr kit::Cancels kSetF = kit::GH(kit::Groups(4, 7));
+
+// The gun drawn with a step in, frames 0-13: the low shot and the barrage's start open alike.
+inline constexpr size_t kGunDrawRowCount = 6;
+inline constexpr kit::ActionRow kGunDrawRows[kGunDrawRowCount] = {
+    {.At = kit::Frames(0, 3), .Cell = 170, .Off = true},
+    {.At = kit::Frames(4, 6), .Cell = 181},
+    {.At = kit::Frame(7), .Cell = 182, .Motion = {{kit::F::StepX, 800}}},
+    {.At = kit::Frames(8, 9), .Cell = 182},
+    {.At = kit::Frames(10, 12), .Cell = 183},
+    {.At = kit::Frame(13), .Cell = 184},
+};
+// The draw, then the move's own rows from frame 14.
+template <size_t N>
+constexpr std::array<kit::ActionRow, kGunDrawRowCount + N> AfterGunDraw(const kit::ActionRow (&rest)[N]) {
+    std::array<kit::ActionRow, kGunDrawRowCount + N> rows{};
+    for (size_t i = 0; i < kGunDrawRowCount; ++i) rows[i] = kGunDrawRows[i];
+    for (size_t i = 0; i < N; ++i) rows[kGunDrawRowCount + i] = rest[i];
+    return rows;
+}
 
 }  // namespace lintra_attacks
 
@@ -52,3 +75,11 @@ extern const kit::ActionDef kLintraAirThrowSteep;  // 1331
 extern const kit::ActionDef kLintraHopLong;        // 1332
 extern const kit::ActionDef kLintraHopSteep;       // 1333
 extern const kit::ActionDef kLintraReload;         // 1334
+// One shot spent from the stock, by the gun shots and each shot of the barrage.
+void LintraSpendStock(int32_t slot);
+
+// supers.cpp: each pays one stock of the gauge on its flash frame
+extern const kit::ActionDef kLintraFlurry;        // 1326
+extern const kit::ActionDef kLintraBarrageStart;  // 1328
+extern const kit::ActionDef kLintraBarrage;       // 1329, seven shots from the stock
+extern const kit::ActionDef kLintraAirSuper;      // 1335

@@ -1,9 +1,5 @@
 #pragma once
-// Stand-ins at every number her movement, attacks, round-start pose and object kinds will fill: the
-// action closes every cancel group, keeps the attack off and asks for the stand; the kind frees its object.
+// Stand-ins at every object kind still to come: the kind frees its object.
 #include <cstdint>
 
-#include "fighters/kit/action_def.h"
-
-extern const kit::ActionDef kLintraPendingAction;
 void LintraPendingKind(int32_t slot, int32_t index);

@@ -13,9 +13,8 @@
 
 namespace {
 
-// Her attacks, round-start pose and object kinds are stand-ins until they are built. Each routine another
-// number shares is named once here, so building it swaps it in at every number.
-constexpr kit::Routine kPending = kit::Data<kLintraPendingAction>();
+// Her object kinds are stand-ins until they are built. Each routine another number shares is named once
+// here, so building it swaps it in at every number.
 constexpr kit::Routine kStandLP = kit::Data<kLintraStandLP>();
 constexpr kit::Routine kAirborne = KIT_CODE(LintraAirborne);            // 50, 60, 70, 71
 constexpr kit::Routine kLongLanding = kit::Data<kLintraLongLanding>();  // 81 and 1306
@@ -57,16 +56,16 @@ constexpr kit::OwnAction kOwnActions[] = {
     {lnStockShotHP, kit::Data<kLintraLowShot>()},
     {lnBackDash, kLintraBackDash},
     {lnBackDashLanding, kLintraBackDashLanding},
-    {lnSuper, kPending},
+    {lnSuper, kit::Data<kLintraFlurry>()},
     {lnStockShotFollow, kit::Data<kLintraFollowShot>()},
-    {lnFullStockSuper, kPending},
-    {lnFullStockFollow, kPending},
+    {lnFullStockSuper, kit::Data<kLintraBarrageStart>()},
+    {lnFullStockFollow, kit::Data<kLintraBarrage>()},
     {lnAirSpecialLP, kit::Data<kLintraAirThrowLong>()},
     {lnAirSpecialHP, kit::Data<kLintraAirThrowSteep>()},
     {lnAirSpecialFollowLP, kit::Data<kLintraHopLong>()},
     {lnAirSpecialFollowHP, kit::Data<kLintraHopSteep>()},
     {lnReload, kit::Data<kLintraReload>()},
-    {lnAirSuper, kPending},
+    {lnAirSuper, kit::Data<kLintraAirSuper>()},
     {lnLongHop, KIT_CODE(LintraLongHop)},
     {lnHopStrikeTakeOff, KIT_CODE(LintraHopStrikeTakeOff)},
     {lnHopStrike, KIT_CODE(LintraHopStrike)},

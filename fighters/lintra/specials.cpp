@@ -29,12 +29,6 @@ constexpr Cancels kStrikeBase = GH(Groups(6, 7));
 
 constexpr Hook kForget = KIT_HOOK(ClearInputHistories);
 
-// One shot spent from the stock. It has no lower bound: the barrage can leave it at -1. Lowered through
-// unsigned arithmetic so even a stock some other code drove to the bottom wraps rather than overflows.
-void SpendStock(int32_t slot) {
-    int32_t& stock = FighterRecords[slot].WorkVars[kLintraStockVar];
-    stock = static_cast<int32_t>(static_cast<uint32_t>(stock) - 1u);
-}
 bool HasStock(int32_t slot) { return FighterRecords[slot].WorkVars[kLintraStockVar] > 0; }
 void FillStock(int32_t slot) { FighterRecords[slot].WorkVars[kLintraStockVar] = kLintraFullStock; }
 
@@ -96,7 +90,7 @@ constexpr ActionRow kLungingStrikeRows[] = {
 
 // The muzzle blast hits a close enemy on the firing frame, besides the streak sent out.
 constexpr Attack kMuzzle{acHigh, {30, 30, 41, 31, 31, 80}, 4000, 100};
-constexpr Hook kSpend = KIT_HOOK(SpendStock);
+constexpr Hook kSpend = KIT_HOOK(LintraSpendStock);
 constexpr Test kHasStock = KIT_TEST(HasStock);
 
 // The chains read the stock after the firing frame spent it.
@@ -126,13 +120,7 @@ constexpr ActionRow kFlatShotRows[] = {
     {.At = Frames(32, 35), .Cell = 171},
 };
 
-constexpr ActionRow kLowShotRows[] = {
-    {.At = Frames(0, 3), .Cell = 170, .Off = true},
-    {.At = Frames(4, 6), .Cell = 181},
-    {.At = Frame(7), .Cell = 182, .Motion = {{F::StepX, 800}}},
-    {.At = Frames(8, 9), .Cell = 182},
-    {.At = Frames(10, 12), .Cell = 183},
-    {.At = Frame(13), .Cell = 184},
+constexpr ActionRow kLowShotLater[] = {
     {.At = Frames(14, 16), .Cell = 185},
     {.At = Frame(17), .Cell = 186},
     {.At = Frame(18),
@@ -149,6 +137,7 @@ constexpr ActionRow kLowShotRows[] = {
     {.At = Frames(32, 35), .Cell = 190, .Chains = kToFollowShot},
     {.At = Frames(36, 38), .Cell = 171, .Chains = kToFollowShot},
 };
+constexpr auto kLowShotRows = lintra_attacks::AfterGunDraw(kLowShotLater);
 
 constexpr ActionRow kFollowShotRows[] = {
     {.At = Frames(0, 6), .Cell = 185, .Off = true},
@@ -261,6 +250,13 @@ constexpr ActionDef GroundMove(const char* name, int32_t comboCost, std::span<co
 }
 
 }  // namespace
+
+// It has no lower bound: the barrage can leave it at -1. Lowered through unsigned arithmetic so even a
+// stock some other code drove to the bottom wraps rather than overflows.
+void LintraSpendStock(int32_t slot) {
+    int32_t& stock = FighterRecords[slot].WorkVars[kLintraStockVar];
+    stock = static_cast<int32_t>(static_cast<uint32_t>(stock) - 1u);
+}
 
 const ActionDef kLintraDashingStrike = GroundMove("dashing strike", 4, kDashingStrikeRows, 32);
 const ActionDef kLintraLungingStrike = GroundMove("lunging strike", 20, kLungingStrikeRows, 44);

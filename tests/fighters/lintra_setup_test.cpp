@@ -80,7 +80,11 @@ TEST_F(LintraSetup, FillsEitherSideWithHerValues) {
         }
         EXPECT_EQ(r.ActionHandlers[lnAirHK], r.ActionHandlers[lnAirHKNeutral]);
         EXPECT_EQ(r.ActionHandlers[lnGrab], r.ActionHandlers[lnGrabSecond]);
-        EXPECT_NE(r.ActionHandlers[actGuardPoseStand], kit::DefHandler<kLintraPendingAction>);
+        // The supers at their own numbers.
+        EXPECT_EQ(r.ActionHandlers[lnSuper], kit::DefHandler<kLintraFlurry>);
+        EXPECT_EQ(r.ActionHandlers[lnFullStockSuper], kit::DefHandler<kLintraBarrageStart>);
+        EXPECT_EQ(r.ActionHandlers[lnFullStockFollow], kit::DefHandler<kLintraBarrage>);
+        EXPECT_EQ(r.ActionHandlers[lnAirSuper], kit::DefHandler<kLintraAirSuper>);
         // Every own number she does not list runs the standing light punch.
         const std::set<int32_t> listed(std::begin(kOwnListed), std::end(kOwnListed));
         for (int32_t a = actOwnBase; a <= actLastAction; ++a) {
@@ -182,8 +186,8 @@ TEST_F(LintraSetup, HerLimitAdmitsFiveOfKindOne) {
     EXPECT_TRUE(ObjectKindBelowLimit(1, lnkLimitedKind));  // the other side counts its own
 }
 
-// An own number she does not list plays the light punch, which is 1280 from its first frame; the stand-ins
-// stand her back up with the attack off.
+// An own number she does not list plays the light punch, which is 1280 from its first frame; a kind still
+// standing in frees its object.
 TEST_F(LintraSetup, UnlistedNumbersBecomeTheLightPunchAndStandInsAreHarmless) {
     for (int32_t a : {1285, 2000}) {
         SCOPED_TRACE(a);
@@ -191,15 +195,6 @@ TEST_F(LintraSetup, UnlistedNumbersBecomeTheLightPunchAndStandInsAreHarmless) {
         fighter_test::Enter(0, a);
         fighter_test::CallOnce(Own().ActionHandlers[a]);
         EXPECT_EQ(Own().Action, lnStandLP);
-    }
-    for (int32_t a : {lnSuper, lnFullStockSuper, lnAirSuper}) {
-        SCOPED_TRACE(a);
-        Fresh();
-        fighter_test::Enter(0, a);
-        StepSandboxFrame();
-        EXPECT_EQ(Own().AttackOff, 1);
-        StepSandboxFrame();
-        EXPECT_EQ(Own().Action, actStand);
     }
     for (int32_t kind : {1, 10, 19}) {
         SCOPED_TRACE(kind);

@@ -1,5 +1,5 @@
-// fighter_dump on lintra: her whole table in store order, under any spelling of her name, and her throw's
-// swinging hold band by band.
+// fighter_dump on lintra: her whole table in store order, under any spelling of her name, her throw's
+// swinging hold and her gun barrage band by band.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +53,31 @@ TEST(LintraDump, PrintsTheSwingingHoldAndItsLaunch) {
              "entry 18",
              "end: at 96 goes to 1",
          }) {
+        EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
+    }
+}
+
+// The barrage: a 20-frame cycle of shots on 4, 24, 44 and 64, then three more on 82, 86 and 98; each
+// shot sends a spray shot out and spends one of the stock, the frame before it stops the slide.
+TEST(LintraDump, PrintsTheBarrageWithItsSevenShots) {
+    const RunResult run = RunDump("lintra --action 1329");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> lines = Lines(run.Output);
+    const std::string shot =
+        ": cell 187; on: class 0, codes 30 30 41 31 31 80, damage 2000, strength 100; StepX 0, ImpulseX "
+        "-160; "
+        "kind 4 at (3600, -2400); sound 1; hook LintraSpendStock";
+    int shots = 0;
+    for (const std::string& line : lines) shots += line.find("hook LintraSpendStock") != std::string::npos;
+    EXPECT_EQ(shots, 7) << run.Output;
+    for (const char* frame : {"4", "24", "44", "64", "82", "86", "98"}) {
+        const std::string wanted = "  " + std::string(frame) + shot;
+        EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
+    }
+    for (const char* wanted :
+         {"action gun barrage", "fixed: Posture 0; AttackLevel 3; ComboCost 4, Afterimages 1",
+          "cancels: GH{6,7}", "  3: cell 186; VelocityX 0", "  97: cell 186; VelocityX 0",
+          "  120-123: cell 171; off", "end: at 124 goes to 1"}) {
         EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
     }
 }
