@@ -8,6 +8,7 @@
 #include "fighters/lintra/lintra.h"
 #include "fighters/lintra/lintra_shared.h"
 #include "fighters/lintra/lintra_units.h"
+#include "fighters/lintra/objects_effects.h"
 #include "fighters/lintra/pending.h"
 #include "framework/sound_banks.h"
 
@@ -74,10 +75,29 @@ constexpr kit::OwnAction kOwnActions[] = {
 };
 static_assert(std::size(kOwnActions) == kLintraOwnActions);
 
+// The effect kinds; every other number up to the last runs the stand-in.
+constexpr kit::KindEntry kEffectKinds[] = {
+    {7, kit::KindData<kLintraFloorLong>()},
+    {8, kit::KindData<kLintraFloorSteep>()},
+    {10, kit::KindData<kLintraDebrisFar>()},
+    {11, kit::KindData<kLintraDebrisNear>()},
+    {15, kit::KindData<kLintraSuperFloorLong>()},
+    {16, kit::KindData<kLintraSuperFloorSteep>()},
+    {lnkStrikeSpark, kit::KindData<kLintraStrikeSparkEven>()},
+    {lnkStrikeSpark + 1, kit::KindData<kLintraStrikeSparkOdd>()},
+};
+
+constexpr kit::KindRoutine KindAt(int32_t k) {
+    for (const kit::KindEntry& e : kEffectKinds) {
+        if (e.Kind == k) return e.Handler;
+    }
+    return kPendingKind;
+}
+
 constexpr std::array<kit::KindEntry, lnkLastKind - lnkFirstKind + 1> KindTable() {
     std::array<kit::KindEntry, lnkLastKind - lnkFirstKind + 1> t{};
     for (int32_t k = lnkFirstKind; k <= lnkLastKind; ++k)
-        t[static_cast<size_t>(k - lnkFirstKind)] = {k, kPendingKind};
+        t[static_cast<size_t>(k - lnkFirstKind)] = {k, KindAt(k)};
     return t;
 }
 constexpr auto kKinds = KindTable();

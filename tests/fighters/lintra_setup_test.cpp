@@ -95,7 +95,11 @@ TEST_F(LintraSetup, FillsEitherSideWithHerValues) {
         for (int32_t k : {0, 20, 64, 127}) {
             EXPECT_EQ(r.ObjectKindHandlers[k], kit::KindHandler<kLintraDefaultKind>) << k;
         }
-        for (int32_t k = 1; k <= 19; ++k) EXPECT_EQ(r.ObjectKindHandlers[k], LintraPendingKind) << k;
+        // The effect kinds are built; the shots still stand in.
+        for (int32_t k = 1; k <= 19; ++k) {
+            const bool effect = k == 7 || k == 8 || k == 10 || k == 11 || k == 15 || k == 16 || k >= 18;
+            EXPECT_EQ(r.ObjectKindHandlers[k] == LintraPendingKind, !effect) << k;
+        }
         EXPECT_EQ(r.ObjectKindLimits[1], 5);
 
         const int32_t constants[] = {r.AirDrag,
@@ -196,7 +200,7 @@ TEST_F(LintraSetup, UnlistedNumbersBecomeTheLightPunchAndStandInsAreHarmless) {
         fighter_test::CallOnce(Own().ActionHandlers[a]);
         EXPECT_EQ(Own().Action, lnStandLP);
     }
-    for (int32_t kind : {1, 10, 19}) {
+    for (int32_t kind : {1, 9, 17}) {
         SCOPED_TRACE(kind);
         Put(4, kind);
         StepSandboxFrame();
