@@ -4,6 +4,7 @@
 // that is gone when it lands, and the hop strike's flickering sparks that stay where they were put.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "framework/constants.h"
 #include "framework/fighter_placement.h"
 #include "framework/record.h"
+#include "tests/fighters/frame_tags.h"
 #include "tests/fighters/lintra_sandbox.h"
 #include "tests/fighters/object_calls.h"
 
@@ -242,6 +244,42 @@ TEST_F(LintraEffects, SparksStayPutAndFlicker) {
         EXPECT_EQ(blends, (std::vector<int32_t>{2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0}));
         EXPECT_EQ(o.Live, 0);
     }
+}
+
+// The hop strike in whole frames with the freezes on, against her mirror in range: the sparks it throws
+// keep animating through each 6-frame hit-stop of its launches, one step a stopped frame.
+TEST_F(LintraEffects, TheStrikeSparksAnimateThroughItsHitStops) {
+    SetSandboxFreezes(true);
+    fighter_test::FrameTags tags;
+    Opp().X = Own().X + 6000;
+    Own().PowerGauge = 20000;
+    fighter_test::Enter(0, lnHopStrike);
+    int32_t checked = 0;
+    for (int32_t i = 0; i < 600 && Own().Action == lnHopStrike; ++i) {
+        std::array<int32_t, kObjectSlots> before{};
+        for (int32_t k = 0; k < kObjectSlots; ++k) {
+            const TFighterObject& o = Own().Objects[k];
+            const bool spark = o.Live != 0 && (o.Kind == lnkStrikeSpark || o.Kind == lnkStrikeSpark + 1);
+            before[static_cast<size_t>(k)] = spark ? o.Frame : -1;
+        }
+        tags.Clear();
+        StepSandboxFrame();
+        if (tags.Count(TFrameTag::HitStop) != 6) continue;
+        for (int32_t k = 0; k < kObjectSlots; ++k) {
+            const int32_t was = before[static_cast<size_t>(k)];
+            if (was < 0) continue;
+            const TFighterObject& o = Own().Objects[k];
+            SCOPED_TRACE(k);
+            if (was + 7 >= 15) {
+                EXPECT_EQ(o.Live, 0);
+            } else {
+                EXPECT_EQ(o.Frame, was + 7);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+    SetSandboxFreezes(false);
 }
 
 }  // namespace
