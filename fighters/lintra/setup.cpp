@@ -9,13 +9,13 @@
 #include "fighters/lintra/lintra_shared.h"
 #include "fighters/lintra/lintra_units.h"
 #include "fighters/lintra/objects_effects.h"
+#include "fighters/lintra/objects_shots.h"
 #include "fighters/lintra/pending.h"
 #include "framework/sound_banks.h"
 
 namespace {
 
-// Her object kinds are stand-ins until they are built. Each routine another number shares is named once
-// here, so building it swaps it in at every number.
+// Each routine another number shares is named once here, so building it swaps it in at every number.
 constexpr kit::Routine kStandLP = kit::Data<kLintraStandLP>();
 constexpr kit::Routine kAirborne = KIT_CODE(LintraAirborne);            // 50, 60, 70, 71
 constexpr kit::Routine kLongLanding = kit::Data<kLintraLongLanding>();  // 81 and 1306
@@ -75,20 +75,31 @@ constexpr kit::OwnAction kOwnActions[] = {
 };
 static_assert(std::size(kOwnActions) == kLintraOwnActions);
 
-// The effect kinds; every other number up to the last runs the stand-in.
-constexpr kit::KindEntry kEffectKinds[] = {
+// Her object kinds; every other number up to the last runs the default kind.
+constexpr kit::KindEntry kBuiltKinds[] = {
+    {1, kit::KindData<kLintraFlatStreak>()},
+    {2, kit::KindData<kLintraLowStreak>()},
+    {3, kit::KindData<kLintraLobbedStreak>()},
+    {4, kit::KindData<kLintraSprayShot>()},
+    {5, kit::KindData<kLintraThrownLong>()},
+    {6, kit::KindData<kLintraThrownSteep>()},
     {7, kit::KindData<kLintraFloorLong>()},
     {8, kit::KindData<kLintraFloorSteep>()},
+    {9, kit::KindData<kLintraRisingShot>()},
     {10, kit::KindData<kLintraDebrisFar>()},
     {11, kit::KindData<kLintraDebrisNear>()},
+    {12, kit::KindData<kLintraGroundShot>()},
+    {13, kit::KindData<kLintraSuperThrownLong>()},
+    {14, kit::KindData<kLintraSuperThrownSteep>()},
     {15, kit::KindData<kLintraSuperFloorLong>()},
     {16, kit::KindData<kLintraSuperFloorSteep>()},
+    {17, kit::KindData<kLintraSpraySpark>()},
     {lnkStrikeSpark, kit::KindData<kLintraStrikeSparkEven>()},
     {lnkStrikeSpark + 1, kit::KindData<kLintraStrikeSparkOdd>()},
 };
 
 constexpr kit::KindRoutine KindAt(int32_t k) {
-    for (const kit::KindEntry& e : kEffectKinds) {
+    for (const kit::KindEntry& e : kBuiltKinds) {
         if (e.Kind == k) return e.Handler;
     }
     return kPendingKind;

@@ -123,7 +123,7 @@ TEST_F(LintraNormals, ContactChangesTheCancelsOfTheLiveFrames) {
 }
 
 // Thessa kept in reach with her guard off: each normal connects once per hit it has; the crouching heavy
-// punch never by itself.
+// punch never by itself, once through the ground shot it throws (whose cells are armed like hers).
 TEST_F(LintraNormals, EachNormalConnectsOncePerHit) {
     struct Case {
         int32_t Action;
@@ -133,7 +133,7 @@ TEST_F(LintraNormals, EachNormalConnectsOncePerHit) {
     for (const Case c :
          {Case{lnStandLP, 0, 1}, Case{lnStandLK, 0, 1}, Case{lnStandHK, 0, 3}, Case{lnForwardLP, 0, 1},
           Case{lnOverhead, 0, 1}, Case{lnCrouchLP, padkDown, 1}, Case{lnCrouchLK, padkDown, 1},
-          Case{lnCrouchHP, padkDown, 0}, Case{lnCrouchHK, padkDown, 1}}) {
+          Case{lnCrouchHP, padkDown, 1}, Case{lnCrouchHK, padkDown, 1}}) {
         Fresh();
         EXPECT_EQ(HitsWhileInReach(c.Action, c.Hold), c.Hits) << c.Action;
     }
