@@ -17,18 +17,13 @@
 #include "framework/record.h"
 #include "framework/shared_state.h"
 #include "tests/fighters/dorvan_sandbox.h"
+#include "tests/fighters/object_calls.h"
 
 namespace {
 
 using fighter_test::Opp;
 using fighter_test::Own;
-
-// The six reaction codes an object's attack carries, standing to counter-airborne.
-std::array<uint8_t, 6> Codes(const TFighterObject& o) {
-    const TAttackBytes& a = o.Attack;
-    return {a.VsStanding,        a.VsCrouching,        a.VsAirborne,
-            a.CounterVsStanding, a.CounterVsCrouching, a.CounterVsAirborne};
-}
+constexpr auto Codes = fighter_test::ReactionCodes;
 
 class DorvanObjects : public DorvanVsThessa {
 protected:

@@ -19,14 +19,9 @@ namespace {
 
 using fighter_test::Opp;
 using fighter_test::Own;
+constexpr auto Codes = fighter_test::ReactionCodes;
 using object_test::Call;
 using object_test::Put;
-
-std::array<uint8_t, 6> Codes(const TFighterObject& o) {
-    const TAttackBytes& a = o.Attack;
-    return {a.VsStanding,        a.VsCrouching,        a.VsAirborne,
-            a.CounterVsStanding, a.CounterVsCrouching, a.CounterVsAirborne};
-}
 
 bool operator==(const TPoint& a, const TPoint& b) { return a.X == b.X && a.Y == b.Y; }
 

@@ -32,6 +32,13 @@ inline TFighterObject& PutObject(int32_t index, int32_t kind, int32_t f, int32_t
     return o;
 }
 
+// The six reaction codes an object's attack carries, standing to counter-airborne.
+inline std::array<uint8_t, 6> ReactionCodes(const TFighterObject& o) {
+    const TAttackBytes& a = o.Attack;
+    return {a.VsStanding,        a.VsCrouching,        a.VsAirborne,
+            a.CounterVsStanding, a.CounterVsCrouching, a.CounterVsAirborne};
+}
+
 // One handler call of side 0's object, the per-frame values restored first.
 inline void CallObject(int32_t index) {
     ApplyObjectDefaults();
