@@ -150,6 +150,15 @@ constexpr TCellOverride kQorOverrides[] = {
     AttackAt(275, kUnderQorBox),
 };
 
+// lintra's thrown and flying shots (cells 201, 202, 205, 206, 209, 210, 242, 243) strike where the object
+// is, not at her arm's reach ahead of it: a square round the object's point.
+constexpr TBox kLintraShotBox{-14, -14, 14, 14};
+constexpr TCellOverride kLintraOverrides[] = {
+    AttackAt(201, kLintraShotBox), AttackAt(202, kLintraShotBox), AttackAt(205, kLintraShotBox),
+    AttackAt(206, kLintraShotBox), AttackAt(209, kLintraShotBox), AttackAt(210, kLintraShotBox),
+    AttackAt(242, kLintraShotBox), AttackAt(243, kLintraShotBox),
+};
+
 const TFighterArt kFighters[kFighterCount] = {
     {"THESSA",
      "THESSA\\THESSA.GPC",
@@ -320,7 +329,7 @@ const TFighterArt kFighters[kFighterCount] = {
      {{246, 210, 190}, {232, 100, 160}, {40, 44, 100}, {52, 40, 100}, {250, 220, 80}, {255, 130, 200}},
      320,
      TAccent::TwinBuns,
-     kNoOverrides},
+     kLintraOverrides},
     {"WESLA",
      "wesla\\wesla.GPC",
      "wesla\\wesla_eff.GPC",
