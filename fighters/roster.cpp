@@ -58,6 +58,7 @@ void RegisterRoster() {
     RegisterFighterSetup(kWyxId, SetupWyx);
     RegisterFighterSetup(kFenwynId, SetupFenwyn);
     RegisterFighterSetup(kDorvanId, SetupDorvan);
+    RegisterFighterSetup(kLintraId, SetupLintra);
 }
 
 const kit::FighterDef* FindFighterDef(const char* name) {

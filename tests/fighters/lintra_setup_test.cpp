@@ -268,9 +268,9 @@ TEST(LintraGauge, ShowsHerStock) {
     plat::ResetAllState();
 }
 
-TEST(LintraRoster, RegisteringTheRosterLeavesIdNineAlone) {
-    const TFighterSetup before = FighterSetupAt(kLintraId);
+TEST(LintraRoster, RegisteringTheRosterPutsHerAtNine) {
+    const TFighterSetup before = RegisterFighterSetup(kLintraId, nullptr);
     RegisterRoster();
-    EXPECT_EQ(FighterSetupAt(kLintraId), before);
-    EXPECT_NE(FighterSetupAt(kLintraId), SetupLintra);
+    EXPECT_EQ(FighterSetupAt(kLintraId), SetupLintra);
+    RegisterFighterSetup(kLintraId, before);
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "fighters/roster.h"
 #include "framework/fighter_setups.h"
 
 namespace {
@@ -42,6 +43,23 @@ TEST(StandInFighters, EmptyIdsRunThessaAndAreNamedOnce) {
     EXPECT_EQ(RegisterStandInFighters(err), 0);
     EXPECT_EQ(Printed(err), "");
     std::fclose(err);
+}
+
+// With the game's roster registered, the line names only the characters still without a fighter: lintra
+// is fought as herself.
+TEST(StandInFighters, TheRosterLeavesLintraOffTheLine) {
+    RegisterRoster();
+    int32_t empty = 0;
+    for (int32_t id = 0; id < kRosterSize; ++id) empty += FighterSetupAt(id) == nullptr ? 1 : 0;
+    ASSERT_NE(FighterSetupAt(9), nullptr);
+    std::FILE* err = std::tmpfile();
+    ASSERT_NE(err, nullptr);
+    EXPECT_EQ(RegisterStandInFighters(err), empty);
+    const std::string line = Printed(err);
+    std::fclose(err);
+    EXPECT_EQ(line.find("lintra"), std::string::npos) << line;
+    EXPECT_NE(line.find("wesla"), std::string::npos) << line;
+    for (int32_t id = 0; id < kRosterSize; ++id) RegisterFighterSetup(id, nullptr);
 }
 
 TEST(StandInFighters, NothingWithoutThessa) {
