@@ -10,7 +10,6 @@
 #include "fighters/lintra/lintra_units.h"
 #include "fighters/lintra/objects_effects.h"
 #include "fighters/lintra/objects_shots.h"
-#include "fighters/lintra/pending.h"
 #include "framework/sound_banks.h"
 
 namespace {
@@ -21,7 +20,6 @@ constexpr kit::Routine kAirborne = KIT_CODE(LintraAirborne);            // 50, 6
 constexpr kit::Routine kLongLanding = kit::Data<kLintraLongLanding>();  // 81 and 1306
 constexpr kit::Routine kAirHK = kit::Data<kLintraAirHK>();              // 1300, 1301
 constexpr kit::Routine kGrab = kit::Data<kLintraGrab>();                // 1309, 1312
-constexpr kit::KindRoutine kPendingKind = KIT_KIND(LintraPendingKind);
 
 constexpr kit::OwnAction kOwnActions[] = {
     {lnStandLP, kStandLP},
@@ -75,8 +73,8 @@ constexpr kit::OwnAction kOwnActions[] = {
 };
 static_assert(std::size(kOwnActions) == kLintraOwnActions);
 
-// Her object kinds; every other number up to the last runs the default kind.
-constexpr kit::KindEntry kBuiltKinds[] = {
+// Her object kinds; 0 and every number above the last run the default kind.
+constexpr kit::KindEntry kKinds[] = {
     {1, kit::KindData<kLintraFlatStreak>()},
     {2, kit::KindData<kLintraLowStreak>()},
     {3, kit::KindData<kLintraLobbedStreak>()},
@@ -97,21 +95,6 @@ constexpr kit::KindEntry kBuiltKinds[] = {
     {lnkStrikeSpark, kit::KindData<kLintraStrikeSparkEven>()},
     {lnkStrikeSpark + 1, kit::KindData<kLintraStrikeSparkOdd>()},
 };
-
-constexpr kit::KindRoutine KindAt(int32_t k) {
-    for (const kit::KindEntry& e : kBuiltKinds) {
-        if (e.Kind == k) return e.Handler;
-    }
-    return kPendingKind;
-}
-
-constexpr std::array<kit::KindEntry, lnkLastKind - lnkFirstKind + 1> KindTable() {
-    std::array<kit::KindEntry, lnkLastKind - lnkFirstKind + 1> t{};
-    for (int32_t k = lnkFirstKind; k <= lnkLastKind; ++k)
-        t[static_cast<size_t>(k - lnkFirstKind)] = {k, KindAt(k)};
-    return t;
-}
-constexpr auto kKinds = KindTable();
 
 // Kind 1 only; every other limit is left as it was.
 constexpr uint8_t kKindLimits[] = {kLintraKind1Limit};

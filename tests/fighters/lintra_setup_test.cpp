@@ -14,7 +14,6 @@
 #include "fighters/lintra/lintra.h"
 #include "fighters/lintra/lintra_shared.h"
 #include "fighters/lintra/lintra_units.h"
-#include "fighters/lintra/pending.h"
 #include "fighters/roster.h"
 #include "framework/constants.h"
 #include "framework/fighter_setups.h"
@@ -94,11 +93,6 @@ TEST_F(LintraSetup, FillsEitherSideWithHerValues) {
         EXPECT_EQ(r.ActionHandlers[lnStandLP], kit::DefHandler<kLintraStandLP>);
         for (int32_t k : {0, 20, 64, 127}) {
             EXPECT_EQ(r.ObjectKindHandlers[k], kit::KindHandler<kLintraDefaultKind>) << k;
-        }
-        // The effect kinds are built; the shots still stand in.
-        for (int32_t k = 1; k <= 19; ++k) {
-            const bool effect = k == 7 || k == 8 || k == 10 || k == 11 || k == 15 || k == 16 || k >= 18;
-            EXPECT_EQ(r.ObjectKindHandlers[k] == LintraPendingKind, !effect) << k;
         }
         EXPECT_EQ(r.ObjectKindLimits[1], 5);
 
@@ -190,21 +184,14 @@ TEST_F(LintraSetup, HerLimitAdmitsFiveOfKindOne) {
     EXPECT_TRUE(ObjectKindBelowLimit(1, lnkLimitedKind));  // the other side counts its own
 }
 
-// An own number she does not list plays the light punch, which is 1280 from its first frame; a kind still
-// standing in frees its object.
-TEST_F(LintraSetup, UnlistedNumbersBecomeTheLightPunchAndStandInsAreHarmless) {
+// An own number she does not list plays the light punch, which is 1280 from its first frame.
+TEST_F(LintraSetup, UnlistedNumbersBecomeTheLightPunch) {
     for (int32_t a : {1285, 2000}) {
         SCOPED_TRACE(a);
         Fresh();
         fighter_test::Enter(0, a);
         fighter_test::CallOnce(Own().ActionHandlers[a]);
         EXPECT_EQ(Own().Action, lnStandLP);
-    }
-    for (int32_t kind : {1, 9, 17}) {
-        SCOPED_TRACE(kind);
-        Put(4, kind);
-        StepSandboxFrame();
-        EXPECT_EQ(Own().Objects[4].Live, 0);
     }
 }
 
