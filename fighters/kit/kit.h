@@ -12,3 +12,4 @@
 #include "fighters/kit/named.h"
 #include "fighters/kit/pay.h"
 #include "fighters/kit/recovery.h"
+#include "fighters/kit/row_hooks.h"

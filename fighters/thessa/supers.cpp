@@ -9,6 +9,7 @@
 
 #include "fighters/kit/helpers.h"
 #include "fighters/kit/kit.h"
+#include "fighters/kit/row_hooks.h"
 #include "fighters/thessa/thessa.h"
 #include "framework/constants.h"
 #include "framework/cpu_helpers.h"
@@ -54,13 +55,6 @@ constexpr ActionRow kOrbSuperRows[] = {
 
 void FlashForSuper(int32_t slot) { StartSuperFlash(slot); }
 
-// She reappears just in front of the opponent, on her own side of it.
-void TeleportOntoOpponent(int32_t slot) {
-    TFighterRecord& r = FighterRecords[slot];
-    const int32_t x = FighterRecords[OpponentSlot(slot)].X;
-    r.X = r.FacingRight != 0 ? x - 2 : x + 2;
-}
-
 constexpr ActionRow kTeleportStrikeRows[] = {
     {.At = Frames(0, 2), .Cell = 113, .Off = true},
     {.At = Frames(3, 5), .Cell = 114},
@@ -71,7 +65,8 @@ constexpr ActionRow kTeleportStrikeRows[] = {
      .Sheet = 1,
      .Extras = {{F::SuperFlashLevel, 2}},
      .Call = KIT_HOOK(FlashForSuper)},
-    {.At = Frames(13, 15), .Cell = 0, .Sheet = 1, .Call = KIT_HOOK(TeleportOntoOpponent)},
+    // She reappears just in front of the opponent, on her own side of it.
+    {.At = Frames(13, 15), .Cell = 0, .Sheet = 1, .Call = KIT_HOOK(OntoOpponent<2>)},
     {.At = Frame(16),
      .Cell = 193,
      .On = Same(acMid, hrHeavy, 2200, 60),
