@@ -1,7 +1,8 @@
 #pragma once
 // Qor's attacks as frame-band tables: the standing, command and crouching normals (normals.cpp), the air
 // attacks (air_attacks.cpp), the dash attacks (dash_attacks.cpp), the throw (throw.cpp), the ground
-// specials (specials.cpp, rising_specials.cpp) and the round-start pose (pose.cpp).
+// specials (specials.cpp, rising_specials.cpp), the supers (supers.cpp), the hidden move (hidden.cpp) and
+// the round-start pose (pose.cpp).
 #include <cstdint>
 
 #include "fighters/kit/action_def.h"
@@ -104,3 +105,19 @@ extern const kit::ActionDef kQorFlipForward;     // 1362
 
 // pose.cpp
 extern const kit::ActionDef kQorRoundIntro;  // 580
+
+// supers.cpp
+extern const kit::ActionDef kQorRecall;       // 1344
+extern const kit::ActionDef kQorClone;        // 1334
+extern const kit::ActionDef kQorAirSuper;     // 1356
+extern const kit::ActionDef kQorFarSummon;    // 1364
+extern const kit::ActionDef kQorRush;         // 1365
+extern const kit::ActionDef kQorRushLanding;  // 1366
+extern const kit::ActionDef kQorNearSummon;   // 1367
+extern const kit::ActionDef kQorTopRise;      // 1357
+extern const kit::ActionDef kQorTopDive;      // 1358
+extern const kit::ActionDef kQorTopHit;       // 1359
+extern const kit::ActionDef kQorTopLanding;   // 1360
+
+// hidden.cpp
+extern const kit::ActionDef kQorHiddenMove;  // 1288

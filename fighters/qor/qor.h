@@ -86,6 +86,9 @@ inline constexpr int32_t kQorUnlisted[] = {1289, 1302, 1303, 1304, 1312, 1313, 1
                                            1319, 1321, 1322, 1323, 1325, 1329, 1330, 1331, 1332, 1333};
 inline constexpr int32_t kQorOwnActions = 71;
 
+// The life ceiling its failed top super leaves at the bottom, which offers the hidden move.
+inline constexpr int32_t kQorHiddenMoveMark = 8393;
+
 // Its item gauge: WorkVars[1], raised by its objects, shown up to 2048.
 inline constexpr int32_t kQorItemVar = 1;
 inline constexpr int32_t kQorItemMax = 2048;

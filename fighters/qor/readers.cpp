@@ -18,8 +18,6 @@ using kit::Pad;
 constexpr int32_t kNearLPReach = 2400;
 constexpr int32_t kNearHPReach = 5600;
 constexpr int32_t kNearHKReach = 4000;
-// The hidden move waits for the life ceiling its top super leaves behind.
-constexpr int32_t kHiddenMoveLifeMax = 8393;
 
 constexpr int32_t inpDownBack = inpDown | inpBack;
 constexpr int32_t inpDownForward = inpDown | inpForward;
@@ -117,7 +115,7 @@ void GroundSupers(const TReaderView& v) {
 
 void GroundMaxSuper(const TReaderView& v) {
     if (v.Holds(Pad::LP, Pad::LK) && v.Motion(22, {inpDown, inpDownPress})) v.Go(qrTopSuperStart);
-    if (v.Holds(Pad::LP, Pad::LK) && v.Holds(Pad::HP, Pad::HK) && v.Own.LifeMax == kHiddenMoveLifeMax &&
+    if (v.Holds(Pad::LP, Pad::LK) && v.Holds(Pad::HP, Pad::HK) && v.Own.LifeMax == kQorHiddenMoveMark &&
         v.Motion(23, {inpDown, inpDownPress})) {
         v.Go(qrHiddenMove);
     }

@@ -70,6 +70,18 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
         case qrThrow: return kit::Data<kQorThrow>();
         case qrThrowHold: return kit::Data<kQorThrowHold>();
         case qrUnguardableStrike: return kit::Data<kQorUnguardableStrike>();
+        case qrSuper: return kit::Data<kQorRecall>();
+        case qrCloneSuper: return kit::Data<kQorClone>();
+        case qrAirSuper: return kit::Data<kQorAirSuper>();
+        case qrFirstSuperChain: return kit::Data<kQorFarSummon>();
+        case qrFirstSuperChain + 1: return kit::Data<kQorRush>();
+        case qrFirstSuperChain + 2: return kit::Data<kQorRushLanding>();
+        case qrFigureSuper: return kit::Data<kQorNearSummon>();
+        case qrTopSuperStart: return kit::Data<kQorTopRise>();
+        case qrTopSuperStart + 1: return kit::Data<kQorTopDive>();
+        case qrTopSuperStart + 2: return kit::Data<kQorTopHit>();
+        case qrTopSuperLanding: return kit::Data<kQorTopLanding>();
+        case qrHiddenMove: return kit::Data<kQorHiddenMove>();
         case qrLongLanding: return kLongLanding;
         case qrBackDash: return kBackDash;
         case qrRun: return KIT_CODE(QorRun);

@@ -175,18 +175,8 @@ TEST_F(QorSetup, ItsLimitsAdmitOneFigure) {
     EXPECT_FALSE(ObjectKindBelowLimit(0, 8));  // no limit of its own after a load
 }
 
-// Any number it can be put into stands it back up with the attack off; any kind frees its object in the
-// next frame; the reader and computer stand-ins leave the record as it was.
+// Every own number has its move now; any kind still a stand-in frees its object in the next frame.
 TEST_F(QorSetup, StandInsAreHarmless) {
-    for (int32_t a : {qrSuper}) {
-        SCOPED_TRACE(a);
-        Fresh();
-        fighter_test::Enter(0, a);
-        StepSandboxFrame();
-        EXPECT_EQ(Own().AttackOff, 1);
-        StepSandboxFrame();
-        EXPECT_EQ(Own().Action, actStand);
-    }
     for (int32_t kind : {1, qkFigure, 36, 37, 127}) {
         SCOPED_TRACE(kind);
         Put(4, kind);
