@@ -105,6 +105,10 @@ struct ObjectAttack {
     uint8_t Class = 0;
     uint8_t Codes[6] = {};
 };
+// An object attack with one reaction code for all six, as most objects strike.
+constexpr ObjectAttack SameObjectAttack(uint8_t cls, uint8_t code) {
+    return ObjectAttack{cls, {code, code, code, code, code, code}};
+}
 
 // Cell on the frames of a band: Base + ((f - From) div Div) mod Mod, where From is the band's first frame
 // when FromBandStart is set (else 0); Div 0 keeps the cell at Base, Mod 0 takes no remainder.
