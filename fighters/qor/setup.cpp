@@ -7,6 +7,7 @@
 #include "fighters/kit/own_actions.h"
 #include "fighters/qor/attacks.h"
 #include "fighters/qor/movement.h"
+#include "fighters/qor/objects.h"
 #include "fighters/qor/pending.h"
 #include "fighters/qor/qor.h"
 #include "fighters/qor/qor_units.h"
@@ -24,7 +25,7 @@ constexpr kit::Routine kLongLanding = kit::Data<kQorLongLanding>();  // 81 and 1
 constexpr kit::Routine kRecovery = KIT_CODE(QorRecoveryRoll);        // 590, 600
 constexpr kit::Routine kBackDash = KIT_CODE(QorBackDash);            // 700 and 1324
 constexpr kit::KindRoutine kPendingKind = KIT_KIND(QorPendingKind);
-constexpr kit::KindRoutine kKind1 = kPendingKind;  // kind 1, and every kind without a handler
+constexpr kit::KindRoutine kKind1 = kit::KindData<kQorFlash>();  // kind 1, and 0 and 37..127
 
 constexpr kit::Routine OwnRoutine(int32_t action) {
     switch (action) {
@@ -108,10 +109,33 @@ constexpr auto kOwnActions =
     kit::OwnActionsExcept<kQorOwnActions>(qrFirstOwn, qrLastOwn, kQorUnlisted, OwnRoutine);
 static_assert(kOwnActions.back().Action == qrLastOwn);
 
+// The kinds built so far; every other number up to the last runs the stand-in.
+constexpr kit::KindEntry kBuiltKinds[] = {
+    {1, kKind1},
+    {2, kit::KindData<kQorSecondFlash>()},
+    {3, kit::KindData<kQorBurst>()},
+    {4, kit::KindData<kQorSpark>()},
+    {6, kit::KindData<kQorSmallBurst>()},
+    {7, kit::KindData<kQorRisingSpark>()},
+    {8, kit::KindData<kQorItem>()},
+    {9, kit::KindData<kQorLyingItem>()},
+    {10, kit::KindData<kQorCaughtItem>()},
+    {11, kit::KindData<kQorRecalled>()},
+    {12, kit::KindData<kQorHoming>()},
+    {13, kit::KindData<kQorAbsorbed>()},
+};
+
+constexpr kit::KindRoutine KindAt(int32_t k) {
+    for (const kit::KindEntry& e : kBuiltKinds) {
+        if (e.Kind == k) return e.Handler;
+    }
+    return kPendingKind;
+}
+
 constexpr std::array<kit::KindEntry, qkLastKind - qkFirstKind + 1> KindTable() {
     std::array<kit::KindEntry, qkLastKind - qkFirstKind + 1> t{};
     for (int32_t k = qkFirstKind; k <= qkLastKind; ++k)
-        t[static_cast<size_t>(k - qkFirstKind)] = {k, k == 1 ? kKind1 : kPendingKind};
+        t[static_cast<size_t>(k - qkFirstKind)] = {k, KindAt(k)};
     return t;
 }
 constexpr auto kKinds = KindTable();
