@@ -190,7 +190,7 @@ constexpr KindDef StillRemnantDef(const char* name, std::span<const KindCell> ce
     };
 }
 
-// One step of the trail's dotted tail of 12 segments, blue shading to white toward its head.
+// One step of the trail's dotted tail of 12 segments, each in its own pair of colours.
 void HomingTail(int32_t slot, int32_t index) {
     TFighterObject& o = ObjectOf(slot, index);
     o.CustomVisual = 1;
