@@ -8,6 +8,7 @@
 #include "fighters/qor/attacks.h"
 #include "fighters/qor/movement.h"
 #include "fighters/qor/objects.h"
+#include "fighters/qor/objects_shots.h"
 #include "fighters/qor/pending.h"
 #include "fighters/qor/qor.h"
 #include "fighters/qor/qor_units.h"
@@ -123,6 +124,14 @@ constexpr kit::KindEntry kBuiltKinds[] = {
     {11, kit::KindData<kQorRecalled>()},
     {12, kit::KindData<kQorHoming>()},
     {13, kit::KindData<kQorAbsorbed>()},
+    {14, kit::KindData<kQorSteepShot>()},
+    {15, kit::KindData<kQorFlatShot>()},
+    {16, kit::KindData<kQorFloorBurst>()},
+    {17, kit::KindData<kQorFloorBurstTwo>()},
+    {18, kit::KindData<kQorBounceBurst>()},
+    {19, kit::KindData<kQorGaugeShot>()},
+    {20, kit::KindData<kQorGaugeFlatShot>()},
+    {29, kit::KindData<kQorGaugeLongStop>()},
 };
 
 constexpr kit::KindRoutine KindAt(int32_t k) {
