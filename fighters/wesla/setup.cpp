@@ -7,6 +7,7 @@
 #include "fighters/kit/kit.h"
 #include "fighters/kit/own_actions.h"
 #include "fighters/lintra/lintra_shared.h"
+#include "fighters/wesla/objects.h"
 #include "fighters/wesla/pending.h"
 #include "fighters/wesla/wesla.h"
 #include "fighters/wesla/wesla_units.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-// Her normals, throw, specials, lintra's dash attacks and round-start pose are in; her gauge moves,
-// supers and object kinds are stand-ins until they are built. Each routine that more than one number runs
+// Her normals, throw, specials, lintra's dash attacks, round-start pose and object kinds are in; her
+// gauge moves and supers are stand-ins until they are built. Each routine that more than one number runs
 // is named once here, so building it swaps it in at every number.
 constexpr kit::Routine kPending = kit::Data<kWeslaPendingAction>();
 constexpr kit::Routine kStandLP = kit::Data<kWeslaStandLP>();
@@ -24,7 +25,6 @@ constexpr kit::Routine kLongLanding = kit::Data<kWeslaLongLanding>();  // 81 and
 constexpr kit::Routine kHighRush = kit::Data<kWeslaHighRush>();        // 1321, and the back step 700
 constexpr kit::Routine kAirHK = kit::Data<kWeslaAirHK>();              // 1300, 1301
 constexpr kit::Routine kThrow = kit::Data<kWeslaGrab>();               // 1309, 1312
-constexpr kit::KindRoutine kPendingKind = KIT_KIND(WeslaPendingKind);
 
 constexpr kit::Routine OwnRoutine(int32_t action) {
     switch (action) {
@@ -87,13 +87,14 @@ constexpr auto kOwnActions =
     kit::OwnActionsExcept<kWeslaOwnActions>(wsStandLP, wsLastOwn, kWeslaUnlisted, OwnRoutine);
 static_assert(kOwnActions.back().Action == wsLastOwn);
 
-constexpr std::array<kit::KindEntry, wskLastKind - wskFirstKind + 1> KindTable() {
-    std::array<kit::KindEntry, wskLastKind - wskFirstKind + 1> t{};
-    for (int32_t k = wskFirstKind; k <= wskLastKind; ++k)
-        t[static_cast<size_t>(k - wskFirstKind)] = {k, kPendingKind};
-    return t;
-}
-constexpr auto kKinds = KindTable();
+constexpr kit::KindEntry kKinds[] = {
+    {1, kit::KindData<kWeslaSpark>()},       {2, kit::KindData<kWeslaGroundBurst>()},
+    {3, kit::KindData<kWeslaRisingShot>()},  {4, kit::KindData<kWeslaPillar>()},
+    {5, kit::KindData<kWeslaBlast>()},       {6, kit::KindData<kWeslaSinkingShot>()},
+    {7, kit::KindData<kWeslaShortPillar>()}, {8, kit::KindData<kWeslaExplosion>()},
+    {9, kit::KindData<kWeslaSuperPillar>()}, {10, kit::KindData<kWeslaBlackout>()},
+};
+static_assert(std::size(kKinds) == wskLastKind - wskFirstKind + 1);
 
 // Kinds 1, 3 and 6 only: a range from kind 1 would also clear the limits of kinds 2, 4 and 5.
 constexpr kit::LimitPair kLimits[] = {{1, 5}, {3, 1}, {6, 1}};

@@ -114,7 +114,8 @@ TEST_F(WeslaSetup, FillsEitherSideWithHerValues) {
         for (int32_t a : {1286, 1289, 1295, 1296, 1302, 1339, 1355, 2000, actLastAction}) {
             EXPECT_EQ(r.ActionHandlers[a], kit::DefHandler<kWeslaStandLP>) << a;
         }
-        for (int32_t k = 1; k <= 10; ++k) EXPECT_EQ(r.ObjectKindHandlers[k], WeslaPendingKind) << k;
+        for (const kit::KindEntry& e : WeslaDef().Kinds)
+            EXPECT_EQ(r.ObjectKindHandlers[e.Kind], e.Handler.Run);
         for (int32_t k = 0; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindLimits[k], ExpectedLimit(k)) << k;
 
         const int32_t constants[] = {r.AirDrag,
@@ -225,12 +226,6 @@ TEST_F(WeslaSetup, UnlistedNumbersBecomeTheLightPunchAndStandInsAreHarmless) {
         EXPECT_EQ(Own().AttackOff, 1);
         StepSandboxFrame();
         EXPECT_EQ(Own().Action, actStand);
-    }
-    for (int32_t kind : {1, 6, 10}) {
-        SCOPED_TRACE(kind);
-        Put(4, kind);
-        StepSandboxFrame();
-        EXPECT_EQ(Own().Objects[4].Live, 0);
     }
 }
 

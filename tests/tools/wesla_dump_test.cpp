@@ -26,7 +26,9 @@ TEST(WeslaDump, PrintsHerWholeTable) {
           // Her controller routines and movement by name; lintra's own where they are shared.
           "CpuThink WeslaCpuThink", "GaugeHook LintraGaugeHook", "GroundReader WeslaGroundReader",
           "AirReader WeslaAirReader", "  1 WeslaStand", "  31 LintraTurnStand", "  1305 dash (data)",
-          "  1324 LintraBackDash"}) {
+          "  1324 LintraBackDash",
+          // Her object kinds, one table each.
+          "  1 spark", "  3 rising shot", "  8 explosion", "  10 blackout"}) {
         EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
     }
     EXPECT_EQ(tool_test::OverrideNumbers(lines), tool_test::kOverrideStoreOrder) << run.Output;
