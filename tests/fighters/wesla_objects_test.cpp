@@ -20,15 +20,11 @@ namespace {
 using fighter_test::Opp;
 using fighter_test::Own;
 using object_test::ArmedFrames;
+using object_test::AttackOf;
 using object_test::Call;
 using object_test::Put;
 using object_test::Range;
 
-std::array<uint8_t, 7> AttackOf(const TFighterObject& o) {
-    const TAttackBytes& a = o.Attack;
-    return {a.VsStanding,         a.VsCrouching,       a.VsAirborne, a.CounterVsStanding,
-            a.CounterVsCrouching, a.CounterVsAirborne, a.AttackClass};
-}
 constexpr std::array<uint8_t, 7> Six(uint8_t code, uint8_t cls) {
     return {code, code, code, code, code, code, cls};
 }
