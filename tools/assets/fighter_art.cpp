@@ -123,6 +123,15 @@ constexpr TCellOverride kCaldreOverrides[] = {
     AttackAt(306, kQuakeBox),
 };
 
+// wesla's explosion (cells 107-110) bursts round the point it is set at, not ahead of her.
+constexpr TBox kExplosionBox{-32, -32, 32, 32};
+constexpr TCellOverride kWeslaOverrides[] = {
+    AttackAt(107, kExplosionBox),
+    AttackAt(108, kExplosionBox),
+    AttackAt(109, kExplosionBox),
+    AttackAt(110, kExplosionBox),
+};
+
 // qev's thrown shots (189-202), hit flashes (254-257), spiral emitters (274-279) and their shots
 // (280-289) strike with the object the cell draws: a square round the middle of his 52 px figure.
 constexpr TBox QevMiddle(int32_t half) { return TBox{-half, -26 - half, half, -26 + half}; }
@@ -346,7 +355,7 @@ const TFighterArt kFighters[kFighterCount] = {
      {{228, 186, 150}, {236, 232, 220}, {70, 36, 90}, {236, 120, 40}, {60, 180, 122}, {60, 230, 200}},
      240,
      TAccent::LongHair,
-     kNoOverrides},
+     kWeslaOverrides},
 };
 
 }  // namespace
