@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/reactions.h"
 #include "fighters/kit/helpers.h"
 #include "fighters/obel/obel.h"
 #include "fighters/thessa/thessa.h"
@@ -34,10 +35,6 @@ TEST_F(ObelLightningRound, PowerUpLightningCountsDownAndArmoursAgainstAJab) {
     Start(30000, 33000, 32000);
     TrainingMode = 1;
     GuardDisabled = 1;
-    // The engine lands an object that rises while its feet are below the floor, and a landing turns this
-    // kind into nothing; the generated pictures of the lightning put its feet half their height below
-    // its anchor, on his own floor-level anchor. Lifted feet let it live its whole time.
-    for (int32_t cell = 157; cell <= 160; ++cell) P1().SpriteRects[1][cell].FootHeight = -1000;
     int32_t firstSeen = -1;
     bool counted = true;  // at the end of every frame of the loop, stops included: 279 - its round frames
     int32_t stops = 0;
@@ -91,6 +88,39 @@ TEST_F(ObelLightningRound, PowerUpLightningCountsDownAndArmoursAgainstAJab) {
     EXPECT_LT(jabs[1].LowestLife, jabs[1].LifeBefore);
     EXPECT_EQ(jabs[1].ActionBefore, actStand);
     EXPECT_TRUE(jabs[1].Reacted);
+}
+
+// The line-drawn kinds made on his own floor-level anchor, from the generated data: whether their swings
+// and steering carry them below the floor or not (the power-up's lightning dips some 60 px under it),
+// none lands; each lives until its lifetime ends it. (The steered shot, 36, shares its picture with the
+// shots that do land, and nothing makes it on the floor.)
+TEST_F(ObelLightningRound, LineKindsMadeOnHisAnchorLiveTheirWholeLives) {
+    const struct {
+        int32_t Kind, Life;
+    } cases[] = {{33, 52}, {34, 90}, {35, 90}, {obkPowerUp, obkPowerUpLife}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        Start(30000, 33000, 0);
+        TrainingMode = 1;
+        int32_t index = -1;
+        int32_t oldest = -1;  // its Frame at the end of the last frame it lived as its own kind
+        bool changed = false;
+        int32_t deepest = 0;  // how far below the floor its anchor went, in pixels
+        Play(c.Life + 40, {}, [&](TFrameTag tag, int32_t frame) {
+            if (tag != TFrameTag::Round) return;
+            if (frame == 10) index = SpawnHitObject(0, c.Kind, P1().X, P1().Y, P1().FacingRight, 0, true);
+            if (index < 0) return;
+            const TFighterObject& o = P1().Objects[index];
+            if (o.Live == 0) return;
+            if (o.Kind != c.Kind) changed = true;
+            if (!changed) oldest = o.Frame;
+            deepest = std::max(deepest, (o.Y - P1().Y) / 100);
+        });
+        TrainingMode = 0;
+        ASSERT_GE(index, 0);
+        EXPECT_FALSE(changed);
+        EXPECT_EQ(oldest, c.Life - 1) << "below the floor by up to " << deepest << " px";
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,9 @@
 #include "framework/math_tables.h"
 #include "framework/record.h"
 #include "framework/sound_banks.h"
+#include "platform/files.h"
 #include "platform/sound.h"
+#include "render/data_files.h"
 #include "tests/fighters/obel_sandbox.h"
 #include "tests/fighters/object_calls.h"
 
@@ -468,12 +471,12 @@ TEST_F(ObelLineKinds, TheLightningsTrailTheirPath) {
 
 // In stepped frames: the power-up spawns 38 on its owner; the gauge shows 280 - f of it on every frame;
 // the owner's armour holds for its first 120 frames though he leaves the power-up for standing; the
-// lightning swings back and forth across him; it is freed after its 280th frame and the gauge hides.
-// The engine lands an object that rises while its feet are below the floor (and a landing turns this
-// kind into nothing): the lightning's pictures get their feet far above their anchor here, so that it
-// lives its whole time whatever its swings.
+// lightning swings back and forth across him, below the floor too, and still lives its whole time; it is
+// freed after its 280th frame and the gauge hides. His effect cells are the build's generated ones, whose
+// feet the engine's landing test reads.
 TEST_F(ObelLineKinds, ThePowerUpsLightningInSteppedFrames) {
-    for (int32_t cell = 157; cell <= 160; ++cell) Own().SpriteRects[1][cell].FootHeight = -1000;
+    plat::SetDataFolder(std::filesystem::absolute("data").string());
+    ASSERT_NO_THROW(LoadSpriteRectsAndBoxes(0, 1, ObelDef().Names.EffectData));
     Enter(0, oblPowerUp);
     const TFighterObject* lightning = nullptr;
     for (int32_t n = 0; n < 60 && lightning == nullptr; ++n) {

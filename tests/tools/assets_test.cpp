@@ -302,7 +302,12 @@ TEST_F(AssetKit, FighterCellsHaveSensibleBoxes) {
                             box.Y2 == drawn.Y2)
                     << cell;
             }
-            EXPECT_EQ(pic.FootHeight, drawn.Y2) << "a landed effect rests on the floor, cell " << cell;
+            // A landed effect rests on the floor, unless its fighter puts its feet elsewhere.
+            int32_t feet = drawn.Y2;
+            for (const assetkit::TCellOverride& o : art.Overrides) {
+                if (o.Sheet == 1 && o.Cell == cell && (o.Fields & assetkit::ofFoot) != 0) feet = o.FootHeight;
+            }
+            EXPECT_EQ(pic.FootHeight, feet) << cell;
         }
     }
 }

@@ -87,7 +87,11 @@ constexpr std::span<const TCellOverride> kNoOverrides{};
 // A sheet-0 cell whose attack boxes lie elsewhere than the arm's reach; its anchor moves to their centre.
 constexpr TCellOverride AttackAt(int16_t cell, TBox box) {
     const TCellAnchor centre{(box.X1 + box.X2) / 2, (box.Y1 + box.Y2) / 2};
-    return TCellOverride{0, cell, static_cast<uint8_t>(ofAttack | ofAnchor), box, {}, {}, centre, {}};
+    return TCellOverride{0, cell, static_cast<uint8_t>(ofAttack | ofAnchor), box, {}, {}, centre, {}, 0};
+}
+// An effect cell whose feet lie elsewhere than half its picture below its anchor.
+constexpr TCellOverride EffectFeetAt(int16_t cell, int32_t footHeight) {
+    return TCellOverride{1, cell, ofFoot, {}, {}, {}, {}, {}, footHeight};
 }
 // Thessa's snare (cells 157-170) hangs where the orb was and catches whoever stands under it; her
 // teleport strike (193, 194) lands on an opponent she appears right beside, in front or behind.
@@ -166,6 +170,18 @@ constexpr TCellOverride kLintraOverrides[] = {
     AttackAt(201, kLintraShotBox), AttackAt(202, kLintraShotBox), AttackAt(205, kLintraShotBox),
     AttackAt(206, kLintraShotBox), AttackAt(209, kLintraShotBox), AttackAt(210, kLintraShotBox),
     AttackAt(242, kLintraShotBox), AttackAt(243, kLintraShotBox),
+};
+
+// obel's lightning (effect cells 157-160) circles his floor-level anchor, dipping up to some 60 px below
+// the floor as its swings widen, and the homing lightning shares its pictures. An object that falls with its
+// feet below the floor lands, and a landing ends these kinds: their feet lie far above the anchor, beyond
+// any swing, so that only their lifetime ends them.
+constexpr int32_t kLightningFeet = -200;
+constexpr TCellOverride kObelOverrides[] = {
+    EffectFeetAt(157, kLightningFeet),
+    EffectFeetAt(158, kLightningFeet),
+    EffectFeetAt(159, kLightningFeet),
+    EffectFeetAt(160, kLightningFeet),
 };
 
 const TFighterArt kFighters[kFighterCount] = {
@@ -253,7 +269,7 @@ const TFighterArt kFighters[kFighterCount] = {
      {{210, 160, 120}, {232, 122, 30}, {90, 52, 30}, {190, 40, 30}, {60, 110, 240}, {255, 70, 40}},
      110,
      TAccent::Mohawk,
-     kNoOverrides},
+     kObelOverrides},
     {"FENWYN",
      "fenwyn\\fenwyn.GPC",
      "fenwyn\\fenwyn_eff.GPC",

@@ -24,6 +24,7 @@ enum TOverrideField : uint8_t {
     ofPush = 4,
     ofAnchor = 8,
     ofPose = 16,  // the picture of a sheet-0 cell
+    ofFoot = 32,  // the foot height
 };
 
 struct TCellOverride {
@@ -35,6 +36,7 @@ struct TCellOverride {
     TBox Push;
     TCellAnchor Anchor;
     TPoseSpec Pose;
+    int32_t FootHeight;  // pixels from the anchor down to the feet (negative: above it)
 };
 
 struct TFighterArt {

@@ -128,8 +128,14 @@ TFighterData BuildFighterData(const TFighterArt& art) {
         d.Anchors[static_cast<size_t>(cell)] = a;
 
         const TCellRect e = EffectCellRect(cell);
-        d.EffectRects[static_cast<size_t>(cell)] =
-            asset::TSptRecord{e.Left, e.Top, e.Width, e.Height, -e.Width / 2, -e.Height / 2, e.Height / 2};
+        const TCellOverride* feet = FindOverride(art, 1, cell, ofFoot);
+        d.EffectRects[static_cast<size_t>(cell)] = asset::TSptRecord{e.Left,
+                                                                     e.Top,
+                                                                     e.Width,
+                                                                     e.Height,
+                                                                     -e.Width / 2,
+                                                                     -e.Height / 2,
+                                                                     feet ? feet->FootHeight : e.Height / 2};
         // The picture is the box; the empty cell 0 keeps a small box round its centre.
         const int32_t half = cell == 0 ? 4 : e.Width / 2;
         const TBox picture{-half, -half, half, half};
