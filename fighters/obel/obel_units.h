@@ -1,12 +1,8 @@
 #pragma once
-// The routines obel's units share with his setup. Until his object kinds are built, their numbers run
-// the stand-in declared here.
+// The routines obel's units share with his setup.
 #include <cstdint>
 
 #include "fighters/kit/action_def.h"
-
-// The kind stand-in: frees its object.
-void ObelPendingKind(int32_t slot, int32_t index);
 
 // Command readers: the ground one serves standing and crouching.
 void ObelGroundReader(int32_t slot);

@@ -14,9 +14,8 @@
 
 namespace {
 
-// Kinds still to be built run a stand-in. The names below keep the table's sharing visible: one
-// routine per name, stored at every number listed with it.
-constexpr kit::KindRoutine kPendingKind = KIT_KIND(ObelPendingKind);
+// The names below keep the table's sharing visible: one routine per name, stored at every number listed
+// with it.
 constexpr kit::Routine kAirborne = KIT_CODE(ObelAirborne);            // 50, 60, 70, 71
 constexpr kit::Routine kLongLanding = kit::Data<kObelLongLanding>();  // 81 and 1306
 constexpr kit::Routine kRecovery = KIT_CODE(ObelRecovery);            // 590 and 600
@@ -105,51 +104,30 @@ constexpr kit::OwnAction kOwnActions[] = {
 };
 static_assert(std::size(kOwnActions) == kObelOwnActions);
 
-// The kinds built so far; every other number up to the last runs the stand-in.
-constexpr kit::KindEntry kBuiltKinds[] = {
-    {1, kit::KindData<kObelRushBlast>()},     {2, kit::KindData<kObelGroundShot>()},
-    {3, kit::KindData<kObelShotEnd>()},       {4, kit::KindData<kObelChainBlast>()},
-    {5, kit::KindData<kObelFallingShot>()},   {6, kit::KindData<kObelShotFade>()},
-    {7, kit::KindData<kObelStraightShot>()},  {8, kit::KindData<kObelSlowedShot>()},
-    {9, kit::KindData<kObelHitSpark>()},      {10, kit::KindData<kObelStreamHit10>()},
-    {11, kit::KindData<kObelStreamHit11>()},  {12, kit::KindData<kObelStreamHit12>()},
-    {13, kit::KindData<kObelStreamHit13>()},  {14, kit::KindData<kObelDivingShot>()},
-    {15, kit::KindData<kObelLandingBlast>()}, {16, kit::KindData<kObelParticle>()},
-    {17, kit::KindData<kObelChainDown>()},    {18, kit::KindData<kObelChainUp>()},
-    {19, kit::KindData<kObelChainImpact>()},  {20, kit::KindData<kObelShortChainDown>()},
-    {21, kit::KindData<kObelShortChainUp>()}, {22, kit::KindData<kObelPuff>()},
-    {23, kit::KindData<kObelScreenGlow>()},   {24, kit::KindData<kObelDiveFlash>()},
-    {25, kit::KindData<kObelDiveFlash>()},    {26, kit::KindData<kObelDiveFlash>()},
-    {27, kit::KindData<kObelDiveFlash>()},    {28, kit::KindData<kObelDiveFlash>()},
-    {29, kit::KindData<kObelDiveFlash>()},    {30, kit::KindData<kObelDiveFlash>()},
-    {31, kit::KindData<kObelDiveFlash>()},    {32, kit::KindData<kObelShotBurst>()},
-    {37, kit::KindData<kObelBlastFlare>()},   {39, kit::KindData<kObelStageBlank>()},
+// Kinds 1-39; the dive's flashes (24-31) share one routine, the wire figure (34, 35) another.
+constexpr kit::KindEntry kKinds[] = {
+    {1, kit::KindData<kObelRushBlast>()},        {2, kit::KindData<kObelGroundShot>()},
+    {3, kit::KindData<kObelShotEnd>()},          {4, kit::KindData<kObelChainBlast>()},
+    {5, kit::KindData<kObelFallingShot>()},      {6, kit::KindData<kObelShotFade>()},
+    {7, kit::KindData<kObelStraightShot>()},     {8, kit::KindData<kObelSlowedShot>()},
+    {9, kit::KindData<kObelHitSpark>()},         {10, kit::KindData<kObelStreamHit10>()},
+    {11, kit::KindData<kObelStreamHit11>()},     {12, kit::KindData<kObelStreamHit12>()},
+    {13, kit::KindData<kObelStreamHit13>()},     {14, kit::KindData<kObelDivingShot>()},
+    {15, kit::KindData<kObelLandingBlast>()},    {16, kit::KindData<kObelParticle>()},
+    {17, kit::KindData<kObelChainDown>()},       {18, kit::KindData<kObelChainUp>()},
+    {19, kit::KindData<kObelChainImpact>()},     {20, kit::KindData<kObelShortChainDown>()},
+    {21, kit::KindData<kObelShortChainUp>()},    {22, kit::KindData<kObelPuff>()},
+    {23, kit::KindData<kObelScreenGlow>()},      {24, kit::KindData<kObelDiveFlash>()},
+    {25, kit::KindData<kObelDiveFlash>()},       {26, kit::KindData<kObelDiveFlash>()},
+    {27, kit::KindData<kObelDiveFlash>()},       {28, kit::KindData<kObelDiveFlash>()},
+    {29, kit::KindData<kObelDiveFlash>()},       {30, kit::KindData<kObelDiveFlash>()},
+    {31, kit::KindData<kObelDiveFlash>()},       {32, kit::KindData<kObelShotBurst>()},
+    {33, kit::KindData<kObelHomingLightning>()}, {34, kit::KindData<kObelWireFigure>()},
+    {35, kit::KindData<kObelWireFigure>()},      {36, kit::KindData<kObelSteeredShot>()},
+    {37, kit::KindData<kObelBlastFlare>()},      {38, kit::KindData<kObelPowerUpLightning>()},
+    {39, kit::KindData<kObelStageBlank>()},
 };
-
-// The line-drawn kinds; 34 and 35 share the wire figure.
-constexpr kit::KindEntry kLineKinds[] = {
-    {33, kit::KindData<kObelHomingLightning>()},  {34, kit::KindData<kObelWireFigure>()},
-    {35, kit::KindData<kObelWireFigure>()},       {36, kit::KindData<kObelSteeredShot>()},
-    {38, kit::KindData<kObelPowerUpLightning>()},
-};
-
-constexpr kit::KindRoutine KindAt(int32_t k) {
-    for (const kit::KindEntry& e : kBuiltKinds) {
-        if (e.Kind == k) return e.Handler;
-    }
-    for (const kit::KindEntry& e : kLineKinds) {
-        if (e.Kind == k) return e.Handler;
-    }
-    return kPendingKind;
-}
-
-constexpr std::array<kit::KindEntry, obkLastKind - obkFirstKind + 1> OwnKinds() {
-    std::array<kit::KindEntry, obkLastKind - obkFirstKind + 1> kinds{};
-    for (int32_t k = obkFirstKind; k <= obkLastKind; ++k)
-        kinds[static_cast<size_t>(k - obkFirstKind)] = {k, KindAt(k)};
-    return kinds;
-}
-constexpr auto kKinds = OwnKinds();
+static_assert(std::size(kKinds) == obkLastKind - obkFirstKind + 1);
 
 // Kinds 0..23; 24..127 keep the limit 0 loading left them.
 constexpr uint8_t kKindLimits[] = {

@@ -142,15 +142,4 @@ TEST_F(ObelSetup, SharedNumbersRunOneHandler) {
     EXPECT_EQ(r.ObjectKindHandlers[34], r.ObjectKindHandlers[35]);
 }
 
-// Every kind runs a routine of his own: none is left to the stand-in, which would free its object.
-TEST_F(ObelSetup, NoKindIsLeftToTheStandIn) {
-    for (int32_t kind = 0; kind < kObjectKinds; ++kind) {
-        EXPECT_NE(Own().ObjectKindHandlers[kind], &ObelPendingKind) << kind;
-    }
-    TFighterObject& o = Own().Objects[5];
-    o.Live = 1;
-    ObelPendingKind(0, 5);
-    EXPECT_EQ(o.Live, 0);
-}
-
 }  // namespace
