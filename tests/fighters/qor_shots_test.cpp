@@ -33,8 +33,6 @@ protected:
     }
 };
 
-constexpr int32_t kShotKinds[] = {14, 15, 19, 20, 29};
-
 // What each shot writes on its first call in slots 5 and 6 (spread 120 and 16 for the gauge shots), over
 // stale values its slot held: speeds, level, hit values, its own hit-stop, the kinds it turns into.
 TEST_F(QorShots, EachShotWritesItsSpeedsAndHitValuesOnItsFirstFrame) {
