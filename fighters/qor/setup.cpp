@@ -8,6 +8,7 @@
 #include "fighters/qor/attacks.h"
 #include "fighters/qor/movement.h"
 #include "fighters/qor/objects.h"
+#include "fighters/qor/objects_figures.h"
 #include "fighters/qor/objects_shots.h"
 #include "fighters/qor/pending.h"
 #include "fighters/qor/qor.h"
@@ -116,6 +117,7 @@ constexpr kit::KindEntry kBuiltKinds[] = {
     {2, kit::KindData<kQorSecondFlash>()},
     {3, kit::KindData<kQorBurst>()},
     {4, kit::KindData<kQorSpark>()},
+    {5, kit::KindData<kQorMirrorClone>()},
     {6, kit::KindData<kQorSmallBurst>()},
     {7, kit::KindData<kQorRisingSpark>()},
     {8, kit::KindData<kQorItem>()},
@@ -132,6 +134,14 @@ constexpr kit::KindEntry kBuiltKinds[] = {
     {19, kit::KindData<kQorGaugeShot>()},
     {20, kit::KindData<kQorGaugeFlatShot>()},
     {29, kit::KindData<kQorGaugeLongStop>()},
+    {28, kit::KindData<kQorBurstFan>()},
+    {30, kit::KindData<kQorRushAppear>()},
+    {31, kit::KindData<kQorRushFigure>()},
+    {32, kit::KindData<kQorFigureVanish>()},
+    {33, kit::KindData<kQorStandAppear>()},
+    {34, kit::KindData<kQorGlideFigure>()},
+    {35, kit::KindData<kQorStrikerFigure>()},
+    {36, kit::KindData<kQorFanShot>()},
 };
 
 constexpr kit::KindRoutine KindAt(int32_t k) {

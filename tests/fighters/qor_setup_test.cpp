@@ -177,7 +177,7 @@ TEST_F(QorSetup, ItsLimitsAdmitOneFigure) {
 
 // Every own number has its move now; any kind still a stand-in frees its object in the next frame.
 TEST_F(QorSetup, StandInsAreHarmless) {
-    for (int32_t kind : {5, qkFigure, 36}) {
+    for (int32_t kind : {22, 26, 27}) {
         SCOPED_TRACE(kind);
         Put(4, kind);
         StepSandboxFrame();

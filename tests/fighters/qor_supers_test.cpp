@@ -387,7 +387,7 @@ TEST_F(QorSupers, AMissedDiveLandsBadly) {
 }
 
 // The hidden move is there only at the mark exactly: at any other ceiling the same input is the top super.
-// Once it runs the ceiling is 449, and his body never strikes through it.
+// Once it runs the ceiling is 449, and his body never strikes through it: only the fan it throws hurts.
 TEST_F(QorSupers, TheHiddenMoveNeedsTheMarkExactly) {
     struct Case {
         int32_t LifeMax;
@@ -413,12 +413,19 @@ TEST_F(QorSupers, TheHiddenMoveNeedsTheMarkExactly) {
         if (c.Want != qrHiddenMove) continue;
         EXPECT_EQ(Own().LifeMax, 449);
         const int32_t stamina = Opp().Stamina;
+        int32_t fanHits = 0;
         for (int32_t i = 0; i < 40 && Own().Action == qrHiddenMove; ++i) {
             PlaceOpponent(kClose);
+            const int32_t before = Opp().Stamina;
             StepSandboxFrame();
             EXPECT_EQ(Own().AttackOff, 1);
+            if (Opp().Stamina < before) {
+                ++fanHits;
+                EXPECT_GE(i, 15) << "a hit before the first fan";
+            }
         }
-        EXPECT_EQ(Opp().Stamina, stamina);
+        EXPECT_GT(fanHits, 0);
+        EXPECT_LT(Opp().Stamina, stamina);
         EXPECT_EQ(Own().Action, actStand);
     }
 }
