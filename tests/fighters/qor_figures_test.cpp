@@ -182,6 +182,32 @@ TEST_F(QorFigures, AGaugeShotRegainsItsDamageOnceTheCloneHasEnded) {
     }
 }
 
+// Stepped through qor's gauge throw in the air: the clone throws every shot he throws, the same kind on the
+// same frame, from the far side of the opponent and facing back at it; while it lives all of them are weak.
+TEST_F(QorFigures, WhileTheCloneLivesEachShotIsThrownAgainFromTheFarSide) {
+    TFighterObject& clone = Put(40, 5, 5);
+    Own().PowerGauge = 12000;
+    Own().Y = 8000;
+    Own().Posture = psAir;
+    Own().VelocityY = 0;
+    fighter_test::Enter(0, qrAirSpecialGauge);
+    std::vector<int32_t> near;
+    std::vector<int32_t> far;
+    for (int32_t f = 0; f < 20; ++f) {
+        StepSandboxFrame();
+        ASSERT_EQ(clone.Kind, 5);
+        for (const TFighterObject& o : Own().Objects) {
+            if (o.Live == 0 || o.Frame != 1 || (o.Kind != 19 && o.Kind != 29)) continue;
+            EXPECT_EQ(o.Damage, 3000);
+            if (o.Facing == 1 && o.X < Opp().X) near.push_back(o.Kind);
+            if (o.Facing == 0 && o.X > Opp().X) far.push_back(o.Kind);
+        }
+    }
+    const std::vector<int32_t> thrown = {19, 19, 19, 19, 19, 19, 19, 19, 19, 19, 29, 29};
+    EXPECT_EQ(near, thrown);
+    EXPECT_EQ(far, thrown);
+}
+
 // ---- The figures ----------------------------------------------------------------------------------------
 
 // Stepped from the appearance to the end: 30 for 8 frames, the rush for 48, the vanishing for 16; 33 for 8,
