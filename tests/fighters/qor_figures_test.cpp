@@ -283,6 +283,18 @@ TEST_F(QorFiguresFreeze, TheNextFormRunsOneFrameInTheStopOnTheAppearancesFlag) {
     }
 }
 
+// The clone, the other forms and the fans wait through a stop.
+TEST_F(QorFiguresFreeze, TheOtherFormsAndTheFansWaitInAStop) {
+    for (int32_t kind : {5, 28, 31, 32, 34, 35, 36}) {
+        SCOPED_TRACE(kind);
+        TFighterObject& o = FirstFrameOf(kind);
+        ASSERT_EQ(o.Frame, 1);
+        HitStop(5);
+        EXPECT_EQ(o.Frame, 1);
+        EXPECT_EQ(o.Kind, kind);
+    }
+}
+
 // Cells by frame from each form's table, the figures on the fighter sheet blended.
 TEST_F(QorFigures, EachFormShowsItsCells) {
     const struct {
