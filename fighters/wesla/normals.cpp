@@ -8,6 +8,7 @@
 #include "fighters/kit/kit.h"
 #include "fighters/wesla/attacks.h"
 #include "fighters/wesla/wesla.h"
+#include "fighters/wesla/wesla_shapes.h"
 #include "fighters/wesla/wesla_units.h"
 #include "framework/constants.h"
 #include "framework/input_history.h"
@@ -158,29 +159,9 @@ constexpr ActionRow kNearHKRows[] = {
 
 // ---- 1283: standing heavy punch, two hits ---------------------------------------------------------
 
-constexpr Attack HeavyPunch(int32_t damage) { return Attack{acHigh, {30, 30, 41, 31, 31, 41}, damage, 90}; }
-constexpr CancelChoice kAfterPunch = Contact(kSetD, kSetG);
-constexpr ActionRow kStandHPRows[] = {
-    {.At = Frames(0, 4), .Cell = 11, .Off = true, .Cancel = kSetC},
-    {.At = Frames(5, 11), .Cell = 12},
-    {.At = Frame(12), .Cell = 13, .Motion = {{F::StepX, 1200}}},
-    // The first hit holds the game for 2 frames only, so the second follows it closely.
-    {.At = Frame(13),
-     .Cell = 14,
-     .On = HeavyPunch(2000),
-     .Extras = {{F::ClashStopsAttacks, 1}, {F::HitStopOverride, 1}, {F::HitStopFrames, 2}},
-     .Motion = {{F::ImpulseX, 360}},
-     .Sound = fsSwing3},
-    {.At = Frames(14, 15), .Cell = 14, .Cancel = kAfterPunch},
-    {.At = Frame(16), .Cell = 15, .On = HeavyPunch(6000)},
-    {.At = Frames(17, 18), .Cell = 15, .Cancel = kAfterPunch},
-    {.At = Frames(19, 21), .Cell = 16},
-    {.At = Frames(22, 24), .Cell = 17, .Off = true},
-    {.At = Frames(25, 32), .Cell = 18},
-    {.At = Frames(33, 36), .Cell = 19},
-    {.At = Frames(37, 40), .Cell = 20},
-    {.At = Frames(41, 43), .Cell = 21},
-};
+// The first hit holds the game for 2 frames only, so the second follows it closely.
+constexpr auto kStandHPRows =
+    wesla_shapes::HeavyPunchRows({.WindUp = kSetC, .AfterStrike = Contact(kSetD, kSetG)});
 
 }  // namespace
 

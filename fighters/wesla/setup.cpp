@@ -69,14 +69,25 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
         case wsShotHP: return kit::Data<kWeslaShotHP>();
         case wsForwardLK: return kit::Data<kWeslaLungeLK>();
         case wsForwardHK: return kit::Data<kWeslaLungeHK>();
+        case wsSuper: return kit::Data<kWeslaSuperDash>();
+        case wsSuperBlast: return kit::Data<kWeslaSuperBlast>();
         case wsHeavies: return kit::Data<kWeslaHeavyOpener>();
         case wsHeavySweep: return kit::Data<kWeslaHeavySweep>();
         case wsHeavyFinisher: return kit::Data<kWeslaHeavyFinisher>();
+        case wsTopSuper: return kit::Data<kWeslaTopLunge>();
+        case wsTopFlurry: return kit::Data<kWeslaTopFlurry>();
+        case wsTopOpener: return kit::Data<kWeslaTopOpener>();
+        case wsTopSweep: return kit::Data<kWeslaTopSweep>();
+        case wsTopFinisher: return kit::Data<kWeslaTopFinisher>();
+        case wsTopDouble: return kit::Data<kWeslaTopDouble>();
+        case wsTopRise: return kit::Data<kWeslaTopRise>();
         case wsAirBackLK: return kit::Data<kWeslaAirDouble>();
         case wsAirRebound: return kit::Data<kWeslaAirRebound>();
         case wsAirBackHK: return kit::Data<kWeslaHoverIn>();
         case wsAirFlurry: return kit::Data<kWeslaAirFlurry>();
         case wsHoverOut: return kit::Data<kWeslaHoverOut>();
+        case wsTopSuperHeavy: return kit::Data<kWeslaTopGrab>();
+        case wsTopGrabFinisher: return kit::Data<kWeslaTopGrabFinisher>();
         case wsDiveRebound: return kit::Data<kWeslaDiveRebound>();
         default: return kPending;
     }

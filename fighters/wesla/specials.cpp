@@ -76,20 +76,8 @@ constexpr ActionRow kFlurryRecoveryRows[] = {{.At = FramesFrom(0), .Cell = 22}};
 
 // ---- 1320, 1321 (and 700): rising strikes ------------------------------------------------------------
 
-constexpr Attack kRisingFirst{acMid, {41, 31, 31, 60, 31, 31}, 7000, 85};
-
 // The light strike writes its first hit without switching it on: it never connects.
-void WriteRisingFirst(int32_t slot) { WriteAttack(slot, kRisingFirst); }
-
-constexpr auto kLowRushRows = RisingRows({.Delay = 0,
-                                          .StepX = 1000,
-                                          .First = kRisingFirst,
-                                          .FirstBytes = KIT_HOOK(WriteRisingFirst),
-                                          .FirstComboCost = 15,
-                                          .Launch = {acMid, {41, 31, 31, 60, 31, 31}, 10000, 95},
-                                          .LaunchKind = 1,
-                                          .VelocityY = 700,
-                                          .ImpulseX = 40});
+constexpr auto kLowRushRows = RisingRows(kLightRising);
 constexpr auto kHighRushRows = RisingRows({.Delay = 6,
                                            .StepX = 1200,
                                            .CrouchHurtOff = true,

@@ -80,9 +80,21 @@ inline constexpr int32_t wsDiveRebound = 1354;     // 1304 connecting
 inline constexpr int32_t wsLastOwn = 1354;
 inline constexpr int32_t kWeslaUnlisted[] = {1286, 1289, 1295, 1296, 1302, 1339};
 inline constexpr int32_t kWeslaOwnActions = 69;
+// The supers' follow-ups: the dash's explosion, the top super's chain and the grab's finisher.
+inline constexpr int32_t wsSuperBlast = 1335;       // 1334 hitting
+inline constexpr int32_t wsTopFlurry = 1341;        // 1340 landing
+inline constexpr int32_t wsTopOpener = 1342;        // after 1341
+inline constexpr int32_t wsTopSweep = 1343;         // after 1342
+inline constexpr int32_t wsTopFinisher = 1344;      // after 1343
+inline constexpr int32_t wsTopDouble = 1345;        // 1344 hitting
+inline constexpr int32_t wsTopRise = 1346;          // 1345's second strike hitting
+inline constexpr int32_t wsTopGrabFinisher = 1353;  // 1352 catching
 
 // Her object kinds 1..10; 0 and 11..127 run lintra's default kind. Limits on kinds 1, 3 and 6 only.
 inline constexpr int32_t wskFirstKind = 1;
 inline constexpr int32_t wskLastKind = 10;
+inline constexpr int32_t wskExplosion = 8;    // the super dash's follow-up
+inline constexpr int32_t wskSuperPillar = 9;  // the top super's closing strike
+inline constexpr int32_t wskBlackout = 10;    // the grab super's catch
 inline constexpr int32_t wskRisingShot = 3;   // limit 1
 inline constexpr int32_t wskSinkingShot = 6;  // limit 1

@@ -1,8 +1,9 @@
 #pragma once
 // The move shapes wesla uses more than once, as constexpr builders over a table of values: the rows laid
 // out frame by frame from a cycle (rows chosen by ActionFrame mod n), the rising strike, the lunge, the
-// kick flurry and the three parts of the heavy string. A move that uses a shape names its values once and
-// keeps its rows in a constexpr array, so the def's spans point at storage that lives for the program.
+// kick flurry, the heavy punch and the three parts of the heavy string. A move that uses a shape names
+// its values once and keeps its rows in a constexpr array, so the def's spans point at storage that lives
+// for the program.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,9 @@ inline constexpr int32_t kClip0 = 0;
 
 // The cancels her specials keep on every frame: none {} guard {5} hit {5-7}.
 inline constexpr kit::Cancels kSpecialBase = kit::G(kit::Group(5)) | kit::H(kit::Groups(5, 7));
+
+// Hover: she holds where she is, whatever gravity would do.
+inline constexpr FieldSet kHoverExtras[] = {{F::VelocityX, 0}, {F::VelocityY, 0}, {F::NoGravity, 1}};
 
 // Hit-stop n on the frames that carry it.
 constexpr FieldSet StopOn() { return {F::HitStopOverride, 1}; }
@@ -111,11 +115,27 @@ struct RisingValues {
     Attack Launch{};
     bool LaunchUnguardableAir = false;
     int32_t LaunchKind = 0;
+    int32_t LaunchOffsetX = 0;  // where the launch's object starts, ahead of her
     int32_t VelocityY = 0;
     int32_t ImpulseX = 0;
 };
 
 inline constexpr int32_t kRisingRows = 11;
+
+// The light rising strike's first hit: written on its frame 2 but never switched on.
+inline constexpr Attack kRisingFirst{acMid, {41, 31, 31, 60, 31, 31}, 7000, 85};
+inline void WriteRisingFirst(int32_t slot) { kit::WriteAttack(slot, kRisingFirst); }
+
+// The light rising strike, which the top super's closing strike takes over with its own launch.
+inline constexpr RisingValues kLightRising{.Delay = 0,
+                                           .StepX = 1000,
+                                           .First = kRisingFirst,
+                                           .FirstBytes = KIT_HOOK(WriteRisingFirst),
+                                           .FirstComboCost = 15,
+                                           .Launch = {acMid, {41, 31, 31, 60, 31, 31}, 10000, 95},
+                                           .LaunchKind = 1,
+                                           .VelocityY = 700,
+                                           .ImpulseX = 40};
 
 constexpr std::array<ActionRow, kRisingRows> RisingRows(const RisingValues& v) {
     const int32_t d = v.Delay;
@@ -146,7 +166,7 @@ constexpr std::array<ActionRow, kRisingRows> RisingRows(const RisingValues& v) {
         .On = v.Launch,
         .Extras = {{F::NoClash, 1}},
         .Motion = {{F::Posture, psAirLocked}, {F::VelocityY, v.VelocityY}, {F::ImpulseX, v.ImpulseX}},
-        .Spawn = kit::SpawnRequest{v.LaunchKind, 0, 0},
+        .Spawn = kit::SpawnRequest{v.LaunchKind, v.LaunchOffsetX, 0},
         .Sound = kClip0};
     rows[5] = ActionRow{.At = kit::Frame(5 + d), .Cell = 43, .Extras = {{F::NoClash, 1}}};
     if (v.LaunchUnguardableAir) {
@@ -176,14 +196,14 @@ struct LungeValues {
 inline constexpr int32_t kLungeRows = 10;
 
 constexpr std::array<ActionRow, kLungeRows> LungeRows(const LungeValues& v) {
-    const FieldSet hover[] = {{F::VelocityX, 0}, {F::VelocityY, 0}, {F::NoGravity, 1}};
     std::array<ActionRow, kLungeRows> rows{};
     rows[0] = ActionRow{.At = kit::Frame(0), .Cell = 55, .Off = true, .Call = kForget};
     rows[1] = ActionRow{.At = kit::Frame(1), .Cell = 55};
     rows[2] = ActionRow{.At = kit::Frames(2, 3), .Cell = 56};
     rows[3] = ActionRow{.At = kit::Frames(4, 7), .Cell = 57};
     rows[4] = ActionRow{.At = kit::Frame(8), .Cell = 58};
-    for (size_t i = 0; i < 5; ++i) AddFields(rows[i].Extras, {hover[0], hover[1], hover[2]});
+    for (size_t i = 0; i < 5; ++i)
+        AddFields(rows[i].Extras, {kHoverExtras[0], kHoverExtras[1], kHoverExtras[2]});
     rows[5] = ActionRow{
         .At = kit::Frame(9),
         .Cell = 59,
@@ -204,6 +224,40 @@ constexpr std::array<ActionRow, kLungeRows> LungeRows(const LungeValues& v) {
     return rows;
 }
 
+// ---- heavy punch: two strikes, the first with a short stop so the second follows it closely ---------
+
+struct HeavyPunchValues {
+    int32_t ImpulseX = 360;           // with the first strike
+    kit::CancelChoice WindUp{};       // frames 0-4
+    kit::CancelChoice AfterStrike{};  // the frames after each strike
+    FieldSet SecondStrike{};          // an extra of the second strike's frames (kept off by None)
+};
+
+constexpr Attack HeavyPunch(int32_t damage) { return Attack{acHigh, {30, 30, 41, 31, 31, 41}, damage, 90}; }
+
+constexpr std::array<ActionRow, 13> HeavyPunchRows(const HeavyPunchValues& v) {
+    return {{
+        ActionRow{.At = kit::Frames(0, 4), .Cell = 11, .Off = true, .Cancel = v.WindUp},
+        ActionRow{.At = kit::Frames(5, 11), .Cell = 12},
+        ActionRow{.At = kit::Frame(12), .Cell = 13, .Motion = {{F::StepX, 1200}}},
+        ActionRow{.At = kit::Frame(13),
+                  .Cell = 14,
+                  .On = HeavyPunch(2000),
+                  .Extras = {{F::ClashStopsAttacks, 1}, StopOn(), StopFrames(2)},
+                  .Motion = {{F::ImpulseX, v.ImpulseX}},
+                  .Sound = fsSwing3},
+        ActionRow{.At = kit::Frames(14, 15), .Cell = 14, .Cancel = v.AfterStrike},
+        ActionRow{.At = kit::Frame(16), .Cell = 15, .On = HeavyPunch(6000), .Extras = {v.SecondStrike}},
+        ActionRow{.At = kit::Frames(17, 18), .Cell = 15, .Extras = {v.SecondStrike}, .Cancel = v.AfterStrike},
+        ActionRow{.At = kit::Frames(19, 21), .Cell = 16},
+        ActionRow{.At = kit::Frames(22, 24), .Cell = 17, .Off = true},
+        ActionRow{.At = kit::Frames(25, 32), .Cell = 18},
+        ActionRow{.At = kit::Frames(33, 36), .Cell = 19},
+        ActionRow{.At = kit::Frames(37, 40), .Cell = 20},
+        ActionRow{.At = kit::Frames(41, 43), .Cell = 21},
+    }};
+}
+
 // ---- heavy string: the opener, the low sweep and the finisher ----------------------------------------
 
 struct OpenerValues {
@@ -213,12 +267,14 @@ struct OpenerValues {
 
 inline constexpr Attack kOpenerStrike = kit::Same(acHigh, 31, 4500, 60);
 
-constexpr std::array<ActionRow, 5> OpenerRows(const OpenerValues& v) {
+// The strike's frame is a row of its own, so a step written there is written once.
+constexpr std::array<ActionRow, 6> OpenerRows(const OpenerValues& v) {
     Attack strike = kOpenerStrike;
     strike.Damage = v.Damage;
-    std::array<ActionRow, 5> rows{{
+    std::array<ActionRow, 6> rows{{
         ActionRow{.At = kit::Frames(0, 1), .Cell = 158, .Off = true, .Cancel = kit::N(kit::Groups(5, 7))},
-        ActionRow{.At = kit::Frames(2, 3), .Cell = 159, .On = strike, .Sound = fsSwing2},
+        ActionRow{.At = kit::Frame(2), .Cell = 159, .On = strike, .Sound = fsSwing2},
+        ActionRow{.At = kit::Frame(3), .Cell = 159},
         ActionRow{.At = kit::Frames(4, 6), .Cell = 160, .Off = true},
         ActionRow{.At = kit::Frames(7, 9), .Cell = 161},
         ActionRow{.At = kit::Frames(10, 12), .Cell = 162, .Extras = {{F::Posture, psCrouch}}},

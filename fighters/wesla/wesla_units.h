@@ -52,6 +52,19 @@ extern const kit::ActionDef kWeslaGrab;         // 1309, 1312
 extern const kit::ActionDef kWeslaThrowHold;    // 1310
 extern const kit::ActionDef kWeslaThrowFinish;  // 1311
 
+// supers.cpp
+extern const kit::ActionDef kWeslaSuperDash;        // 1334
+extern const kit::ActionDef kWeslaSuperBlast;       // 1335
+extern const kit::ActionDef kWeslaTopLunge;         // 1340
+extern const kit::ActionDef kWeslaTopFlurry;        // 1341
+extern const kit::ActionDef kWeslaTopOpener;        // 1342
+extern const kit::ActionDef kWeslaTopSweep;         // 1343
+extern const kit::ActionDef kWeslaTopFinisher;      // 1344
+extern const kit::ActionDef kWeslaTopDouble;        // 1345
+extern const kit::ActionDef kWeslaTopRise;          // 1346
+extern const kit::ActionDef kWeslaTopGrab;          // 1352
+extern const kit::ActionDef kWeslaTopGrabFinisher;  // 1353
+
 // specials.cpp
 extern const kit::ActionDef kWeslaLKFlurry;        // 1313
 extern const kit::ActionDef kWeslaHKFlurry;        // 1314

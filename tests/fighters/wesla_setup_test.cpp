@@ -218,7 +218,7 @@ TEST_F(WeslaSetup, UnlistedNumbersBecomeTheLightPunchAndStandInsAreHarmless) {
         fighter_test::CallOnce(Own().ActionHandlers[a]);
         EXPECT_EQ(Own().Action, wsStandLP);
     }
-    for (int32_t a : {wsKicksEx, wsTopSuperHeavy, wsSuper}) {
+    for (int32_t a : {wsKicksEx}) {
         SCOPED_TRACE(a);
         Fresh();
         fighter_test::Enter(0, a);
