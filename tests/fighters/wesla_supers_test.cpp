@@ -186,6 +186,29 @@ TEST_F(WeslaSupers, ObjectsAreAskedForOnTheirFrames) {
                                       400);
 }
 
+// The steps each part writes, each on its one frame: the explosion's jump back through the opponent, the
+// harder opener's step into its strike, the double strike's step before its first.
+TEST_F(WeslaSupers, StepsComeOnTheirOneFrame) {
+    using Steps = std::vector<std::pair<int32_t, int32_t>>;
+    const struct {
+        int32_t Action;
+        Steps Expected;
+    } cases[] = {
+        {wsSuperBlast, {{0, -4800}}}, {wsTopOpener, {{2, 1000}}}, {wsTopFinisher, {{8, 800}}},
+        {wsTopDouble, {{12, 1200}}},  {wsTopRise, {{0, 1000}}},
+    };
+    for (const auto& c : cases) {
+        FreshApart();
+        Steps steps;
+        fighter_test::PlayCalls(
+            WeslaDef(), c.Action, 0, 400, [](int32_t) { Own().StepX = 0; },
+            [&](int32_t f) {
+                if (Own().StepX != 0) steps.emplace_back(f, Own().StepX);
+            });
+        EXPECT_EQ(steps, c.Expected) << c.Action;
+    }
+}
+
 // Only the second strike of the double strike may pass on into the closing rise; both open the groups
 // from 3 after a contact.
 TEST_F(WeslaSupers, TheDoubleStrikePassesOnOnlyFromItsSecondStrike) {
