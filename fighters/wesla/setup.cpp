@@ -15,9 +15,9 @@
 
 namespace {
 
-// Her normals, throw, specials, lintra's dash attacks, round-start pose and object kinds are in; her
-// gauge moves and supers are stand-ins until they are built. Each routine that more than one number runs
-// is named once here, so building it swaps it in at every number.
+// Her normals, throw, specials, supers, lintra's dash attacks, round-start pose and object kinds are in;
+// her gauge moves are stand-ins until they are built. Each routine that more than one number runs is
+// named once here, so building it swaps it in at every number.
 constexpr kit::Routine kPending = kit::Data<kWeslaPendingAction>();
 constexpr kit::Routine kStandLP = kit::Data<kWeslaStandLP>();
 constexpr kit::Routine kAirborne = KIT_CODE(WeslaAirborne);            // 50, 60, 70, 71
