@@ -15,9 +15,9 @@
 
 namespace {
 
-// Her normals, throw, specials, supers, lintra's dash attacks, round-start pose and object kinds are in;
-// her gauge moves are stand-ins until they are built. Each routine that more than one number runs is
-// named once here, so building it swaps it in at every number.
+// Her normals, throw, specials, gauge specials, supers, lintra's dash attacks, round-start pose and object
+// kinds are in; the stand-in is left as the default of the table. Each routine that more than one number
+// runs is named once here, so building it swaps it in at every number.
 constexpr kit::Routine kPending = kit::Data<kWeslaPendingAction>();
 constexpr kit::Routine kStandLP = kit::Data<kWeslaStandLP>();
 constexpr kit::Routine kAirborne = KIT_CODE(WeslaAirborne);            // 50, 60, 70, 71
@@ -63,6 +63,14 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
         case wsBackDashLanding: return kLintraBackDashLanding;
         case wsLKFlurry: return kit::Data<kWeslaLKFlurry>();
         case wsHKFlurry: return kit::Data<kWeslaHKFlurry>();
+        case wsKicksEx: return kit::Data<kWeslaKicksEx>();
+        case wsKicksExFollow: return kit::Data<kWeslaKicksExFollow>();
+        case wsRushEx: return kit::Data<kWeslaRushEx>();
+        case wsRushExLanding: return kit::Data<kWeslaRushExLanding>();
+        case wsBackEx: return kit::Data<kWeslaBackEx>();
+        case wsForwardEx: return kit::Data<kWeslaForwardEx>();
+        case wsBackExShort: return kit::Data<kWeslaBackExShort>();
+        case wsBackExMiddle: return kit::Data<kWeslaBackExMiddle>();
         case wsFlurryRecovery: return kit::Data<kWeslaFlurryRecovery>();
         case wsLowRush: return kit::Data<kWeslaLowRush>();
         case wsShotLP: return kit::Data<kWeslaShotLP>();

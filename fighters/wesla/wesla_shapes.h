@@ -299,27 +299,31 @@ inline constexpr ActionRow kSweepRows[] = {
 
 struct FinisherValues {
     Attack Strike = kit::Same(acHigh, 31, 8000, 90);
+    int32_t WindUp[4] = {2, 2, 2, 2};  // frames of the cells 25, 28, 29 and 30 before the strike
 };
 
 constexpr std::array<ActionRow, 11> FinisherRows(const FinisherValues& v) {
-    return {{
-        ActionRow{.At = kit::Frames(0, 1), .Cell = 25, .Off = true},
-        ActionRow{.At = kit::Frames(2, 3), .Cell = 28},
-        ActionRow{.At = kit::Frames(4, 5), .Cell = 29},
-        ActionRow{.At = kit::Frames(6, 7), .Cell = 30},
-        ActionRow{.At = kit::Frame(8),
-                  .Cell = 31,
-                  .On = v.Strike,
-                  .Extras = {{F::ComboCost, 20}},
-                  .Motion = {{F::StepX, 800}},
-                  .Sound = fsSwing1},
-        ActionRow{.At = kit::Frames(9, 11), .Cell = 31},
-        ActionRow{.At = kit::Frames(12, 17), .Cell = 32, .Off = true},
-        ActionRow{.At = kit::Frames(18, 23), .Cell = 31},
-        ActionRow{.At = kit::Frames(24, 29), .Cell = 33},
-        ActionRow{.At = kit::Frames(30, 35), .Cell = 34},
-        ActionRow{.At = kit::Frames(36, 41), .Cell = 30},
-    }};
+    const int32_t windUpCells[4] = {25, 28, 29, 30};
+    std::array<ActionRow, 11> rows{};
+    int32_t s = 0;  // the strike's frame once the wind-up is laid out
+    for (size_t i = 0; i < 4; ++i) {
+        rows[i] = ActionRow{.At = kit::Frames(s, s + v.WindUp[i] - 1), .Cell = windUpCells[i]};
+        s += v.WindUp[i];
+    }
+    rows[0].Off = true;
+    rows[4] = ActionRow{.At = kit::Frame(s),
+                        .Cell = 31,
+                        .On = v.Strike,
+                        .Extras = {{F::ComboCost, 20}},
+                        .Motion = {{F::StepX, 800}},
+                        .Sound = fsSwing1};
+    rows[5] = ActionRow{.At = kit::Frames(s + 1, s + 3), .Cell = 31};
+    rows[6] = ActionRow{.At = kit::Frames(s + 4, s + 9), .Cell = 32, .Off = true};
+    rows[7] = ActionRow{.At = kit::Frames(s + 10, s + 15), .Cell = 31};
+    rows[8] = ActionRow{.At = kit::Frames(s + 16, s + 21), .Cell = 33};
+    rows[9] = ActionRow{.At = kit::Frames(s + 22, s + 27), .Cell = 34};
+    rows[10] = ActionRow{.At = kit::Frames(s + 28, s + 33), .Cell = 30};
+    return rows;
 }
 
 }  // namespace wesla_shapes

@@ -84,3 +84,13 @@ extern const kit::ActionDef kWeslaHoverIn;         // 1349
 extern const kit::ActionDef kWeslaAirFlurry;       // 1350
 extern const kit::ActionDef kWeslaHoverOut;        // 1351
 extern const kit::ActionDef kWeslaDiveRebound;     // 1354
+
+// gauge_specials.cpp
+extern const kit::ActionDef kWeslaKicksEx;        // 1315
+extern const kit::ActionDef kWeslaKicksExFollow;  // 1316
+extern const kit::ActionDef kWeslaRushEx;         // 1322
+extern const kit::ActionDef kWeslaRushExLanding;  // 1323
+extern const kit::ActionDef kWeslaBackEx;         // 1328
+extern const kit::ActionDef kWeslaForwardEx;      // 1331
+extern const kit::ActionDef kWeslaBackExShort;    // 1332
+extern const kit::ActionDef kWeslaBackExMiddle;   // 1333

@@ -208,9 +208,9 @@ TEST_F(WeslaSetup, HerLimitsAdmitOneOfKindsThreeAndSix) {
     EXPECT_FALSE(ObjectKindBelowLimit(0, 1));
 }
 
-// An unlisted own number is the light punch from its first frame; the stand-ins stand her back up with the
-// attack off; her kinds free their objects.
-TEST_F(WeslaSetup, UnlistedNumbersBecomeTheLightPunchAndStandInsAreHarmless) {
+// An unlisted own number is the light punch from its first frame, and no own number is left to the
+// stand-in.
+TEST_F(WeslaSetup, UnlistedNumbersBecomeTheLightPunchAndNoneIsLeftToTheStandIn) {
     for (int32_t a : {1286, 2000}) {
         SCOPED_TRACE(a);
         Fresh();
@@ -218,14 +218,9 @@ TEST_F(WeslaSetup, UnlistedNumbersBecomeTheLightPunchAndStandInsAreHarmless) {
         fighter_test::CallOnce(Own().ActionHandlers[a]);
         EXPECT_EQ(Own().Action, wsStandLP);
     }
-    for (int32_t a : {wsKicksEx}) {
-        SCOPED_TRACE(a);
-        Fresh();
-        fighter_test::Enter(0, a);
-        StepSandboxFrame();
-        EXPECT_EQ(Own().AttackOff, 1);
-        StepSandboxFrame();
-        EXPECT_EQ(Own().Action, actStand);
+    // Every listed number has its own move now: none runs the stand-in.
+    for (int32_t a = wsStandLP; a <= wsLastOwn; ++a) {
+        EXPECT_NE(fighter_test::HandlerOf(WeslaDef(), a), &kit::DefHandler<kWeslaPendingAction>) << a;
     }
 }
 
