@@ -22,12 +22,8 @@ using namespace wesla_shapes;
 namespace {
 
 constexpr int32_t kCost = 8000;
-constexpr FieldSet kKnocksDown{F::HitsKnockedDown, 1};
-constexpr FieldSet kAfterimages{F::Afterimages, 1};
 constexpr FieldSet kFlashLevel{F::SuperFlashLevel, 1};
 constexpr FieldSet kTurn{F::TurnRequest, 1};
-constexpr FieldSet GuardedBonus(int32_t v) { return {F::GuardedDamageBonus, v}; }
-constexpr FieldSet Combo(int32_t v) { return {F::ComboCost, v}; }
 
 // The paying frame's hook: the cost, the flash, and (where the move forgets its inputs on that frame) the
 // cleared histories.

@@ -20,10 +20,6 @@ using namespace wesla_shapes;
 
 namespace {
 
-constexpr FieldSet kKnocksDown{F::HitsKnockedDown, 1};
-constexpr FieldSet GuardedBonus(int32_t v) { return {F::GuardedDamageBonus, v}; }
-constexpr FieldSet Combo(int32_t v) { return {F::ComboCost, v}; }
-
 // ---- 1313: light-kick flurry, three rounds of four kicks ---------------------------------------------
 
 constexpr FieldSet kStop4[] = {StopOn(), StopFrames(4)};
@@ -202,17 +198,15 @@ void SlowFall(int32_t slot) {
     r.FallAccel = r.FallAccel - 0.3;
 }
 
-constexpr FieldSet kHover[] = {{F::VelocityX, 0}, {F::VelocityY, 0}, {F::NoGravity, 1}};
-
 // The dive's hop opens the air moves once the hop is past its twelfth frame.
 constexpr std::array<ActionRow, 8> ReboundRows(int32_t velocityY, int32_t impulseX, bool opensLate) {
     std::array<ActionRow, 8> rows{{
         ActionRow{.At = Frame(0),
                   .Cell = 55,
                   .Off = true,
-                  .Extras = {kHover[0], kHover[1], kHover[2]},
+                  .Extras = {kHoverExtras[0], kHoverExtras[1], kHoverExtras[2]},
                   .Call = kForget},
-        ActionRow{.At = Frame(1), .Cell = 56, .Extras = {kHover[0], kHover[1], kHover[2]}},
+        ActionRow{.At = Frame(1), .Cell = 56, .Extras = {kHoverExtras[0], kHoverExtras[1], kHoverExtras[2]}},
         ActionRow{.At = Frame(2),
                   .Cell = 59,
                   .Motion = {{F::Posture, psAirLocked}, {F::VelocityY, velocityY}, {F::ImpulseX, impulseX}}},
@@ -258,7 +252,8 @@ constexpr ActionDef HoverDef(const char* name, std::span<const ActionRow> rows, 
     return ActionDef{.Name = name,
                      .AttackLevel = 1,
                      .LandingAction = actLand,
-                     .Every = {kKnocksDown, GuardedBonus(500), Combo(10), kHover[0], kHover[1], kHover[2]},
+                     .Every = {kKnocksDown, GuardedBonus(500), Combo(10), kHoverExtras[0], kHoverExtras[1],
+                               kHoverExtras[2]},
                      .Base = kSpecialBase,
                      .Rows = rows,
                      .End = end};

@@ -25,10 +25,7 @@ namespace {
 constexpr int32_t kSuperCost = 10000;
 constexpr int32_t kTopCost = 20000;
 
-constexpr FieldSet kKnocksDown{F::HitsKnockedDown, 1};
-constexpr FieldSet kAfterimages{F::Afterimages, 1};
 constexpr FieldSet kUntouchable{F::HurtOff, 1};
-constexpr FieldSet GuardedBonus(int32_t v) { return {F::GuardedDamageBonus, v}; }
 constexpr FieldSet kNoCombo{F::ComboCost, 0};
 constexpr FieldSet kNoPush{F::PushStrength, 0};
 

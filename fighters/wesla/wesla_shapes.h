@@ -31,6 +31,12 @@ inline constexpr kit::Cancels kSpecialBase = kit::G(kit::Group(5)) | kit::H(kit:
 // Hover: she holds where she is, whatever gravity would do.
 inline constexpr FieldSet kHoverExtras[] = {{F::VelocityX, 0}, {F::VelocityY, 0}, {F::NoGravity, 1}};
 
+// Field pairs her moves share.
+inline constexpr FieldSet kKnocksDown{F::HitsKnockedDown, 1};
+inline constexpr FieldSet kAfterimages{F::Afterimages, 1};
+constexpr FieldSet GuardedBonus(int32_t v) { return {F::GuardedDamageBonus, v}; }
+constexpr FieldSet Combo(int32_t v) { return {F::ComboCost, v}; }
+
 // Hit-stop n on the frames that carry it.
 constexpr FieldSet StopOn() { return {F::HitStopOverride, 1}; }
 constexpr FieldSet StopFrames(int32_t n) { return {F::HitStopFrames, n}; }
