@@ -9,6 +9,7 @@
 #include "fighters/qor/movement.h"
 #include "fighters/qor/objects.h"
 #include "fighters/qor/objects_figures.h"
+#include "fighters/qor/objects_scenes.h"
 #include "fighters/qor/objects_shots.h"
 #include "fighters/qor/pending.h"
 #include "fighters/qor/qor.h"
@@ -133,6 +134,13 @@ constexpr kit::KindEntry kBuiltKinds[] = {
     {18, kit::KindData<kQorBounceBurst>()},
     {19, kit::KindData<kQorGaugeShot>()},
     {20, kit::KindData<kQorGaugeFlatShot>()},
+    {21, kit::KindData<kQorPuff>()},
+    {22, kit::KindData<kQorBlackout>()},
+    {23, kit::KindData<kQorFlyingPicture>()},
+    {24, kit::KindData<kQorTopScene>()},
+    {25, kit::KindData<kQorFinishPicture>()},
+    {26, kit::KindData<kQorCentrePicture>()},
+    {27, kit::KindData<kQorTopSceneAttacked>()},
     {29, kit::KindData<kQorGaugeLongStop>()},
     {28, kit::KindData<kQorBurstFan>()},
     {30, kit::KindData<kQorRushAppear>()},

@@ -175,16 +175,6 @@ TEST_F(QorSetup, ItsLimitsAdmitOneFigure) {
     EXPECT_FALSE(ObjectKindBelowLimit(0, 8));  // no limit of its own after a load
 }
 
-// Every own number has its move now; any kind still a stand-in frees its object in the next frame.
-TEST_F(QorSetup, StandInsAreHarmless) {
-    for (int32_t kind : {22, 26, 27}) {
-        SCOPED_TRACE(kind);
-        Put(4, kind);
-        StepSandboxFrame();
-        EXPECT_EQ(Own().Objects[4].Live, 0);
-    }
-}
-
 TEST_F(QorSetup, TheRosterFindsItByName) {
     EXPECT_EQ(FindFighterDef("qor"), &QorDef());
     EXPECT_EQ(FindFighterDef("QOR"), &QorDef());
