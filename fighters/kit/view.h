@@ -3,6 +3,7 @@
 // hidden behind such a picture (drawn as cell 0 of its effect sheet, without shadow or afterimages).
 //
 //   kit::PinToViewCentre(o);  kit::HideFighter(FighterRecords[slot]);
+//   .Hook = KIT_KIND_HOOK(kit::CoverTheScreen),  // a blackout over both fighters and the stage
 #include <cstdint>
 
 #include "framework/record.h"
@@ -27,6 +28,16 @@ inline void HideFighter(TFighterRecord& r) {
     r.BackCell = 0;
     r.NoShadow = 1;
     r.Afterimages = 0;
+}
+
+// A full-screen picture's every frame: in the middle of the view, both fighters hidden, the owner's stage
+// hidden. It runs after the action handlers, so these writes are what both fighters show while it lives.
+inline void CoverTheScreen(int32_t slot, int32_t index) {
+    if (!IsFighterSlot(slot) || !IsObjectIndex(index)) return;
+    HideFighter(FighterRecords[slot]);
+    HideFighter(FighterRecords[OpponentSlot(slot)]);
+    FighterRecords[slot].HideStage = 1;
+    PinToViewCentre(FighterRecords[slot].Objects[index]);
 }
 
 }  // namespace kit
