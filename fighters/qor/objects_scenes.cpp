@@ -25,15 +25,6 @@ TFighterRecord& OpponentOf(int32_t slot) { return FighterRecords[OpponentSlot(sl
 
 // ---- Pictures (21-23, 25, 26) ----
 
-// 22 and 25: in the middle of the view, over a hidden stage and both fighters hidden.
-void CoverTheScreen(int32_t slot, int32_t index) {
-    TFighterRecord& own = FighterRecords[slot];
-    HideFighter(own);
-    HideFighter(OpponentOf(slot));
-    own.HideStage = 1;
-    PinToViewCentre(own.Objects[index]);
-}
-
 // 26: in the middle of the view; only qor's cells are emptied (his shadow stays), the stage hidden.
 void CentreOverQor(int32_t slot, int32_t index) {
     TFighterRecord& own = FighterRecords[slot];
