@@ -28,25 +28,39 @@ protected:
     }
 };
 
+// Each kind in a 5-frame hit-stop and in a super freeze (two steps in each of its 20 frames): what runs
+// moves on, the rest wait at their first frame. The pictures and scenes end inside the super freeze; a
+// flash passes its end there and asks for its burst, which the engine makes once the freeze is over.
 TEST_F(QorObjectsFreeze, FlashesPicturesAndScenesRunInHitStopTheRestWait) {
+    constexpr int32_t kWaits = 0;
     const struct {
-        int32_t kind;
-        bool runs;
+        int32_t kind, life, next;  // life kWaits: waits in a freeze; next: the kind asked for at its end
     } cases[] = {
-        {1, true},   {2, true},   {3, false},  {4, false},  {6, false},  {7, false},  {8, false},
-        {9, false},  {10, false}, {11, false}, {12, false}, {13, false}, {14, false}, {15, false},
-        {16, false}, {17, false}, {18, false}, {19, false}, {20, false}, {21, false}, {22, true},
-        {23, true},  {24, true},  {25, true},  {26, true},  {27, true},  {29, false}, {127, true},
+        {1, 12, 3},       {2, 10, 6},       {3, kWaits, -1},  {4, kWaits, -1},  {6, kWaits, -1},
+        {7, kWaits, -1},  {8, kWaits, -1},  {9, kWaits, -1},  {10, kWaits, -1}, {11, kWaits, -1},
+        {12, kWaits, -1}, {13, kWaits, -1}, {14, kWaits, -1}, {15, kWaits, -1}, {16, kWaits, -1},
+        {17, kWaits, -1}, {18, kWaits, -1}, {19, kWaits, -1}, {20, kWaits, -1}, {21, kWaits, -1},
+        {22, 16, -1},     {23, 12, -1},     {24, 30, -1},     {25, 16, -1},     {26, 30, -1},
+        {27, 30, -1},     {29, kWaits, -1}, {127, 12, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
+        const bool runs = c.life != kWaits;
         TFighterObject& o = FirstFrameOf(c.kind);
         ASSERT_EQ(o.Frame, 1);
         ASSERT_EQ(o.Live, 1);
         HitStop(5);
-        EXPECT_EQ(o.Frame, c.runs ? 6 : 1);
+        EXPECT_EQ(o.Frame, runs ? 6 : 1);
         EXPECT_EQ(o.Kind, c.kind);
         EXPECT_EQ(o.Live, 1);
+
+        FirstFrameOf(c.kind);
+        SuperFreeze(160, 120);
+        const bool ends = runs && c.next < 0;
+        EXPECT_EQ(o.Frame, !runs ? 1 : ends ? c.life : 41);
+        EXPECT_EQ(o.Live, ends ? 0 : 1);
+        EXPECT_EQ(o.Kind, c.kind);
+        EXPECT_EQ(o.NextKind, c.next);
     }
 }
 
