@@ -1,8 +1,8 @@
-// Qor's objects inside the engine's freezes: the hit flashes, the pictures and the top super's hit scenes
-// keep running through a hit-stop (the default kind runs as the flash does); his bursts, sparks, items,
-// recall trails, shots and the puff wait. The hit scene plays out inside its own stop: qor rising behind
-// the opponent on a hidden stage, or, with the opponent's attack live, the second form pulling both to
-// the middle of the view; a finishing picture made in the stop ends it at once.
+// Qor's objects inside the engine's freezes: the hit flashes, the pictures, the top super's hit scenes and
+// the appearing figures keep running through a hit-stop (the default kind runs as the flash does); his
+// bursts, sparks, items, recall trails, shots and the puff wait. The hit scene plays out inside its own stop:
+// qor rising behind the opponent on a hidden stage, or, with the opponent's attack live, the second form
+// pulling both to the middle of the view; a finishing picture made in the stop ends it at once.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -30,37 +30,41 @@ protected:
 
 // Each kind in a 5-frame hit-stop and in a super freeze (two steps in each of its 20 frames): what runs
 // moves on, the rest wait at their first frame. The pictures and scenes end inside the super freeze; a
-// flash passes its end there and asks for its burst, which the engine makes once the freeze is over.
+// flash passes its end there and asks for its burst, which the engine makes once the freeze is over; an
+// appearing figure hands over to its next form, which runs once on the flag it was left and then waits.
 TEST_F(QorObjectsFreeze, FlashesPicturesAndScenesRunInHitStopTheRestWait) {
-    constexpr int32_t kWaits = 0;
     const struct {
-        int32_t kind, life, next;  // life kWaits: waits in a freeze; next: the kind asked for at its end
+        int32_t kind;
+        bool runs;                                 // in the hit-stop
+        int32_t frame, live, kindAfter, nextKind;  // after the super freeze
     } cases[] = {
-        {1, 12, 3},       {2, 10, 6},       {3, kWaits, -1},  {4, kWaits, -1},  {6, kWaits, -1},
-        {7, kWaits, -1},  {8, kWaits, -1},  {9, kWaits, -1},  {10, kWaits, -1}, {11, kWaits, -1},
-        {12, kWaits, -1}, {13, kWaits, -1}, {14, kWaits, -1}, {15, kWaits, -1}, {16, kWaits, -1},
-        {17, kWaits, -1}, {18, kWaits, -1}, {19, kWaits, -1}, {20, kWaits, -1}, {21, kWaits, -1},
-        {22, 16, -1},     {23, 12, -1},     {24, 30, -1},     {25, 16, -1},     {26, 30, -1},
-        {27, 30, -1},     {29, kWaits, -1}, {127, 12, 3},
+        {1, true, 41, 1, 1, 3},    {2, true, 41, 1, 2, 6},    {3, false, 1, 1, 3, -1},
+        {4, false, 1, 1, 4, -1},   {6, false, 1, 1, 6, -1},   {7, false, 1, 1, 7, -1},
+        {8, false, 1, 1, 8, -1},   {9, false, 1, 1, 9, -1},   {10, false, 1, 1, 10, -1},
+        {11, false, 1, 1, 11, -1}, {12, false, 1, 1, 12, -1}, {13, false, 1, 1, 13, -1},
+        {14, false, 1, 1, 14, -1}, {15, false, 1, 1, 15, -1}, {16, false, 1, 1, 16, -1},
+        {17, false, 1, 1, 17, -1}, {18, false, 1, 1, 18, -1}, {19, false, 1, 1, 19, -1},
+        {20, false, 1, 1, 20, -1}, {21, false, 1, 1, 21, -1}, {22, true, 16, 0, 22, -1},
+        {23, true, 12, 0, 23, -1}, {24, true, 30, 0, 24, -1}, {25, true, 16, 0, 25, -1},
+        {26, true, 30, 0, 26, -1}, {27, true, 30, 0, 27, -1}, {29, false, 1, 1, 29, -1},
+        {30, true, 1, 1, 31, -1},  {33, true, 1, 1, 34, -1},  {127, true, 41, 1, 127, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
-        const bool runs = c.life != kWaits;
         TFighterObject& o = FirstFrameOf(c.kind);
         ASSERT_EQ(o.Frame, 1);
         ASSERT_EQ(o.Live, 1);
         HitStop(5);
-        EXPECT_EQ(o.Frame, runs ? 6 : 1);
+        EXPECT_EQ(o.Frame, c.runs ? 6 : 1);
         EXPECT_EQ(o.Kind, c.kind);
         EXPECT_EQ(o.Live, 1);
 
         FirstFrameOf(c.kind);
         SuperFreeze(160, 120);
-        const bool ends = runs && c.next < 0;
-        EXPECT_EQ(o.Frame, !runs ? 1 : ends ? c.life : 41);
-        EXPECT_EQ(o.Live, ends ? 0 : 1);
-        EXPECT_EQ(o.Kind, c.kind);
-        EXPECT_EQ(o.NextKind, c.next);
+        EXPECT_EQ(o.Frame, c.frame);
+        EXPECT_EQ(o.Live, c.live);
+        EXPECT_EQ(o.Kind, c.kindAfter);
+        EXPECT_EQ(o.NextKind, c.nextKind);
     }
 }
 
