@@ -1,5 +1,6 @@
 // Obel's effects: the hit spark and its particles, the puff of his air shots, the glow fixed to the
 // middle of the view, the dive flashes, and the top super's picture that hides the stage.
+#include "fighters/kit/view.h"
 #include "fighters/obel/object_rows.h"
 #include "fighters/obel/objects.h"
 #include "framework/math_tables.h"
@@ -33,8 +34,8 @@ void ParticleFlight(int32_t slot, int32_t index) {
 
 // Fixed to the view: the middle of the 320 x 240 view, or a little below it.
 void PinToView(TFighterObject& o, int32_t belowMiddle) {
-    o.X = CameraX + 16000;
-    o.Y = CameraY + 12000 + belowMiddle;
+    kit::PinToViewCentre(o);
+    o.Y += belowMiddle;
 }
 void GlowAtViewMiddle(int32_t slot, int32_t index) {
     TFighterObject& o = FighterRecords[slot].Objects[index];
