@@ -17,6 +17,7 @@
 #include "render/devices.h"
 #include "shell/fighter_select.h"
 #include "shell/screen_loop.h"
+#include "shell/stand_in_fighters.h"
 #include "tests/render/canvas.h"
 #include "tests/shell/select_fixture.h"
 
@@ -269,15 +270,18 @@ TEST_F(ColorSelect, MatchFindsItsPicturesStageAndABlackScreen) {
     EXPECT_EQ(seen, (std::array<bool, 5>{true, true, true, true, true}));
 }
 
-// A character without a fighter of its own is shown by its own portrait and fought as thessa.
+// A character without a fighter of its own is shown by its own portrait and fought as thessa. The roster
+// may have every character built, so this one's fighter is taken off again, as if it were not.
 TEST_F(ColorSelect, StandInCharacterRunsThroughBothScreens) {
     RegisterRoster();
     constexpr int32_t kUnbuilt = 10;  // wesla
-    ASSERT_EQ(FighterSetupAt(kUnbuilt), nullptr) << "pick a character still without a fighter";
-    RegisterFighterSetup(kUnbuilt, FighterSetupAt(0));
+    RegisterFighterSetup(kUnbuilt, nullptr);
+    RegisterStandInFighters(nullptr);
+    ASSERT_EQ(FighterSetupAt(kUnbuilt), FighterSetupAt(0));
     const TPicked picked = PickThroughBothScreens(kUnbuilt);
     EXPECT_EQ(FighterRecords[0].CharacterId, 0);
     EXPECT_GT(picked.Cells.size(), 1u) << "the standing animation moves";
+    for (int32_t id = 0; id < kRosterSize; ++id) RegisterFighterSetup(id, nullptr);
 }
 
 // Every fighter on the roster: picked on the versus select, the colour select animates her own record.

@@ -45,20 +45,41 @@ TEST(StandInFighters, EmptyIdsRunThessaAndAreNamedOnce) {
     std::fclose(err);
 }
 
-// With the game's roster registered, the line names only the characters still without a fighter: lintra
-// is fought as herself.
-TEST(StandInFighters, TheRosterLeavesLintraOffTheLine) {
+// With the game's roster registered, the line names exactly the characters still without a fighter, in id
+// order, and nothing at all once every character has its own.
+TEST(StandInFighters, TheRosterLeavesOnlyTheUnbuiltOnTheLine) {
     RegisterRoster();
+    std::string names;
     int32_t empty = 0;
-    for (int32_t id = 0; id < kRosterSize; ++id) empty += FighterSetupAt(id) == nullptr ? 1 : 0;
-    ASSERT_NE(FighterSetupAt(9), nullptr);
+    for (int32_t id = 1; id < kRosterSize; ++id) {
+        if (FighterSetupAt(id) != nullptr) continue;
+        names += names.empty() ? "" : ", ";
+        names += kCharacterNames[id];
+        ++empty;
+    }
     std::FILE* err = std::tmpfile();
     ASSERT_NE(err, nullptr);
     EXPECT_EQ(RegisterStandInFighters(err), empty);
-    const std::string line = Printed(err);
+    EXPECT_EQ(Printed(err), empty == 0 ? "" : "torve: not built yet, fought as thessa: " + names + "\n");
     std::fclose(err);
-    EXPECT_EQ(line.find("lintra"), std::string::npos) << line;
-    EXPECT_NE(line.find("wesla"), std::string::npos) << line;
+    for (int32_t id = 0; id < kRosterSize; ++id) RegisterFighterSetup(id, nullptr);
+}
+
+// An id cleared after the roster is registered (every other one holding a fighter) is the one stand-in:
+// thessa's setup goes there and the line names it alone.
+TEST(StandInFighters, AnIdClearedAfterTheRosterIsTheOnlyStandIn) {
+    RegisterRoster();
+    for (int32_t id = 1; id < kRosterSize; ++id) {
+        if (FighterSetupAt(id) == nullptr) RegisterFighterSetup(id, OwnSetup);
+    }
+    constexpr int32_t kCleared = 10;
+    RegisterFighterSetup(kCleared, nullptr);
+    std::FILE* err = std::tmpfile();
+    ASSERT_NE(err, nullptr);
+    EXPECT_EQ(RegisterStandInFighters(err), 1);
+    EXPECT_EQ(Printed(err), "torve: not built yet, fought as thessa: wesla\n");
+    std::fclose(err);
+    EXPECT_EQ(FighterSetupAt(kCleared), FighterSetupAt(0));
     for (int32_t id = 0; id < kRosterSize; ++id) RegisterFighterSetup(id, nullptr);
 }
 

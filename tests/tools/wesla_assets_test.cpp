@@ -1,5 +1,7 @@
 // The asset generator makes every file wesla's setup has loaded, and she loads from them into either side;
-// her explosion's cells strike round their anchor.
+// her explosion's cells strike round their anchor; the effect cells her objects show are boxed by their
+// pictures, and the empty effect cell 0, which her grab super's blackout puts on both fighters, by a small
+// square round its centre.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -22,6 +24,29 @@ TEST(WeslaAssets, TheGeneratorMakesEveryFileSheLoads) {
             EXPECT_GT(box.Y2, 0) << slot << " " << cell;
         }
     }
+}
+
+TEST(WeslaAssets, HerEffectCellsAreBoxedByTheirPictures) {
+    tool_test::ForEachLoadFromGeneratedFiles(WeslaDef(), SetupWesla, [](int32_t slot) {
+        const TFighterRecord& r = FighterRecords[slot];
+        // Sparks, bursts and pillars, shots, blasts and the blackout: cells 1-47.
+        for (int32_t cell = 1; cell <= 47; ++cell) {
+            const TBox& picture = r.CellBoxes[1][cell].HurtBox1;
+            EXPECT_GT(r.SpriteRects[1][cell].Right, r.SpriteRects[1][cell].Left) << slot << " " << cell;
+            EXPECT_EQ(picture.X2 - picture.X1, r.SpriteRects[1][cell].Right - r.SpriteRects[1][cell].Left)
+                << slot << " " << cell;
+            EXPECT_EQ(r.CellBoxes[1][cell].AttackBox1.X2, picture.X2) << slot << " " << cell;
+        }
+        // Cell 0 draws nothing; every box of it is the same 8-pixel square round the anchor.
+        const TCellBoxes& hidden = r.CellBoxes[1][0];
+        for (const TBox* box :
+             {&hidden.AttackBox1, &hidden.AttackBox2, &hidden.HurtBox1, &hidden.HurtBox2, &hidden.PushBox}) {
+            EXPECT_EQ(box->X1, -4) << slot;
+            EXPECT_EQ(box->Y1, -4) << slot;
+            EXPECT_EQ(box->X2, 4) << slot;
+            EXPECT_EQ(box->Y2, 4) << slot;
+        }
+    });
 }
 
 }  // namespace
