@@ -59,6 +59,7 @@ void RegisterRoster() {
     RegisterFighterSetup(kFenwynId, SetupFenwyn);
     RegisterFighterSetup(kDorvanId, SetupDorvan);
     RegisterFighterSetup(kLintraId, SetupLintra);
+    RegisterFighterSetup(kWeslaId, SetupWesla);
 }
 
 const kit::FighterDef* FindFighterDef(const char* name) {

@@ -8,17 +8,14 @@
 #include "fighters/kit/own_actions.h"
 #include "fighters/lintra/lintra_shared.h"
 #include "fighters/wesla/objects.h"
-#include "fighters/wesla/pending.h"
 #include "fighters/wesla/wesla.h"
 #include "fighters/wesla/wesla_units.h"
 #include "framework/sound_banks.h"
 
 namespace {
 
-// Her normals, throw, specials, gauge specials, supers, lintra's dash attacks, round-start pose and object
-// kinds are in; the stand-in is left as the default of the table. Each routine that more than one number
-// runs is named once here, so building it swaps it in at every number.
-constexpr kit::Routine kPending = kit::Data<kWeslaPendingAction>();
+// Every number of hers runs her own routine or, where she shares it, lintra's. Each routine that more
+// than one number runs is named once here.
 constexpr kit::Routine kStandLP = kit::Data<kWeslaStandLP>();
 constexpr kit::Routine kAirborne = KIT_CODE(WeslaAirborne);            // 50, 60, 70, 71
 constexpr kit::Routine kLongLanding = kit::Data<kWeslaLongLanding>();  // 81 and 1306
@@ -97,7 +94,7 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
         case wsTopSuperHeavy: return kit::Data<kWeslaTopGrab>();
         case wsTopGrabFinisher: return kit::Data<kWeslaTopGrabFinisher>();
         case wsDiveRebound: return kit::Data<kWeslaDiveRebound>();
-        default: return kPending;
+        default: throw "an own number without its routine";  // a compile-time error in a constant
     }
 }
 

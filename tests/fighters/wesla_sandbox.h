@@ -14,12 +14,12 @@ using WeslaSandbox = FighterSandboxOf<WeslaDef, SetupWesla>;
 
 namespace wesla_test {
 
-// An entry that keeps the action it was entered with. Her moves are still stand-ins that stand her back
-// up within the frame, so a pad-played test swaps this in for the moves whose number it waits to see.
+// An entry that keeps the action it was entered with: a pad-played test swaps it in for the moves whose
+// number it waits to see, so that the move itself does not carry her on to another action.
 inline void Stay(int32_t) {}
 
-// A light kick that asks for the stand at once, as the stand-ins do, so that kicks typed in a row reach her
-// reader from standing instead of chaining into each other.
+// A light kick that asks for the stand at once, so that kicks typed in a row reach her reader from
+// standing instead of chaining into each other.
 inline void StandAgain(int32_t slot) { FighterRecords[slot].NextAction = actStand; }
 inline void KicksStandAgain(int32_t slot) {
     FighterRecords[slot].ActionHandlers[wsStandLK] = StandAgain;

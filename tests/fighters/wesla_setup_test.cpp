@@ -1,6 +1,6 @@
 // Wesla's setup: her table passes the kit's checks and fills either side as listed, with lintra's own
 // routines where she shares them; it writes nothing outside her fields (limits of kinds 1, 3 and 6 only);
-// every stand-in is harmless; the roster knows her by name without putting her into the game yet.
+// the roster knows her by name and registers her at 10.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -12,7 +12,6 @@
 #include "fighters/kit/fighter_def.h"
 #include "fighters/lintra/lintra_shared.h"
 #include "fighters/roster.h"
-#include "fighters/wesla/pending.h"
 #include "fighters/wesla/wesla.h"
 #include "fighters/wesla/wesla_units.h"
 #include "framework/constants.h"
@@ -208,19 +207,14 @@ TEST_F(WeslaSetup, HerLimitsAdmitOneOfKindsThreeAndSix) {
     EXPECT_FALSE(ObjectKindBelowLimit(0, 1));
 }
 
-// An unlisted own number is the light punch from its first frame, and no own number is left to the
-// stand-in.
-TEST_F(WeslaSetup, UnlistedNumbersBecomeTheLightPunchAndNoneIsLeftToTheStandIn) {
+// An unlisted own number is the light punch from its first frame.
+TEST_F(WeslaSetup, UnlistedNumbersBecomeTheLightPunch) {
     for (int32_t a : {1286, 2000}) {
         SCOPED_TRACE(a);
         Fresh();
         fighter_test::Enter(0, a);
         fighter_test::CallOnce(Own().ActionHandlers[a]);
         EXPECT_EQ(Own().Action, wsStandLP);
-    }
-    // Every listed number has its own move now: none runs the stand-in.
-    for (int32_t a = wsStandLP; a <= wsLastOwn; ++a) {
-        EXPECT_NE(fighter_test::HandlerOf(WeslaDef(), a), &kit::DefHandler<kWeslaPendingAction>) << a;
     }
 }
 
@@ -264,11 +258,11 @@ TEST_F(WeslaSetup, TheRosterFindsHerByName) {
 
 }  // namespace
 
-TEST(WeslaRoster, RegisteringTheRosterLeavesIdTenAlone) {
-    const TFighterSetup before = FighterSetupAt(kWeslaId);
+TEST(WeslaRoster, RegisteringTheRosterPutsHerAtTen) {
+    const TFighterSetup before = RegisterFighterSetup(kWeslaId, nullptr);
     RegisterRoster();
-    EXPECT_EQ(FighterSetupAt(kWeslaId), before);
-    EXPECT_NE(FighterSetupAt(kWeslaId), SetupWesla);
+    EXPECT_EQ(FighterSetupAt(kWeslaId), SetupWesla);
+    RegisterFighterSetup(kWeslaId, before);
 }
 
 // Her lunge asks for clip 3, which she never loads. Loaded over thessa, who holds a clip there, the side's

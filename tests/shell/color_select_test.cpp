@@ -11,6 +11,7 @@
 
 #include "engine/palette_saves.h"
 #include "fighters/roster.h"
+#include "fighters/wesla/wesla.h"
 #include "framework/constants.h"
 #include "framework/fighter_setups.h"
 #include "framework/record.h"
@@ -282,6 +283,29 @@ TEST_F(ColorSelect, StandInCharacterRunsThroughBothScreens) {
     EXPECT_EQ(FighterRecords[0].CharacterId, 0);
     EXPECT_GT(picked.Cells.size(), 1u) << "the standing animation moves";
     for (int32_t id = 0; id < kRosterSize; ++id) RegisterFighterSetup(id, nullptr);
+}
+
+// Up once from thessa wraps round to the last character, wesla: she stands on the colour select as herself
+// and the match she starts has her on side 0.
+TEST_F(ColorSelect, UpFromThessaWrapsToWeslaWhoIsFoughtAsHerself) {
+    RegisterRoster();
+    ASSERT_EQ(FighterSetupAt(kWeslaId), &SetupWesla);
+    ShellCalls.LoadFighter = kDefaultShellCalls.LoadFighter;
+    ShellCalls.RunColorSelect = RunColorSelect;
+    std::set<int32_t> ids;
+    int32_t inMatch = -1;
+    OnMatch = [&] { inMatch = FighterRecords[0].CharacterId; };
+    AfterFrame = [&](int32_t, TFrameTag tag) {
+        if (tag == TFrameTag::ColorSelect) ids.insert(FighterRecords[0].CharacterId);
+    };
+    Tap(0, kUp);
+    Tap(2, kHP);
+    Tap(2 + 13 + 40, kHP);  // the colour select's frame 40
+    BeginScript();
+    EXPECT_NO_THROW(RunVersusSelect());
+    EXPECT_EQ(CallsNamed("match").size(), 1u);
+    EXPECT_EQ(ids, (std::set<int32_t>{kWeslaId}));
+    EXPECT_EQ(inMatch, kWeslaId);
 }
 
 // Every fighter on the roster: picked on the versus select, the colour select animates her own record.
