@@ -13,7 +13,6 @@
 #include "framework/record.h"
 #include "tests/fighters/move_runs.h"
 #include "tests/fighters/versus_thessa.h"
-#include "tests/fighters/wesla_sandbox.h"
 
 namespace {
 
@@ -271,19 +270,55 @@ TEST_F(WeslaSpecials, TheAirDoubleStrikeSlowsTheFall) {
     }
 }
 
-// A guard reaction answered with HK alone: the back step's number runs the heavy rising strike, untouchable
-// on 1-7, launched at 10, ended by the landing.
-class WeslaSpecialsMirror : public WeslaSandbox {};
+// A guard reaction answered with HK alone, the stuns started by thessa's jabs through the real hit
+// resolution. The contact shuts her groups, so the heavy kick pressed on a stun's first frame never reaches
+// her reader as a normal (her reader runs before the stun's own first call). A stun written into her record
+// by hand after her stand has run would keep the stand's open groups, which no contact leaves, and her heavy
+// kick would take that frame. The answer needs more points than one guarded jab gives: the first jab's stun
+// keeps running; on the third the back step's number runs the heavy rising strike, untouchable on 1-7,
+// launched at 10, ended by the landing.
+class WeslaGuardAnswer : public WeslaSpecials {
+protected:
+    // Thessa jabs from close by, again each time she stands, until a jab starts wesla's guard stun with
+    // at least `points` already counted; false when none did within 120 frames.
+    static bool JabUntilStunWith(int32_t points) {
+        for (int32_t i = 0; i < 120; ++i) {
+            if (Opp().Action < thsFirstOwn) {
+                PlaceOpponent(kClose);
+                Enter(1, thsStandLP);
+            }
+            StepSandboxFrame();
+            if (Opp().CancelMode == cmGuarded && Own().Action == actGuardStandLight &&
+                Own().ActionFrame == 0 && Own().GuardStunPoints >= points)
+                return true;
+        }
+        return false;
+    }
+    // The stun's first frame with HK alone pressed.
+    static void AnswerWithHeavyKick() {
+        SetSandboxPad(0, padkHK);
+        StepSandboxFrame();
+        SetSandboxPad(0, 0);
+    }
+};
 
-TEST_F(WeslaSpecialsMirror, HeavyKickAloneInGuardStunRisesInsteadOfStepping) {
-    Fresh();
-    Own().Action = actGuardStandMedium;
-    Own().ActionFrame = 0;
-    Own().GuardStunPoints = 10;
-    SetSandboxPad(0, padkHK);
-    StepSandboxFrame();
-    SetSandboxPad(0, 0);
+TEST_F(WeslaGuardAnswer, OneGuardedJabIsTooFewPointsAndTheHeavyKickIsNoNormal) {
+    ArmAllCells(1);
+    ASSERT_EQ(fighter_test::OpenNow(0).None, 0xFFu);  // her stand left every group open
+    ASSERT_TRUE(JabUntilStunWith(0));
+    AnswerWithHeavyKick();
+    EXPECT_EQ(Own().Action, actGuardStandLight);
+    EXPECT_EQ(Own().ActionFrame, 1);
+    EXPECT_EQ(Own().GuardResponseCost, 0);
+}
+
+TEST_F(WeslaGuardAnswer, HeavyKickAloneInGuardStunRisesInsteadOfStepping) {
+    ArmAllCells(1);
+    ASSERT_TRUE(JabUntilStunWith(3));  // the third jab: 4 counted, 6 with this stun's points
+    AnswerWithHeavyKick();
     ASSERT_EQ(Own().Action, actBackStep);
+    EXPECT_EQ(Own().GuardResponseCost, 12);
+    PlaceOpponent(kFar);  // out of reach: the strike whiffs and she lands
     std::vector<int32_t> hurtOff;
     bool launched = false;
     for (int32_t i = 0; i < 120 && Own().Action == actBackStep; ++i) {
