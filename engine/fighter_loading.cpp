@@ -1,5 +1,6 @@
 #include "engine/fighter_loading.h"
 
+#include "engine/gauge_sizes.h"
 #include "framework/common_actions.h"
 #include "framework/fighter_setups.h"
 #include "framework/record.h"
@@ -22,11 +23,6 @@ constexpr uint8_t kLastColour = 15;
 // Ids 11..15 stand for fighter 0.
 constexpr int32_t kFirstAliasId = kRosterSize;
 constexpr int32_t kLastAliasId = 15;
-
-constexpr int32_t kGuardGaugeLimit = 160000;
-constexpr int32_t kFullGauge = 100000;
-constexpr int32_t kPowerGaugeLimit = 32000;
-constexpr int32_t kPowerGaugeMax = 24000;
 
 bool HasSetup(int32_t character) {
     if (character >= kFirstAliasId && character <= kLastAliasId) character = 0;

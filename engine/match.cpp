@@ -6,6 +6,7 @@
 
 #include "engine/battle_globals.h"
 #include "engine/frame_observer.h"
+#include "engine/gauge_sizes.h"
 #include "engine/input_poll.h"
 #include "engine/ko_freezes.h"
 #include "engine/palette_saves.h"
@@ -33,10 +34,7 @@ TRoundRunner RoundRunner = RunBattle;
 
 namespace {
 
-constexpr int32_t kPowerGaugeLimit = 32000;
-constexpr int32_t kPowerGaugeMax = 24000;
 constexpr int32_t kPowerGaugeStart = 8000;
-constexpr int32_t kGuardGaugeFull = 100000;
 constexpr uint8_t kFadeInFrames = 12;
 constexpr int32_t kFadeInLevel = -255;
 constexpr uint8_t kMusicLooping = 1;
@@ -82,8 +80,8 @@ void ResetMatchFighter(int32_t slot) {
     r.StepX = 0;
     r.ImpulseX = 0;
     r.Rage = 0;
-    r.GuardGauge = kGuardGaugeFull;
-    r.GuardGaugeMax = kGuardGaugeFull;
+    r.GuardGauge = kFullGauge;
+    r.GuardGaugeMax = kFullGauge;
     r.SwingClock = 0;
     r.ComboScaling = 0;
     r.StocksGained = 0;
@@ -146,7 +144,7 @@ int64_t RoundEvaluation(int32_t s, const int32_t* lifeAfterRound) {
     const TFighterRecord& them = FighterRecords[o];
     return int64_t{lifeAfterRound[o]} / 10 + int64_t{lifeAfterRound[s]} / 2 + 15000 +
            15000 * int64_t{me.RoundsLost} + RoundTimeAtKo + int64_t{me.PowerGauge} / 2 + me.Rage +
-           (int64_t{kGuardGaugeFull} - me.GuardGauge) + 1000 * int64_t{me.RoundRecoveryBonus} +
+           (int64_t{kFullGauge} - me.GuardGauge) + 1000 * int64_t{me.RoundRecoveryBonus} +
            640 * int64_t{me.StocksGained} + 1600 * int64_t{me.StrongCounterHits} +
            24 * int64_t{them.HitsLanded} -
            (120 * int64_t{them.BestCombo} + 1600 * int64_t{them.CounterHits} +
