@@ -1,6 +1,7 @@
 // The asset generator makes every file qor's setup has loaded (its 8192-row sheet included), and it loads
-// from them into either side; his hanging and falling cells strike under him, and the empty effect cell
-// he shows while hidden still has a small body to be struck.
+// from them into either side; his hanging and falling cells strike under him, the empty effect cell he
+// shows while hidden still has a small body to be struck, his objects' effect cells strike and are struck
+// where their picture is, and his figures' cells reach ahead of them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -34,6 +35,37 @@ TEST(QorAssets, CellsThatStrikeUnderHimAndTheHiddenBody) {
         EXPECT_GT(hidden.X2, 0) << slot;
         EXPECT_LT(hidden.Y1, hidden.Y2) << slot;
         EXPECT_LE(hidden.X2 - hidden.X1, 16) << slot;
+    });
+}
+
+// The remnants, recall, shots, pictures and fans (effect cells 1-125) and the homing trail's boxes
+// (157-160) strike and are struck over their whole picture, centred on the object's point; the summoned
+// figures (main cells 320-338) are drawn and reach ahead of them like every main cell.
+TEST(QorAssets, ObjectCellsStrikeWhereTheyAreDrawn) {
+    tool_test::ForEachLoadFromGeneratedFiles(QorDef(), SetupQor, [](int32_t slot) {
+        const TFighterRecord& r = FighterRecords[slot];
+        auto effectCell = [&](int32_t cell) {
+            const TSpriteRect& rect = r.SpriteRects[1][cell];
+            const int32_t half = (rect.Right - rect.Left) / 2;
+            EXPECT_GT(half, 0) << slot << " " << cell;
+            const TCellBoxes& b = r.CellBoxes[1][cell];
+            for (const TBox& box : {b.AttackBox1, b.AttackBox2, b.HurtBox1}) {
+                EXPECT_EQ(box.X1, -half) << slot << " " << cell;
+                EXPECT_EQ(box.X2, half) << slot << " " << cell;
+                EXPECT_EQ(box.Y1, -half) << slot << " " << cell;
+                EXPECT_EQ(box.Y2, half) << slot << " " << cell;
+            }
+        };
+        for (int32_t cell = 1; cell <= 125; ++cell) effectCell(cell);
+        for (int32_t cell = 157; cell <= 160; ++cell) effectCell(cell);
+        for (int32_t cell = 320; cell <= 338; ++cell) {
+            EXPECT_GT(r.SpriteRects[0][cell].Right, r.SpriteRects[0][cell].Left) << slot << " " << cell;
+            const TCellBoxes& b = r.CellBoxes[0][cell];
+            EXPECT_GT(b.AttackBox1.X1, 0) << slot << " " << cell;
+            EXPECT_GT(b.AttackBox1.X2, b.AttackBox1.X1) << slot << " " << cell;
+            EXPECT_LT(b.AttackBox1.Y2, 0) << slot << " " << cell;
+            EXPECT_LT(b.HurtBox1.X1, b.HurtBox1.X2) << slot << " " << cell;
+        }
     });
 }
 
