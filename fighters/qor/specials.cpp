@@ -10,25 +10,16 @@
 #include "fighters/kit/kit.h"
 #include "fighters/kit/pay.h"
 #include "fighters/qor/attacks.h"
+#include "fighters/qor/gauge_dash.h"
 #include "fighters/qor/qor.h"
 #include "framework/constants.h"
 #include "framework/record.h"
 
 using namespace kit;
 using namespace qor_attacks;
+using namespace qor_dash;
 
 namespace {
-
-constexpr FieldSet kPassesThrough{F::HurtOff, 1};
-constexpr FieldSet kFaces{F::TurnRequest, 1};
-constexpr FieldSet kNoClash{F::NoClash, 1};
-constexpr FieldSet kOverAir{F::UnguardableAir, 1};
-constexpr int32_t kStrikeClip = 13;
-constexpr int32_t kHidden = 0;  // effect sheet cell 0: the vanished frame
-constexpr int32_t kEffectSheet = 1;
-// The lunge of each strike: a step of 1600 and its own push.
-constexpr FieldSet kLungeStep{F::StepX, 1600};
-constexpr FieldSet kStepBack{F::StepX, 800};
 
 // ---- 1284: the light dashing strike -----------------------------------------------------------------------
 
@@ -95,37 +86,12 @@ constexpr ActionRow kHeavyRows[] = {
 
 // ---- 1285: the gauge dashing strike -----------------------------------------------------------------------
 
-constexpr ActionRow kGaugeRows[] = {
-    {.At = Frame(0), .Cell = 67, .Off = true, .Extras = {kFaces}, .Motion = {{F::ImpulseX, 0}}, .Cancel = kX},
-    {.At = Frame(1), .Cell = 67, .Off = true},
-    {.At = Frames(2, 3), .Cell = 68},
-    {.At = Frame(4),
-     .Cell = 69,
-     .Extras = {kPassesThrough, {F::SuperFlashLevel, 1}},
-     .Call = KIT_HOOK(PayAndFlash<8000>)},
-    {.At = Frame(5), .Cell = 69, .Extras = {kPassesThrough}},
-    {.At = Frames(6, 7), .Cell = 70, .Extras = {kPassesThrough}},
-    {.At = Frames(8, 9), .Cell = 71, .Extras = {kPassesThrough}},
-    {.At = Frames(10, 11), .Cell = 72, .Extras = {kPassesThrough}},
-    {.At = Frames(12, 13), .Cell = 73, .Extras = {kPassesThrough}},
-    {.At = Frame(14), .Cell = kHidden, .Sheet = kEffectSheet, .Extras = {kFaces, kPassesThrough}},
-    {.At = Frame(15),
-     .Cell = 74,
-     .On = Attack{acMid, {50, 40, 50, 50, 50, 50}, 9100, 96},
-     .Extras = {kPassesThrough, kOverAir, kNoClash},
-     .Motion = {kLungeStep, {F::ImpulseX, 2800}},
-     .Sound = kStrikeClip,
-     .Cancel = kG},
-    {.At = Frames(16, 17), .Cell = 75, .Extras = {kPassesThrough, kOverAir, kNoClash}, .Cancel = kG},
-    {.At = Frames(18, 19), .Cell = 76, .Cancel = kG},
-    {.At = Frames(20, 21), .Cell = 77},
-    {.At = Frames(22, 23), .Cell = 78},
-    {.At = Frames(24, 25), .Cell = 79},
-    {.At = Frame(26), .Cell = 80, .Off = true, .Motion = {kStepBack}},
-    {.At = Frame(27), .Cell = 80},
-    {.At = Frame(28), .Cell = 81, .Motion = {kStepBack}},
-    {.At = Frame(29), .Cell = 81},
-};
+// Its rows are the ones the hidden move repeats (gauge_dash.h).
+constexpr auto kGaugeRows = GaugeDashRows({.OpenCancel = kX,
+                                           .FlashLevel = 1,
+                                           .Pay = KIT_HOOK(PayAndFlash<8000>),
+                                           .On = kGaugeDashLunge,
+                                           .LungeImpulse = {F::ImpulseX, 2800}});
 
 // ---- 1350, 1351, 1352, 1363: the vanishing jumps ----------------------------------------------------------
 
