@@ -60,6 +60,7 @@ void RegisterRoster() {
     RegisterFighterSetup(kDorvanId, SetupDorvan);
     RegisterFighterSetup(kLintraId, SetupLintra);
     RegisterFighterSetup(kWeslaId, SetupWesla);
+    RegisterFighterSetup(kQorId, SetupQor);
 }
 
 const kit::FighterDef* FindFighterDef(const char* name) {

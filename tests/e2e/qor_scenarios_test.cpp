@@ -1,7 +1,8 @@
 // Qor against thessa through the engine's own round loop, from the build's generated data, player 1's pad
 // scripted: his heavy punches leave flashes that burst into sparks and falling items, the items caught
 // feed his item gauge and both his damage percents; the recall turns the remnants into homing trails that
-// heal him and end absorbed into the gauge.
+// heal him and end absorbed into the gauge; the top super's stop plays its scene, turned when thessa
+// attacks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,26 +15,15 @@
 #include "fighters/qor/qor.h"
 #include "fighters/thessa/thessa.h"
 #include "framework/constants.h"
-#include "framework/fighter_setups.h"
 #include "framework/record.h"
+#include "framework/shared_state.h"
 #include "tests/e2e/round_scenario.h"
 
 namespace {
 
 using namespace round_scenario;
 
-// The game's roster does not hold him yet: the fixture puts his setup at his id for its own runs.
-class QorRound : public RoundScenarioOf<kQorId, kThessaId> {
-protected:
-    void SetUp() override {
-        previous_ = RegisterFighterSetup(kQorId, SetupQor);
-        RoundScenarioOf::SetUp();
-    }
-    void TearDown() override { RegisterFighterSetup(kQorId, previous_); }
-
-private:
-    TFighterSetup previous_ = nullptr;
-};
+using QorRound = RoundScenarioOf<kQorId, kThessaId>;
 
 // Player 1's objects by slot, seen at the end of every frame: how many of each kind came into being
 // (a slot turning live, turning into another kind, or starting again at a lower Frame).
@@ -89,12 +79,14 @@ constexpr int32_t kCaughtItem = 10;
 constexpr int32_t kRecalled = 11;
 constexpr int32_t kHoming = 12;
 constexpr int32_t kAbsorbed = 13;
+constexpr int32_t kTopScene = 24;
+constexpr int32_t kTopSceneAttacked = 27;
 constexpr int32_t kCatch = 108;  // 6 a frame for 18 frames
 
 // Four far heavy punches on thessa, each stepping after her as she is pushed back: each hit leaves a flash
 // where it lands that becomes a burst halfway from there to her and 16 px higher, throwing three items and
-// four sparks. Each item caught by either fighter adds 108 to the
-// gauge, and both damage percents follow the gauge on every frame.
+// four sparks. Each item caught by either fighter adds 108 to the gauge, and both damage percents follow
+// the gauge on every frame.
 TEST_F(QorRound, HeavyPunchesThrowItemsThatFeedTheGaugeAndBothPercents) {
     Start(16000, 24000, 0);
     Births births;
@@ -170,6 +162,72 @@ TEST_F(QorRound, RecallTurnsRemnantsIntoTrailsThatHealHimAndFeedTheGauge) {
     EXPECT_EQ(CountLive(kRecalled) + CountLive(kHoming) + CountLive(kAbsorbed), 0);
     EXPECT_EQ(P1().Life - lifeAtRecall, 16 * 36 * births.Of(kHoming));
     EXPECT_EQ(P1().WorkVars[kQorItemVar] - gaugeAtRecall, 3 * 16 * births.Of(kAbsorbed));
+}
+
+// The top super: LP and LK held while down is tapped twice rise (1357) and dive (1358); the dive's touch
+// starts a 30-frame stop in which its scene plays, and he goes on into the strike (1359). Thessa pressing
+// heavy punch as the dive comes down has her attack live on the touch: the scene the dive asked for (24)
+// turns into its second form (27) on its first frame, which moves both fighters to the middle of the view.
+TEST_F(QorRound, TopSuperStopPlaysItsSceneAndTurnsItWhenThessaAttacks) {
+    struct Case {
+        const char* What;
+        bool ThessaAttacks;
+        int32_t Scene;  // the scene's kind at the end of each of its frames
+    };
+    const Case cases[] = {{"thessa stands", false, kTopScene}, {"thessa attacks", true, kTopSceneAttacked}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Start(16000, 24000, 20000);
+        const uint16_t lights = kLP | kLK;
+        const std::vector<TPadStep> pad = {
+            {30, lights}, {70, lights | padDown}, {72, lights}, {74, lights | padDown}, {76, lights}, {80, 0},
+        };
+        // The dive's handler runs before thessa's: on the touch it asks for the scene it asked for on the
+        // frame before, from her AttackOff as that frame left it.
+        int32_t asked = -1;
+        int32_t thessaBefore = -1;
+        int32_t thessaAtTouch = -1;  // her AttackOff as the touch leaves it
+        int32_t lastAsked = -1;
+        int32_t lastThessa = -1;
+        int32_t stop = 0;  // stop frames from the touch until the strike goes on
+        std::vector<int32_t> sceneKinds;
+        int32_t sceneFramesInStop = 0;
+        bool centred = true;
+        bool struck = false;
+        Play(200, pad, [&](TFrameTag tag, int32_t) {
+            // Thessa presses heavy punch late in the dive, so that her punch is live on the touch.
+            const bool late =
+                P1().Action == qrTopSuperStart + 1 && P1().ActionFrame >= 14 && P1().ActionFrame <= 15;
+            SetPad(1, c.ThessaAttacks && late ? kHP : 0);
+            const bool touched = P1().Action == qrTopSuperStart + 2 && P1().ActionFrame == 0;
+            if (touched && asked < 0) {
+                asked = lastAsked;
+                thessaBefore = lastThessa;
+                thessaAtTouch = P2().AttackOff;
+            }
+            lastAsked = P1().HitSpawnKind;
+            lastThessa = P2().AttackOff;
+            if (touched && tag == TFrameTag::HitStop) ++stop;
+            struck = struck || (P1().Action == qrTopSuperStart + 2 && P1().ActionFrame > 0);
+            const int32_t slot = std::max(FindObject(kTopScene), FindObject(kTopSceneAttacked));
+            if (slot < 0) return;
+            const TFighterObject& scene = P1().Objects[slot];
+            if (sceneKinds.empty() || sceneKinds.back() != scene.Kind) sceneKinds.push_back(scene.Kind);
+            sceneFramesInStop += tag == TFrameTag::HitStop && !struck;
+            // From its second call on, the second form runs its own routine.
+            if (scene.Kind == kTopSceneAttacked && scene.Frame >= 2)
+                centred = centred && P1().X == CameraX + 16000 && P2().X == CameraX + 16000;
+        });
+        EXPECT_EQ(asked, kTopScene);
+        EXPECT_EQ(thessaBefore, 1);
+        EXPECT_EQ(thessaAtTouch, c.ThessaAttacks ? 0 : 1);
+        EXPECT_EQ(sceneKinds, (std::vector<int32_t>{c.Scene}));
+        // Frames 0-29 inside the stop; the call on 29 ends it.
+        EXPECT_EQ(sceneFramesInStop, 29);
+        EXPECT_GE(stop, 30);
+        EXPECT_TRUE(centred);
+        EXPECT_TRUE(struck);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Qor's setup: its table passes the kit's checks and fills either side as listed; it writes nothing outside
 // its fields (limits only on its scattered kinds); every stand-in is harmless; its item gauge shows
-// WorkVars[1] and turns it into both damage percentages; the roster knows it by name without putting it
-// into the game yet.
+// WorkVars[1] and turns it into both damage percentages; the roster knows it by name and puts it at 7.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -217,9 +216,9 @@ TEST(QorGauge, ShowsTheItemGaugeAndScalesDamageBothWays) {
     plat::ResetAllState();
 }
 
-TEST(QorRoster, RegisteringTheRosterLeavesIdSevenAlone) {
-    const TFighterSetup before = FighterSetupAt(kQorId);
+TEST(QorRoster, RegisteringTheRosterPutsItAtSeven) {
+    const TFighterSetup before = RegisterFighterSetup(kQorId, nullptr);
     RegisterRoster();
-    EXPECT_EQ(FighterSetupAt(kQorId), before);
-    EXPECT_NE(FighterSetupAt(kQorId), SetupQor);
+    EXPECT_EQ(FighterSetupAt(kQorId), SetupQor);
+    RegisterFighterSetup(kQorId, before);
 }

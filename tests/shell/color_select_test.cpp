@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/palette_saves.h"
+#include "fighters/qor/qor.h"
 #include "fighters/roster.h"
 #include "fighters/wesla/wesla.h"
 #include "framework/constants.h"
@@ -306,6 +307,16 @@ TEST_F(ColorSelect, UpFromThessaWrapsToWeslaWhoIsFoughtAsHerself) {
     EXPECT_EQ(CallsNamed("match").size(), 1u);
     EXPECT_EQ(ids, (std::set<int32_t>{kWeslaId}));
     EXPECT_EQ(inMatch, kWeslaId);
+}
+
+// Qor, picked on the versus select from the game's roster, is fought as himself: the colour select
+// animates his own record.
+TEST_F(ColorSelect, QorPickedFromTheRosterIsHimself) {
+    RegisterRoster();
+    ASSERT_EQ(FighterSetupAt(kQorId), SetupQor);
+    const TPicked picked = PickThroughBothScreens(kQorId);
+    EXPECT_EQ(picked.Ids, (std::set<int32_t>{kQorId}));
+    EXPECT_EQ(FighterRecords[0].CharacterId, kQorId);
 }
 
 // Every fighter on the roster: picked on the versus select, the colour select animates her own record.
