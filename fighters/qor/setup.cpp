@@ -1,5 +1,4 @@
 // Qor's setup: one table that the kit stores into its side's record.
-#include <array>
 #include <iterator>
 #include <string_view>
 
@@ -11,24 +10,19 @@
 #include "fighters/qor/objects_figures.h"
 #include "fighters/qor/objects_scenes.h"
 #include "fighters/qor/objects_shots.h"
-#include "fighters/qor/pending.h"
 #include "fighters/qor/qor.h"
 #include "fighters/qor/qor_units.h"
 #include "framework/sound_banks.h"
 
 namespace {
 
-// Its special attacks and object kinds are stand-ins until they
-// are built. Each routine that more
-// than one number runs is named once here, so building it swaps it in at every number.
-constexpr kit::Routine kPending = kit::Data<kQorPendingAction>();
+// Each routine that more than one number runs is named once here.
 constexpr kit::Routine kFarLP = kit::Data<kQorFarLP>();    // 1327, and every own number without a move
 constexpr kit::Routine kAirborne = KIT_CODE(QorAirborne);  // 50, 60, 70, 71
 constexpr kit::Routine kLongLanding = kit::Data<kQorLongLanding>();  // 81 and 1306
 constexpr kit::Routine kRecovery = KIT_CODE(QorRecoveryRoll);        // 590, 600
 constexpr kit::Routine kBackDash = KIT_CODE(QorBackDash);            // 700 and 1324
-constexpr kit::KindRoutine kPendingKind = KIT_KIND(QorPendingKind);
-constexpr kit::KindRoutine kKind1 = kit::KindData<kQorFlash>();  // kind 1, and 0 and 37..127
+constexpr kit::KindRoutine kKind1 = kit::KindData<kQorFlash>();      // kind 1, and 0 and 37..127
 
 constexpr kit::Routine OwnRoutine(int32_t action) {
     switch (action) {
@@ -103,7 +97,7 @@ constexpr kit::Routine OwnRoutine(int32_t action) {
         case qrAirGrabRelease: return kit::Data<kQorAirGrabRelease>();
         case qrAirBackSpecialLP: return kit::Data<kQorFlipBack>();
         case qrAirBackSpecialHP: return kit::Data<kQorFlipForward>();
-        default: return kPending;
+        default: throw "an own number without its routine";  // a compile-time error in a constant
     }
 }
 
@@ -112,8 +106,8 @@ constexpr auto kOwnActions =
     kit::OwnActionsExcept<kQorOwnActions>(qrFirstOwn, qrLastOwn, kQorUnlisted, OwnRoutine);
 static_assert(kOwnActions.back().Action == qrLastOwn);
 
-// The kinds built so far; every other number up to the last runs the stand-in.
-constexpr kit::KindEntry kBuiltKinds[] = {
+// His object kinds, 1 to 36 in order; 0 and every number above the last run kind 1's flash.
+constexpr kit::KindEntry kKinds[] = {
     {1, kKind1},
     {2, kit::KindData<kQorSecondFlash>()},
     {3, kit::KindData<kQorBurst>()},
@@ -141,8 +135,8 @@ constexpr kit::KindEntry kBuiltKinds[] = {
     {25, kit::KindData<kQorFinishPicture>()},
     {26, kit::KindData<kQorCentrePicture>()},
     {27, kit::KindData<kQorTopSceneAttacked>()},
-    {29, kit::KindData<kQorGaugeLongStop>()},
     {28, kit::KindData<kQorBurstFan>()},
+    {29, kit::KindData<kQorGaugeLongStop>()},
     {30, kit::KindData<kQorRushAppear>()},
     {31, kit::KindData<kQorRushFigure>()},
     {32, kit::KindData<kQorFigureVanish>()},
@@ -151,21 +145,7 @@ constexpr kit::KindEntry kBuiltKinds[] = {
     {35, kit::KindData<kQorStrikerFigure>()},
     {36, kit::KindData<kQorFanShot>()},
 };
-
-constexpr kit::KindRoutine KindAt(int32_t k) {
-    for (const kit::KindEntry& e : kBuiltKinds) {
-        if (e.Kind == k) return e.Handler;
-    }
-    return kPendingKind;
-}
-
-constexpr std::array<kit::KindEntry, qkLastKind - qkFirstKind + 1> KindTable() {
-    std::array<kit::KindEntry, qkLastKind - qkFirstKind + 1> t{};
-    for (int32_t k = qkFirstKind; k <= qkLastKind; ++k)
-        t[static_cast<size_t>(k - qkFirstKind)] = {k, KindAt(k)};
-    return t;
-}
-constexpr auto kKinds = KindTable();
+static_assert(std::size(kKinds) == qkLastKind - qkFirstKind + 1);
 
 // A scattered set of kinds; every other limit is left as it was.
 constexpr kit::LimitPair kLimits[] = {

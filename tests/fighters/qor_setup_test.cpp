@@ -1,6 +1,6 @@
 // Qor's setup: its table passes the kit's checks and fills either side as listed; it writes nothing outside
-// its fields (limits only on its scattered kinds); every stand-in is harmless; its item gauge shows
-// WorkVars[1] and turns it into both damage percentages; the roster knows it by name and puts it at 7.
+// its fields (limits only on its scattered kinds); its item gauge shows WorkVars[1] and turns it into both
+// damage percentages; the roster knows it by name and puts it at 7.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "fighters/kit/fighter_def.h"
-#include "fighters/qor/pending.h"
 #include "fighters/qor/qor.h"
 #include "fighters/qor/qor_units.h"
 #include "fighters/roster.h"
@@ -87,7 +86,6 @@ TEST_F(QorSetup, FillsEitherSideWithItsValues) {
         for (int32_t a : {1289, 1302, 1317, 1333, 1371, 2000, actLastAction}) {
             EXPECT_EQ(r.ActionHandlers[a], r.ActionHandlers[qrFarLP]) << a;
         }
-        EXPECT_NE(r.ActionHandlers[actGuardPoseStand], kit::DefHandler<kQorPendingAction>);
         for (int32_t k : {0, 37, 127}) EXPECT_EQ(r.ObjectKindHandlers[k], r.ObjectKindHandlers[1]) << k;
         for (int32_t k = 0; k < kObjectKinds; ++k) EXPECT_EQ(r.ObjectKindLimits[k], ExpectedLimit(k)) << k;
 

@@ -1,9 +1,0 @@
-#pragma once
-// Stand-ins at every number its specials, supers and object kinds will fill: the action
-// closes every cancel group, keeps the attack off and asks for the stand; the kind frees its object.
-#include <cstdint>
-
-#include "fighters/kit/action_def.h"
-
-extern const kit::ActionDef kQorPendingAction;
-void QorPendingKind(int32_t slot, int32_t index);
