@@ -16,11 +16,9 @@
 #include "framework/shared_state.h"
 #include "framework/stand_reactions.h"
 #include "platform/reset.h"
+#include "tests/framework/reaction_sides.h"
 
 namespace {
-
-TFighterRecord& Defender() { return FighterRecords[0]; }
-TFighterRecord& Attacker() { return FighterRecords[1]; }
 
 void Sentinel(int32_t) {}
 
@@ -55,7 +53,7 @@ TEST(CommonActionsInstall, TableRowsAreCommonNumbersWithHandlers) {
     }
     InstallDefaultActions(0);
     for (int32_t i = 0; i < CommonActionTableSize(); ++i) {
-        EXPECT_EQ(Defender().ActionHandlers[CommonActionTable()[i].Action], CommonActionTable()[i].Handler);
+        EXPECT_EQ(Defender0().ActionHandlers[CommonActionTable()[i].Action], CommonActionTable()[i].Handler);
     }
 }
 
@@ -175,16 +173,16 @@ TEST(CommonActions, HandlersCopeWithExtremeRecordValues) {
 class CommonActionsHitStandLight : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int32_t n = 0; n < kCommonCellCount; ++n) Defender().CommonCells.Entries[n] = 40 + n;
-        Defender().X = 30000;
-        Defender().FacingRight = 1;
-        Defender().Direction = 1;
-        Attacker().X = 36000;
-        Attacker().FacingRight = 0;
-        Attacker().Direction = -1;
-        Attacker().PushStrength = 3;
-        Defender().PushStrengthRef = &Attacker().PushStrength;
-        Defender().PushVelocityRef = &Attacker().VelocityX;
+        for (int32_t n = 0; n < kCommonCellCount; ++n) Defender0().CommonCells.Entries[n] = 40 + n;
+        Defender0().X = 30000;
+        Defender0().FacingRight = 1;
+        Defender0().Direction = 1;
+        Attacker1().X = 36000;
+        Attacker1().FacingRight = 0;
+        Attacker1().Direction = -1;
+        Attacker1().PushStrength = 3;
+        Defender0().PushStrengthRef = &Attacker1().PushStrength;
+        Defender0().PushVelocityRef = &Attacker1().VelocityX;
     }
 };
 
@@ -192,64 +190,64 @@ protected:
 // with: entry 0 for frames 0-3, entry 1 for 4-11, entry 0 for 12-15; on frame 15 it returns to standing
 // with the counter back at 0.
 TEST_F(CommonActionsHitStandLight, StrayNumberPlaysTheWholeReaction) {
-    Defender().Action = 500;
-    Defender().ActionFrame = 0;
+    Defender0().Action = 500;
+    Defender0().ActionFrame = 0;
     for (int32_t frame = 0; frame < 16; ++frame) {
-        ASSERT_EQ(Defender().ActionFrame, frame);
-        Defender().CancelOnHit[cgSpecial] = 1;
-        Defender().AttackOff = 0;
+        ASSERT_EQ(Defender0().ActionFrame, frame);
+        Defender0().CancelOnHit[cgSpecial] = 1;
+        Defender0().AttackOff = 0;
         DoHitStandLight(0);
         const int32_t entry = (frame >= 4 && frame <= 11) ? 1 : 0;
-        EXPECT_EQ(Defender().Cell, 40 + entry) << frame;
-        EXPECT_EQ(Defender().ThrowProtection, 7) << frame;
-        EXPECT_EQ(Defender().AttackOff, 1) << frame;
-        EXPECT_EQ(Defender().CancelOnHit[cgSpecial], 0) << frame;
+        EXPECT_EQ(Defender0().Cell, 40 + entry) << frame;
+        EXPECT_EQ(Defender0().ThrowProtection, 7) << frame;
+        EXPECT_EQ(Defender0().AttackOff, 1) << frame;
+        EXPECT_EQ(Defender0().CancelOnHit[cgSpecial], 0) << frame;
         if (frame < 15) {
-            EXPECT_EQ(Defender().Action, actHitStandLight) << frame;
+            EXPECT_EQ(Defender0().Action, actHitStandLight) << frame;
         }
     }
-    EXPECT_EQ(Defender().Action, actStand);
-    EXPECT_EQ(Defender().ActionFrame, 0);
+    EXPECT_EQ(Defender0().Action, actStand);
+    EXPECT_EQ(Defender0().ActionFrame, 0);
 }
 
 TEST_F(CommonActionsHitStandLight, StrayNumberContinuesFromTheCounterItCameWith) {
-    Defender().Action = 777;
-    Defender().ActionFrame = 6;
-    Defender().VelocityX = 55;
+    Defender0().Action = 777;
+    Defender0().ActionFrame = 6;
+    Defender0().VelocityX = 55;
     DoHitStandLight(0);
-    EXPECT_EQ(Defender().Action, actHitStandLight);
-    EXPECT_EQ(Defender().ActionFrame, 7);
-    EXPECT_EQ(Defender().Cell, 41);
-    EXPECT_EQ(Defender().VelocityX, 55) << "only frame 0 pushes";
+    EXPECT_EQ(Defender0().Action, actHitStandLight);
+    EXPECT_EQ(Defender0().ActionFrame, 7);
+    EXPECT_EQ(Defender0().Cell, 41);
+    EXPECT_EQ(Defender0().VelocityX, 55) << "only frame 0 pushes";
 }
 
 // A counter entered past the count would never come round again: it ends on its first call, keeping
 // the cell it showed.
 TEST_F(CommonActionsHitStandLight, CounterPastTheCountEndsAtOnce) {
     for (int32_t frame : {15, 16, 40}) {
-        Defender().Action = actHitStandLight;
-        Defender().ActionFrame = frame;
-        Defender().Cell = 7;
+        Defender0().Action = actHitStandLight;
+        Defender0().ActionFrame = frame;
+        Defender0().Cell = 7;
         DoHitStandLight(0);
-        EXPECT_EQ(Defender().Action, actStand) << frame;
-        EXPECT_EQ(Defender().ActionFrame, 0) << frame;
-        EXPECT_EQ(Defender().Cell, frame == 15 ? 40 : 7) << frame;
+        EXPECT_EQ(Defender0().Action, actStand) << frame;
+        EXPECT_EQ(Defender0().ActionFrame, 0) << frame;
+        EXPECT_EQ(Defender0().Cell, frame == 15 ? 40 : 7) << frame;
     }
 }
 
 TEST_F(CommonActionsHitStandLight, FirstFrameStandsAGroundedFighterOnItsCell) {
-    Defender().SpriteRects[0][40].FootHeight = 12;
-    Defender().SpriteRects[1][40].FootHeight = 99;
-    Defender().CellSheet = 1;
-    Defender().Y = 5;
+    Defender0().SpriteRects[0][40].FootHeight = 12;
+    Defender0().SpriteRects[1][40].FootHeight = 99;
+    Defender0().CellSheet = 1;
+    Defender0().Y = 5;
     DoHitStandLight(0);
-    EXPECT_EQ(Defender().Y, 20400 - 1200);
+    EXPECT_EQ(Defender0().Y, 20400 - 1200);
 
-    Defender().Y = 5;
-    Defender().Posture = psAir;
-    Defender().ActionFrame = 0;
+    Defender0().Y = 5;
+    Defender0().Posture = psAir;
+    Defender0().ActionFrame = 0;
     DoHitStandLight(0);
-    EXPECT_EQ(Defender().Y, 5) << "an airborne defender is not put on the floor";
+    EXPECT_EQ(Defender0().Y, 5) << "an airborne defender is not put on the floor";
 }
 
 // Frame 0 pushes the defender by -(Direction * s * 120) and turns it toward the attacker, unless the
@@ -275,20 +273,20 @@ TEST_F(CommonActionsHitStandLight, FirstFramePushAndFacing) {
         {"grounded attacker, other facing: turned", 1, 0, -1, 36000, psCrouch, 1, 1, -120},
     };
     for (const Case& c : cases) {
-        Defender().Action = actHitStandLight;
-        Defender().ActionFrame = 0;
-        Defender().FacingRight = c.defenderFacingRight;
-        Defender().Direction = c.defenderDirection;
-        Attacker().X = c.attackerX;
-        Attacker().Posture = c.attackerPosture;
-        Attacker().FacingRight = c.attackerFacingRight;
-        Attacker().PushStrength = c.s;
-        Attacker().VelocityX = 0;
+        Defender0().Action = actHitStandLight;
+        Defender0().ActionFrame = 0;
+        Defender0().FacingRight = c.defenderFacingRight;
+        Defender0().Direction = c.defenderDirection;
+        Attacker1().X = c.attackerX;
+        Attacker1().Posture = c.attackerPosture;
+        Attacker1().FacingRight = c.attackerFacingRight;
+        Attacker1().PushStrength = c.s;
+        Attacker1().VelocityX = 0;
         DoHitStandLight(0);
-        EXPECT_EQ(Defender().Direction, c.direction) << c.what;
-        EXPECT_EQ(Defender().FacingRight, c.defenderFacingRight) << c.what << ": only Direction turns";
-        EXPECT_EQ(Defender().VelocityX, c.velocity) << c.what;
-        EXPECT_EQ(Attacker().VelocityX, 0) << c.what << ": mid-stage, no corner push";
+        EXPECT_EQ(Defender0().Direction, c.direction) << c.what;
+        EXPECT_EQ(Defender0().FacingRight, c.defenderFacingRight) << c.what << ": only Direction turns";
+        EXPECT_EQ(Defender0().VelocityX, c.velocity) << c.what;
+        EXPECT_EQ(Attacker1().VelocityX, 0) << c.what << ": mid-stage, no corner push";
     }
 }
 
@@ -317,19 +315,19 @@ TEST_F(CommonActionsHitStandLight, CornerPushDrivesTheAttacker) {
         {"no pushback", 61751, 3, 1, psStand, 1, 77},
     };
     for (const Case& c : cases) {
-        Defender().Action = actHitStandLight;
-        Defender().ActionFrame = 0;
-        Defender().X = c.x;
-        Attacker().X = c.x + 100 * c.attackerDirection * -1;
-        Attacker().Direction = c.attackerDirection;
-        Attacker().Posture = c.attackerPosture;
-        Attacker().NoPushback = c.noPushback;
-        Attacker().PushStrength = c.s;
-        Attacker().VelocityX = 77;
+        Defender0().Action = actHitStandLight;
+        Defender0().ActionFrame = 0;
+        Defender0().X = c.x;
+        Attacker1().X = c.x + 100 * c.attackerDirection * -1;
+        Attacker1().Direction = c.attackerDirection;
+        Attacker1().Posture = c.attackerPosture;
+        Attacker1().NoPushback = c.noPushback;
+        Attacker1().PushStrength = c.s;
+        Attacker1().VelocityX = 77;
         DoHitStandLight(0);
-        EXPECT_EQ(Attacker().VelocityX, c.attackerVelocity) << c.what;
-        const int32_t own = -(Defender().Direction * c.s * 120);
-        EXPECT_EQ(Defender().VelocityX, own) << c.what << ": the defender's own push stays";
+        EXPECT_EQ(Attacker1().VelocityX, c.attackerVelocity) << c.what;
+        const int32_t own = -(Defender0().Direction * c.s * 120);
+        EXPECT_EQ(Defender0().VelocityX, own) << c.what << ": the defender's own push stays";
     }
 }
 

@@ -11,20 +11,15 @@
 #include "framework/guard_stuns.h"
 #include "framework/record.h"
 #include "platform/reset.h"
+#include "tests/framework/reaction_sides.h"
 #include "tests/support/cell_runs.h"
 #include "tests/support/fighter_kit.h"
 #include "tools/testfighter/test_fighter.h"
 
 namespace {
 
-constexpr int32_t kAttacker = 0;
-constexpr int32_t kDefender = 1;
-
 // The attacker's stand handler copies this work variable into its AttackOff each frame.
 constexpr int32_t kAttackOffVar = 20;
-
-TFighterRecord& Attacker() { return FighterRecords[kAttacker]; }
-TFighterRecord& Defender() { return FighterRecords[kDefender]; }
 
 void AttackerHoldsAttackOff(int32_t slot) {
     TFighterRecord& r = FighterRecords[slot];

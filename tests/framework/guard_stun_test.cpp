@@ -6,36 +6,34 @@
 #include "framework/record.h"
 #include "framework/shared_state.h"
 #include "platform/reset.h"
+#include "tests/framework/reaction_sides.h"
 
 namespace {
-
-TFighterRecord& Defender() { return FighterRecords[0]; }
-TFighterRecord& Attacker() { return FighterRecords[1]; }
 
 // Slot 0 in light standing guard stun with G 10 and C 0, facing right, its push aimed at the attacker.
 class CommonActionsGuardStunButtons : public ::testing::Test {
 protected:
     void SetUp() override {
-        Defender().Action = actGuardStandLight;
-        Defender().ActionFrame = 1;
-        Defender().X = 10099;
-        Defender().Y = 15050;
-        Defender().FacingRight = 1;
-        Defender().Direction = 1;
-        Defender().GuardStunPoints = 10;
-        Defender().GuardResponseCost = 0;
-        Defender().NextAction = -1;
-        Defender().PaletteFlashCycle = 3;
-        Defender().PushVelocityRef = &Attacker().VelocityX;
-        Attacker().VelocityX = 100;
+        Defender0().Action = actGuardStandLight;
+        Defender0().ActionFrame = 1;
+        Defender0().X = 10099;
+        Defender0().Y = 15050;
+        Defender0().FacingRight = 1;
+        Defender0().Direction = 1;
+        Defender0().GuardStunPoints = 10;
+        Defender0().GuardResponseCost = 0;
+        Defender0().NextAction = -1;
+        Defender0().PaletteFlashCycle = 3;
+        Defender0().PushVelocityRef = &Attacker1().VelocityX;
+        Attacker1().VelocityX = 100;
     }
     static void Hold(int32_t lp, int32_t hp, int32_t lk, int32_t hk) {
-        Defender().HoldLP = lp;
-        Defender().HoldHP = hp;
-        Defender().HoldLK = lk;
-        Defender().HoldHK = hk;
+        Defender0().HoldLP = lp;
+        Defender0().HoldHP = hp;
+        Defender0().HoldLK = lk;
+        Defender0().HoldHK = hk;
     }
-    static bool Responded() { return Defender().GuardStunPoints == 0; }
+    static bool Responded() { return Defender0().GuardStunPoints == 0; }
 };
 
 struct TFlash {
@@ -77,20 +75,20 @@ TEST_F(CommonActionsGuardStunButtons, EachButtonGivesItsResponse) {
     for (const Case& c : cases) {
         SetUp();
         Hold(c.lp, c.hp, c.lk, c.hk);
-        Defender().Action = c.action;
-        Attacker().Posture = c.oppPosture;
+        Defender0().Action = c.action;
+        Attacker1().Posture = c.oppPosture;
         HandleGuardStunButtons(0);
-        EXPECT_EQ(Attacker().VelocityX, c.velocity) << c.what;
-        EXPECT_EQ(Defender().PaletteFlashRed, c.flash.red) << c.what;
-        EXPECT_EQ(Defender().PaletteFlashGreen, c.flash.green) << c.what;
-        EXPECT_EQ(Defender().PaletteFlashBlue, c.flash.blue) << c.what;
-        EXPECT_EQ(Defender().PaletteFlashFrames, c.flash.frames) << c.what;
-        EXPECT_EQ(Defender().PaletteFlashCycle, 3) << c.what;
-        EXPECT_EQ(Defender().InvulnerableTime, c.invulnerable) << c.what;
-        EXPECT_EQ(Defender().NextAction, c.next) << c.what;
-        EXPECT_EQ(Defender().GuardResponseCost, 12) << c.what;
-        EXPECT_EQ(Defender().GuardStunPoints, 0) << c.what;
-        EXPECT_EQ(Defender().Action, c.action) << c.what << ": the action changes only through NextAction";
+        EXPECT_EQ(Attacker1().VelocityX, c.velocity) << c.what;
+        EXPECT_EQ(Defender0().PaletteFlashRed, c.flash.red) << c.what;
+        EXPECT_EQ(Defender0().PaletteFlashGreen, c.flash.green) << c.what;
+        EXPECT_EQ(Defender0().PaletteFlashBlue, c.flash.blue) << c.what;
+        EXPECT_EQ(Defender0().PaletteFlashFrames, c.flash.frames) << c.what;
+        EXPECT_EQ(Defender0().PaletteFlashCycle, 3) << c.what;
+        EXPECT_EQ(Defender0().InvulnerableTime, c.invulnerable) << c.what;
+        EXPECT_EQ(Defender0().NextAction, c.next) << c.what;
+        EXPECT_EQ(Defender0().GuardResponseCost, 12) << c.what;
+        EXPECT_EQ(Defender0().GuardStunPoints, 0) << c.what;
+        EXPECT_EQ(Defender0().Action, c.action) << c.what << ": the action changes only through NextAction";
     }
 }
 
@@ -114,15 +112,15 @@ TEST_F(CommonActionsGuardStunButtons, RefusedResponsesChangeNothing) {
     for (const Case& c : cases) {
         SetUp();
         Hold(c.lp, c.hp, c.lk, c.hk);
-        Defender().Posture = c.posture;
-        Defender().GuardStunPoints = c.g;
-        Defender().GuardResponseCost = c.c;
+        Defender0().Posture = c.posture;
+        Defender0().GuardStunPoints = c.g;
+        Defender0().GuardResponseCost = c.c;
         HandleGuardStunButtons(0);
-        EXPECT_EQ(Defender().GuardStunPoints, c.g) << c.what;
-        EXPECT_EQ(Defender().GuardResponseCost, c.c) << c.what;
-        EXPECT_EQ(Defender().PaletteFlashFrames, 0) << c.what;
-        EXPECT_EQ(Defender().NextAction, -1) << c.what;
-        EXPECT_EQ(Attacker().VelocityX, 100) << c.what;
+        EXPECT_EQ(Defender0().GuardStunPoints, c.g) << c.what;
+        EXPECT_EQ(Defender0().GuardResponseCost, c.c) << c.what;
+        EXPECT_EQ(Defender0().PaletteFlashFrames, 0) << c.what;
+        EXPECT_EQ(Defender0().NextAction, -1) << c.what;
+        EXPECT_EQ(Attacker1().VelocityX, 100) << c.what;
         EXPECT_EQ(EffectSlots[0].State, -1) << c.what;
     }
 }
@@ -132,13 +130,13 @@ TEST_F(CommonActionsGuardStunButtons, SecondResponseNeedsGuardPointsAboveSixteen
     Hold(1, 0, 0, 0);
     HandleGuardStunButtons(0);
     ASSERT_TRUE(Responded());
-    Defender().GuardStunPoints = 16;
+    Defender0().GuardStunPoints = 16;
     HandleGuardStunButtons(0);
-    EXPECT_EQ(Defender().GuardStunPoints, 16);
-    Defender().GuardStunPoints = 17;
+    EXPECT_EQ(Defender0().GuardStunPoints, 16);
+    Defender0().GuardStunPoints = 17;
     HandleGuardStunButtons(0);
     EXPECT_TRUE(Responded());
-    EXPECT_EQ(Defender().GuardResponseCost, 24);
+    EXPECT_EQ(Defender0().GuardResponseCost, 24);
 }
 
 TEST_F(CommonActionsGuardStunButtons, PushIsCappedAndFollowsTheFacing) {
@@ -161,12 +159,12 @@ TEST_F(CommonActionsGuardStunButtons, PushIsCappedAndFollowsTheFacing) {
     for (const Case& c : cases) {
         SetUp();
         Hold(c.lp, c.hp, 0, 0);
-        Defender().GuardStunPoints = c.g;
-        Defender().Direction = c.direction;
-        Attacker().Posture = c.oppPosture;
-        Attacker().VelocityX = c.before;
+        Defender0().GuardStunPoints = c.g;
+        Defender0().Direction = c.direction;
+        Attacker1().Posture = c.oppPosture;
+        Attacker1().VelocityX = c.before;
         HandleGuardStunButtons(0);
-        EXPECT_EQ(Attacker().VelocityX, c.after) << c.what;
+        EXPECT_EQ(Attacker1().VelocityX, c.after) << c.what;
     }
 }
 
@@ -183,15 +181,15 @@ TEST_F(CommonActionsGuardStunButtons, InvulnerabilityAndReleaseFollowTheGuardStu
     };
     for (const Case& c : cases) {
         SetUp();
-        Defender().Action = c.action;
+        Defender0().Action = c.action;
         Hold(1, 0, 0, 0);
         HandleGuardStunButtons(0);
-        EXPECT_EQ(Defender().InvulnerableTime, c.level) << c.action;
+        EXPECT_EQ(Defender0().InvulnerableTime, c.level) << c.action;
         SetUp();
-        Defender().Action = c.action;
+        Defender0().Action = c.action;
         Hold(0, 0, 1, 0);
         HandleGuardStunButtons(0);
-        EXPECT_EQ(Defender().NextAction, c.release) << c.action;
+        EXPECT_EQ(Defender0().NextAction, c.release) << c.action;
     }
 }
 
@@ -211,8 +209,8 @@ TEST_F(CommonActionsGuardStunButtons, PushGuardEffectFacesLikeTheFighter) {
     EXPECT_EQ(e.Variant, 9);
 
     SetUp();
-    Defender().FacingRight = 0;
-    Defender().Direction = -1;
+    Defender0().FacingRight = 0;
+    Defender0().Direction = -1;
     Hold(0, 1, 0, 0);
     HandleGuardStunButtons(0);
     EXPECT_EQ(EffectSlots[2].Side, 0);
@@ -223,7 +221,7 @@ TEST_F(CommonActionsGuardStunButtons, NoFreeEffectSlotStillResponds) {
     Hold(1, 0, 0, 0);
     HandleGuardStunButtons(0);
     EXPECT_TRUE(Responded());
-    EXPECT_EQ(Attacker().VelocityX, 434);
+    EXPECT_EQ(Attacker1().VelocityX, 434);
     for (const TEffectSlot& e : EffectSlots) EXPECT_EQ(e.Kind, fxHitLight);
 }
 

@@ -11,17 +11,12 @@
 #include "framework/record.h"
 #include "framework/stand_reactions.h"
 #include "platform/reset.h"
+#include "tests/framework/reaction_sides.h"
 #include "tests/support/cell_runs.h"
 #include "tests/support/fighter_kit.h"
 #include "tools/testfighter/test_fighter.h"
 
 namespace {
-
-constexpr int32_t kAttacker = 0;
-constexpr int32_t kDefender = 1;
-
-TFighterRecord& Attacker() { return FighterRecords[kAttacker]; }
-TFighterRecord& Defender() { return FighterRecords[kDefender]; }
 
 enum class TExit { Stand, Loop, Crouch, AirBack };
 

@@ -16,18 +16,14 @@
 #include "framework/wall_floor_states.h"
 #include "platform/reset.h"
 #include "platform/sound.h"
+#include "tests/framework/reaction_sides.h"
 #include "tests/support/cell_runs.h"
 #include "tests/support/fighter_kit.h"
 #include "tools/testfighter/test_fighter.h"
 
 namespace {
 
-constexpr int32_t kAttacker = 0;
-constexpr int32_t kDefender = 1;
 constexpr int32_t kUntouched = 77;  // a speed the state must leave as it was
-
-TFighterRecord& Attacker() { return FighterRecords[kAttacker]; }
-TFighterRecord& Defender() { return FighterRecords[kDefender]; }
 
 TStepRequest Landing() {
     TStepRequest request;

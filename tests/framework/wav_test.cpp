@@ -9,7 +9,7 @@
 
 namespace {
 
-plat::WaveFormat Format(uint16_t channels, uint32_t rate, uint16_t bits) {
+plat::WaveFormat WaveFormatOf(uint16_t channels, uint32_t rate, uint16_t bits) {
     plat::WaveFormat f;
     f.formatTag = plat::kWaveFormatPcm;
     f.channels = channels;
@@ -77,8 +77,9 @@ struct ChunkFile {
 };
 
 TEST(Wav, CanonicalFileReadsByTheFixedOffsets) {
-    const plat::WaveFormat formats[] = {Format(1, 22050, 8),  Format(1, 44100, 16), Format(2, 11025, 8),
-                                        Format(2, 48000, 16), Format(1, 100, 8),    Format(2, 200000, 16)};
+    const plat::WaveFormat formats[] = {WaveFormatOf(1, 22050, 8), WaveFormatOf(1, 44100, 16),
+                                        WaveFormatOf(2, 11025, 8), WaveFormatOf(2, 48000, 16),
+                                        WaveFormatOf(1, 100, 8),   WaveFormatOf(2, 200000, 16)};
     for (const plat::WaveFormat& f : formats) {
         for (size_t n : {size_t{4}, size_t{1000}, size_t{1001}}) {
             SCOPED_TRACE(testing::Message() << f.channels << " ch " << f.samplesPerSec << " Hz "
@@ -105,7 +106,7 @@ TEST(Wav, CanonicalFileReadsByTheFixedOffsets) {
 }
 
 TEST(Wav, WalksPastExtraChunksAndLongerFormatChunks) {
-    const plat::WaveFormat f = Format(1, 22050, 16);
+    const plat::WaveFormat f = WaveFormatOf(1, 22050, 16);
     const struct {
         const char* name;
         std::vector<uint8_t> file;
@@ -133,7 +134,7 @@ TEST(Wav, WalksPastExtraChunksAndLongerFormatChunks) {
 }
 
 TEST(Wav, RefusesWhatIsNotAPlayableClip) {
-    const plat::WaveFormat good = Format(2, 22050, 16);
+    const plat::WaveFormat good = WaveFormatOf(2, 22050, 16);
     auto with = [&](auto change) {
         plat::WaveFormat f = good;
         change(f);
@@ -178,7 +179,7 @@ TEST(Wav, RefusesWhatIsNotAPlayableClip) {
 }
 
 TEST(Wav, EveryCutGivesAnErrorOrAShorterClipOfWholeBlocks) {
-    const plat::WaveFormat formats[] = {Format(1, 8000, 8), Format(2, 22050, 16)};
+    const plat::WaveFormat formats[] = {WaveFormatOf(1, 8000, 8), WaveFormatOf(2, 22050, 16)};
     for (const plat::WaveFormat& f : formats) {
         const std::vector<uint8_t> whole =
             ChunkFile().Fmt(f, 2).Chunk("LIST", Ramp(9)).Chunk("data", Ramp(40)).Done();
@@ -205,7 +206,7 @@ TEST(Wav, EveryCutGivesAnErrorOrAShorterClipOfWholeBlocks) {
 }
 
 TEST(Wav, ADataChunkLongerThanTheFileKeepsItsWholeBlocks) {
-    std::vector<uint8_t> file = EncodeWav(Format(2, 22050, 16), Ramp(10));  // 2 blocks of 4 and 2 bytes
+    std::vector<uint8_t> file = EncodeWav(WaveFormatOf(2, 22050, 16), Ramp(10));  // 2 blocks of 4 and 2 bytes
     file[40] = 0x00;
     file[41] = 0x10;  // claims 4096 bytes
     TWavInfo info;

@@ -13,8 +13,8 @@
 
 namespace {
 
-std::vector<uint8_t> gHandled;
-void RecordKey(uint8_t vk) { gHandled.push_back(vk); }
+std::vector<uint8_t> gOverlayHandled;
+void RecordOverlayKey(uint8_t vk) { gOverlayHandled.push_back(vk); }
 
 TEST(KeyOverlay, AScriptedPressStaysHeldWhateverTheRealKeyDoes) {
     std::string error;
@@ -48,15 +48,15 @@ TEST(KeyOverlay, FocusLossLiftsOnlyRealKeysAndOnlyThoseBeforeIt) {
 }
 
 TEST(KeyOverlay, EveryRealKeyDownReachesTheHandlerRepeatsIncluded) {
-    gHandled.clear();
-    plat::SetKeyHandler(RecordKey);
+    gOverlayHandled.clear();
+    plat::SetKeyHandler(RecordOverlayKey);
     plat::detail::PushKeyEvent(0, plat::vk::F4, true);
     plat::detail::PushKeyEvent(0, plat::vk::F4, true);  // auto-repeat
     plat::detail::PushKeyEvent(0, plat::vk::F4, false);
     plat::detail::PushFocusLostEvent(0);
     plat::detail::PushKeyEvent(0, plat::vk::F7, true);
     plat::PumpMessages();
-    EXPECT_EQ(gHandled, (std::vector<uint8_t>{plat::vk::F4, plat::vk::F4, plat::vk::F7}));
+    EXPECT_EQ(gOverlayHandled, (std::vector<uint8_t>{plat::vk::F4, plat::vk::F4, plat::vk::F7}));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ struct Pixels {
     uint8_t at(int32_t x, int32_t y) const { return p[static_cast<size_t>(y) * width + x]; }
 };
 
-Pixels Read(Surface s) {
+Pixels ReadText(Surface s) {
     plat::LockedSurface l;
     Pixels out;
     if (!plat::Lock(s, &l)) return out;
@@ -49,7 +49,7 @@ Pixels Drawn(int32_t width, int32_t height, int32_t x, int32_t y, const std::str
              const TextFont& font, uint8_t colour = 1) {
     const Surface s = plat::CreateSurface(width, height);
     plat::DrawText(s, x, y, text, font, colour);
-    Pixels out = Read(s);
+    Pixels out = ReadText(s);
     plat::ReleaseSurface(s);
     return out;
 }
@@ -161,7 +161,7 @@ TEST(SurfaceText, SolidPixelsOfOneIndexInsideTheLineBox) {
     plat::ColorFill(s, plat::Rect{0, 0, 63, 20}, 3);
     // No descenders: every glyph pixel falls inside the box (a 'y' may dip below it, as in any font).
     plat::DrawText(s, 4, 2, "AHk" + kVictory, TextFont{FontFace::Gothic, 12, 0}, 200);
-    const Pixels px = Read(s);
+    const Pixels px = ReadText(s);
     int32_t ink = 0;
     for (int32_t y = 0; y < px.height; ++y)
         for (int32_t x = 0; x < px.width; ++x) {

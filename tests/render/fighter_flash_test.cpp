@@ -19,11 +19,11 @@
 
 namespace {
 
-constexpr uint8_t kWorkingFlags = 0x23;
+constexpr uint8_t kFlashWorkingFlags = 0x23;
 
 plat::PaletteEntry WorkingMark(int32_t e) {
     return {static_cast<uint8_t>(e * 3 + 40), static_cast<uint8_t>(e * 7 + 90), static_cast<uint8_t>(200 - e),
-            kWorkingFlags};
+            kFlashWorkingFlags};
 }
 plat::PaletteEntry DisplayMark(int32_t e) {
     return {static_cast<uint8_t>(e ^ 0x5A), static_cast<uint8_t>(e * 9 + 17), static_cast<uint8_t>(e + 99),
@@ -117,7 +117,7 @@ TEST_F(FighterFlash, PlainFlashColours) {
             ReferencePalette[e] = c.Ref;
             FlashFighterPalette(slot, c.R, c.G, c.B, c.Strength);
             EXPECT_TRUE(ColourIs(WorkingPalette[e], c.WantR, c.WantG, c.WantB)) << "slot " << slot;
-            EXPECT_EQ(WorkingPalette[e].flags, kWorkingFlags);
+            EXPECT_EQ(WorkingPalette[e].flags, kFlashWorkingFlags);
         }
     }
 }

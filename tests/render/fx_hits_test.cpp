@@ -325,7 +325,7 @@ TEST_F(Fx, ClashAndTradeRaysAreOpaque203WhateverTheTranslucency) {
 
 // ---- Golden frames ----
 
-struct TGolden {
+struct THitGolden {
     const char* name;
     int32_t kind, slot, side, variant;
     uint8_t translucency;
@@ -335,7 +335,7 @@ struct TGolden {
 
 // Each kind at four ages, at world (160, 120) under a camera at pixel (20, -10), on ground colour 70,
 // translucent through blend tables that tell every mix apart.
-const TGolden kGoldens[] = {
+const THitGolden kHitGoldens[] = {
     {"fx_hit_light",
      fxHitLight,
      5,
@@ -455,7 +455,7 @@ TEST_F(Fx, GoldenFramesOfEveryKind) {
     golden::ViewingPalette(palette);
     CameraPixelX = 20;
     CameraPixelY = -10;
-    for (const TGolden& g : kGoldens) {
+    for (const THitGolden& g : kHitGoldens) {
         Settings.Translucency = g.translucency;
         for (int32_t i = 0; i < 4; ++i) {
             ClearBackBuffer(fx::kGround);
