@@ -21,6 +21,7 @@
 #include "shell/screen_loop.h"
 #include "shell/stand_in_fighters.h"
 #include "tests/render/canvas.h"
+#include "tests/shell/pad_keys.h"
 #include "tests/shell/select_fixture.h"
 
 namespace {
@@ -29,11 +30,6 @@ using select_test::kHP;
 using select_test::kLP;
 using select_test::SelectFixture;
 using select_test::TCall;
-
-constexpr uint16_t kUp = padUp;
-constexpr uint16_t kDown = padDown;
-constexpr uint16_t kLeft = padLeft;
-constexpr uint16_t kRight = padRight;
 
 struct TTap {
     int32_t Frame;

@@ -12,6 +12,7 @@
 #include "render/sheets.h"
 #include "shell/screen_loop.h"
 #include "tests/render/canvas.h"
+#include "tests/shell/pad_keys.h"
 #include "tests/shell/select_fixture.h"
 
 namespace {
@@ -19,11 +20,6 @@ namespace {
 using select_test::kHP;
 using select_test::kLP;
 using select_test::TCall;
-
-constexpr uint16_t kUp = padUp;
-constexpr uint16_t kDown = padDown;
-constexpr uint16_t kLeft = padLeft;
-constexpr uint16_t kRight = padRight;
 
 class ConfigFixture : public select_test::SelectFixture {
 protected:

@@ -11,17 +11,12 @@
 #include "framework/shared_state.h"
 #include "render/present.h"
 #include "shell/config_screen.h"
+#include "tests/shell/pad_keys.h"
 #include "tests/shell/select_fixture.h"
 
 namespace {
 
 using select_test::kLP;
-
-constexpr uint16_t kLK = padButton1 << 2;
-constexpr uint16_t kUp = padUp;
-constexpr uint16_t kDown = padDown;
-constexpr uint16_t kLeft = padLeft;
-constexpr uint16_t kRight = padRight;
 
 class EffectFixture : public select_test::SelectFixture {
 protected:

@@ -144,9 +144,9 @@ TEST(FormHotKeys, RunningGameKeys) {
     }
 }
 
-std::vector<std::string> Sent;
-int32_t Record(std::string_view command, bool) {
-    Sent.emplace_back(command);
+std::vector<std::string> gFormSent;
+int32_t RecordFormCommand(std::string_view command, bool) {
+    gFormSent.emplace_back(command);
     return 0;
 }
 
@@ -166,17 +166,17 @@ TEST(FormMidiNotify, HandedToAnEnabledPlayerOnly) {
     };
     for (const Case& c : cases) {
         plat::ResetAllState();
-        SetMidiSender(Record);
+        SetMidiSender(RecordFormCommand);
         if (c.Player) {
             MidiPlayer = new TGameMCIMidi(kFormWindow);
             MidiPlayer->SetEnabled(c.Enabled);
         }
-        Sent.clear();
+        gFormSent.clear();
         MMMciNotify(c.Code);
-        EXPECT_EQ(Sent.size(), c.Commands) << c.Name;
+        EXPECT_EQ(gFormSent.size(), c.Commands) << c.Name;
         if (c.Commands == 2) {
-            EXPECT_EQ(Sent[0], "seek \"\" to start");
-            EXPECT_EQ(Sent[1], "play \"\" notify");
+            EXPECT_EQ(gFormSent[0], "seek \"\" to start");
+            EXPECT_EQ(gFormSent[1], "play \"\" notify");
         }
         delete MidiPlayer;
         MidiPlayer = nullptr;

@@ -20,7 +20,7 @@ namespace {
 
 using C = TLauncherControl;
 using P = TLauncherUiPart;
-TLauncherControls& L = LauncherControls;
+TLauncherControls& View = LauncherControls;
 
 class LauncherView : public ::testing::Test {
 protected:
@@ -148,14 +148,14 @@ TEST_F(LauncherView, ShowsTheVisibleControlsAtTheirPlacesWithTheirExactCaptions)
     }
 
     // A hidden control is not drawn and its place takes no click.
-    L.CheckBox14.Visible = 0;
+    View.CheckBox14.Visible = 0;
     const TLauncherUiRect was = LauncherUiRect(C::CheckBox14);
     Frame();
     EXPECT_FALSE(LauncherUiRect(C::CheckBox14).drawn);
     const float x = (was.left + was.right) / 2, y = (was.top + was.bottom) / 2;
     Frame(x, y, true);
     Frame(x, y, false);
-    EXPECT_EQ(L.CheckBox14.Checked, 0);
+    EXPECT_EQ(View.CheckBox14.Checked, 0);
 
     // After the game's start nothing of the launcher is drawn.
     HideLauncherControls();
@@ -170,10 +170,10 @@ TEST_F(LauncherView, EachBoxClickReachesItsOwnBoxOnly) {
                        C::CheckBox6,  C::CheckBox7,  C::CheckBox9,  C::CheckBox10,
                        C::CheckBox11, C::CheckBox12, C::CheckBox13, C::CheckBox14};
     // Every box of the form, shown or not.
-    const TLauncherCheckBox* members[] = {&L.CheckBox1,  &L.CheckBox2,  &L.CheckBox3,  &L.CheckBox4,
-                                          &L.CheckBox5,  &L.CheckBox6,  &L.CheckBox7,  &L.CheckBox8,
-                                          &L.CheckBox9,  &L.CheckBox10, &L.CheckBox11, &L.CheckBox12,
-                                          &L.CheckBox13, &L.CheckBox14};
+    const TLauncherCheckBox* members[] = {
+        &View.CheckBox1,  &View.CheckBox2,  &View.CheckBox3,  &View.CheckBox4, &View.CheckBox5,
+        &View.CheckBox6,  &View.CheckBox7,  &View.CheckBox8,  &View.CheckBox9, &View.CheckBox10,
+        &View.CheckBox11, &View.CheckBox12, &View.CheckBox13, &View.CheckBox14};
     const auto ticked = [&members] {
         std::vector<C> out;
         for (int32_t i = 0; i < 14; ++i) {
@@ -183,8 +183,8 @@ TEST_F(LauncherView, EachBoxClickReachesItsOwnBoxOnly) {
     };
     for (C box : boxes) {
         SCOPED_TRACE(static_cast<int>(box));
-        L = TLauncherControls{};
-        L.CheckBox2.Enabled = L.CheckBox3.Enabled = 1;
+        View = TLauncherControls{};
+        View.CheckBox2.Enabled = View.CheckBox3.Enabled = 1;
         Frame();
         ASSERT_TRUE(Click(box));
         // Ticking the software box ticks 640x480 as well.
@@ -201,7 +201,8 @@ TEST_F(LauncherView, DisabledBoxesTakeNoClickAndKeepTheirTicks) {
     // At start the centring and scanline boxes are disabled.
     EXPECT_TRUE(Click(C::CheckBox2));
     EXPECT_TRUE(Click(C::CheckBox3));
-    EXPECT_EQ(L.CheckBox2.Checked | L.CheckBox3.Checked | Settings.CenterNoZoom | Settings.Scanlines, 0);
+    EXPECT_EQ(View.CheckBox2.Checked | View.CheckBox3.Checked | Settings.CenterNoZoom | Settings.Scanlines,
+              0);
 
     Click(C::CheckBox1);
     Click(C::CheckBox2);
@@ -211,27 +212,27 @@ TEST_F(LauncherView, DisabledBoxesTakeNoClickAndKeepTheirTicks) {
     EXPECT_EQ(Settings.Scanlines, 1);
     // Edge enhancement and scanlines exclude each other, both ways.
     Click(C::CheckBox11);
-    EXPECT_EQ(L.CheckBox3.Checked, 0);
+    EXPECT_EQ(View.CheckBox3.Checked, 0);
     EXPECT_EQ(Settings.Scanlines, 0);
     Click(C::CheckBox3);
-    EXPECT_EQ(L.CheckBox11.Checked, 0);
-    EXPECT_EQ(L.CheckBox3.Checked, 1);
+    EXPECT_EQ(View.CheckBox11.Checked, 0);
+    EXPECT_EQ(View.CheckBox3.Checked, 1);
 
     // Unticking 640x480 disables both and keeps their ticks; clicks then do nothing.
     Click(C::CheckBox1);
-    EXPECT_EQ(L.CheckBox2.Enabled | L.CheckBox3.Enabled, 0);
+    EXPECT_EQ(View.CheckBox2.Enabled | View.CheckBox3.Enabled, 0);
     Click(C::CheckBox2);
     Click(C::CheckBox3);
-    EXPECT_EQ(L.CheckBox2.Checked, 1);
-    EXPECT_EQ(L.CheckBox3.Checked, 1);
+    EXPECT_EQ(View.CheckBox2.Checked, 1);
+    EXPECT_EQ(View.CheckBox3.Checked, 1);
     EXPECT_EQ(Settings.CenterNoZoom, 1);
     EXPECT_TRUE(LauncherUiRect(C::CheckBox2).drawn);
 
     // Unticking the software box leaves 640x480 ticked.
     Click(C::CheckBox9);
     Click(C::CheckBox9);
-    EXPECT_EQ(L.CheckBox9.Checked, 0);
-    EXPECT_EQ(L.CheckBox1.Checked, 1);
+    EXPECT_EQ(View.CheckBox9.Checked, 0);
+    EXPECT_EQ(View.CheckBox1.Checked, 1);
     EXPECT_EQ(Settings.Use640x480, 1);
 }
 
@@ -250,7 +251,7 @@ TEST_F(LauncherView, LifeBarStyleIsChosenFromItsList) {
         }
         ASSERT_TRUE(Click(C::ComboBox17, static_cast<P>(int32_t(P::Item0) + pick)));
         // The HUD reads the box's own index.
-        EXPECT_EQ(L.ComboBox17.ItemIndex, pick);
+        EXPECT_EQ(View.ComboBox17.ItemIndex, pick);
         EXPECT_STREQ(LauncherUiRect(C::ComboBox17).text, items[pick]);
         EXPECT_FALSE(LauncherUiRect(C::ComboBox17, P::Item0).drawn);
     }
@@ -261,7 +262,7 @@ TEST_F(LauncherView, SpinEditsStepAndTakeTypedValuesWithinTheirRange) {
         C spin;
         TLauncherSpinEdit* model;
     };
-    for (const Case& c : {Case{C::SpinEdit1, &L.SpinEdit1}, Case{C::SpinEdit2, &L.SpinEdit2}}) {
+    for (const Case& c : {Case{C::SpinEdit1, &View.SpinEdit1}, Case{C::SpinEdit2, &View.SpinEdit2}}) {
         SCOPED_TRACE(static_cast<int>(c.spin));
         SetSpinValue(c.spin, 99);
         Frame();
@@ -284,7 +285,7 @@ TEST_F(LauncherView, SpinEditsStepAndTakeTypedValuesWithinTheirRange) {
 TEST_F(LauncherView, DolphinModeTurnsRedAndRemapsThePads) {
     SetDefaultPadKeys();
     ASSERT_TRUE(Click(C::Label3));
-    EXPECT_EQ(L.Label3.Red, 1);
+    EXPECT_EQ(View.Label3.Red, 1);
     EXPECT_EQ(JOY2.ButtonKeys[6], plat::vk::F4);
     EXPECT_EQ(JOY.UpKey, 'Y');
 }
@@ -298,34 +299,34 @@ TEST_F(LauncherView, MenusStartQuitListDriversAndShowTheFontDialog) {
     EXPECT_STREQ(LauncherUiRect(C::QUIT1).text, "QUIT");
     EXPECT_GT(LauncherUiRect(C::QUIT1).top, LauncherUiRect(C::START1).top);
     ASSERT_TRUE(Click(C::START1));
-    EXPECT_EQ(L.StartRequest, 1);
+    EXPECT_EQ(View.StartRequest, 1);
     EXPECT_EQ(QuitRequest, 0);
     EXPECT_FALSE(LauncherUiRect(C::START1).drawn);
 
-    L.StartRequest = 0;
+    View.StartRequest = 0;
     Click(C::GAME1);
     ASSERT_TRUE(Click(C::QUIT1));
     EXPECT_EQ(QuitRequest, 1);
-    EXPECT_EQ(L.StartRequest, 0);
+    EXPECT_EQ(View.StartRequest, 0);
 
     const plat::RenderDriverInfo drivers[] = {{"software", "software"}};
     plat::SetHeadlessRenderDrivers(drivers, 1);
     ASSERT_TRUE(Click(C::DRIVER1));
     EXPECT_STREQ(LauncherUiRect(C::CHECK1).text, "CHECK");
     ASSERT_TRUE(Click(C::CHECK1));
-    ASSERT_EQ(L.DriverList.Count, 1);
-    EXPECT_EQ(TextLine(L.DriverList, 0), "software (software)");
+    ASSERT_EQ(View.DriverList.Count, 1);
+    EXPECT_EQ(TextLine(View.DriverList, 0), "software (software)");
 
     // FONT is an entry of the bar itself: a small modal box with OK.
     ASSERT_TRUE(Click(C::FONTCONF));
     ASSERT_TRUE(LauncherUiRect(C::FONTCONF, P::Ok).drawn);
     // While it is up the launcher takes no click.
     Click(C::CheckBox14);
-    EXPECT_EQ(L.CheckBox14.Checked, 0);
+    EXPECT_EQ(View.CheckBox14.Checked, 0);
     ASSERT_TRUE(Click(C::FONTCONF, P::Ok));
     EXPECT_FALSE(LauncherUiRect(C::FONTCONF, P::Ok).drawn);
     Click(C::CheckBox14);
-    EXPECT_EQ(L.CheckBox14.Checked, 1);
+    EXPECT_EQ(View.CheckBox14.Checked, 1);
 }
 
 TEST_F(LauncherView, EveryShownTextHasItsGlyphsAndNoSettingsFileAppears) {

@@ -52,19 +52,19 @@ std::vector<TPads> operator+(std::vector<TPads> a, const std::vector<TPads>& b) 
     return a;
 }
 
-constexpr TPads kUp{padUp, 0};
-constexpr TPads kDown{padDown, 0};
-constexpr TPads kLeft{padLeft, 0};
-constexpr TPads kRight{padRight, 0};
+constexpr TPads kTapUp{padUp, 0};
+constexpr TPads kTapDown{padDown, 0};
+constexpr TPads kTapLeft{padLeft, 0};
+constexpr TPads kTapRight{padRight, 0};
 constexpr TPads kConfirm{padButton1, 0};
 // Row 0 to the exit row and out.
-const std::vector<TPads> kLeave = Taps(Repeat(kDown, 10)) + Taps({kConfirm});
+const std::vector<TPads> kLeave = Taps(Repeat(kTapDown, 10)) + Taps({kConfirm});
 
 constexpr int32_t kFrameLimit = 5000;
 
 // Every glyph a different block of colours 1..200 (never the key 0, the lines' 203 or the background
 // 207), so a wrong or missing text shows.
-void PaintSystemSheet() {
+void PaintArchiveSheet() {
     plat::LockedSurface sheet;
     ASSERT_TRUE(plat::Lock(SystemSheet, &sheet));
     for (int32_t y = 0; y < sheet.height; ++y) {
@@ -113,7 +113,7 @@ class MemoryArchive : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(CreateDirectX()) << DeviceStatusLine;
-        PaintSystemSheet();
+        PaintArchiveSheet();
         SetDefaultPadKeys();
         ReleasePads();
         for (int32_t side = 0; side < 2; ++side) {
@@ -228,8 +228,8 @@ bool ShowsNothing(int32_t x, int32_t y, int32_t width) {
 TEST_F(MemoryArchive, AFreshFolderShowsSlotZerosOwnLabelAndEmptySlotsOnEveryPage) {
     // Row 0 to the exit line (so the row box leaves the list), then every page in turn.
     std::vector<int32_t> checked;
-    const std::vector<TPads> script = Taps(Repeat(kDown, 10)) + Repeat({0, 0}, 8) + Taps(Repeat(kRight, 8)) +
-                                      Repeat({0, 0}, 2) + Taps({kConfirm});
+    const std::vector<TPads> script = Taps(Repeat(kTapDown, 10)) + Repeat({0, 0}, 8) +
+                                      Taps(Repeat(kTapRight, 8)) + Repeat({0, 0}, 2) + Taps({kConfirm});
     Run(script, [&](int32_t frame) {
         // Once the box has settled on the exit line, and on each page after its move.
         const int32_t settled = 2 * 10 + 7;
@@ -263,7 +263,7 @@ TEST_F(MemoryArchive, SlotsShowSecondsAndFighterLabelsFromTheirHeaders) {
     folder_.Write(ReplayFileName(5), std::vector<uint8_t>(72024, 0));  // byte 14 = 0: empty
     Settings.GameSpeed = 120;
     bool seen = false;
-    Run(Taps(Repeat(kDown, 10)) + Repeat({0, 0}, 8) + Taps({kConfirm}), [&](int32_t frame) {
+    Run(Taps(Repeat(kTapDown, 10)) + Repeat({0, 0}, 8) + Taps({kConfirm}), [&](int32_t frame) {
         if (frame != 27) return;
         seen = true;
         EXPECT_TRUE(ShowsText(96, 72, "10S"));
@@ -301,7 +301,7 @@ TEST_F(MemoryArchive, TheRowBoxEasesHalfwayThenSnaps) {
     // From y 0 toward row 0 at 72, then down to row 1 at 80.
     const std::vector<int32_t> expected = {36, 54, 63, 67, 69, 70, 72, 72, 76, 78, 80};
     std::vector<int32_t> tops;
-    Run(Repeat({0, 0}, 8) + Taps({kDown}) + Repeat({0, 0}, 3) + kLeave, [&](int32_t frame) {
+    Run(Repeat({0, 0}, 8) + Taps({kTapDown}) + Repeat({0, 0}, 3) + kLeave, [&](int32_t frame) {
         if (frame >= static_cast<int32_t>(expected.size())) return;
         // Right of every text: the top line, the bottom line eight rows below, the right edge down to
         // the bottom line and no further.
@@ -325,9 +325,9 @@ TEST_F(MemoryArchive, TheRowBoxEasesHalfwayThenSnaps) {
 TEST_F(MemoryArchive, MovesClampAtTheEdgesAndDownFromRowNineReachesTheExit) {
     // Left on page 0 and up on row 0 move nothing; right nine times stays on page 9; down nine times is
     // row 9 (slot 89), one more the exit line, where one press leaves.
-    const std::vector<TPads> toSubmenu =
-        Taps({kLeft, kUp, kUp}) + Taps(Repeat(kRight, 9)) + Taps(Repeat(kDown, 9)) + Taps({kConfirm});
-    const std::vector<TPads> script = toSubmenu + Taps({kConfirm, kDown, kConfirm});
+    const std::vector<TPads> toSubmenu = Taps({kTapLeft, kTapUp, kTapUp}) + Taps(Repeat(kTapRight, 9)) +
+                                         Taps(Repeat(kTapDown, 9)) + Taps({kConfirm});
+    const std::vector<TPads> script = toSubmenu + Taps({kConfirm, kTapDown, kConfirm});
     bool submenuSeen = false;
     Run(script, [&](int32_t frame) {
         if (frame == 5) {
@@ -351,7 +351,8 @@ TEST_F(MemoryArchive, MovesClampAtTheEdgesAndDownFromRowNineReachesTheExit) {
 TEST_F(MemoryArchive, AnEmptySlotRefusesReadAndDeleteAndRecordsOnWrite) {
     // Slot 5: open, read (refused), delete (refused), then write, which acts one frame after its press.
     const std::vector<TPads> toWrite =
-        Taps(Repeat(kDown, 5)) + Taps({kConfirm, kDown, kConfirm, kDown, kDown, kConfirm, kUp});
+        Taps(Repeat(kTapDown, 5)) +
+        Taps({kConfirm, kTapDown, kConfirm, kTapDown, kTapDown, kConfirm, kTapUp});
     const std::vector<TPads> script = toWrite + Taps({kConfirm}) + kLeave;
     FighterRecords[1].IsComputer = 1;  // left from a match against the computer
     bool submenuShown = false;
@@ -380,8 +381,8 @@ TEST_F(MemoryArchive, ARecordingPlaysBackWordForWordWithItsOwnSwitches) {
     VersusPads = {{padRight, padButton1 << 3}, {padRight | padButton1, 0}, {0, 0}};
     TrainingMode = 1;
     GuardDisabled = 1;
-    const std::vector<TPads> write = Taps({kConfirm, kDown, kDown, kConfirm});
-    const std::vector<TPads> read = Taps({kConfirm, kDown, kConfirm});
+    const std::vector<TPads> write = Taps({kConfirm, kTapDown, kTapDown, kConfirm});
+    const std::vector<TPads> read = Taps({kConfirm, kTapDown, kConfirm});
     Run(write + Repeat({0, 0}, 2) + kLeave);
     ASSERT_EQ(calls_.size(), 1u);
 
@@ -402,7 +403,7 @@ TEST_F(MemoryArchive, ARecordingPlaysBackWordForWordWithItsOwnSwitches) {
     VersusFrames = 610;
     VersusPads = {{padUp, 0}};
     // Then, in the same visit, a recording into slot 1 takes the player's own switches again.
-    const std::vector<TPads> writeSlot1 = Taps({kDown, kConfirm, kDown, kDown, kConfirm});
+    const std::vector<TPads> writeSlot1 = Taps({kTapDown, kConfirm, kTapDown, kTapDown, kConfirm});
     Run(Repeat({0, 0}, 1) + read + Repeat({0, 0}, 2) + writeSlot1 + Repeat({0, 0}, 2) + kLeave);
     ASSERT_EQ(calls_.size(), 2u);
     EXPECT_EQ(calls_[0].Mode, rmPlay);
@@ -447,7 +448,8 @@ TEST_F(MemoryArchive, DamagedAndVanishedFilesPlayOnlyWhatTheyHold) {
                   [](int32_t k) { return uint16_t(k % 2 == 0 ? 1 << pfDown : 1 << pfLP); });
         VersusFrames = static_cast<int32_t>(c.played) + 3;
         VersusPads = {{padUp, 0}};
-        const std::vector<TPads> script = Taps(Repeat(kDown, 7)) + Taps({kConfirm, kDown, kConfirm}) + kLeave;
+        const std::vector<TPads> script =
+            Taps(Repeat(kTapDown, 7)) + Taps({kConfirm, kTapDown, kConfirm}) + kLeave;
         const int32_t openFrame = 14;
         Run(script, [&](int32_t frame) {
             if (c.vanish && frame == openFrame) fs::remove(folder_.Path() / "VEK2#7.FLG");
@@ -479,7 +481,8 @@ TEST_F(MemoryArchive, DeletingRemovesTheSlotsFile) {
     PutReplay(3, 72024, 60, 0, 1);
     PutReplay(4, 72024, 60, 0, 1);
     bool emptyShown = false;
-    const std::vector<TPads> toDelete = Taps(Repeat(kDown, 3)) + Taps({kConfirm, kDown, kDown, kDown});
+    const std::vector<TPads> toDelete =
+        Taps(Repeat(kTapDown, 3)) + Taps({kConfirm, kTapDown, kTapDown, kTapDown});
     Run(toDelete + Taps({kConfirm}) + Repeat({0, 0}, 2) + kLeave, [&](int32_t frame) {
         if (frame == static_cast<int32_t>(toDelete.size()) - 1) {
             EXPECT_TRUE(ShowsText(88, 192, "READ THIS FLAGMENT"));
@@ -506,7 +509,7 @@ TEST_F(MemoryArchive, TheMatchRunsOnFixedSettingsThatAreRestoredAfterwards) {
     TrainingMode = 1;
     GuardDisabled = 0;
     BeforeVersus = [] { GuardDisabled = 1; };  // the pause's guard switch, used in the fight
-    Run(Taps({kConfirm, kDown, kDown, kConfirm}) + Repeat({0, 0}, 2) + kLeave);
+    Run(Taps({kConfirm, kTapDown, kTapDown, kConfirm}) + Repeat({0, 0}, 2) + kLeave);
     ASSERT_EQ(calls_.size(), 1u);
     const TVersusCall& c = calls_[0];
     EXPECT_EQ(c.RoundsToWin, 2);
@@ -529,7 +532,7 @@ TEST_F(MemoryArchive, TheMatchRunsOnFixedSettingsThatAreRestoredAfterwards) {
 TEST_F(MemoryArchive, RecordingStopsAtTheLastWordWhileTheFightGoesOn) {
     VersusFrames = 36005;
     VersusPads = {{padLeft, 0}};
-    Run(Taps({kConfirm, kDown, kDown, kConfirm}) + Repeat({0, 0}, 2) + kLeave);
+    Run(Taps({kConfirm, kTapDown, kTapDown, kConfirm}) + Repeat({0, 0}, 2) + kLeave);
     ASSERT_EQ(calls_.size(), 1u);
     EXPECT_EQ(calls_[0].Words.size(), 36005u);
     const std::vector<uint8_t> file = folder_.Read("VEK2#0.FLG");
@@ -545,7 +548,7 @@ TEST_F(MemoryArchive, LeavingTheGameDuringARecordingStillSavesIt) {
     VersusFrames = 100;
     VersusPads = {{padRight, 0}};
     ExitAfter = 30;
-    Run(Taps({kConfirm, kDown, kDown, kConfirm}) + Repeat({0, 0}, 50));
+    Run(Taps({kConfirm, kTapDown, kTapDown, kConfirm}) + Repeat({0, 0}, 50));
     ASSERT_EQ(calls_.size(), 1u);
     EXPECT_FALSE(run_.RanOut) << "the archive ended on the exit request";
     const std::vector<uint8_t> file = folder_.Read("VEK2#0.FLG");
@@ -559,7 +562,7 @@ TEST_F(MemoryArchive, LeavingTheGameInTheMenuActsOnNothing) {
     PutReplay(0, 72024, 60, 0, 1);
     const std::vector<uint8_t> before = folder_.Read("VEK2#0.FLG");
     // The exit request comes in the frame whose press chose "rewrite".
-    const std::vector<TPads> script = Taps({kConfirm, kDown, kDown, kConfirm});
+    const std::vector<TPads> script = Taps({kConfirm, kTapDown, kTapDown, kConfirm});
     Run(script + Repeat({0, 0}, 5), [&](int32_t frame) {
         if (frame == static_cast<int32_t>(script.size()) - 2) plat::RequestExit();
     });

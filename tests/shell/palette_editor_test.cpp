@@ -15,6 +15,7 @@
 #include "framework/record.h"
 #include "platform/dialog.h"
 #include "platform/pump.h"
+#include "tests/shell/pad_keys.h"
 #include "tests/shell/select_fixture.h"
 #include "tests/support/file_size_limit.h"
 
@@ -23,12 +24,7 @@ namespace {
 using select_test::kHP;
 using select_test::kLP;
 
-constexpr uint16_t kLK = padButton1 << 2;
 constexpr uint16_t kHK = padButton1 << 3;
-constexpr uint16_t kUp = padUp;
-constexpr uint16_t kDown = padDown;
-constexpr uint16_t kLeft = padLeft;
-constexpr uint16_t kRight = padRight;
 
 std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

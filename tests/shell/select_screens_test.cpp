@@ -17,6 +17,7 @@
 #include "shell/fighter_select.h"
 #include "shell/fighter_select_look.h"
 #include "tests/render/canvas.h"
+#include "tests/shell/pad_keys.h"
 #include "tests/shell/select_fixture.h"
 
 namespace {
@@ -26,11 +27,6 @@ using select_test::kLP;
 using select_test::SelectFixture;
 using select_test::TCall;
 using SelectScreens = SelectFixture;
-
-constexpr uint16_t kUp = padUp;
-constexpr uint16_t kDown = padDown;
-constexpr uint16_t kLeft = padLeft;  // back: every select screen faces both sides right
-constexpr uint16_t kRight = padRight;
 
 struct TTap {
     int32_t Frame;
