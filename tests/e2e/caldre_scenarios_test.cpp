@@ -23,8 +23,6 @@ namespace {
 
 using namespace round_scenario;
 
-constexpr uint16_t kHK = padButton1 << 3;
-
 using CaldreRound = RoundScenarioOf<kCaldreId, kThessaId>;
 
 // The summon puts out the first satellite on its frame 19 and the second two frames later; both swing

@@ -20,8 +20,6 @@ using namespace round_scenario;
 
 using LintraRound = RoundScenarioOf<kLintraId, kThessaId>;
 
-constexpr uint16_t kHK = padButton1 << 3;
-
 // Player 1's objects of the kind that appeared since the last call (seen on their first frames).
 struct NewObjects {
     int32_t Kind;

@@ -30,6 +30,7 @@ inline TFighterRecord& P2() { return FighterRecords[1]; }
 inline constexpr uint16_t kLP = padButton1;
 inline constexpr uint16_t kHP = padButton1 << 1;
 inline constexpr uint16_t kLK = padButton1 << 2;
+inline constexpr uint16_t kHK = padButton1 << 3;
 
 struct TPadStep {
     int32_t Frame;  // round frame from which the bits hold, until the next step

@@ -21,12 +21,12 @@
 namespace {
 
 // One run from a fresh program state with the roster registered, as the battle tool starts one.
-THarnessOutput RunHarness(const TBattleOptions& options, const std::string& dataFolder) {
+THarnessOutput RunRosterHarness(const TBattleOptions& options, const std::string& dataFolder) {
     return ::RunHarness(options, dataFolder, RegisterRoster);
 }
 
 // Nothing but the computer sides and the headless backend: the fighters are the harness's default.
-TBattleOptions ComputerMatch() {
+TBattleOptions ThessaComputerMatch() {
     TBattleOptions o;
     o.ComputerSides = 3;
     o.Backend = TBackendChoice::Headless;
@@ -48,7 +48,7 @@ TEST_F(ThessaMatch, DefaultFighterIsThessaOnBothSides) {
 // A whole match fought to a winner or a draw, never stopped by the frame cap, and the same output on a
 // second run and with frame skip.
 TEST_F(ThessaMatch, ComputerMatchEndsInAResultTheSameEveryTime) {
-    ExpectMatchResultTheSameEveryTime(ComputerMatch(), folder_.Path(), RegisterRoster);
+    ExpectMatchResultTheSameEveryTime(ThessaComputerMatch(), folder_.Path(), RegisterRoster);
 }
 
 // What a free object slot holds is stale. Every free slot of both sides scrambled after every frame, its
@@ -92,17 +92,17 @@ std::string FightOf(const std::string& summary) {
 }
 
 TEST_F(ThessaMatch, StaleFieldsOfFreeObjectSlotsNeverChangeTheFight) {
-    TBattleOptions o = ComputerMatch();
+    TBattleOptions o = ThessaComputerMatch();
     o.FrameCap = 6000;
     o.AfterFrame = RecordParts;
     SeenParts.clear();
-    const THarnessOutput plain = RunHarness(o, folder_.Path());
+    const THarnessOutput plain = RunRosterHarness(o, folder_.Path());
     ASSERT_EQ(plain.Status, 0) << plain.Err;
     const std::vector<TStateDigestParts> plainParts = SeenParts;
 
     o.AfterFrame = ScrambleAndRecord;
     SeenParts.clear();
-    const THarnessOutput scrambled = RunHarness(o, folder_.Path());
+    const THarnessOutput scrambled = RunRosterHarness(o, folder_.Path());
     ASSERT_EQ(scrambled.Status, 0) << scrambled.Err;
     EXPECT_EQ(FightOf(scrambled.Out), FightOf(plain.Out));
     ASSERT_EQ(SeenParts.size(), plainParts.size());

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int32_t kOwnAction = actOwnBase + 10;
+constexpr int32_t kDamageOwnAction = actOwnBase + 10;
 constexpr TPoint kContactPoint{300, 150};
 
 // Attacker 0 opens a combo with a clean special against a standing defender 1 facing it.
@@ -55,8 +55,8 @@ void SetBaseline() {
         r.VelocityX = 0;
         for (uint8_t& c : r.CancelOnHit) c = 1;
     }
-    a.Action = kOwnAction;
-    a.OwnActionUses[kOwnAction - actOwnBase] = 1;
+    a.Action = kDamageOwnAction;
+    a.OwnActionUses[kDamageOwnAction - actOwnBase] = 1;
     a.CancelMode = cmHit;
     a.Damage = 4800;
     a.HitStrength = 30;
@@ -426,8 +426,8 @@ TEST(Damage, TradeSeesTheBarsBeforeEitherHit) {
     SetBaseline();
     TFighterRecord& f0 = FighterRecords[0];
     TFighterRecord& f1 = FighterRecords[1];
-    f1.Action = kOwnAction;
-    f1.OwnActionUses[kOwnAction - actOwnBase] = 1;
+    f1.Action = kDamageOwnAction;
+    f1.OwnActionUses[kDamageOwnAction - actOwnBase] = 1;
     f1.CancelMode = cmHit;
     f1.Damage = 4800;
     f1.HitStrength = 20;

@@ -21,6 +21,7 @@
 #include "framework/shared_state.h"
 #include "platform/files.h"
 #include "render/devices.h"
+#include "tests/engine/hit_scene.h"
 #include "tests/support/fighter_kit.h"
 #include "tests/support/neutral_pair.h"
 #include "tests/support/test_fighter_files.h"
@@ -30,28 +31,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int32_t kBodyCell = kTestCommonCellBase;  // a common cell: hurt and push boxes, no attack
-constexpr int32_t kNear = 130;                      // fighter 1's pixel X when the attacks reach
-constexpr int32_t kApart = 170;                     // the attack boxes meet, no attack reaches a body
-constexpr int32_t kGroundY = 200;
+constexpr int32_t kNear = 130;   // fighter 1's pixel X when the attacks reach
+constexpr int32_t kApart = 170;  // the attack boxes meet, no attack reaches a body
 
-int32_t CommonCell(int32_t entry) { return kTestCommonCellBase + entry; }
-
-bool LoadTestSide(int32_t slot) { return LoadFighter(slot, kTestFighterId); }
-
-TAttackBytes Attack(uint8_t cls, uint8_t stand, uint8_t crouch, uint8_t air, uint8_t cStand, uint8_t cCrouch,
-                    uint8_t cAir) {
-    return TAttackBytes{cls, stand, crouch, air, cStand, cCrouch, cAir};
-}
-TAttackBytes Attack(uint8_t cls, uint8_t code) { return Attack(cls, code, code, code, code, code, code); }
-
-// The first busy effect slot of kind, or -1.
-int32_t FindEffect(int32_t kind) {
-    for (int32_t n = 0; n < kEffectSlots; ++n) {
-        if (EffectSlots[n].State == 0 && EffectSlots[n].Kind == kind) return n;
-    }
-    return -1;
-}
 int32_t BusyEffects() {
     int32_t busy = 0;
     for (const TEffectSlot& e : EffectSlots) busy += e.State == 0 ? 1 : 0;

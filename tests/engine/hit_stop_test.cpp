@@ -23,31 +23,31 @@ namespace {
 using freeze::BoundsOf;
 using freeze::Frames;
 
-constexpr int32_t kOwnAction = 1281;
+constexpr int32_t kHitStopOwnAction = 1281;
 
 // Calls of the hooks the tests install, by name.
-struct TCalls {
+struct THitStopCalls {
     int32_t Reader[2], OwnAction, CpuThink, Kind[8], Pause1, Pause2, GaugeHook;
     std::vector<int32_t> CpuThinkFrames;  // the stop's frame index of each CpuThink call
     std::vector<int32_t> GaugeCounters;   // FrameCounter seen by each gauge hook call
     std::string PauseOrder;
 };
-TCalls calls;
+THitStopCalls hitStopCalls;
 
 class HitStopTest : public FreezeWorld {
 protected:
     void SetUp() override {
         FreezeWorld::SetUp();
-        calls = TCalls{};
+        hitStopCalls = THitStopCalls{};
         FreeEffectSlots(effGameStart);
-        F(0).GroundReader = [](int32_t) { ++calls.Reader[0]; };
-        F(1).GroundReader = [](int32_t) { ++calls.Reader[1]; };
+        F(0).GroundReader = [](int32_t) { ++hitStopCalls.Reader[0]; };
+        F(1).GroundReader = [](int32_t) { ++hitStopCalls.Reader[1]; };
         for (int32_t s = 0; s < 2; ++s) {
-            F(s).ActionHandlers[kOwnAction] = [](int32_t) { ++calls.OwnAction; };
+            F(s).ActionHandlers[kHitStopOwnAction] = [](int32_t) { ++hitStopCalls.OwnAction; };
             F(s).GaugeHook = [](int32_t slot) {
                 if (slot != 0) return;
-                ++calls.GaugeHook;
-                calls.GaugeCounters.push_back(FrameCounter);
+                ++hitStopCalls.GaugeHook;
+                hitStopCalls.GaugeCounters.push_back(FrameCounter);
             };
         }
     }
@@ -137,13 +137,13 @@ TEST_F(HitStopTest, StruckFightersShakeAndOnlyTheStrikerReads) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Frames.clear();
-        calls = TCalls{};
+        hitStopCalls = THitStopCalls{};
         Struck(0, c.Struck1);
         Struck(1, c.Struck2);
         // A reader that starts a move: its handler waits for the round loop.
         F(0).GroundReader = [](int32_t) {
-            ++calls.Reader[0];
-            F(0).Action = kOwnAction;
+            ++hitStopCalls.Reader[0];
+            F(0).Action = kHitStopOwnAction;
         };
         FrameCounter = 7;
         HitStop(12);
@@ -154,9 +154,9 @@ TEST_F(HitStopTest, StruckFightersShakeAndOnlyTheStrikerReads) {
             EXPECT_EQ(left1, 76 + (c.Struck1 ? shake[i] : 0)) << "frame " << i;
             EXPECT_EQ(left2, 236 + (c.Struck2 ? shake[i] : 0)) << "frame " << i;
         }
-        EXPECT_EQ(calls.Reader[0], c.Reads1);
-        EXPECT_EQ(calls.Reader[1], c.Reads2);
-        EXPECT_EQ(calls.OwnAction, 0);
+        EXPECT_EQ(hitStopCalls.Reader[0], c.Reads1);
+        EXPECT_EQ(hitStopCalls.Reader[1], c.Reads2);
+        EXPECT_EQ(hitStopCalls.OwnAction, 0);
         EXPECT_EQ(FrameCounter, 7);
     }
 }
@@ -169,11 +169,11 @@ TEST_F(HitStopTest, StruckMeansAReactionInItsFirstTwoFrames) {
     const Case cases[] = {{90, 0, true}, {441, 1, true}, {89, 0, false}, {442, 0, false}, {100, 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.Action) + "/" + std::to_string(c.ActionFrame));
-        calls = TCalls{};
+        hitStopCalls = THitStopCalls{};
         F(1).Action = c.Action;
         F(1).ActionFrame = c.ActionFrame;
         HitStop(3);
-        EXPECT_EQ(calls.Reader[0], c.Struck ? 3 : 0);
+        EXPECT_EQ(hitStopCalls.Reader[0], c.Struck ? 3 : 0);
     }
 }
 
@@ -183,23 +183,23 @@ TEST_F(HitStopTest, ComputerThinksFromFifteenLeftAndDrawsOnlyInTheLastThree) {
     F(0).X = 1000;
     F(1).X = 63000;
     F(0).CpuThink = [](int32_t) {
-        ++calls.CpuThink;
-        calls.CpuThinkFrames.push_back(static_cast<int32_t>(Frames.size()));
+        ++hitStopCalls.CpuThink;
+        hitStopCalls.CpuThinkFrames.push_back(static_cast<int32_t>(Frames.size()));
     };
     RandSeed = 12345;
     uint32_t expectedSeed = RandSeed;
     for (int32_t k = 0; k < 3; ++k) expectedSeed = expectedSeed * 134775813u + 1u;
     HitStop(20);
-    EXPECT_EQ(calls.CpuThink, 15);
-    ASSERT_FALSE(calls.CpuThinkFrames.empty());
-    EXPECT_EQ(calls.CpuThinkFrames.front(), 5);
+    EXPECT_EQ(hitStopCalls.CpuThink, 15);
+    ASSERT_FALSE(hitStopCalls.CpuThinkFrames.empty());
+    EXPECT_EQ(hitStopCalls.CpuThinkFrames.front(), 5);
     EXPECT_EQ(RandSeed, expectedSeed);
 }
 
 TEST_F(HitStopTest, FrameCounterRunsOnWrapsAfter64000AndIsRestored) {
     FrameCounter = 63998;
     HitStop(5);
-    EXPECT_EQ(calls.GaugeCounters, (std::vector<int32_t>{63998, 63999, 64000, 0, 1}));
+    EXPECT_EQ(hitStopCalls.GaugeCounters, (std::vector<int32_t>{63998, 63999, 64000, 0, 1}));
     EXPECT_EQ(FrameCounter, 63998);
 }
 
@@ -207,11 +207,11 @@ TEST_F(HitStopTest, ObjectsMarkedForFreezesRunTheirHandlerOnlyAndTheirChildStand
     TFighterRecord& f = F(0);
     f.ObjectKindHandlers[3] = [](int32_t slot, int32_t index) {
         TFighterObject& o = FighterRecords[slot].Objects[index];
-        if (calls.Kind[3]++ == 0) o.ChildKind = 4;
+        if (hitStopCalls.Kind[3]++ == 0) o.ChildKind = 4;
         o.SpeedX = 500;  // motion is not applied during the stop
     };
-    f.ObjectKindHandlers[4] = [](int32_t, int32_t) { ++calls.Kind[4]; };
-    f.ObjectKindHandlers[5] = [](int32_t, int32_t) { ++calls.Kind[5]; };
+    f.ObjectKindHandlers[4] = [](int32_t, int32_t) { ++hitStopCalls.Kind[4]; };
+    f.ObjectKindHandlers[5] = [](int32_t, int32_t) { ++hitStopCalls.Kind[5]; };
     TFighterObject& parent = f.Objects[0];
     parent.Live = 1;
     parent.Kind = 3;
@@ -232,9 +232,9 @@ TEST_F(HitStopTest, ObjectsMarkedForFreezesRunTheirHandlerOnlyAndTheirChildStand
     f.Objects[2].ChildKind = 9;
     f.Objects[2].AttackOff = 0;
     HitStop(6);
-    EXPECT_EQ(calls.Kind[3], 6);
-    EXPECT_EQ(calls.Kind[4], 0);
-    EXPECT_EQ(calls.Kind[5], 0);
+    EXPECT_EQ(hitStopCalls.Kind[3], 6);
+    EXPECT_EQ(hitStopCalls.Kind[4], 0);
+    EXPECT_EQ(hitStopCalls.Kind[5], 0);
     EXPECT_EQ(parent.X, 30000);
     EXPECT_EQ(parent.ChildKind, 0);
     EXPECT_EQ(parent.Direction, -1);
@@ -267,7 +267,7 @@ TEST_F(HitStopTest, FrameSkipThinsThePresentsButNotTheEffectsOrTheHud) {
     EXPECT_EQ(EffectSlots[0].Age, 6);
     EXPECT_EQ(EffectSlots[1].Age, 6);
     EXPECT_EQ(RoundTime, 106);
-    EXPECT_EQ(calls.GaugeHook, 6);
+    EXPECT_EQ(hitStopCalls.GaugeHook, 6);
 }
 
 TEST_F(HitStopTest, PictureShowsLayer3OnceShakenOverTheFrontObjectsAndNoRecoveryBurst) {
@@ -320,12 +320,12 @@ TEST_F(HitStopTest, StartButtonsOpenThePausesEveryFrame) {
     // Computer sides: their pads are not polled, so the start flags stay as set.
     F(0).IsComputer = F(1).IsComputer = 1;
     PauseScreen1P = [] {
-        ++calls.Pause1;
-        calls.PauseOrder += "1";
+        ++hitStopCalls.Pause1;
+        hitStopCalls.PauseOrder += "1";
     };
     PauseScreen2P = [] {
-        ++calls.Pause2;
-        calls.PauseOrder += "2";
+        ++hitStopCalls.Pause2;
+        hitStopCalls.PauseOrder += "2";
     };
     struct Case {
         uint8_t Start1, Start2;
@@ -333,17 +333,17 @@ TEST_F(HitStopTest, StartButtonsOpenThePausesEveryFrame) {
     };
     const Case cases[] = {{0, 0, ""}, {1, 0, "1111"}, {0, 1, "2222"}, {1, 1, "12121212"}};
     for (const Case& c : cases) {
-        calls.PauseOrder.clear();
+        hitStopCalls.PauseOrder.clear();
         JOY.StartHeld = c.Start1;
         JOY2.StartHeld = c.Start2;
         HitStop(4);
-        EXPECT_EQ(calls.PauseOrder, c.Order);
+        EXPECT_EQ(hitStopCalls.PauseOrder, c.Order);
     }
 }
 
 TEST_F(HitStopTest, ExitRequestEndsTheStopAfterItsCurrentFrame) {
     F(0).GaugeHook = [](int32_t) {
-        if (++calls.GaugeHook == 3) plat::RequestExit();
+        if (++hitStopCalls.GaugeHook == 3) plat::RequestExit();
     };
     F(0).DrawInFront = 1;
     FrameCounter = 40;

@@ -27,16 +27,16 @@ constexpr plat::PaletteEntry kDawn{100, 200, 250, 0};
 constexpr plat::PaletteEntry kStage{1, 2, 3, 0};
 constexpr plat::PaletteEntry kBefore{7, 7, 7, 0};
 
-struct TCalls {
+struct TKoCalls {
     int32_t Pause, GaugeHook, Kind;
 };
-TCalls calls;
+TKoCalls koCalls;
 
 class KoFreeze : public FreezeWorld {
 protected:
     void SetUp() override {
         FreezeWorld::SetUp();
-        calls = TCalls{};
+        koCalls = TKoCalls{};
         LoadClip(seSpFinish);
         LoadBgm();
         plat::ClearSoundLog();
@@ -85,9 +85,9 @@ TEST_F(KoFreeze, LastHitLevelChoosesTheFreezeItsLengthAndTheMusicBreak) {
     Settings.FrameSkip = 2;
     JOY.StartHeld = JOY2.StartHeld = 1;
     F(0).IsComputer = F(1).IsComputer = 1;
-    PauseScreen1P = PauseScreen2P = [] { ++calls.Pause; };
-    F(0).GaugeHook = [](int32_t) { ++calls.GaugeHook; };
-    F(0).ObjectKindHandlers[2] = [](int32_t, int32_t) { ++calls.Kind; };
+    PauseScreen1P = PauseScreen2P = [] { ++koCalls.Pause; };
+    F(0).GaugeHook = [](int32_t) { ++koCalls.GaugeHook; };
+    F(0).ObjectKindHandlers[2] = [](int32_t, int32_t) { ++koCalls.Kind; };
     F(0).Objects[0].Live = 1;
     F(0).Objects[0].Kind = 2;
     F(0).Objects[0].RunsInFreeze = 1;
@@ -125,9 +125,9 @@ TEST_F(KoFreeze, LastHitLevelChoosesTheFreezeItsLengthAndTheMusicBreak) {
         EXPECT_EQ(RoundTime, 50);
         FreeEffectSlots(effGameStart);
     }
-    EXPECT_EQ(calls.Pause, 0);
-    EXPECT_EQ(calls.GaugeHook, 0);
-    EXPECT_EQ(calls.Kind, 0);
+    EXPECT_EQ(koCalls.Pause, 0);
+    EXPECT_EQ(koCalls.GaugeHook, 0);
+    EXPECT_EQ(koCalls.Kind, 0);
 }
 
 TEST_F(KoFreeze, WhiteShowsTheFightersInColourThenAsSilhouettes) {

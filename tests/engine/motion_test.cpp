@@ -23,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/sound.h"
 #include "render/devices.h"
+#include "tests/engine/hit_scene.h"
 #include "tests/support/fighter_kit.h"
 #include "tests/support/test_fighter_files.h"
 #include "tools/testfighter/test_fighter.h"
@@ -36,7 +37,6 @@ constexpr int32_t kLandingCell = 19;  // the landing cell it names
 constexpr int32_t kHighY = 5000;      // far above the floor
 
 int32_t Foot(int32_t cell) { return TestFighterFootHeight(cell); }
-int32_t CommonCell(int32_t entry) { return kTestCommonCellBase + entry; }
 
 class Motion : public TestFighterFilesTest {
 protected:

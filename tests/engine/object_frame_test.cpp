@@ -19,7 +19,7 @@ struct TCall {
     int32_t Index;
     int32_t Kind;
 };
-std::vector<TCall> calls;
+std::vector<TCall> objectCalls;
 
 constexpr int32_t kQuiet = 1;       // does nothing
 constexpr int32_t kParent = 2;      // asks for a kChild child every frame
@@ -28,7 +28,7 @@ constexpr int32_t kGrandchild = 4;  // does nothing
 constexpr int32_t kLastKind = 127;  // logs like every kind
 
 void LogKind(int32_t side, int32_t index) {
-    calls.push_back({side, index, FighterRecords[side].Objects[index].Kind});
+    objectCalls.push_back({side, index, FighterRecords[side].Objects[index].Kind});
 }
 void ParentKind(int32_t side, int32_t index) {
     LogKind(side, index);
@@ -42,8 +42,8 @@ void ChildKind(int32_t side, int32_t index) {
 class ObjectFrame : public ::testing::Test {
 protected:
     void SetUp() override {
-        calls.clear();
-        calls.reserve(512);
+        objectCalls.clear();
+        objectCalls.reserve(512);
         for (int32_t side = 0; side < 2; ++side) {
             TFighterRecord& r = FighterRecords[side];
             for (TObjectHandler& h : r.ObjectKindHandlers) h = LogKind;
@@ -175,11 +175,11 @@ TEST_F(ObjectFrame, KindOutsideTheTableRunsTheClampedHandlerAndKeepsItsKind) {
     MakeLive(1, 0, -5);
     FighterRecords[1].ObjectKindHandlers[0] = ParentKind;  // stands out in the log
     RunObjects();
-    ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(calls[0].Side, 0);
-    EXPECT_EQ(calls[0].Kind, 300);
-    EXPECT_EQ(calls[1].Side, 1);
-    EXPECT_EQ(calls[1].Kind, -5);
+    ASSERT_GE(objectCalls.size(), 2u);
+    EXPECT_EQ(objectCalls[0].Side, 0);
+    EXPECT_EQ(objectCalls[0].Kind, 300);
+    EXPECT_EQ(objectCalls[1].Side, 1);
+    EXPECT_EQ(objectCalls[1].Kind, -5);
     EXPECT_EQ(Obj(0, 0).Kind, 300);
     EXPECT_EQ(Obj(1, 0).Kind, -5);
     EXPECT_EQ(Obj(1, 1).Live, 1);  // kind 0's handler asked for a child
@@ -239,7 +239,7 @@ TEST_F(ObjectFrame, ChildAboveItsParentCanAskForItsOwnChildThatFrame) {
         EXPECT_EQ(Obj(0, 5).ChildKind, 0);
         // The child's handler ran at once, after the parent's.
         int32_t childCalls = 0;
-        for (const TCall& call : calls) childCalls += (call.Kind == kChild);
+        for (const TCall& call : objectCalls) childCalls += (call.Kind == kChild);
         EXPECT_EQ(childCalls, 1);
     }
 }
@@ -291,7 +291,7 @@ TEST_F(ObjectFrame, FreedAirborneSlotDoesNotFall) {
     RunObjects();
     EXPECT_EQ(o.Y, 10000);
     EXPECT_EQ(o.Posture, 2);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(objectCalls.empty());
 }
 
 TEST_F(ObjectFrame, TrailResetAtFrameZeroOnly) {

@@ -21,6 +21,7 @@
 #include "framework/shared_state.h"
 #include "platform/files.h"
 #include "render/devices.h"
+#include "tests/engine/hit_scene.h"
 #include "tests/support/fighter_kit.h"
 #include "tests/support/neutral_pair.h"
 #include "tests/support/test_fighter_files.h"
@@ -30,24 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int32_t kBodyCell = kTestCommonCellBase;
-constexpr int32_t kOwnAction = 1290;  // not a state that guards by itself
-constexpr int32_t kGroundY = 200;
-
-int32_t CommonCell(int32_t entry) { return kTestCommonCellBase + entry; }
-
-bool LoadTestSide(int32_t slot) { return LoadFighter(slot, kTestFighterId); }
-
-TAttackBytes Attack(uint8_t cls, uint8_t code) {
-    return TAttackBytes{cls, code, code, code, code, code, code};
-}
-
-int32_t FindEffect(int32_t kind) {
-    for (int32_t n = 0; n < kEffectSlots; ++n) {
-        if (EffectSlots[n].State == 0 && EffectSlots[n].Kind == kind) return n;
-    }
-    return -1;
-}
+constexpr int32_t kShotOwnAction = 1290;  // not a state that guards by itself
 
 class ObjectHits : public TestFighterFilesTest {
 protected:
@@ -59,7 +43,7 @@ protected:
     // Both fighters loaded anew, plain figures, no objects; for each case of a table.
     void Fresh() {
         TNeutralFigures figures;
-        figures.Action = kOwnAction;
+        figures.Action = kShotOwnAction;
         figures.ActionFrame = 5;
         figures.X[0] = 60 * 100;
         figures.X[1] = 130 * 100;
@@ -265,7 +249,7 @@ TEST_F(ObjectHits, NoFlinchMultiHitPinsTheFrame) {
     TFighterRecord& t = FighterRecords[1];
     Boxes();
     ResolveObjectHits(0, 1, 0);
-    EXPECT_EQ(t.Action, kOwnAction);
+    EXPECT_EQ(t.Action, kShotOwnAction);
     EXPECT_EQ(t.ActionFrame, 4);
     LatchObjectHits(0);
     EXPECT_EQ(o.AttackOff, 0);
@@ -327,13 +311,13 @@ TEST_F(ObjectHits, OneHitArmorOnlyForUnguardedHits) {
         TFighterObject& o = ShotOnBody(0, hrHeavy);
         o.AttackLevel = c.level;
         TFighterRecord& t = FighterRecords[1];
-        t.Action = c.guarded ? actStand : kOwnAction;
+        t.Action = c.guarded ? actStand : kShotOwnAction;
         t.HitArmor = 1;
         Boxes();
         ResolveObjectHits(0, 1, 0);
         EXPECT_EQ(t.HitArmor, c.used ? 0 : 1);
         if (c.kept) {
-            EXPECT_EQ(t.Action, kOwnAction);
+            EXPECT_EQ(t.Action, kShotOwnAction);
             EXPECT_EQ(t.ActionFrame, 5);
             EXPECT_EQ(t.PaletteFlashFrames, 12);
         } else if (!c.guarded) {
@@ -399,7 +383,7 @@ TEST_F(ObjectHits, OwnFightersStrikeOnItsObjectIsNoHitOfTheObject) {
     Boxes();
     ResolveObjectHits(0, 0, 0);
     EXPECT_EQ(o.HitResult, 0);
-    EXPECT_EQ(f.Action, kOwnAction);
+    EXPECT_EQ(f.Action, kShotOwnAction);
     EXPECT_EQ(f.Stamina, 100000);
     EXPECT_EQ(ObjectHitStop[0], 0);
 }

@@ -18,12 +18,10 @@
 #include "platform/pump.h"
 #include "render/devices.h"
 #include "render/present.h"
+#include "tests/engine/players.h"
 #include "tests/support/battle_fixture.h"
 
 namespace {
-
-TFighterRecord& P1() { return FighterRecords[0]; }
-TFighterRecord& P2() { return FighterRecords[1]; }
 
 constexpr int32_t kLimit = 200;
 
@@ -67,14 +65,14 @@ protected:
     }
 };
 
-struct ButtonCase {
+struct PauseButtonCase {
     const char* name;
     std::vector<PadSpan> spans;
     int32_t frames;
 };
 
 TEST_F(PauseSeam, Button1CountsFromThe34thFrame) {
-    const ButtonCase cases[] = {
+    const PauseButtonCase cases[] = {
         {"held from the start", {{0, -1, padButton1}}, 34},
         {"pressed at 20 and held", {{20, -1, padButton1}}, 34},
         {"pressed at 33", {{33, -1, padButton1}}, 34},
@@ -84,7 +82,7 @@ TEST_F(PauseSeam, Button1CountsFromThe34thFrame) {
         {"other buttons", {{0, -1, uint16_t(padButton1 << 1 | padStart | padLeft)}}, kLimit + 1},
     };
     for (int32_t pad = 0; pad < 2; ++pad) {
-        for (const ButtonCase& c : cases) {
+        for (const PauseButtonCase& c : cases) {
             StartTestMatch();
             EXPECT_EQ(RunScripted(pad, c.spans), c.frames) << c.name << " pad " << pad;
             EXPECT_EQ(QuitRequest, 0) << c.name;
@@ -130,13 +128,13 @@ TEST_F(PauseSeam, DownWithButton1QuitsTheMatch) {
     }
 }
 
-struct GuardCase {
+struct PauseGuardCase {
     uint16_t bits;
     uint8_t before, after;
 };
 
 TEST_F(PauseSeam, LeftAndRightSetTheGuardSwitchOnItsOwnPad) {
-    const GuardCase cases[] = {
+    const PauseGuardCase cases[] = {
         {padLeft, 1, 0},
         {padRight, 0, 1},
         {uint16_t(padLeft | padRight), 0, 1},
@@ -145,7 +143,7 @@ TEST_F(PauseSeam, LeftAndRightSetTheGuardSwitchOnItsOwnPad) {
         {0, 0, 0},
     };
     for (int32_t pad = 0; pad < 2; ++pad) {
-        for (const GuardCase& c : cases) {
+        for (const PauseGuardCase& c : cases) {
             StartTestMatch();
             GuardDisabled = c.before;
             // The direction only in the first frames, then button 1 alone.

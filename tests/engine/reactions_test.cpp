@@ -13,7 +13,7 @@
 
 namespace {
 
-struct ChoiceCase {
+struct ReactionChoiceCase {
     uint8_t code;
     uint8_t defenderPosture;
     uint8_t guard;
@@ -25,7 +25,7 @@ struct ChoiceCase {
 };
 
 // The reaction a fighter's attack gives, after the swaps.
-int32_t Choose(const ChoiceCase& c, bool object) {
+int32_t Choose(const ReactionChoiceCase& c, bool object) {
     TFighterRecord d{};
     d.Action = 1;
     d.ActionFrame = 7;
@@ -39,7 +39,7 @@ int32_t Choose(const ChoiceCase& c, bool object) {
 }
 
 TEST(ReactionTable, ChoiceByCodePostureGuardClassAndAttacker) {
-    const ChoiceCase cases[] = {
+    const ReactionChoiceCase cases[] = {
         // code, defender posture, guard, class, attacker posture, previous action, keep, expected
         {hrLight, psStand, gsNone, acHigh, psStand, 1, false, 180},
         {hrLight, psCrouch, gsNone, acHigh, psStand, 1, false, 240},
@@ -89,7 +89,7 @@ TEST(ReactionTable, ChoiceByCodePostureGuardClassAndAttacker) {
         {hrLaunch, psAir, gsNone, acHigh, psStand, 400, true, 380},
         {hrLight, psAir, gsNone, acHigh, psStand, 400, false, 270},  // 270 is outside 380..421
     };
-    for (const ChoiceCase& c : cases) {
+    for (const ReactionChoiceCase& c : cases) {
         EXPECT_EQ(Choose(c, false), c.expected)
             << "code " << int(c.code) << " posture " << int(c.defenderPosture) << " guard " << int(c.guard)
             << " class " << int(c.attackClass) << " attacker " << int(c.attackerPosture) << " before "

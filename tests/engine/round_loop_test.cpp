@@ -27,12 +27,10 @@
 #include "platform/pump.h"
 #include "render/palette_effects.h"
 #include "render/present.h"
+#include "tests/engine/players.h"
 #include "tests/support/battle_fixture.h"
 
 namespace {
-
-TFighterRecord& P1() { return FighterRecords[0]; }
-TFighterRecord& P2() { return FighterRecords[1]; }
 
 // Frames of the READY banner in a match's first round before GO: the 120-frame delay, then 40.
 constexpr int32_t kFirstRoundReadyFrames = 160;

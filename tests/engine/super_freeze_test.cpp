@@ -21,21 +21,21 @@ namespace {
 
 using freeze::Frames;
 
-constexpr int32_t kOwnAction = 1281;
+constexpr int32_t kSuperOwnAction = 1281;
 constexpr uint8_t kRed[3] = {1, 2, 3};  // freeze colours, stage colours, colours before the freeze
-constexpr uint8_t kSenzai = 0, kStage = 1, kBefore = 2;
+constexpr uint8_t kFreezeColours = 0, kStageColours = 1, kColoursBefore = 2;
 
-struct TCalls {
+struct TSuperCalls {
     int32_t Own[2], Held, Kind[8], Pause1, Pause2, GaugeHook;
     std::vector<int32_t> Counters;  // FrameCounter seen by each gauge hook call
 };
-TCalls calls;
+TSuperCalls superCalls;
 
 class SuperFreezeTest : public FreezeWorld {
 protected:
     void SetUp() override {
         FreezeWorld::SetUp();
-        calls = TCalls{};
+        superCalls = TSuperCalls{};
         // Burst picture n: a solid block of colour 20 + n.
         canvas::TImage senzai = canvas::Blank(320, 960);
         for (int32_t n = 0; n < 12; ++n)
@@ -43,20 +43,20 @@ protected:
                 for (int32_t x = 0; x < 160; ++x) senzai.At(160 * (n % 2) + x, 160 * (n / 2) + y) = 20 + n;
         canvas::Write(SenzaiSheet, senzai);
         for (int32_t k = 0; k < kPaletteSaveCount; ++k) {
-            SenzaiPaletteSave[k] = plat::PaletteEntry{kRed[kSenzai], 0, 0, 0};
-            StagePaletteSave[k] = plat::PaletteEntry{kRed[kStage], 0, 0, 0};
+            SenzaiPaletteSave[k] = plat::PaletteEntry{kRed[kFreezeColours], 0, 0, 0};
+            StagePaletteSave[k] = plat::PaletteEntry{kRed[kStageColours], 0, 0, 0};
         }
         for (int32_t e = 64; e < 192; ++e) {
             MasterPalette[e] = ReferencePalette[e] = WorkingPalette[e] =
-                plat::PaletteEntry{kRed[kBefore], 0, 0, 0};
+                plat::PaletteEntry{kRed[kColoursBefore], 0, 0, 0};
         }
         for (int32_t s = 0; s < 2; ++s) {
-            F(s).ActionHandlers[kOwnAction] = [](int32_t slot) { ++calls.Own[slot]; };
-            F(s).ActionHandlers[actHeld] = [](int32_t) { ++calls.Held; };
+            F(s).ActionHandlers[kSuperOwnAction] = [](int32_t slot) { ++superCalls.Own[slot]; };
+            F(s).ActionHandlers[actHeld] = [](int32_t) { ++superCalls.Held; };
         }
         F(0).GaugeHook = [](int32_t) {
-            ++calls.GaugeHook;
-            calls.Counters.push_back(FrameCounter);
+            ++superCalls.GaugeHook;
+            superCalls.Counters.push_back(FrameCounter);
         };
     }
 };
@@ -70,7 +70,7 @@ TEST_F(SuperFreezeTest, OpeningFrameAndTwentyFramesAllPresentedWhateverTheFrameS
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.FrameSkip) + "/" + std::to_string(c.NoWait));
         Frames.clear();
-        calls.Counters.clear();
+        superCalls.Counters.clear();
         Settings.FrameSkip = c.FrameSkip;
         NoWaitMode = c.NoWait;
         FrameCounter = 777;
@@ -83,7 +83,7 @@ TEST_F(SuperFreezeTest, OpeningFrameAndTwentyFramesAllPresentedWhateverTheFrameS
         // The opening frame and the twenty freeze frames see the frame index.
         std::vector<int32_t> expected{0};
         for (int32_t i = 0; i < 20; ++i) expected.push_back(i);
-        EXPECT_EQ(calls.Counters, expected);
+        EXPECT_EQ(superCalls.Counters, expected);
         EXPECT_EQ(FrameCounter, 777);
         EXPECT_EQ(DrawThisFrame, 0);
     }
@@ -97,7 +97,7 @@ TEST_F(SuperFreezeTest, BurstCircleColoursAndFlashSoundFrameByFrame) {
     ASSERT_EQ(Frames.size(), 21u);
     // Frame 0 is the opening frame; freeze frame i is Frames[i + 1].
     EXPECT_EQ(Frames[0].Picture.At(80, 40), 0);
-    EXPECT_EQ(Frames[0].Master100.red, kRed[kBefore]);
+    EXPECT_EQ(Frames[0].Master100.red, kRed[kColoursBefore]);
     const int32_t burst[16] = {20, 20, 21, 22, 22, 23, 24, 24, 25, 26, 26, 27, 28, 28, 29, 30};
     const int32_t radius[20] = {0,  10, 20, 29, 37, 45, 53,  60,  66,  72,
                                 78, 83, 87, 91, 95, 98, 100, 102, 104, 105};
@@ -109,13 +109,13 @@ TEST_F(SuperFreezeTest, BurstCircleColoursAndFlashSoundFrameByFrame) {
         if (radius[i] > 0) {
             EXPECT_NE(f.Picture.At(160 + radius[i] + 1, 120), 203);
         }
-        EXPECT_EQ(f.Master100.red, kRed[i < 18 ? kSenzai : kStage]);
-        EXPECT_EQ(f.Reference100.red, kRed[i < 18 ? kBefore : kStage]);
+        EXPECT_EQ(f.Master100.red, kRed[i < 18 ? kFreezeColours : kStageColours]);
+        EXPECT_EQ(f.Reference100.red, kRed[i < 18 ? kColoursBefore : kStageColours]);
     }
-    EXPECT_EQ(WorkingPalette[191].red, kRed[kStage]);
+    EXPECT_EQ(WorkingPalette[191].red, kRed[kStageColours]);
     plat::PaletteEntry shown[128];
     plat::GetEntries(DDPalette, 64, 128, shown);
-    for (const plat::PaletteEntry& e : shown) EXPECT_EQ(e.red, kRed[kStage]);
+    for (const plat::PaletteEntry& e : shown) EXPECT_EQ(e.red, kRed[kStageColours]);
     // Played once, in the first freeze frame, with a pan from the point in pixels: 160 div 100 x 10000
     // / 320.
     EXPECT_EQ(CallsOf(SoundBanks[0][seFlashFi], plat::SoundOp::Play).size(), 1u);
@@ -154,23 +154,23 @@ TEST_F(SuperFreezeTest, ParticlesTurnAndShrinkAroundThePoint) {
 TEST_F(SuperFreezeTest, FighterRunningDuringTheFreezeGetsItsSpawnEveryFrameUntilItClearsIt) {
     TFighterRecord& f = F(0);
     f.RunDuringFreeze = 1;
-    f.Action = kOwnAction;
-    f.ActionHandlers[kOwnAction] = [](int32_t slot) {
-        if (++calls.Own[slot] == 5) FighterRecords[slot].SpawnKind = 0;
+    f.Action = kSuperOwnAction;
+    f.ActionHandlers[kSuperOwnAction] = [](int32_t slot) {
+        if (++superCalls.Own[slot] == 5) FighterRecords[slot].SpawnKind = 0;
     };
     f.SpawnKind = 7;
     f.SpawnOffsetX = 500;
     f.SpawnOffsetY = -1000;
     f.FacingRight = 0;
     f.Direction = 1;  // stale: the spawn takes the facing
-    f.ObjectKindHandlers[7] = [](int32_t, int32_t) { ++calls.Kind[7]; };
+    f.ObjectKindHandlers[7] = [](int32_t, int32_t) { ++superCalls.Kind[7]; };
     // Player 2 asks for an object too, but does not run during the freeze; nor does a held fighter.
     F(1).SpawnKind = 7;
-    F(1).Action = kOwnAction;
+    F(1).Action = kSuperOwnAction;
     F(0).Objects[0].Live = 0;
     SuperFreeze(160, 120);
-    EXPECT_EQ(calls.Own[0], 20);
-    EXPECT_EQ(calls.Own[1], 0);
+    EXPECT_EQ(superCalls.Own[0], 20);
+    EXPECT_EQ(superCalls.Own[1], 0);
     EXPECT_EQ(f.Direction, -1);
     for (int32_t k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
@@ -185,23 +185,23 @@ TEST_F(SuperFreezeTest, FighterRunningDuringTheFreezeGetsItsSpawnEveryFrameUntil
         EXPECT_EQ(o.AttackOff, 1);
     }
     EXPECT_EQ(f.Objects[4].Live, 0);
-    EXPECT_EQ(calls.Kind[7], 0);
+    EXPECT_EQ(superCalls.Kind[7], 0);
     for (const TFighterObject& o : F(1).Objects) EXPECT_EQ(o.Live, 0);
 
-    calls = TCalls{};
+    superCalls = TSuperCalls{};
     F(1).RunDuringFreeze = 1;
     F(1).Action = actHeld;
     SuperFreeze(160, 120);
-    EXPECT_EQ(calls.Held, 0);
+    EXPECT_EQ(superCalls.Held, 0);
 }
 
 TEST_F(SuperFreezeTest, ObjectsMarkedForFreezesRunTwiceAFrameAndTheirChildNotAtAll) {
     TFighterRecord& f = F(1);
     f.ObjectKindHandlers[3] = [](int32_t slot, int32_t index) {
-        if (calls.Kind[3]++ == 0) FighterRecords[slot].Objects[index].ChildKind = 4;
+        if (superCalls.Kind[3]++ == 0) FighterRecords[slot].Objects[index].ChildKind = 4;
     };
-    f.ObjectKindHandlers[4] = [](int32_t, int32_t) { ++calls.Kind[4]; };
-    f.ObjectKindHandlers[5] = [](int32_t, int32_t) { ++calls.Kind[5]; };
+    f.ObjectKindHandlers[4] = [](int32_t, int32_t) { ++superCalls.Kind[4]; };
+    f.ObjectKindHandlers[5] = [](int32_t, int32_t) { ++superCalls.Kind[5]; };
     TFighterObject& parent = f.Objects[0];
     parent.Live = 1;
     parent.Kind = 3;
@@ -213,9 +213,9 @@ TEST_F(SuperFreezeTest, ObjectsMarkedForFreezesRunTwiceAFrameAndTheirChildNotAtA
     other.Live = 1;
     other.Kind = 5;
     SuperFreeze(160, 120);
-    EXPECT_EQ(calls.Kind[3], 40);
-    EXPECT_EQ(calls.Kind[4], 0);
-    EXPECT_EQ(calls.Kind[5], 0);
+    EXPECT_EQ(superCalls.Kind[3], 40);
+    EXPECT_EQ(superCalls.Kind[4], 0);
+    EXPECT_EQ(superCalls.Kind[5], 0);
     EXPECT_EQ(f.Objects[2].Live, 1);
     EXPECT_EQ(f.Objects[2].Kind, 4);
     EXPECT_EQ(f.Objects[2].X, 30300);
@@ -225,7 +225,7 @@ TEST_F(SuperFreezeTest, ObjectsMarkedForFreezesRunTwiceAFrameAndTheirChildNotAtA
 // A free slot may still hold a child request and the freeze mark of its last life: it spawns nothing.
 TEST_F(SuperFreezeTest, AFreeSlotWithAStaleChildRequestSpawnsNothing) {
     TFighterRecord& f = F(1);
-    f.ObjectKindHandlers[4] = [](int32_t, int32_t) { ++calls.Kind[4]; };
+    f.ObjectKindHandlers[4] = [](int32_t, int32_t) { ++superCalls.Kind[4]; };
     TFighterObject& stale = f.Objects[0];
     stale.Live = 0;
     stale.Kind = 3;
@@ -233,7 +233,7 @@ TEST_F(SuperFreezeTest, AFreeSlotWithAStaleChildRequestSpawnsNothing) {
     stale.ChildKind = 4;
     SuperFreeze(160, 120);
     for (const TFighterObject& o : f.Objects) EXPECT_EQ(o.Live, 0);
-    EXPECT_EQ(calls.Kind[4], 0);
+    EXPECT_EQ(superCalls.Kind[4], 0);
 }
 
 TEST_F(SuperFreezeTest, OnlyTheOpeningFrameOpensThePauses) {
@@ -241,23 +241,23 @@ TEST_F(SuperFreezeTest, OnlyTheOpeningFrameOpensThePauses) {
     F(0).IsComputer = F(1).IsComputer = 1;
     JOY.StartHeld = 1;
     JOY2.StartHeld = 1;
-    PauseScreen1P = [] { ++calls.Pause1; };
-    PauseScreen2P = [] { ++calls.Pause2; };
+    PauseScreen1P = [] { ++superCalls.Pause1; };
+    PauseScreen2P = [] { ++superCalls.Pause2; };
     SuperFreeze(160, 120);
-    EXPECT_EQ(calls.Pause1, 1);
-    EXPECT_EQ(calls.Pause2, 1);
+    EXPECT_EQ(superCalls.Pause1, 1);
+    EXPECT_EQ(superCalls.Pause2, 1);
 }
 
 TEST_F(SuperFreezeTest, ExitRequestEndsItAfterTheCurrentFrameWithTheStageColoursBack) {
     F(0).GaugeHook = [](int32_t) {
-        if (++calls.GaugeHook == 6) plat::RequestExit();  // the opening frame and freeze frames 0..4
+        if (++superCalls.GaugeHook == 6) plat::RequestExit();  // the opening frame and freeze frames 0..4
     };
     FrameCounter = 300;
     SuperFreeze(160, 120);
     EXPECT_EQ(Frames.size(), 6u);
-    EXPECT_EQ(Frames.back().Master100.red, kRed[kSenzai]);
-    EXPECT_EQ(MasterPalette[100].red, kRed[kStage]);
-    EXPECT_EQ(ReferencePalette[100].red, kRed[kStage]);
+    EXPECT_EQ(Frames.back().Master100.red, kRed[kFreezeColours]);
+    EXPECT_EQ(MasterPalette[100].red, kRed[kStageColours]);
+    EXPECT_EQ(ReferencePalette[100].red, kRed[kStageColours]);
     EXPECT_EQ(FrameCounter, 300);
 }
 

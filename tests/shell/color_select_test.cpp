@@ -30,12 +30,7 @@ using select_test::kHP;
 using select_test::kLP;
 using select_test::SelectFixture;
 using select_test::TCall;
-
-struct TTap {
-    int32_t Frame;
-    uint16_t Pad0;
-    uint16_t Pad1;
-};
+using select_test::TTap;
 
 struct TPicked {
     std::set<int32_t> Cells;

@@ -13,6 +13,7 @@
 #include "shell/launcher_form.h"
 #include "shell/launcher_model.h"
 #include "tests/shell/game_run.h"
+#include "tests/shell/settings_layout.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ using game_run::GameRun;
 using game_run::Int32At;
 
 constexpr size_t kUse640x480Offset = 3;
-constexpr size_t kLaunchCountOffset = 524;
 
 // What the stand-in view does: at frame ClickAt it clicks Clicks (in order); at frame CloseAt the window
 // is closed; Open fails when OpenFails. Like the real view, a frame reports what was decided in it, and a

@@ -35,30 +35,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using TPads = std::array<uint16_t, 2>;
+using TArchivePads = std::array<uint16_t, 2>;
 
 // Menu input: each entry is held for one frame and then released for one, so every entry is a press.
-std::vector<TPads> Taps(const std::vector<TPads>& presses) {
-    std::vector<TPads> frames;
-    for (const TPads& p : presses) {
+std::vector<TArchivePads> Taps(const std::vector<TArchivePads>& presses) {
+    std::vector<TArchivePads> frames;
+    for (const TArchivePads& p : presses) {
         frames.push_back(p);
         frames.push_back({0, 0});
     }
     return frames;
 }
-std::vector<TPads> Repeat(TPads pads, int32_t n) { return std::vector<TPads>(n, pads); }
-std::vector<TPads> operator+(std::vector<TPads> a, const std::vector<TPads>& b) {
+std::vector<TArchivePads> Repeat(TArchivePads pads, int32_t n) { return std::vector<TArchivePads>(n, pads); }
+std::vector<TArchivePads> operator+(std::vector<TArchivePads> a, const std::vector<TArchivePads>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-constexpr TPads kTapUp{padUp, 0};
-constexpr TPads kTapDown{padDown, 0};
-constexpr TPads kTapLeft{padLeft, 0};
-constexpr TPads kTapRight{padRight, 0};
-constexpr TPads kConfirm{padButton1, 0};
+constexpr TArchivePads kTapUp{padUp, 0};
+constexpr TArchivePads kTapDown{padDown, 0};
+constexpr TArchivePads kTapLeft{padLeft, 0};
+constexpr TArchivePads kTapRight{padRight, 0};
+constexpr TArchivePads kConfirm{padButton1, 0};
 // Row 0 to the exit row and out.
-const std::vector<TPads> kLeave = Taps(Repeat(kTapDown, 10)) + Taps({kConfirm});
+const std::vector<TArchivePads> kLeave = Taps(Repeat(kTapDown, 10)) + Taps({kConfirm});
 
 constexpr int32_t kFrameLimit = 5000;
 
@@ -77,7 +77,7 @@ void PaintArchiveSheet() {
 // The archive's frames: pads from the script, a look at each frame's picture, and an exit request when
 // the script runs out (so a broken menu fails instead of hanging).
 struct TArchiveRun {
-    std::vector<TPads> Script;
+    std::vector<TArchivePads> Script;
     std::function<void(int32_t frame)> OnFrame;
     int32_t Frames = 0;
     bool RanOut = false;
@@ -147,7 +147,8 @@ protected:
                          {}};
         if (BeforeVersus) BeforeVersus();
         for (int32_t i = 0; i < VersusFrames && !plat::ExitRequested(); ++i) {
-            const TPads pads = VersusPads.empty() ? TPads{0, 0} : VersusPads[i % VersusPads.size()];
+            const TArchivePads pads =
+                VersusPads.empty() ? TArchivePads{0, 0} : VersusPads[i % VersusPads.size()];
             SetPad(0, pads[0]);
             SetPad(1, pads[1]);
             PollInput();
@@ -162,7 +163,7 @@ protected:
         calls_.push_back(call);
     }
 
-    void Run(const std::vector<TPads>& script, std::function<void(int32_t)> onFrame = nullptr) {
+    void Run(const std::vector<TArchivePads>& script, std::function<void(int32_t)> onFrame = nullptr) {
         run_ = TArchiveRun{script, std::move(onFrame)};
         ActiveRun = &run_;
         SetPad(0, script.empty() ? 0 : script[0][0]);
@@ -189,7 +190,7 @@ protected:
     static MemoryArchive* Active;
     std::function<void()> BeforeVersus;
     int32_t VersusFrames = 10;
-    std::vector<TPads> VersusPads;
+    std::vector<TArchivePads> VersusPads;
     int32_t ExitAfter = -1;
 
     TempDataFolder folder_;
@@ -228,8 +229,9 @@ bool ShowsNothing(int32_t x, int32_t y, int32_t width) {
 TEST_F(MemoryArchive, AFreshFolderShowsSlotZerosOwnLabelAndEmptySlotsOnEveryPage) {
     // Row 0 to the exit line (so the row box leaves the list), then every page in turn.
     std::vector<int32_t> checked;
-    const std::vector<TPads> script = Taps(Repeat(kTapDown, 10)) + Repeat({0, 0}, 8) +
-                                      Taps(Repeat(kTapRight, 8)) + Repeat({0, 0}, 2) + Taps({kConfirm});
+    const std::vector<TArchivePads> script = Taps(Repeat(kTapDown, 10)) + Repeat({0, 0}, 8) +
+                                             Taps(Repeat(kTapRight, 8)) + Repeat({0, 0}, 2) +
+                                             Taps({kConfirm});
     Run(script, [&](int32_t frame) {
         // Once the box has settled on the exit line, and on each page after its move.
         const int32_t settled = 2 * 10 + 7;
@@ -325,9 +327,10 @@ TEST_F(MemoryArchive, TheRowBoxEasesHalfwayThenSnaps) {
 TEST_F(MemoryArchive, MovesClampAtTheEdgesAndDownFromRowNineReachesTheExit) {
     // Left on page 0 and up on row 0 move nothing; right nine times stays on page 9; down nine times is
     // row 9 (slot 89), one more the exit line, where one press leaves.
-    const std::vector<TPads> toSubmenu = Taps({kTapLeft, kTapUp, kTapUp}) + Taps(Repeat(kTapRight, 9)) +
-                                         Taps(Repeat(kTapDown, 9)) + Taps({kConfirm});
-    const std::vector<TPads> script = toSubmenu + Taps({kConfirm, kTapDown, kConfirm});
+    const std::vector<TArchivePads> toSubmenu = Taps({kTapLeft, kTapUp, kTapUp}) +
+                                                Taps(Repeat(kTapRight, 9)) + Taps(Repeat(kTapDown, 9)) +
+                                                Taps({kConfirm});
+    const std::vector<TArchivePads> script = toSubmenu + Taps({kConfirm, kTapDown, kConfirm});
     bool submenuSeen = false;
     Run(script, [&](int32_t frame) {
         if (frame == 5) {
@@ -350,10 +353,10 @@ TEST_F(MemoryArchive, MovesClampAtTheEdgesAndDownFromRowNineReachesTheExit) {
 
 TEST_F(MemoryArchive, AnEmptySlotRefusesReadAndDeleteAndRecordsOnWrite) {
     // Slot 5: open, read (refused), delete (refused), then write, which acts one frame after its press.
-    const std::vector<TPads> toWrite =
+    const std::vector<TArchivePads> toWrite =
         Taps(Repeat(kTapDown, 5)) +
         Taps({kConfirm, kTapDown, kConfirm, kTapDown, kTapDown, kConfirm, kTapUp});
-    const std::vector<TPads> script = toWrite + Taps({kConfirm}) + kLeave;
+    const std::vector<TArchivePads> script = toWrite + Taps({kConfirm}) + kLeave;
     FighterRecords[1].IsComputer = 1;  // left from a match against the computer
     bool submenuShown = false;
     Run(script, [&](int32_t frame) {
@@ -381,8 +384,8 @@ TEST_F(MemoryArchive, ARecordingPlaysBackWordForWordWithItsOwnSwitches) {
     VersusPads = {{padRight, padButton1 << 3}, {padRight | padButton1, 0}, {0, 0}};
     TrainingMode = 1;
     GuardDisabled = 1;
-    const std::vector<TPads> write = Taps({kConfirm, kTapDown, kTapDown, kConfirm});
-    const std::vector<TPads> read = Taps({kConfirm, kTapDown, kConfirm});
+    const std::vector<TArchivePads> write = Taps({kConfirm, kTapDown, kTapDown, kConfirm});
+    const std::vector<TArchivePads> read = Taps({kConfirm, kTapDown, kConfirm});
     Run(write + Repeat({0, 0}, 2) + kLeave);
     ASSERT_EQ(calls_.size(), 1u);
 
@@ -403,7 +406,7 @@ TEST_F(MemoryArchive, ARecordingPlaysBackWordForWordWithItsOwnSwitches) {
     VersusFrames = 610;
     VersusPads = {{padUp, 0}};
     // Then, in the same visit, a recording into slot 1 takes the player's own switches again.
-    const std::vector<TPads> writeSlot1 = Taps({kTapDown, kConfirm, kTapDown, kTapDown, kConfirm});
+    const std::vector<TArchivePads> writeSlot1 = Taps({kTapDown, kConfirm, kTapDown, kTapDown, kConfirm});
     Run(Repeat({0, 0}, 1) + read + Repeat({0, 0}, 2) + writeSlot1 + Repeat({0, 0}, 2) + kLeave);
     ASSERT_EQ(calls_.size(), 2u);
     EXPECT_EQ(calls_[0].Mode, rmPlay);
@@ -448,7 +451,7 @@ TEST_F(MemoryArchive, DamagedAndVanishedFilesPlayOnlyWhatTheyHold) {
                   [](int32_t k) { return uint16_t(k % 2 == 0 ? 1 << pfDown : 1 << pfLP); });
         VersusFrames = static_cast<int32_t>(c.played) + 3;
         VersusPads = {{padUp, 0}};
-        const std::vector<TPads> script =
+        const std::vector<TArchivePads> script =
             Taps(Repeat(kTapDown, 7)) + Taps({kConfirm, kTapDown, kConfirm}) + kLeave;
         const int32_t openFrame = 14;
         Run(script, [&](int32_t frame) {
@@ -481,7 +484,7 @@ TEST_F(MemoryArchive, DeletingRemovesTheSlotsFile) {
     PutReplay(3, 72024, 60, 0, 1);
     PutReplay(4, 72024, 60, 0, 1);
     bool emptyShown = false;
-    const std::vector<TPads> toDelete =
+    const std::vector<TArchivePads> toDelete =
         Taps(Repeat(kTapDown, 3)) + Taps({kConfirm, kTapDown, kTapDown, kTapDown});
     Run(toDelete + Taps({kConfirm}) + Repeat({0, 0}, 2) + kLeave, [&](int32_t frame) {
         if (frame == static_cast<int32_t>(toDelete.size()) - 1) {
@@ -562,7 +565,7 @@ TEST_F(MemoryArchive, LeavingTheGameInTheMenuActsOnNothing) {
     PutReplay(0, 72024, 60, 0, 1);
     const std::vector<uint8_t> before = folder_.Read("VEK2#0.FLG");
     // The exit request comes in the frame whose press chose "rewrite".
-    const std::vector<TPads> script = Taps({kConfirm, kTapDown, kTapDown, kConfirm});
+    const std::vector<TArchivePads> script = Taps({kConfirm, kTapDown, kTapDown, kConfirm});
     Run(script + Repeat({0, 0}, 5), [&](int32_t frame) {
         if (frame == static_cast<int32_t>(script.size()) - 2) plat::RequestExit();
     });

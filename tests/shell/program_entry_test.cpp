@@ -30,6 +30,7 @@
 #include "shell/midi.h"
 #include "shell/settings.h"
 #include "tests/shell/game_run.h"
+#include "tests/shell/settings_layout.h"
 #include "tests/support/file_size_limit.h"
 
 namespace {
@@ -39,7 +40,6 @@ using game_run::Int32At;
 namespace fs = std::filesystem;
 
 constexpr size_t kGameSpeedOffset = 1;
-constexpr size_t kLaunchCountOffset = 524;
 
 std::vector<TFrameTag> Seen;
 void RecordTag(TFrameTag tag) { Seen.push_back(tag); }

@@ -23,12 +23,20 @@
 #include "render/devices.h"
 #include "shell/shell_calls.h"
 #include "tests/engine/match_fixture.h"
+#include "tests/shell/pad_keys.h"
 #include "tests/support/battle_fixture.h"
 
 namespace select_test {
 
-inline constexpr uint16_t kLP = padButton1;       // numpad 1 / V
-inline constexpr uint16_t kHP = padButton1 << 1;  // numpad 2 / B
+using ::kHP;  // numpad 2 / B
+using ::kLP;  // numpad 1 / V
+
+// Both pads pressed in one frame.
+struct TTap {
+    int32_t Frame;
+    uint16_t Pad0;
+    uint16_t Pad1;
+};
 
 // A call out of the screens, with the frame it happened in.
 struct TCall {

@@ -26,13 +26,8 @@ using select_test::kHP;
 using select_test::kLP;
 using select_test::SelectFixture;
 using select_test::TCall;
+using select_test::TTap;
 using SelectScreens = SelectFixture;
-
-struct TTap {
-    int32_t Frame;
-    uint16_t Pad0;
-    uint16_t Pad1;
-};
 
 struct TVersusCase {
     const char* Name;

@@ -19,12 +19,13 @@
 #include "platform/reset.h"
 #include "render/devices.h"
 #include "tests/shell/game_run.h"
+#include "tests/shell/pad_keys.h"
 #include "tests/support/battle_fixture.h"
 
 namespace screen_test {
 
-inline constexpr uint16_t kLP = padButton1;
-inline constexpr uint16_t kHP = padButton1 << 1;
+using ::kHP;
+using ::kLP;
 
 // Both pads of one frame.
 struct TPads {

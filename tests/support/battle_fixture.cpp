@@ -94,7 +94,7 @@ void JabReader(int32_t slot) {
         r.Action = kTestJabAction;
         r.ActionFrame = 0;
     } else if (r.HoldForward > 0) {
-        r.StepX = kTestWalkStep;
+        r.StepX = kTestJabWalkStep;
     }
 }
 
@@ -102,7 +102,7 @@ void ApproachingCpuThink(int32_t slot) {
     CountCall(slot, kTestCpuThinkCalls);
     TFighterRecord& r = FighterRecords[slot];
     const int64_t distance = std::llabs(int64_t{r.X} - FighterRecords[OpponentSlot(slot)].X);
-    if (distance > kTestCpuReach) r.HoldForward = 1;
+    if (distance > kTestJabCpuReach) r.HoldForward = 1;
 }
 
 }  // namespace

@@ -40,11 +40,11 @@ void ReleasePads();
 // frames kTestJabActive..kTestJabActive + 2, unguardable, returning to standing after kTestJabFrames.
 // GiveTestJab installs it on Slot together with a ground reader that, besides counting its calls as the
 // test fighter's does, starts the jab from standing on any attack button press and otherwise walks
-// kTestWalkStep forward while forward is held; and a computer player that holds forward while farther
-// than kTestCpuReach from the opponent.
+// kTestJabWalkStep forward while forward is held; and a computer player that holds forward while farther
+// than kTestJabCpuReach from the opponent.
 inline constexpr int32_t kTestJabAction = 1290;
-inline constexpr int32_t kTestWalkStep = 300;
-inline constexpr int32_t kTestCpuReach = 3500;
+inline constexpr int32_t kTestJabWalkStep = 300;
+inline constexpr int32_t kTestJabCpuReach = 3500;
 inline constexpr int32_t kTestJabActive = 3;
 inline constexpr int32_t kTestJabFrames = 10;
 inline constexpr int32_t kTestJabDamage = 4000;

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 // FNV-1a of the whole tunnel-table file as the game builds it.
 constexpr uint64_t kTunnelFileDigest = 0xe48dda8b1cffb8ffull;
 
-struct RunResult {
+struct ProbeRunResult {
     int exitCode;
     std::string output;  // stdout and stderr together
 };
@@ -30,9 +30,9 @@ std::string Quote(const std::string& s) {
     return q + "'";
 }
 
-RunResult RunProbe(const std::string& arguments) {
+ProbeRunResult RunProbe(const std::string& arguments) {
     const std::string probe = (fs::path(plat::ExecutableFolder()) / ".." / "tools" / "fwprobe").string();
-    RunResult result{-1, ""};
+    ProbeRunResult result{-1, ""};
     std::FILE* pipe = ::popen((Quote(probe) + " " + arguments + " 2>&1").c_str(), "r");
     if (!pipe) return result;
     char buffer[4096];
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(FwProbe, TablesWritesTheFileThenReadsItAndRewritesAFileCutShort) {
     const fs::path table = folder_ / "tunneltable.tbl";
-    const RunResult first = RunProbe("tables --data " + Quote(folder_.string()));
+    const ProbeRunResult first = RunProbe("tables --data " + Quote(folder_.string()));
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("tunneltable.tbl: written"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("SinTable: [0]=0 [256]=1023"), std::string::npos) << first.output;
@@ -86,13 +86,13 @@ TEST_F(FwProbe, TablesWritesTheFileThenReadsItAndRewritesAFileCutShort) {
     ASSERT_EQ(fs::file_size(table), 1843200u);
     EXPECT_EQ(Fnv1a64(table), kTunnelFileDigest);
 
-    const RunResult second = RunProbe("tables --data " + Quote(folder_.string()));
+    const ProbeRunResult second = RunProbe("tables --data " + Quote(folder_.string()));
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("tunneltable.tbl: read"), std::string::npos) << second.output;
     EXPECT_EQ(Contents(second.output), Contents(first.output));
 
     fs::resize_file(table, 1000);
-    const RunResult third = RunProbe("tables --data " + Quote(folder_.string()));
+    const ProbeRunResult third = RunProbe("tables --data " + Quote(folder_.string()));
     ASSERT_EQ(third.exitCode, 0) << third.output;
     EXPECT_NE(third.output.find("tunneltable.tbl: written"), std::string::npos) << third.output;
     EXPECT_EQ(Contents(third.output), Contents(first.output));
@@ -101,7 +101,7 @@ TEST_F(FwProbe, TablesWritesTheFileThenReadsItAndRewritesAFileCutShort) {
 }
 
 TEST_F(FwProbe, TablesInAFolderThatCannotBeWrittenStillPrintsTheTables) {
-    const RunResult run = RunProbe("tables --data " + Quote((folder_ / "absent").string()));
+    const ProbeRunResult run = RunProbe("tables --data " + Quote((folder_ / "absent").string()));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("could not be written"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("TunnelTable0: (160,120)=(201,0)"), std::string::npos) << run.output;
@@ -116,7 +116,7 @@ TEST_F(FwProbe, WavPrintsTheFormatOrNamesTheFileItRefuses) {
     f.avgBytesPerSec = 88200;
     const std::vector<uint8_t> good = EncodeWav(f, std::vector<uint8_t>(400, 1));
     const fs::path goodFile = WriteFile("good.wav", good);
-    const RunResult ok = RunProbe("wav " + Quote(goodFile.string()));
+    const ProbeRunResult ok = RunProbe("wav " + Quote(goodFile.string()));
     EXPECT_EQ(ok.exitCode, 0) << ok.output;
     EXPECT_NE(ok.output.find("2 channel(s), 22050 Hz, 16 bits"), std::string::npos) << ok.output;
     EXPECT_NE(ok.output.find("data: 400 bytes at offset 44"), std::string::npos) << ok.output;
@@ -131,11 +131,11 @@ TEST_F(FwProbe, WavPrintsTheFormatOrNamesTheFileItRefuses) {
     };
     for (const auto& b : bad) {
         const fs::path file = WriteFile(b.name, b.bytes);
-        const RunResult run = RunProbe("wav " + Quote(file.string()));
+        const ProbeRunResult run = RunProbe("wav " + Quote(file.string()));
         EXPECT_EQ(run.exitCode, 1) << b.name;
         EXPECT_NE(run.output.find(file.string()), std::string::npos) << run.output;
     }
-    const RunResult missing = RunProbe("wav " + Quote((folder_ / "none.wav").string()));
+    const ProbeRunResult missing = RunProbe("wav " + Quote((folder_ / "none.wav").string()));
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.output.find("none.wav"), std::string::npos) << missing.output;
 }
