@@ -39,7 +39,7 @@ struct ActionTrail {
 };
 
 // Player 1's objects, each listed by its kind when first seen.
-struct NewObjects {
+struct WeslaNewObjects {
     std::vector<bool> Live = std::vector<bool>(kObjectSlots, false);
     std::vector<int32_t> Kinds;
     void Look(int32_t first, int32_t last) {
@@ -77,7 +77,7 @@ TEST_F(WeslaRound, ChargedPillarsByHowLongHpIsHeld) {
             {30, padDown}, {33, padDown | back}, {36, back}, {38, back | kLP | kHP}, {40, kHP},
         };
         ActionTrail trail;
-        NewObjects pillars;
+        WeslaNewObjects pillars;
         int32_t liveFrames = 0;
         int32_t heldFrames = 0;
         bool released = false;
