@@ -250,7 +250,7 @@ TEST_F(WeslaGaugeSpecials, ThePillarsFormFollowsTheFrameHPIsLetGo) {
         Enter(0, wsBackEx);
         CloseGroups();
         std::vector<int32_t> pillars;
-        bool live[std::size(Own().Objects)] = {};
+        bool live[kObjectSlots] = {};
         int32_t form = wsBackEx;
         for (int32_t i = 0; i < 110 && Own().Action != actStand; ++i) {
             if (Own().Action == wsBackEx && Own().ActionFrame == c.ReleaseAt) SetSandboxPad(0, 0);
