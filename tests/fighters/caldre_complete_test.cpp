@@ -14,6 +14,8 @@
 #include "tests/fighters/complete_check.h"
 #include "tests/fighters/fighter_sandbox.h"
 
+namespace caldre_complete_test {
+
 namespace {
 
 class CaldreComplete : public FighterSandbox {
@@ -39,3 +41,5 @@ TEST_F(CaldreComplete, EveryEntryHerIdInstallsIsARealOne) {
 }
 
 }  // namespace
+
+}  // namespace caldre_complete_test

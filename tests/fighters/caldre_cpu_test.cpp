@@ -14,6 +14,8 @@
 #include "framework/record.h"
 #include "tests/fighters/caldre_sandbox.h"
 
+namespace caldre_cpu_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -255,3 +257,5 @@ TEST_F(CaldreCpu, ALyingOpponentWipesTheHistoriesOnASixDrawOfZero) {
 }
 
 }  // namespace
+
+}  // namespace caldre_cpu_test

@@ -16,6 +16,8 @@
 #include "tests/fighters/caldre_sandbox.h"
 #include "tests/fighters/move_runs.h"
 
+namespace caldre_dash_attacks_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -379,3 +381,5 @@ TEST_F(CaldreDashAttacks, EachEndsInItsIdleAtItsTotal) {
 }
 
 }  // namespace
+
+}  // namespace caldre_dash_attacks_test

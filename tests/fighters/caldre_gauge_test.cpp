@@ -9,6 +9,8 @@
 #include "framework/record.h"
 #include "tests/fighters/caldre_sandbox.h"
 
+namespace caldre_gauge_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -83,3 +85,5 @@ TEST_F(CaldreGauge, EachSideShowsItsOwnSatellites) {
 }
 
 }  // namespace
+
+}  // namespace caldre_gauge_test

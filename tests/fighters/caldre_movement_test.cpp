@@ -18,6 +18,8 @@
 #include "framework/shared_state.h"
 #include "tests/fighters/caldre_sandbox.h"
 
+namespace caldre_movement_test {
+
 namespace {
 
 using fighter_test::CallOnce;
@@ -645,3 +647,5 @@ TEST_F(CaldreMovement, AJumpPlayedByPadLandsAndStands) {
 }
 
 }  // namespace
+
+}  // namespace caldre_movement_test

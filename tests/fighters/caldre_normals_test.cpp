@@ -16,6 +16,8 @@
 #include "tests/fighters/caldre_sandbox.h"
 #include "tests/fighters/move_runs.h"
 
+namespace caldre_normals_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -440,3 +442,5 @@ TEST_F(CaldreNormals, TwoHitNormalsConnectTwice) {
 }
 
 }  // namespace
+
+}  // namespace caldre_normals_test

@@ -17,6 +17,8 @@
 #include "tests/fighters/caldre_sandbox.h"
 #include "tests/fighters/object_calls.h"
 
+namespace caldre_objects_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -324,3 +326,5 @@ TEST_F(CaldreObjects, ASeedStruckByAnEnemyObjectBecomesItsCore) {
 }
 
 }  // namespace
+
+}  // namespace caldre_objects_test

@@ -18,6 +18,8 @@
 #include "tests/fighters/reader_script.h"
 #include "tests/fighters/record_bytes.h"
 
+namespace caldre_readers_test {
+
 namespace {
 
 using fighter_test::History;
@@ -634,3 +636,5 @@ TEST_F(CaldreReaders, TheAirBarragesWipeTheHistoriesAsTheyStart) {
 }
 
 }  // namespace
+
+}  // namespace caldre_readers_test

@@ -15,6 +15,8 @@
 #include "framework/record.h"
 #include "tests/fighters/caldre_sandbox.h"
 
+namespace caldre_satellites_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -233,3 +235,5 @@ TEST_F(CaldreSatellites, AimedShotFliesAtTheOpponent) {
 }
 
 }  // namespace
+
+}  // namespace caldre_satellites_test

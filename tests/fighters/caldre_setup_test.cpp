@@ -24,6 +24,8 @@
 #include "framework/sound_banks.h"
 #include "tests/fighters/caldre_sandbox.h"
 
+namespace caldre_setup_test {
+
 namespace {
 
 using fighter_test::Own;
@@ -311,3 +313,5 @@ TEST(CaldreRoster, RegisteringTheRosterPutsHerAtIdTwo) {
     EXPECT_EQ(FighterSetupAt(kCaldreId), SetupCaldre);
     RegisterFighterSetup(kCaldreId, before);
 }
+
+}  // namespace caldre_setup_test

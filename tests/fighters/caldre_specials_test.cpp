@@ -14,6 +14,8 @@
 #include "tests/fighters/caldre_sandbox.h"
 #include "tests/fighters/move_runs.h"
 
+namespace caldre_specials_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -249,3 +251,5 @@ TEST_F(CaldreSpecials, AirShotsLandByJumpKind) {
 }
 
 }  // namespace
+
+}  // namespace caldre_specials_test

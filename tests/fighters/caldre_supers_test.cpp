@@ -15,6 +15,8 @@
 #include "tests/fighters/caldre_sandbox.h"
 #include "tests/fighters/move_runs.h"
 
+namespace caldre_supers_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -231,3 +233,5 @@ TEST_F(CaldreSupers, TheDraggingGrabHoldsItsCatchToTheFinish) {
 }
 
 }  // namespace
+
+}  // namespace caldre_supers_test

@@ -14,6 +14,8 @@
 #include "tests/fighters/caldre_sandbox.h"
 #include "tests/fighters/move_runs.h"
 
+namespace caldre_throws_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -206,3 +208,5 @@ TEST_F(CaldreThrows, TheRoundStartPoseStandsFiftySevenFrames) {
 }
 
 }  // namespace
+
+}  // namespace caldre_throws_test

@@ -11,6 +11,8 @@
 #include "tests/fighters/complete_check.h"
 #include "tests/fighters/fighter_sandbox.h"
 
+namespace dorvan_complete_test {
+
 namespace {
 
 class DorvanComplete : public FighterSandbox {
@@ -31,3 +33,5 @@ TEST_F(DorvanComplete, EveryEntryHisIdInstallsIsARealOne) {
 }
 
 }  // namespace
+
+}  // namespace dorvan_complete_test

@@ -15,6 +15,8 @@
 #include "framework/record.h"
 #include "tests/fighters/dorvan_sandbox.h"
 
+namespace dorvan_cpu_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -176,3 +178,5 @@ TEST_F(DorvanCpuAnswers, PunishesABackDashHeavyEarlyLightLate) {
 }
 
 }  // namespace
+
+}  // namespace dorvan_cpu_test

@@ -12,6 +12,8 @@
 #include "framework/shared_state.h"
 #include "tests/fighters/dorvan_sandbox.h"
 
+namespace dorvan_dash_attacks_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -110,3 +112,5 @@ TEST_F(DorvanDashAttacks, FlipsLeaveTheGroundUntouchable) {
 }
 
 }  // namespace
+
+}  // namespace dorvan_dash_attacks_test

@@ -12,6 +12,8 @@
 #include "framework/record.h"
 #include "tests/fighters/dorvan_sandbox.h"
 
+namespace dorvan_movement_test {
+
 namespace {
 
 using fighter_test::CallOnce;
@@ -261,3 +263,5 @@ TEST_F(DorvanMovement, AHighJumpByPadRisesHigherAndLands) {
 }
 
 }  // namespace
+
+}  // namespace dorvan_movement_test

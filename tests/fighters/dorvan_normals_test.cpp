@@ -15,6 +15,8 @@
 #include "framework/shared_state.h"
 #include "tests/fighters/dorvan_sandbox.h"
 
+namespace dorvan_normals_test {
+
 namespace {
 
 using fighter_test::CloseGroups;
@@ -372,3 +374,5 @@ TEST_F(DorvanNormals, EveryOwnNumberWithoutAMoveRunsTheJabAndEndsStanding) {
 }
 
 }  // namespace
+
+}  // namespace dorvan_normals_test

@@ -13,6 +13,8 @@
 #include "framework/record.h"
 #include "tests/fighters/kinds_freeze_world.h"
 
+namespace dorvan_objects_freeze_test {
+
 namespace {
 
 using DorvanObjectsFreeze = KindsFreezeWorldOf<DorvanDef>;
@@ -60,3 +62,5 @@ TEST_F(DorvanObjectsFreeze, TheDefaultKindVanishesInAHitStop) {
 }
 
 }  // namespace
+
+}  // namespace dorvan_objects_freeze_test

@@ -19,6 +19,8 @@
 #include "tests/fighters/dorvan_sandbox.h"
 #include "tests/fighters/object_calls.h"
 
+namespace dorvan_objects_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -628,3 +630,5 @@ TEST_F(DorvanObjects, GrabEffectsAndDustsOnlyShow) {
 }
 
 }  // namespace
+
+}  // namespace dorvan_objects_test

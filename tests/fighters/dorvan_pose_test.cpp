@@ -11,6 +11,8 @@
 #include "framework/record.h"
 #include "tests/fighters/dorvan_sandbox.h"
 
+namespace dorvan_pose_test {
+
 namespace {
 
 using fighter_test::OpenGroups;
@@ -69,3 +71,5 @@ TEST_F(DorvanPose, MatchResetPlaysItOnBothSides) {
 }
 
 }  // namespace
+
+}  // namespace dorvan_pose_test

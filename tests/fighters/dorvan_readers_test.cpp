@@ -17,6 +17,8 @@
 #include "tests/fighters/dorvan_sandbox.h"
 #include "tests/fighters/reader_script.h"
 
+namespace dorvan_readers_test {
+
 namespace {
 
 using fighter_test::History;
@@ -362,3 +364,5 @@ TEST_F(DorvanReaders, AirShotsWaitForHisLiveShots) {
 }
 
 }  // namespace
+
+}  // namespace dorvan_readers_test

@@ -18,6 +18,8 @@
 #include "framework/short_string.h"
 #include "tests/fighters/dorvan_sandbox.h"
 
+namespace dorvan_setup_test {
+
 namespace {
 
 using fighter_test::Own;
@@ -134,3 +136,5 @@ TEST_F(DorvanSetup, TheGaugeStaysHidden) {
 }
 
 }  // namespace
+
+}  // namespace dorvan_setup_test

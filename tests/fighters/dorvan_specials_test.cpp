@@ -14,6 +14,8 @@
 #include "tests/fighters/dorvan_sandbox.h"
 #include "tests/fighters/move_calls.h"
 
+namespace dorvan_specials_test {
+
 namespace {
 
 using fighter_test::Ending;
@@ -361,3 +363,5 @@ TEST_F(DorvanSpecialsPlay, MotionsTypedOnThePadBringOutTheMoves) {
 }
 
 }  // namespace
+
+}  // namespace dorvan_specials_test

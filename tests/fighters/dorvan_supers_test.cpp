@@ -17,6 +17,8 @@
 #include "tests/fighters/frame_tags.h"
 #include "tests/fighters/move_calls.h"
 
+namespace dorvan_supers_test {
+
 namespace {
 
 using fighter_test::Ending;
@@ -366,3 +368,5 @@ TEST_F(DorvanSuperPlay, TopSuperMissedCostsOneStock) {
 }
 
 }  // namespace
+
+}  // namespace dorvan_supers_test

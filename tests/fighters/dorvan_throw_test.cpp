@@ -11,6 +11,8 @@
 #include "framework/record.h"
 #include "tests/fighters/dorvan_sandbox.h"
 
+namespace dorvan_throw_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -129,3 +131,5 @@ TEST_F(DorvanThrow, MissesAnAirborneOrProtectedOpponent) {
 }
 
 }  // namespace
+
+}  // namespace dorvan_throw_test

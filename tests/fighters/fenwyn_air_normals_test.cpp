@@ -15,6 +15,8 @@
 #include "tests/fighters/fenwyn_sandbox.h"
 #include "tests/fighters/move_runs.h"
 
+namespace fenwyn_air_normals_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -226,3 +228,5 @@ TEST_F(FenwynAirNormals, LeapStillInTheAirAt42SkipsTheCharge) {
 }
 
 }  // namespace
+
+}  // namespace fenwyn_air_normals_test

@@ -11,6 +11,8 @@
 #include "tests/fighters/complete_check.h"
 #include "tests/fighters/fenwyn_sandbox.h"
 
+namespace fenwyn_complete_test {
+
 namespace {
 
 class FenwynComplete : public FighterSandbox {
@@ -36,3 +38,5 @@ TEST_F(FenwynComplete, EveryEntryHerIdInstallsIsARealOne) {
 }
 
 }  // namespace
+
+}  // namespace fenwyn_complete_test

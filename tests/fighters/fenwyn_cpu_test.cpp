@@ -16,6 +16,8 @@
 #include "framework/record.h"
 #include "tests/fighters/fenwyn_sandbox.h"
 
+namespace fenwyn_cpu_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -200,8 +202,6 @@ TEST_F(FenwynCpu, ClearsItsHistoriesAgainstALyingOpponentOnlyOnTheSixthDraw) {
     }
 }
 
-}  // namespace
-
 // Whole frames with the computer on both sides: her readers, handlers and computer player together.
 TEST_F(FenwynCpu, PlaysThroughHerOwnReaders) {
     Fresh();
@@ -221,3 +221,7 @@ TEST_F(FenwynCpu, PlaysThroughHerOwnReaders) {
         EXPECT_TRUE(seen[a]) << a;
     }
 }
+
+}  // namespace
+
+}  // namespace fenwyn_cpu_test

@@ -12,6 +12,8 @@
 #include "framework/record.h"
 #include "tests/fighters/fenwyn_sandbox.h"
 
+namespace fenwyn_gauge_test {
+
 namespace {
 
 using fighter_test::Own;
@@ -121,3 +123,5 @@ TEST_F(FenwynGauge, RunsOnEveryLogicFrame) {
 }
 
 }  // namespace
+
+}  // namespace fenwyn_gauge_test

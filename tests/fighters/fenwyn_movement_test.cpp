@@ -16,6 +16,8 @@
 #include "framework/record.h"
 #include "tests/fighters/fenwyn_sandbox.h"
 
+namespace fenwyn_movement_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -533,3 +535,5 @@ TEST_F(FenwynJumpPlay, AHighJumpRisesLowerButFloatsLonger) {
 }
 
 }  // namespace
+
+}  // namespace fenwyn_movement_test

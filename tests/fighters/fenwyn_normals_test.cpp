@@ -15,6 +15,8 @@
 #include "tests/fighters/fenwyn_sandbox.h"
 #include "tests/fighters/move_runs.h"
 
+namespace fenwyn_normals_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -334,3 +336,5 @@ TEST_F(FenwynNormals, FeintIsNotGuardedWhileWalkingIn) {
 }
 
 }  // namespace
+
+}  // namespace fenwyn_normals_test

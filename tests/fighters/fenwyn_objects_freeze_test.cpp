@@ -12,6 +12,8 @@
 #include "framework/record.h"
 #include "tests/fighters/kinds_freeze_world.h"
 
+namespace fenwyn_objects_freeze_test {
+
 namespace {
 
 class FenwynObjectsFreeze : public KindsFreezeWorldOf<FenwynDef> {
@@ -46,3 +48,5 @@ TEST_F(FenwynObjectsFreeze, NoKindOfHersRunsInAFreeze) {
 }
 
 }  // namespace
+
+}  // namespace fenwyn_objects_freeze_test

@@ -13,6 +13,8 @@
 #include "tests/fighters/fenwyn_sandbox.h"
 #include "tests/fighters/object_calls.h"
 
+namespace fenwyn_objects_test {
+
 namespace {
 
 using object_test::ArmedFrames;
@@ -672,3 +674,5 @@ TEST_F(FenwynObjects, StruckTurretSpendsItsBudget) {
 }
 
 }  // namespace
+
+}  // namespace fenwyn_objects_test

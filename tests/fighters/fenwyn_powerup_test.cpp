@@ -15,6 +15,8 @@
 #include "tests/fighters/fenwyn_sandbox.h"
 #include "tests/fighters/move_runs.h"
 
+namespace fenwyn_powerup_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -159,3 +161,5 @@ TEST_F(FenwynPowerUp, RunsItsCourse) {
 }
 
 }  // namespace
+
+}  // namespace fenwyn_powerup_test

@@ -15,6 +15,8 @@
 #include "framework/record.h"
 #include "tests/fighters/fenwyn_sandbox.h"
 
+namespace fenwyn_readers_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -464,3 +466,5 @@ TEST_F(FenwynReaders, TheGroundReaderClearsTheAirJumpFlag) {
 }
 
 }  // namespace
+
+}  // namespace fenwyn_readers_test

@@ -19,6 +19,8 @@
 #include "framework/sound_banks.h"
 #include "tests/fighters/fenwyn_sandbox.h"
 
+namespace fenwyn_setup_test {
+
 namespace {
 
 using fighter_test::CallOnce;
@@ -255,3 +257,5 @@ TEST(FenwynRoster, TheRosterRegistersHerAtFive) {
     RegisterRoster();
     EXPECT_EQ(FighterSetupAt(kFenwynId), &SetupFenwyn);
 }
+
+}  // namespace fenwyn_setup_test

@@ -14,6 +14,8 @@
 #include "tests/fighters/fenwyn_sandbox.h"
 #include "tests/fighters/move_runs.h"
 
+namespace fenwyn_specials_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -324,3 +326,5 @@ TEST_F(FenwynSpecials, HoverLandings) {
 }
 
 }  // namespace
+
+}  // namespace fenwyn_specials_test

@@ -19,6 +19,8 @@
 #include "tests/fighters/fenwyn_sandbox.h"
 #include "tests/fighters/move_runs.h"
 
+namespace fenwyn_supers_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -230,3 +232,5 @@ TEST_F(FenwynSupers, AirShotsEndAirborne) {
 }
 
 }  // namespace
+
+}  // namespace fenwyn_supers_test

@@ -14,6 +14,8 @@
 #include "tests/fighters/fenwyn_sandbox.h"
 #include "tests/fighters/move_runs.h"
 
+namespace fenwyn_throw_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -160,3 +162,5 @@ TEST_F(FenwynThrow, RoundStartPose) {
 }
 
 }  // namespace
+
+}  // namespace fenwyn_throw_test

@@ -14,6 +14,8 @@
 #include "tests/fighters/fenwyn_sandbox.h"
 #include "tests/fighters/object_calls.h"
 
+namespace fenwyn_trails_test {
+
 namespace {
 
 using object_test::ArmedFrames;
@@ -304,3 +306,5 @@ TEST_F(FenwynTrails, TrailTurretFacesAndFires) {
 }
 
 }  // namespace
+
+}  // namespace fenwyn_trails_test

@@ -15,6 +15,8 @@
 #include "tests/fighters/kit_shared_defs.h"
 #include "tests/framework/temp_data_folder.h"
 
+namespace kit_action_test {
+
 namespace {
 
 using namespace kit;
@@ -483,3 +485,5 @@ TEST_F(KitActionTest, PatternFilledRecordChangesOnlyTheFieldsTheDefNames) {
 }
 
 }  // namespace
+
+}  // namespace kit_action_test

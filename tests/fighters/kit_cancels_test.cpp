@@ -6,6 +6,8 @@
 #include "fighters/kit/cancels.h"
 #include "framework/record.h"
 
+namespace kit_cancels_test {
+
 namespace {
 
 using namespace kit;
@@ -61,3 +63,5 @@ TEST(KitCancels, ContactChoicePicksByAttackOffAndKeepWritesNothing) {
 }
 
 }  // namespace
+
+}  // namespace kit_cancels_test

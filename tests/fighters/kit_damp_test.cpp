@@ -6,6 +6,8 @@
 #include "fighters/kit/damp.h"
 #include "framework/record.h"
 
+namespace kit_damp_test {
+
 namespace {
 
 // The percent gives the same factor as the written literal.
@@ -44,3 +46,5 @@ TEST(KitDamp, LeavesEverythingAloneForASlotOutsideTheRecords) {
 }
 
 }  // namespace
+
+}  // namespace kit_damp_test

@@ -4,6 +4,8 @@
 #include "fighters/kit/kit.h"
 #include "framework/record.h"
 
+namespace kit_example_test {
+
 namespace {
 
 using namespace kit;
@@ -82,3 +84,5 @@ TEST(KitExample, SetupTableFillsTheRecord) {
 }
 
 }  // namespace
+
+}  // namespace kit_example_test

@@ -5,6 +5,8 @@
 #include "fighters/kit/kit.h"
 #include "tests/engine/freeze_fixture.h"
 
+namespace kit_freeze_test {
+
 namespace {
 
 using namespace kit;
@@ -46,3 +48,5 @@ TEST_F(KitFreezeTest, TableActionRunsInEachFreezeFrameWhileItAsks) {
 }
 
 }  // namespace
+
+}  // namespace kit_freeze_test

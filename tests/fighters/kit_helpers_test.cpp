@@ -6,6 +6,8 @@
 #include "framework/attack.h"
 #include "framework/record.h"
 
+namespace kit_helpers_test {
+
 namespace {
 
 using namespace kit;
@@ -144,3 +146,5 @@ TEST(KitHelpers, PastStageEdgeOnlyFlyingOutOfTheStage) {
 }
 
 }  // namespace
+
+}  // namespace kit_helpers_test

@@ -11,6 +11,8 @@
 #include "framework/math_tables.h"
 #include "framework/record.h"
 
+namespace kit_kind_script_test {
+
 namespace {
 
 using namespace kit;
@@ -250,3 +252,5 @@ TEST_F(KitKindScriptTest, AdapterIsAKindHandlerNamedByItsDef) {
 }
 
 }  // namespace
+
+}  // namespace kit_kind_script_test

@@ -6,6 +6,8 @@
 #include "framework/math_tables.h"
 #include "framework/object.h"
 
+namespace kit_lightning_test {
+
 namespace {
 
 using namespace kit;
@@ -63,3 +65,5 @@ TEST_F(KitLightning, AlongAndJoltTruncateTowardZero) {
 }
 
 }  // namespace
+
+}  // namespace kit_lightning_test

@@ -6,6 +6,8 @@
 #include "fighters/kit/def_print.h"
 #include "fighters/kit/kit.h"
 
+namespace kit_print_test {
+
 namespace {
 
 using namespace kit;
@@ -137,3 +139,5 @@ TEST(KitPrint, FighterListingGivesOverridesInStoreOrderAndEveryCount) {
 }
 
 }  // namespace
+
+}  // namespace kit_print_test

@@ -6,6 +6,8 @@
 #include "fighters/kit/row_hooks.h"
 #include "framework/record.h"
 
+namespace kit_row_hooks_test {
+
 namespace {
 
 TEST(KitRowHooks, OntoOpponentStopsShortOnTheSideItFacesFrom) {
@@ -20,3 +22,5 @@ TEST(KitRowHooks, OntoOpponentStopsShortOnTheSideItFacesFrom) {
 }
 
 }  // namespace
+
+}  // namespace kit_row_hooks_test

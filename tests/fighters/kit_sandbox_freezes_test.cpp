@@ -17,6 +17,8 @@
 #include "tests/fighters/thessa_sandbox.h"
 #include "tests/render/canvas.h"
 
+namespace kit_sandbox_freezes_test {
+
 namespace {
 
 using namespace kit;
@@ -226,3 +228,5 @@ TEST_F(KitSandboxFreezes, AGaugeHooksWriteIsSeenByTheNextFrame) {
 }
 
 }  // namespace
+
+}  // namespace kit_sandbox_freezes_test

@@ -14,6 +14,8 @@
 #include "platform/sound.h"
 #include "tests/framework/temp_data_folder.h"
 
+namespace kit_setup_test {
+
 namespace {
 
 using namespace kit;
@@ -354,3 +356,5 @@ TEST(KitSetup, SoundsLoadIntoTheSidesBankAndAFailureStopsTheSetupThere) {
 }
 
 }  // namespace
+
+}  // namespace kit_setup_test

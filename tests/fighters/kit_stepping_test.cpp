@@ -8,6 +8,8 @@
 #include "tests/support/fighter_kit.h"
 #include "tools/testfighter/test_fighter.h"
 
+namespace kit_stepping_test {
+
 namespace {
 
 using namespace kit;
@@ -66,3 +68,5 @@ TEST_F(KitSteppingTest, NextWrittenBesideARestartWins) {
 }
 
 }  // namespace
+
+}  // namespace kit_stepping_test

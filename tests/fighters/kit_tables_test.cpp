@@ -12,6 +12,8 @@
 #include "framework/record.h"
 #include "tests/framework/record_snapshot.h"
 
+namespace kit_tables_test {
+
 namespace {
 
 using namespace kit;
@@ -271,3 +273,5 @@ TEST_F(KitTables, LimitPairOutsideTheKindsIsRefusedAndNeverStored) {
 }
 
 }  // namespace
+
+}  // namespace kit_tables_test

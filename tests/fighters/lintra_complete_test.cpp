@@ -11,6 +11,8 @@
 #include "tests/fighters/complete_check.h"
 #include "tests/fighters/fighter_sandbox.h"
 
+namespace lintra_complete_test {
+
 namespace {
 
 class LintraComplete : public FighterSandbox {
@@ -31,3 +33,5 @@ TEST_F(LintraComplete, EveryEntryHerIdInstallsIsARealOne) {
 }
 
 }  // namespace
+
+}  // namespace lintra_complete_test

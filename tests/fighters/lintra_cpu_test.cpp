@@ -18,6 +18,8 @@
 #include "tests/fighters/lintra_cpu_script.h"
 #include "tests/fighters/lintra_sandbox.h"
 
+namespace lintra_cpu_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -255,3 +257,5 @@ TEST_F(LintraCpu, PlaysAStretchOfAMatch) {
 }
 
 }  // namespace
+
+}  // namespace lintra_cpu_test

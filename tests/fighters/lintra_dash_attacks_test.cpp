@@ -14,6 +14,8 @@
 #include "tests/fighters/lintra_sandbox.h"
 #include "tests/fighters/move_runs.h"
 
+namespace lintra_dash_attacks_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -176,3 +178,5 @@ TEST_F(LintraDashAttacks, TheWindUpsStepForward) {
 }
 
 }  // namespace
+
+}  // namespace lintra_dash_attacks_test

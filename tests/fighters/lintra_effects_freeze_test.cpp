@@ -11,6 +11,8 @@
 #include "framework/record.h"
 #include "tests/fighters/kinds_freeze_world.h"
 
+namespace lintra_effects_freeze_test {
+
 namespace {
 
 using LintraObjectsFreeze = KindsFreezeWorldOf<LintraDef>;
@@ -41,3 +43,5 @@ TEST_F(LintraObjectsFreeze, OnlyTheStrikeSparksRunInHitStopAndTwiceInTheSuperFre
 }
 
 }  // namespace
+
+}  // namespace lintra_effects_freeze_test

@@ -17,6 +17,8 @@
 #include "tests/fighters/lintra_sandbox.h"
 #include "tests/fighters/object_calls.h"
 
+namespace lintra_effects_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -283,3 +285,5 @@ TEST_F(LintraEffects, TheStrikeSparksAnimateThroughItsHitStops) {
 }
 
 }  // namespace
+
+}  // namespace lintra_effects_test

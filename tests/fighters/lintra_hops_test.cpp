@@ -14,6 +14,8 @@
 #include "framework/record.h"
 #include "tests/fighters/lintra_sandbox.h"
 
+namespace lintra_hops_test {
+
 namespace {
 
 using fighter_test::CallOnce;
@@ -200,3 +202,5 @@ TEST_F(LintraHops, TheStrikeFreezesThenLaunchesAtMostEverySecondFrame) {
 }
 
 }  // namespace
+
+}  // namespace lintra_hops_test

@@ -15,6 +15,8 @@
 #include "framework/record.h"
 #include "tests/fighters/lintra_sandbox.h"
 
+namespace lintra_movement_test {
+
 namespace {
 
 using fighter_test::CallOnce;
@@ -394,3 +396,5 @@ TEST_F(LintraMovement, AHighJumpByPadRisesFasterAndLands) {
 }
 
 }  // namespace
+
+}  // namespace lintra_movement_test

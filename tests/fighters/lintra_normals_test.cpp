@@ -16,6 +16,8 @@
 #include "tests/fighters/lintra_sandbox.h"
 #include "tests/fighters/move_runs.h"
 
+namespace lintra_normals_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -328,3 +330,5 @@ TEST_F(LintraNormals, TheAirHeavyPunchesPushByHorizontalSpeed) {
 }
 
 }  // namespace
+
+}  // namespace lintra_normals_test

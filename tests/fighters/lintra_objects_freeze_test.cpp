@@ -9,6 +9,8 @@
 #include "framework/record.h"
 #include "tests/fighters/kinds_freeze_world.h"
 
+namespace lintra_objects_freeze_test {
+
 namespace {
 
 using LintraObjectsFreeze = KindsFreezeWorldOf<LintraDef>;
@@ -32,3 +34,5 @@ TEST_F(LintraObjectsFreeze, HerShotsWaitThroughHitStopsAndTheSuperFreeze) {
 }
 
 }  // namespace
+
+}  // namespace lintra_objects_freeze_test

@@ -15,6 +15,8 @@
 #include "tests/fighters/lintra_sandbox.h"
 #include "tests/fighters/object_calls.h"
 
+namespace lintra_objects_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -421,3 +423,5 @@ TEST_F(LintraObjectsVsThessa, StreakShotHitsOnceAndFliesOn) {
 }
 
 }  // namespace
+
+}  // namespace lintra_objects_test

@@ -12,6 +12,8 @@
 #include "framework/record.h"
 #include "tests/fighters/lintra_sandbox.h"
 
+namespace lintra_pose_test {
+
 namespace {
 
 using fighter_test::OpenGroups;
@@ -63,3 +65,5 @@ TEST_F(LintraPose, TheMatchResetPlaysItOnBothSidesAndFillsTheStock) {
 }
 
 }  // namespace
+
+}  // namespace lintra_pose_test

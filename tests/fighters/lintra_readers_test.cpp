@@ -16,6 +16,8 @@
 #include "tests/fighters/reader_cases.h"
 #include "tests/fighters/reader_script.h"
 
+namespace lintra_readers_test {
+
 namespace {
 
 using fighter_test::DoubleTap;
@@ -331,3 +333,5 @@ TEST_F(LintraReaders, TheHopStrikeTypedOnThePad) {
 }
 
 }  // namespace
+
+}  // namespace lintra_readers_test

@@ -24,6 +24,8 @@
 #include "platform/reset.h"
 #include "tests/fighters/lintra_sandbox.h"
 
+namespace lintra_setup_test {
+
 namespace {
 
 using fighter_test::Own;
@@ -261,3 +263,5 @@ TEST(LintraRoster, RegisteringTheRosterPutsHerAtNine) {
     EXPECT_EQ(FighterSetupAt(kLintraId), SetupLintra);
     RegisterFighterSetup(kLintraId, before);
 }
+
+}  // namespace lintra_setup_test

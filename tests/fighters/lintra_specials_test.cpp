@@ -14,6 +14,8 @@
 #include "tests/fighters/lintra_sandbox.h"
 #include "tests/fighters/move_runs.h"
 
+namespace lintra_specials_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -245,3 +247,5 @@ TEST_F(LintraSpecials, TheHopHoversTwelveFramesThenHopsBackAndLands) {
 }
 
 }  // namespace
+
+}  // namespace lintra_specials_test

@@ -18,6 +18,8 @@
 #include "tests/fighters/move_calls.h"
 #include "tests/fighters/move_runs.h"
 
+namespace lintra_supers_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -347,3 +349,5 @@ TEST_F(LintraSupers, TheBarrageTypedOnThePadNeedsAReloadBeforeTheNext) {
 }
 
 }  // namespace
+
+}  // namespace lintra_supers_test

@@ -14,6 +14,8 @@
 #include "tests/fighters/lintra_sandbox.h"
 #include "tests/fighters/move_runs.h"
 
+namespace lintra_throw_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -188,3 +190,5 @@ TEST_F(LintraThrow, APlayersMotionGrabsAndHolds) {
 }
 
 }  // namespace
+
+}  // namespace lintra_throw_test

@@ -13,6 +13,8 @@
 #include "tests/fighters/move_calls.h"
 #include "tests/fighters/obel_sandbox.h"
 
+namespace obel_air_specials_test {
+
 namespace {
 
 using fighter_test::Ending;
@@ -264,3 +266,5 @@ TEST_F(ObelAirSpecials, PadMotionInAJumpStartsTheSpin) {
 }
 
 }  // namespace
+
+}  // namespace obel_air_specials_test

@@ -15,6 +15,8 @@
 #include "tests/fighters/complete_check.h"
 #include "tests/fighters/fighter_sandbox.h"
 
+namespace obel_complete_test {
+
 namespace {
 
 class ObelComplete : public FighterSandbox {
@@ -44,3 +46,5 @@ TEST_F(ObelComplete, EveryEntryHisIdInstallsIsARealOne) {
 }
 
 }  // namespace
+
+}  // namespace obel_complete_test

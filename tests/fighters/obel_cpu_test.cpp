@@ -15,6 +15,8 @@
 #include "framework/record.h"
 #include "tests/fighters/obel_sandbox.h"
 
+namespace obel_cpu_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -178,3 +180,5 @@ TEST_F(ObelCpu, ALyingOpponentSometimesClearsTheHistories) {
 }
 
 }  // namespace
+
+}  // namespace obel_cpu_test

@@ -16,6 +16,8 @@
 #include "tests/fighters/move_runs.h"
 #include "tests/fighters/obel_sandbox.h"
 
+namespace obel_dash_throws_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -239,3 +241,5 @@ TEST_F(ObelDashThrows, RoundStartPose) {
 }
 
 }  // namespace
+
+}  // namespace obel_dash_throws_test

@@ -11,6 +11,8 @@
 #include "framework/record.h"
 #include "platform/reset.h"
 
+namespace obel_gauge_test {
+
 namespace {
 
 struct TimerObject {
@@ -66,3 +68,5 @@ TEST(ObelGauge, ShowsTheTimerWithTheMostTimeLeft) {
 }
 
 }  // namespace
+
+}  // namespace obel_gauge_test

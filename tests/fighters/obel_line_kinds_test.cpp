@@ -23,6 +23,8 @@
 #include "tests/fighters/obel_sandbox.h"
 #include "tests/fighters/object_calls.h"
 
+namespace obel_line_kinds_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -516,3 +518,5 @@ TEST_F(ObelLineKinds, ThePowerUpsLightningInSteppedFrames) {
 }
 
 }  // namespace
+
+}  // namespace obel_line_kinds_test

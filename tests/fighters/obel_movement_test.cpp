@@ -12,6 +12,8 @@
 #include "framework/record.h"
 #include "tests/fighters/obel_sandbox.h"
 
+namespace obel_movement_test {
+
 namespace {
 
 using fighter_test::CallOnce;
@@ -392,3 +394,5 @@ TEST_F(ObelMovement, AHighJumpByPadRisesHigherAndLands) {
 }
 
 }  // namespace
+
+}  // namespace obel_movement_test

@@ -16,6 +16,8 @@
 #include "tests/fighters/move_runs.h"
 #include "tests/fighters/obel_sandbox.h"
 
+namespace obel_normals_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -368,3 +370,5 @@ TEST_F(ObelNormals, AirBackHeavyPunchFallsSlower) {
 }
 
 }  // namespace
+
+}  // namespace obel_normals_test

@@ -14,6 +14,8 @@
 #include "framework/record.h"
 #include "tests/fighters/kinds_freeze_world.h"
 
+namespace obel_objects_freeze_test {
+
 namespace {
 
 using ObelObjectsFreeze = KindsFreezeWorldOf<ObelDef>;
@@ -72,3 +74,5 @@ TEST_F(ObelObjectsFreeze, TheStageBlankHidesTheStageToTheEndOfALongerStop) {
 }
 
 }  // namespace
+
+}  // namespace obel_objects_freeze_test

@@ -16,6 +16,8 @@
 #include "tests/fighters/obel_sandbox.h"
 #include "tests/fighters/object_calls.h"
 
+namespace obel_objects_test {
+
 namespace {
 
 using fighter_test::Own;
@@ -656,3 +658,5 @@ TEST_F(ObelObjects, ALinkBeyondTheStageEdgeTurnsIntoAnImpact) {
 }
 
 }  // namespace
+
+}  // namespace obel_objects_test

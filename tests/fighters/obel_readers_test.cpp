@@ -18,6 +18,8 @@
 #include "tests/fighters/reader_cases.h"
 #include "tests/fighters/reader_script.h"
 
+namespace obel_readers_test {
+
 namespace {
 
 using fighter_test::History;
@@ -418,3 +420,5 @@ TEST_F(ObelReaders, TheAirReaderGuardsStrikesAndSpecials) {
 }
 
 }  // namespace
+
+}  // namespace obel_readers_test

@@ -19,6 +19,8 @@
 #include "framework/sound_banks.h"
 #include "tests/fighters/obel_sandbox.h"
 
+namespace obel_setup_test {
+
 namespace {
 
 using fighter_test::Own;
@@ -143,3 +145,5 @@ TEST_F(ObelSetup, SharedNumbersRunOneHandler) {
 }
 
 }  // namespace
+
+}  // namespace obel_setup_test

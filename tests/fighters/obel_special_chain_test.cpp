@@ -13,6 +13,8 @@
 #include "tests/fighters/move_calls.h"
 #include "tests/fighters/obel_sandbox.h"
 
+namespace obel_special_chain_test {
+
 namespace {
 
 using fighter_test::Ending;
@@ -180,3 +182,5 @@ TEST_F(ObelSpecialsChain, PadChargeHeldAndLetGo) {
 }
 
 }  // namespace
+
+}  // namespace obel_special_chain_test

@@ -21,6 +21,8 @@
 #include "tests/fighters/move_runs.h"
 #include "tests/fighters/obel_sandbox.h"
 
+namespace obel_specials_test {
+
 namespace {
 
 using fighter_test::Ending;
@@ -256,8 +258,6 @@ TEST_F(ObelSpecialsVersus, CommandGrabTakesHoldOnItsLiveFramesAndLifts) {
     }
 }
 
-}  // namespace
-
 // The rush played against thessa standing in reach: with HP held from before it started, the last rapid
 // hit's contact starts the follow-up rush; let go, the rush runs to its blow-away and stands.
 TEST_F(ObelSpecialsVersus, RushLeadsIntoTheFollowUpOnlyWithHPHeld) {
@@ -332,3 +332,7 @@ TEST_F(ObelSpecialsVersus, PowerUpArmourTakesOneJab) {
     EXPECT_EQ(Own().Action, oblPowerUp);
     EXPECT_EQ(Own().ActionFrame, frameAtHit + 1);
 }
+
+}  // namespace
+
+}  // namespace obel_specials_test

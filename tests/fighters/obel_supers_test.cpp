@@ -15,6 +15,8 @@
 #include "tests/fighters/move_calls.h"
 #include "tests/fighters/obel_sandbox.h"
 
+namespace obel_supers_test {
+
 namespace {
 
 using fighter_test::Ending;
@@ -297,3 +299,5 @@ TEST_F(ObelSupersVersus, HitsLandedOnAnOpponentKeptInReach) {
 }
 
 }  // namespace
+
+}  // namespace obel_supers_test

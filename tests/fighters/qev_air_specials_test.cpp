@@ -14,6 +14,8 @@
 #include "tests/fighters/qev_moves_play.h"
 #include "tests/fighters/qev_sandbox.h"
 
+namespace qev_air_specials_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -187,3 +189,5 @@ TEST_F(QevAirSpecials, EachEndsInTheTumbleThenTheFall) {
 }
 
 }  // namespace
+
+}  // namespace qev_air_specials_test

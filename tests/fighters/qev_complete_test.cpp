@@ -12,6 +12,8 @@
 #include "tests/fighters/complete_check.h"
 #include "tests/fighters/qev_sandbox.h"
 
+namespace qev_complete_test {
+
 namespace {
 
 class QevComplete : public FighterSandbox {
@@ -33,3 +35,5 @@ TEST_F(QevComplete, EveryEntryHisIdInstallsIsARealOne) {
 }
 
 }  // namespace
+
+}  // namespace qev_complete_test

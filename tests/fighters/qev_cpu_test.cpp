@@ -14,6 +14,8 @@
 #include "framework/record.h"
 #include "tests/fighters/qev_sandbox.h"
 
+namespace qev_cpu_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -247,8 +249,6 @@ TEST_F(QevCpu, TheGaugeHookSwitchesTheExtraGaugeOff) {
     EXPECT_EQ(Own().ExtraGaugeStyle, 0);
 }
 
-}  // namespace
-
 // Whole frames with the computer on both sides: his readers, handlers and computer player together.
 TEST_F(QevCpu, PlaysAgainstThessaThroughHisOwnReaders) {
     bool seen[actCount] = {};
@@ -271,3 +271,7 @@ TEST_F(QevCpu, PlaysAgainstThessaThroughHisOwnReaders) {
         EXPECT_TRUE(seen[a]) << a;
     }
 }
+
+}  // namespace
+
+}  // namespace qev_cpu_test

@@ -14,6 +14,8 @@
 #include "framework/shared_state.h"
 #include "tests/fighters/qev_sandbox.h"
 
+namespace qev_dash_attacks_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -229,3 +231,5 @@ TEST_F(QevDashAttacks, LightKickHopEndsInTheAirKickOrLandsStanding) {
 }
 
 }  // namespace
+
+}  // namespace qev_dash_attacks_test

@@ -13,6 +13,8 @@
 #include "framework/record.h"
 #include "tests/fighters/qev_sandbox.h"
 
+namespace qev_movement_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -491,3 +493,5 @@ TEST_F(QevSecondJumpPlay, OnePressOfUpInTheAirGivesOneSecondJump) {
 }
 
 }  // namespace
+
+}  // namespace qev_movement_test

@@ -17,6 +17,8 @@
 #include "tests/fighters/attack_probe.h"
 #include "tests/fighters/qev_sandbox.h"
 
+namespace qev_normals_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -357,3 +359,5 @@ TEST_F(QevNormals, AirNormalsLandShortAfterANormalJumpAndLongOtherwise) {
 }
 
 }  // namespace
+
+}  // namespace qev_normals_test

@@ -11,6 +11,8 @@
 #include "framework/record.h"
 #include "tests/fighters/kinds_freeze_world.h"
 
+namespace qev_objects_freeze_test {
+
 namespace {
 
 using QevObjectsFreeze = KindsFreezeWorldOf<QevDef>;
@@ -34,3 +36,5 @@ TEST_F(QevObjectsFreeze, OnlyTheSuperFlashRunsInHitStopAndTwiceInTheSuperFreeze)
 }
 
 }  // namespace
+
+}  // namespace qev_objects_freeze_test

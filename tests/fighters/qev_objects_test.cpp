@@ -15,6 +15,8 @@
 #include "tests/fighters/object_calls.h"
 #include "tests/fighters/qev_sandbox.h"
 
+namespace qev_objects_test {
+
 namespace {
 
 TFighterRecord& Own() { return FighterRecords[0]; }
@@ -492,3 +494,5 @@ TEST_F(QevObjects, FallingStrikeFallsUnderItsSlotsOldGravity) {
 }
 
 }  // namespace
+
+}  // namespace qev_objects_test

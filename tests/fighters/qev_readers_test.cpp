@@ -15,6 +15,8 @@
 #include "tests/fighters/qev_sandbox.h"
 #include "tests/fighters/reader_script.h"
 
+namespace qev_readers_test {
+
 namespace {
 
 using fighter_test::History;
@@ -403,3 +405,5 @@ TEST_F(QevReaders, TheGroundReaderClearsTheSecondJumpFlagEvenWithEveryGroupClose
 }
 
 }  // namespace
+
+}  // namespace qev_readers_test

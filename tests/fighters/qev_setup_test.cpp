@@ -19,6 +19,8 @@
 #include "framework/sound_banks.h"
 #include "tests/fighters/qev_sandbox.h"
 
+namespace qev_setup_test {
+
 namespace {
 
 using fighter_test::Own;
@@ -166,3 +168,5 @@ TEST_F(QevSetup, TheToolsFindHisTableAndTheRosterRegistersHim) {
 }
 
 }  // namespace
+
+}  // namespace qev_setup_test

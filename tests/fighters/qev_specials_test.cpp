@@ -15,6 +15,8 @@
 #include "tests/fighters/qev_moves_play.h"
 #include "tests/fighters/qev_sandbox.h"
 
+namespace qev_specials_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -226,3 +228,5 @@ TEST_F(QevSpecials, GroundRollHitsAtMostOncePerPeriod) {
 }
 
 }  // namespace
+
+}  // namespace qev_specials_test

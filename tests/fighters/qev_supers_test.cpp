@@ -14,6 +14,8 @@
 #include "tests/fighters/qev_moves_play.h"
 #include "tests/fighters/qev_sandbox.h"
 
+namespace qev_supers_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -168,3 +170,5 @@ TEST_F(QevSupers, AirSuperHangsThroughItsStopThenFalls) {
 }
 
 }  // namespace
+
+}  // namespace qev_supers_test

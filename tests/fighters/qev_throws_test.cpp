@@ -14,6 +14,8 @@
 #include "tests/fighters/qev_moves_play.h"
 #include "tests/fighters/qev_sandbox.h"
 
+namespace qev_throws_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -218,3 +220,5 @@ TEST_F(QevThrows, RoundStartPoseHopsOnce) {
 }
 
 }  // namespace
+
+}  // namespace qev_throws_test

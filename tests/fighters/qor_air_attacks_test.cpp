@@ -15,6 +15,8 @@
 #include "tests/fighters/move_runs.h"
 #include "tests/fighters/qor_sandbox.h"
 
+namespace qor_air_attacks_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -317,3 +319,5 @@ TEST_F(QorAirAttacks, TheUnusedAirStrikeChains) {
 }
 
 }  // namespace
+
+}  // namespace qor_air_attacks_test

@@ -16,6 +16,8 @@
 #include "tests/fighters/move_runs.h"
 #include "tests/fighters/qor_sandbox.h"
 
+namespace qor_air_specials_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -373,3 +375,5 @@ TEST_F(QorAirSpecials, AfterAFlipTheFallingThrowIsOffered) {
 }
 
 }  // namespace
+
+}  // namespace qor_air_specials_test

@@ -15,6 +15,8 @@
 #include "tests/fighters/complete_check.h"
 #include "tests/fighters/fighter_sandbox.h"
 
+namespace qor_complete_test {
+
 namespace {
 
 class QorComplete : public FighterSandbox {
@@ -41,3 +43,5 @@ TEST_F(QorComplete, EveryEntryHisIdInstallsIsARealOne) {
 }
 
 }  // namespace
+
+}  // namespace qor_complete_test

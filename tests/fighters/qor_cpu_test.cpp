@@ -15,6 +15,8 @@
 #include "framework/record.h"
 #include "tests/fighters/qor_sandbox.h"
 
+namespace qor_cpu_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -249,3 +251,5 @@ TEST_F(QorCpu, AnOpponentLyingDownGetsTheHistoriesWipedOneFrameInSix) {
 }
 
 }  // namespace
+
+}  // namespace qor_cpu_test

@@ -14,6 +14,8 @@
 #include "tests/fighters/move_runs.h"
 #include "tests/fighters/qor_sandbox.h"
 
+namespace qor_dash_attacks_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -160,3 +162,5 @@ TEST_F(QorDashAttacks, TheUnusedDashStrike) {
 }
 
 }  // namespace
+
+}  // namespace qor_dash_attacks_test

@@ -18,6 +18,8 @@
 #include "tests/fighters/object_calls.h"
 #include "tests/fighters/qor_sandbox.h"
 
+namespace qor_figures_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -514,3 +516,5 @@ TEST_F(QorFigures, AFanHitLeavesAFlash) {
 }
 
 }  // namespace
+
+}  // namespace qor_figures_test

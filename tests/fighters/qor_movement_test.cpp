@@ -16,6 +16,8 @@
 #include "tests/fighters/qor_sandbox.h"
 #include "tests/fighters/reader_script.h"
 
+namespace qor_movement_test {
+
 namespace {
 
 using fighter_test::CallOnce;
@@ -504,3 +506,5 @@ TEST_F(QorMovement, ARunPlayedByPadStopsWhenLetGo) {
 }
 
 }  // namespace
+
+}  // namespace qor_movement_test

@@ -14,6 +14,8 @@
 #include "tests/fighters/move_runs.h"
 #include "tests/fighters/qor_sandbox.h"
 
+namespace qor_normals_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -301,3 +303,5 @@ TEST_F(QorNormals, GuardedCommandNormalsFollowUp) {
 }
 
 }  // namespace
+
+}  // namespace qor_normals_test

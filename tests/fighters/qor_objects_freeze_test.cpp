@@ -15,6 +15,8 @@
 #include "framework/shared_state.h"
 #include "tests/fighters/kinds_freeze_world.h"
 
+namespace qor_objects_freeze_test {
+
 namespace {
 
 class QorObjectsFreeze : public KindsFreezeWorldOf<QorDef> {
@@ -146,3 +148,5 @@ TEST_F(QorObjectsFreeze, AFinishingPictureMadeInTheStopEndsTheScene) {
 }
 
 }  // namespace
+
+}  // namespace qor_objects_freeze_test

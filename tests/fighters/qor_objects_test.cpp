@@ -20,6 +20,8 @@
 #include "tests/fighters/object_calls.h"
 #include "tests/fighters/qor_sandbox.h"
 
+namespace qor_objects_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -512,3 +514,5 @@ TEST_F(QorObjects, AHomingTrailFliesHomeAndIsAbsorbedThere) {
 }
 
 }  // namespace
+
+}  // namespace qor_objects_test

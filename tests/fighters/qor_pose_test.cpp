@@ -15,6 +15,8 @@
 #include "platform/sound.h"
 #include "tests/fighters/qor_sandbox.h"
 
+namespace qor_pose_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -78,3 +80,5 @@ TEST_F(QorPose, MatchResetPlaysItOnBothSidesIntoTheStand) {
 }
 
 }  // namespace
+
+}  // namespace qor_pose_test

@@ -18,6 +18,8 @@
 #include "tests/fighters/reader_script.h"
 #include "tests/fighters/record_bytes.h"
 
+namespace qor_readers_test {
+
 namespace {
 
 using fighter_test::History;
@@ -481,3 +483,5 @@ TEST_F(QorReaders, AnAirNormalClosesItsGroupWithoutStoppingTheCall) {
 }
 
 }  // namespace
+
+}  // namespace qor_readers_test

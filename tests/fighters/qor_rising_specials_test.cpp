@@ -13,6 +13,8 @@
 #include "tests/fighters/attack_probe.h"
 #include "tests/fighters/qor_sandbox.h"
 
+namespace qor_rising_specials_test {
+
 namespace {
 
 using namespace attack_probe;
@@ -242,3 +244,5 @@ TEST_F(QorSpecials, TheDiveDropsStrikesAndLandsIntoTheLanding) {
 }
 
 }  // namespace
+
+}  // namespace qor_rising_specials_test

@@ -14,6 +14,8 @@
 #include "tests/fighters/object_calls.h"
 #include "tests/fighters/qor_sandbox.h"
 
+namespace qor_scenes_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -335,3 +337,5 @@ TEST_F(QorScenes, SteppedTheSceneTurnsOnTheFrameTheOpponentsAttackComesOn) {
 }
 
 }  // namespace
+
+}  // namespace qor_scenes_test

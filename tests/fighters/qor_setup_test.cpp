@@ -22,6 +22,8 @@
 #include "platform/reset.h"
 #include "tests/fighters/qor_sandbox.h"
 
+namespace qor_setup_test {
+
 namespace {
 
 using fighter_test::Own;
@@ -220,3 +222,5 @@ TEST(QorRoster, RegisteringTheRosterPutsItAtSeven) {
     EXPECT_EQ(FighterSetupAt(kQorId), SetupQor);
     RegisterFighterSetup(kQorId, before);
 }
+
+}  // namespace qor_setup_test

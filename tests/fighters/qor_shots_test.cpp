@@ -15,6 +15,8 @@
 #include "tests/fighters/object_calls.h"
 #include "tests/fighters/qor_sandbox.h"
 
+namespace qor_shots_test {
+
 namespace {
 
 using fighter_test::Own;
@@ -301,3 +303,5 @@ TEST_F(QorShots, AGuardedShotTurnsIntoItsBurstAndATakenOneFliesOnUnarmed) {
 }
 
 }  // namespace
+
+}  // namespace qor_shots_test

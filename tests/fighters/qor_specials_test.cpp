@@ -12,6 +12,8 @@
 #include "tests/fighters/attack_probe.h"
 #include "tests/fighters/qor_sandbox.h"
 
+namespace qor_specials_test {
+
 namespace {
 
 using namespace attack_probe;
@@ -176,3 +178,5 @@ TEST_F(QorSpecials, AHeavyStrikeHitCancelsIntoTheLightOneNotItself) {
 }
 
 }  // namespace
+
+}  // namespace qor_specials_test

@@ -14,6 +14,8 @@
 #include "tests/fighters/frame_tags.h"
 #include "tests/fighters/qor_sandbox.h"
 
+namespace qor_supers_test {
+
 namespace {
 
 using namespace attack_probe;
@@ -469,3 +471,5 @@ TEST_F(QorSupers, TheNearSummonWaitsForTheFigureToLeave) {
 }
 
 }  // namespace
+
+}  // namespace qor_supers_test

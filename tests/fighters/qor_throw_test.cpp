@@ -13,6 +13,8 @@
 #include "tests/fighters/move_runs.h"
 #include "tests/fighters/qor_sandbox.h"
 
+namespace qor_throw_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -127,3 +129,5 @@ TEST_F(QorThrow, MissesAnAirborneOpponent) {
 }
 
 }  // namespace
+
+}  // namespace qor_throw_test

@@ -14,6 +14,8 @@
 #include "tests/fighters/attack_probe.h"
 #include "tests/fighters/qor_sandbox.h"
 
+namespace qor_vanishing_jumps_test {
+
 namespace {
 
 using namespace attack_probe;
@@ -226,3 +228,5 @@ TEST_F(QorSpecials, TheBurstPaysOnItsFirstFrame) {
 }
 
 }  // namespace
+
+}  // namespace qor_vanishing_jumps_test

@@ -10,6 +10,8 @@
 #include "tests/support/fighter_kit.h"
 #include "tools/testfighter/test_fighter.h"
 
+namespace sandbox_test {
+
 namespace {
 
 TSandboxFiles TestFighterFiles() {
@@ -65,3 +67,5 @@ TEST_F(Sandbox, AFrameRunsReadersComputerAndHandlers) {
 }
 
 }  // namespace
+
+}  // namespace sandbox_test

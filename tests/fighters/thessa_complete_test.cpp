@@ -15,6 +15,8 @@
 #include "framework/safe_handlers.h"
 #include "tests/fighters/thessa_sandbox.h"
 
+namespace thessa_complete_test {
+
 namespace {
 
 class ThessaComplete : public FighterSandbox {
@@ -93,3 +95,5 @@ TEST_F(ThessaComplete, EveryEntryHerIdsInstallIsARealOne) {
 }
 
 }  // namespace
+
+}  // namespace thessa_complete_test

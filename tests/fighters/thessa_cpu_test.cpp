@@ -15,6 +15,8 @@
 #include "platform/reset.h"
 #include "tests/fighters/fighter_sandbox.h"
 
+namespace thessa_cpu_test {
+
 namespace {
 
 constexpr int32_t kOwnX = 26000;
@@ -393,3 +395,5 @@ TEST(ThessaGaugeHook, SwitchesTheExtraGaugeOffAndKeepsItsLabel) {
 }
 
 }  // namespace
+
+}  // namespace thessa_cpu_test

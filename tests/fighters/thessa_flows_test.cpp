@@ -18,6 +18,8 @@
 #include "platform/reset.h"
 #include "tests/fighters/thessa_sandbox.h"
 
+namespace thessa_flows_test {
+
 namespace {
 
 TFighterRecord& Own() { return FighterRecords[0]; }
@@ -197,3 +199,5 @@ TEST_F(ThessaFlows, ComputerPlayersReplayTheSameFight) {
 }
 
 }  // namespace
+
+}  // namespace thessa_flows_test

@@ -19,6 +19,8 @@
 #include "framework/shared_state.h"
 #include "tests/fighters/thessa_sandbox.h"
 
+namespace thessa_gauge_test {
+
 namespace {
 
 using fighter_test::CallOnce;
@@ -460,3 +462,5 @@ TEST_F(ThessaGauge, EndsAndFallbacks) {
 }
 
 }  // namespace
+
+}  // namespace thessa_gauge_test

@@ -12,6 +12,8 @@
 #include "framework/record.h"
 #include "tests/fighters/fighter_sandbox.h"
 
+namespace thessa_landings_test {
+
 namespace {
 
 using fighter_test::HandlerOf;
@@ -192,3 +194,5 @@ TEST(ThessaLandings, ThrowOutOfTheAirSpecialLanding) {
 }
 
 }  // namespace
+
+}  // namespace thessa_landings_test

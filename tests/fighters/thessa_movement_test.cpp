@@ -20,6 +20,8 @@
 #include "platform/files.h"
 #include "platform/sound.h"
 
+namespace thessa_movement_test {
+
 namespace {
 
 TFighterRecord& Own() { return FighterRecords[0]; }
@@ -384,3 +386,5 @@ TEST_F(ThessaMovement, RecoveryIsInvulnerableThenFallsBack) {
 }
 
 }  // namespace
+
+}  // namespace thessa_movement_test

@@ -18,6 +18,8 @@
 #include "framework/shared_state.h"
 #include "tests/fighters/thessa_sandbox.h"
 
+namespace thessa_normals_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -484,3 +486,5 @@ TEST_F(ThessaNormals, FrameDataMatchesThePlayedMove) {
 }
 
 }  // namespace
+
+}  // namespace thessa_normals_test

@@ -10,6 +10,8 @@
 #include "framework/record.h"
 #include "tests/fighters/kinds_freeze_world.h"
 
+namespace thessa_objects_freeze_test {
+
 namespace {
 
 using ThessaObjectsFreeze = KindsFreezeWorldOf<ThessaDef>;
@@ -44,3 +46,5 @@ TEST_F(ThessaObjectsFreeze, OnlyTheFreezeKindsRunInHitStopAndTwiceInTheSuperFree
 }
 
 }  // namespace
+
+}  // namespace thessa_objects_freeze_test

@@ -15,6 +15,8 @@
 #include "tests/fighters/object_calls.h"
 #include "tests/fighters/thessa_sandbox.h"
 
+namespace thessa_objects_test {
+
 namespace {
 
 TFighterRecord& Own() { return FighterRecords[0]; }
@@ -329,3 +331,5 @@ TEST_F(ThessaObjects, ShotStruckByAnEnemyObjectTurnsIntoItsStruckKind) {
 }
 
 }  // namespace
+
+}  // namespace thessa_objects_test

@@ -13,6 +13,8 @@
 #include "framework/record.h"
 #include "tests/fighters/thessa_sandbox.h"
 
+namespace thessa_pose_test {
+
 namespace {
 
 TFighterRecord& Own() { return FighterRecords[0]; }
@@ -77,3 +79,5 @@ TEST_F(ThessaPose, MatchResetPlaysItOnBothSides) {
 }
 
 }  // namespace
+
+}  // namespace thessa_pose_test

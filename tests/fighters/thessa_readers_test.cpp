@@ -17,6 +17,8 @@
 #include "tests/fighters/reader_script.h"
 #include "tests/fighters/record_bytes.h"
 
+namespace thessa_readers_test {
+
 namespace {
 
 using fighter_test::History;
@@ -572,3 +574,5 @@ TEST_F(ThessaReaders, WriteOnlyActionFrameAndGuardState) {
 }
 
 }  // namespace
+
+}  // namespace thessa_readers_test

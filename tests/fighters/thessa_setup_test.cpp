@@ -24,6 +24,8 @@
 #include "tests/fighters/record_bytes.h"
 #include "tests/fighters/thessa_sandbox.h"
 
+namespace thessa_setup_test {
+
 namespace {
 
 constexpr unsigned char kPattern = 0xA5;
@@ -265,3 +267,5 @@ TEST_F(ThessaSetup, LoadingOneSideLeavesTheOther) {
 }
 
 }  // namespace
+
+}  // namespace thessa_setup_test

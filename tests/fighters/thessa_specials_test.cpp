@@ -19,6 +19,8 @@
 #include "framework/shared_state.h"
 #include "tests/fighters/thessa_sandbox.h"
 
+namespace thessa_specials_test {
+
 namespace {
 
 using fighter_test::CallOnce;
@@ -473,8 +475,6 @@ TEST_F(ThessaSpecials, RisingSpecialsKeepTheEnteredPostureUntilTheRise) {
     }
 }
 
-}  // namespace
-
 // A dash attack the reader starts in the lunge's open window, before the lunge connects, carries the
 // lunge's live attack into its own first frames.
 TEST_F(ThessaSpecials, DashAttacksFromTheLungeWindowCarryItsLiveAttack) {
@@ -509,3 +509,7 @@ TEST_F(ThessaSpecials, DashAttacksFromTheLungeWindowCarryItsLiveAttack) {
         }
     }
 }
+
+}  // namespace
+
+}  // namespace thessa_specials_test

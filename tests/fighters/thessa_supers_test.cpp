@@ -17,6 +17,8 @@
 #include "framework/shared_state.h"
 #include "tests/fighters/thessa_sandbox.h"
 
+namespace thessa_supers_test {
+
 namespace {
 
 using fighter_test::CallOnce;
@@ -449,3 +451,5 @@ TEST_F(ThessaSupers, OrbThatLandsBlastsWithoutASnare) {
 }
 
 }  // namespace
+
+}  // namespace thessa_supers_test

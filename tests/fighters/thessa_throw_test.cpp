@@ -13,6 +13,8 @@
 #include "framework/shared_state.h"
 #include "tests/fighters/thessa_sandbox.h"
 
+namespace thessa_throw_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -191,3 +193,5 @@ TEST_F(ThessaThrow, HeldOpponentDropsOnceSheLeavesHerOwnActions) {
 }
 
 }  // namespace
+
+}  // namespace thessa_throw_test

@@ -18,6 +18,8 @@
 #include "tests/fighters/uqa_moves_play.h"
 #include "tests/fighters/uqa_pair_sandbox.h"
 
+namespace uqa_air_supers_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -181,3 +183,5 @@ TEST_F(UqaAirSupers, TopSuperFreezeThenAContactRaisesTheCapacity) {
 }
 
 }  // namespace
+
+}  // namespace uqa_air_supers_test

@@ -12,6 +12,8 @@
 #include "tests/fighters/complete_check.h"
 #include "tests/fighters/uqa_pair_sandbox.h"
 
+namespace uqa_complete_test {
+
 namespace {
 
 class UqaComplete : public FighterSandbox {
@@ -33,3 +35,5 @@ TEST_F(UqaComplete, EveryEntryHerIdInstallsIsARealOne) {
 }
 
 }  // namespace
+
+}  // namespace uqa_complete_test

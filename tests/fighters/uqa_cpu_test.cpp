@@ -15,6 +15,8 @@
 #include "platform/reset.h"
 #include "tests/fighters/fighter_sandbox.h"
 
+namespace uqa_cpu_test {
+
 namespace {
 
 constexpr int32_t kOwnX = 26000;
@@ -282,3 +284,5 @@ TEST_F(UqaCpu, JumpsOverAnEarlySweep) {
 }
 
 }  // namespace
+
+}  // namespace uqa_cpu_test

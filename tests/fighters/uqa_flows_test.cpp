@@ -13,6 +13,8 @@
 #include "framework/record.h"
 #include "tests/fighters/uqa_sandbox.h"
 
+namespace uqa_flows_test {
+
 namespace {
 
 using fighter_test::Own;
@@ -131,3 +133,5 @@ TEST_F(UqaFlows, ComputerPlayersReplayFromTheSameGeneratorState) {
 }
 
 }  // namespace
+
+}  // namespace uqa_flows_test

@@ -6,6 +6,8 @@
 #include "framework/record.h"
 #include "platform/reset.h"
 
+namespace uqa_gauge_test {
+
 namespace {
 
 struct MarkerCase {
@@ -57,3 +59,5 @@ TEST(UqaGauge, CountsOnlyLiveMarkers) {
 }
 
 }  // namespace
+
+}  // namespace uqa_gauge_test

@@ -19,6 +19,8 @@
 #include "tests/fighters/uqa_moves_play.h"
 #include "tests/fighters/uqa_pair_sandbox.h"
 
+namespace uqa_grabs_test {
+
 namespace {
 
 using attack_probe::kClose;
@@ -265,3 +267,5 @@ TEST_F(UqaGrabs, OnlyTheAirGrabTakesAnAirborneOpponent) {
 }
 
 }  // namespace
+
+}  // namespace uqa_grabs_test

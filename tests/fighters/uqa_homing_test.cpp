@@ -15,6 +15,8 @@
 #include "tests/fighters/uqa_pair_sandbox.h"
 #include "tests/fighters/uqa_sandbox.h"
 
+namespace uqa_homing_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -308,3 +310,5 @@ TEST_F(UqaHomingVsThessa, HomingShotBecomesABlastThatStrikes) {
 }
 
 }  // namespace
+
+}  // namespace uqa_homing_test

@@ -15,6 +15,8 @@
 #include "tests/fighters/uqa_pair_sandbox.h"
 #include "tests/fighters/uqa_sandbox.h"
 
+namespace uqa_markers_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -297,3 +299,5 @@ TEST_F(UqaMarkersVsThessa, LandedBombSmouldersThenExplodes) {
 }
 
 }  // namespace
+
+}  // namespace uqa_markers_test

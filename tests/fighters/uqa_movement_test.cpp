@@ -15,6 +15,8 @@
 #include "platform/reset.h"
 #include "tests/fighters/fighter_sandbox.h"
 
+namespace uqa_movement_test {
+
 namespace {
 
 using fighter_test::CallOnce;
@@ -494,3 +496,5 @@ TEST_F(UqaMovement, LandingsAndTheStop) {
 }
 
 }  // namespace
+
+}  // namespace uqa_movement_test

@@ -19,6 +19,8 @@
 #include "tests/fighters/attack_probe.h"
 #include "tests/fighters/uqa_pair_sandbox.h"
 
+namespace uqa_normals_test {
+
 namespace {
 
 using attack_probe::ArmAllCells;
@@ -539,3 +541,5 @@ TEST_F(UqaNormals, LandingStrikesRiseTurnAndStand) {
 }
 
 }  // namespace
+
+}  // namespace uqa_normals_test

@@ -15,6 +15,8 @@
 #include "tests/fighters/uqa_moves_play.h"
 #include "tests/fighters/uqa_pair_sandbox.h"
 
+namespace uqa_pose_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -81,3 +83,5 @@ TEST_F(UqaPose, TheDropsFramesOneByOne) {
 }
 
 }  // namespace
+
+}  // namespace uqa_pose_test

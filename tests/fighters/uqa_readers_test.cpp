@@ -20,6 +20,8 @@
 #include "tests/fighters/reader_script.h"
 #include "tests/fighters/record_bytes.h"
 
+namespace uqa_readers_test {
+
 namespace {
 
 constexpr int32_t kStartFrame = 7;
@@ -587,3 +589,5 @@ TEST(UqaReaders, WriteOnlyActionFrameAndGuardState) {
 }
 
 }  // namespace
+
+}  // namespace uqa_readers_test

@@ -28,6 +28,8 @@
 #include "tests/fighters/thessa_sandbox.h"
 #include "tests/fighters/uqa_sandbox.h"
 
+namespace uqa_setup_test {
+
 namespace {
 
 constexpr unsigned char kPattern = 0xA5;
@@ -253,3 +255,5 @@ TEST_F(UqaSetup, TheToolsFindHerTableAndTheRosterRegistersHer) {
 }
 
 }  // namespace
+
+}  // namespace uqa_setup_test

@@ -17,6 +17,8 @@
 #include "tests/fighters/attack_probe.h"
 #include "tests/fighters/uqa_pair_sandbox.h"
 
+namespace uqa_shooting_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -301,3 +303,5 @@ TEST_F(UqaShooting, SomeRingShotsCannotBeHitUntilTheirShot) {
 }
 
 }  // namespace
+
+}  // namespace uqa_shooting_test

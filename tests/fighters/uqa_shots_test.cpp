@@ -19,6 +19,8 @@
 #include "tests/fighters/uqa_pair_sandbox.h"
 #include "tests/fighters/uqa_sandbox.h"
 
+namespace uqa_shots_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -320,3 +322,5 @@ TEST_F(UqaShotsVsThessa, ShotOnThessaStepsItsChainAndLeavesASpark) {
 }
 
 }  // namespace
+
+}  // namespace uqa_shots_test

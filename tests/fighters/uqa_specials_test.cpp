@@ -18,6 +18,8 @@
 #include "tests/fighters/uqa_moves_play.h"
 #include "tests/fighters/uqa_pair_sandbox.h"
 
+namespace uqa_specials_test {
+
 namespace {
 
 using attack_probe::k47;
@@ -385,3 +387,5 @@ TEST_F(UqaSpecials, TintsAndTheSuperLungesShrinkingHitStop) {
 }
 
 }  // namespace
+
+}  // namespace uqa_specials_test

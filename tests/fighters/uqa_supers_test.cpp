@@ -18,6 +18,8 @@
 #include "tests/fighters/attack_probe.h"
 #include "tests/fighters/uqa_pair_sandbox.h"
 
+namespace uqa_supers_test {
+
 namespace {
 
 using attack_probe::SwitchGuardOff;
@@ -253,3 +255,5 @@ TEST_F(UqaSupers, TopSuperDivePointsThePushAtHerImpulse) {
 }
 
 }  // namespace
+
+}  // namespace uqa_supers_test

@@ -19,6 +19,8 @@
 #include "tests/fighters/complete_check.h"
 #include "tests/fighters/fighter_sandbox.h"
 
+namespace wesla_complete_test {
+
 namespace {
 
 class WeslaComplete : public FighterSandbox {
@@ -57,3 +59,5 @@ TEST_F(WeslaComplete, NoRoutineStandsAtMoreNumbersThanItsMoves) {
 }
 
 }  // namespace
+
+}  // namespace wesla_complete_test

@@ -16,6 +16,8 @@
 #include "tests/fighters/lintra_cpu_script.h"
 #include "tests/fighters/wesla_sandbox.h"
 
+namespace wesla_cpu_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -90,3 +92,5 @@ TEST_F(WeslaCpu, HerOwnInjectionsAndLintrasDrawsOtherwise) {
 }
 
 }  // namespace
+
+}  // namespace wesla_cpu_test

@@ -18,6 +18,8 @@
 #include "tests/fighters/versus_thessa.h"
 #include "tests/fighters/wesla_sandbox.h"
 
+namespace wesla_gauge_specials_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -370,3 +372,5 @@ TEST_F(WeslaGaugeSpecials, TheGaugeLungeHoversNineFramesInTheAir) {
 }
 
 }  // namespace
+
+}  // namespace wesla_gauge_specials_test

@@ -15,6 +15,8 @@
 #include "framework/record.h"
 #include "tests/fighters/wesla_sandbox.h"
 
+namespace wesla_movement_test {
+
 namespace {
 
 using fighter_test::CallOnce;
@@ -282,3 +284,5 @@ TEST_F(WeslaMovement, TheDashPlayedOnThePadRestartsOnADoubleTapButNotOnAJump) {
 }
 
 }  // namespace
+
+}  // namespace wesla_movement_test

@@ -17,6 +17,8 @@
 #include "tests/fighters/versus_thessa.h"
 #include "tests/fighters/wesla_sandbox.h"
 
+namespace wesla_normals_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -533,3 +535,5 @@ TEST_F(WeslaNormals, ADownDiveFromAJumpLastsToTheLanding) {
 }
 
 }  // namespace
+
+}  // namespace wesla_normals_test

@@ -12,6 +12,8 @@
 #include "framework/record.h"
 #include "tests/fighters/kinds_freeze_world.h"
 
+namespace wesla_objects_freeze_test {
+
 namespace {
 
 using WeslaObjectsFreeze = KindsFreezeWorldOf<WeslaDef>;
@@ -54,3 +56,5 @@ TEST_F(WeslaObjectsFreeze, TheBlackoutKeepsBothFightersDarkThroughTheStop) {
 }
 
 }  // namespace
+
+}  // namespace wesla_objects_freeze_test

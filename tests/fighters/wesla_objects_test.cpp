@@ -15,6 +15,8 @@
 #include "tests/fighters/object_calls.h"
 #include "tests/fighters/wesla_sandbox.h"
 
+namespace wesla_objects_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -356,3 +358,5 @@ TEST_F(WeslaObjects, TheBlackoutDrawsBothFightersDarkForItsThirteenFrames) {
 }
 
 }  // namespace
+
+}  // namespace wesla_objects_test

@@ -17,6 +17,8 @@
 #include "tests/fighters/reader_script.h"
 #include "tests/fighters/wesla_sandbox.h"
 
+namespace wesla_readers_test {
+
 namespace {
 
 using fighter_test::DoubleTap;
@@ -317,3 +319,5 @@ TEST_F(WeslaReaders, HeavyKickAloneInGuardStunRunsTheRisingRush) {
 }
 
 }  // namespace
+
+}  // namespace wesla_readers_test

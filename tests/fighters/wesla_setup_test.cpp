@@ -23,6 +23,8 @@
 #include "tests/fighters/versus_thessa.h"
 #include "tests/fighters/wesla_sandbox.h"
 
+namespace wesla_setup_test {
+
 namespace {
 
 using fighter_test::Own;
@@ -276,3 +278,5 @@ TEST_F(WeslaOverThessa, HerLoadLeavesNoClipOfTheFighterBefore) {
     EXPECT_FALSE(static_cast<bool>(SoundBanks[1][3]));
     EXPECT_TRUE(static_cast<bool>(SoundBanks[2][0]));
 }
+
+}  // namespace wesla_setup_test

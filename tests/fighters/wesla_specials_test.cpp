@@ -14,6 +14,8 @@
 #include "tests/fighters/move_runs.h"
 #include "tests/fighters/versus_thessa.h"
 
+namespace wesla_specials_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -384,3 +386,5 @@ TEST_F(WeslaSpecials, TheAirDoubleStrikeReboundsWhenGuardedLate) {
 }
 
 }  // namespace
+
+}  // namespace wesla_specials_test

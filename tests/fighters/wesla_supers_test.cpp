@@ -21,6 +21,8 @@
 #include "tests/fighters/versus_thessa.h"
 #include "tests/fighters/wesla_sandbox.h"
 
+namespace wesla_supers_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -422,3 +424,5 @@ TEST_F(WeslaSupers, TheFlashStopsAndTheSuperFreezes) {
 }
 
 }  // namespace
+
+}  // namespace wesla_supers_test

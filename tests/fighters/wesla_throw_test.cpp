@@ -14,6 +14,8 @@
 #include "tests/fighters/versus_thessa.h"
 #include "tests/fighters/wesla_sandbox.h"
 
+namespace wesla_throw_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -169,3 +171,5 @@ TEST_F(WeslaThrow, APlayersPressGrabsHoldsAndThrows) {
 }
 
 }  // namespace
+
+}  // namespace wesla_throw_test

@@ -13,6 +13,8 @@
 #include "tests/fighters/complete_check.h"
 #include "tests/fighters/fighter_sandbox.h"
 
+namespace wyx_complete_test {
+
 namespace {
 
 class WyxComplete : public FighterSandbox {
@@ -34,3 +36,5 @@ TEST_F(WyxComplete, EveryEntryHerIdInstallsIsARealOne) {
 }
 
 }  // namespace
+
+}  // namespace wyx_complete_test

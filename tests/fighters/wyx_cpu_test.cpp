@@ -13,6 +13,8 @@
 #include "framework/record.h"
 #include "tests/fighters/wyx_sandbox.h"
 
+namespace wyx_cpu_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -135,3 +137,5 @@ TEST_F(WyxCpu, TheGaugeHookKeepsTheExtraGaugeHidden) {
 }
 
 }  // namespace
+
+}  // namespace wyx_cpu_test

@@ -14,6 +14,8 @@
 #include "tests/fighters/move_runs.h"
 #include "tests/fighters/wyx_sandbox.h"
 
+namespace wyx_dash_attacks_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -179,3 +181,5 @@ TEST_F(WyxDashAttacks, JumpingKickLeapsStrikesAndLandsLong) {
 }
 
 }  // namespace
+
+}  // namespace wyx_dash_attacks_test

@@ -12,6 +12,8 @@
 #include "framework/record.h"
 #include "tests/fighters/wyx_sandbox.h"
 
+namespace wyx_flows_test {
+
 namespace {
 
 using fighter_test::Opp;
@@ -82,3 +84,5 @@ TEST_F(WyxFlows, TwoComputerPlayersMoveAndReplayTheSameFight) {
 }
 
 }  // namespace
+
+}  // namespace wyx_flows_test

@@ -13,6 +13,8 @@
 #include "framework/record.h"
 #include "tests/fighters/wyx_sandbox.h"
 
+namespace wyx_movement_test {
+
 namespace {
 
 using fighter_test::CallOnce;
@@ -213,3 +215,5 @@ TEST_F(WyxMovement, LandingsReturnToTheIdleWithTheCounterRunning) {
 }
 
 }  // namespace
+
+}  // namespace wyx_movement_test

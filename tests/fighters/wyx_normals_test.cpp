@@ -15,6 +15,8 @@
 #include "tests/fighters/move_runs.h"
 #include "tests/fighters/wyx_sandbox.h"
 
+namespace wyx_normals_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -305,3 +307,5 @@ TEST_F(WyxNormals, DiveKickKeepsTheLiveAttackUntilItsOwn) {
 }
 
 }  // namespace
+
+}  // namespace wyx_normals_test

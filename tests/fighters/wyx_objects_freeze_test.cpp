@@ -11,6 +11,8 @@
 #include "framework/record.h"
 #include "tests/fighters/kinds_freeze_world.h"
 
+namespace wyx_objects_freeze_test {
+
 namespace {
 
 using WyxObjectsFreeze = KindsFreezeWorldOf<WyxDef>;
@@ -56,3 +58,5 @@ TEST_F(WyxObjectsFreeze, DecorationAndHitFlashesRunInHitStopAndTwiceInTheSuperFr
 }
 
 }  // namespace
+
+}  // namespace wyx_objects_freeze_test

@@ -15,6 +15,8 @@
 #include "tests/fighters/object_calls.h"
 #include "tests/fighters/wyx_sandbox.h"
 
+namespace wyx_objects_test {
+
 namespace {
 
 using fighter_test::Own;
@@ -407,3 +409,5 @@ TEST_F(WyxObjects, DashGrabFlashShowsInFrontOfHerFromItsFirstFrame) {
 }
 
 }  // namespace
+
+}  // namespace wyx_objects_test

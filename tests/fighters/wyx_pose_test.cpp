@@ -12,6 +12,8 @@
 #include "tests/fighters/move_runs.h"
 #include "tests/fighters/wyx_sandbox.h"
 
+namespace wyx_pose_test {
+
 namespace {
 
 using namespace attack_runs;
@@ -58,3 +60,5 @@ TEST_F(WyxPose, MatchResetPlaysItOnBothSidesIntoTheStand) {
 }
 
 }  // namespace
+
+}  // namespace wyx_pose_test

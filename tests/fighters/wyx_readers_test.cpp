@@ -14,6 +14,8 @@
 #include "tests/fighters/reader_script.h"
 #include "tests/fighters/wyx_sandbox.h"
 
+namespace wyx_readers_test {
+
 namespace {
 
 using fighter_test::History;
@@ -240,3 +242,5 @@ TEST_F(WyxReaders, AClosedGroupReadsNothing) {
 }
 
 }  // namespace
+
+}  // namespace wyx_readers_test

@@ -24,6 +24,8 @@
 #include "framework/sound_banks.h"
 #include "tests/fighters/wyx_sandbox.h"
 
+namespace wyx_setup_test {
+
 namespace {
 
 constexpr unsigned char kPattern = 0xA5;
@@ -321,3 +323,5 @@ TEST(WyxRoster, RegisteringTheRosterPutsHerSetupAtSix) {
     RegisterRoster();
     EXPECT_EQ(FighterSetupAt(kWyxId), &SetupWyx);
 }
+
+}  // namespace wyx_setup_test

@@ -17,6 +17,8 @@
 #include "tests/fighters/reader_script.h"
 #include "tests/fighters/wyx_sandbox.h"
 
+namespace wyx_specials_test {
+
 namespace {
 
 using fighter_test::Ending;
@@ -293,3 +295,5 @@ TEST_F(WyxSpecials, APadStartsTheRisingStrikeAndItPlaysOut) {
 }
 
 }  // namespace
+
+}  // namespace wyx_specials_test

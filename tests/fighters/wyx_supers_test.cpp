@@ -19,6 +19,8 @@
 #include "tests/fighters/move_calls.h"
 #include "tests/fighters/wyx_sandbox.h"
 
+namespace wyx_supers_test {
+
 namespace {
 
 using fighter_test::Ending;
@@ -394,3 +396,5 @@ TEST_F(WyxSupers, APadGuardCancelsIntoTheTeleport) {
 }
 
 }  // namespace
+
+}  // namespace wyx_supers_test

@@ -15,6 +15,8 @@
 #include "tests/fighters/move_runs.h"
 #include "tests/fighters/wyx_sandbox.h"
 
+namespace wyx_throw_test {
+
 namespace {
 
 using fighter_test::Enter;
@@ -141,3 +143,5 @@ TEST_F(WyxThrow, HeldOpponentDropsWhenSheLeavesHerActions) {
 }
 
 }  // namespace
+
+}  // namespace wyx_throw_test
