@@ -3,11 +3,12 @@
 // the owner's hurt state that brings her conjured object down.
 #include <cstdint>
 
+#include "fighters/kit/kind_script.h"
 #include "framework/record.h"
 
 namespace fenwyn_objects {
 
-inline TFighterObject& ObjectOf(int32_t slot, int32_t index) { return FighterRecords[slot].Objects[index]; }
+using kit::ObjectOf;
 
 // Non-negative remainder of the object's frame.
 inline int32_t FrameMod(const TFighterObject& o, int32_t n) {

@@ -85,6 +85,9 @@ using OF = ObjectField;
 
 #define KIT_KIND_HOOK(fn) (::kit::KindHook{(fn), #fn})
 
+// The object a kind hook is called for.
+inline TFighterObject& ObjectOf(int32_t slot, int32_t index) { return FighterRecords[slot].Objects[index]; }
+
 struct ObjectFieldSet {
     ObjectField Which = ObjectField::None;
     int32_t Value = 0;

@@ -16,8 +16,6 @@ namespace {
 
 using namespace kit;
 
-TFighterObject& ObjectOf(int32_t slot, int32_t index) { return FighterRecords[slot].Objects[index]; }
-
 // ---- streaks ----
 
 // The trail: the engine puts every point on the object's position on its frame 0 (before the handler),

@@ -13,8 +13,6 @@ namespace {
 
 using namespace kit;
 
-TFighterObject& ObjectOf(int32_t slot, int32_t index) { return FighterRecords[slot].Objects[index]; }
-
 // The offset v * sin(angle) div 96 (or cos), toward zero; angles are 16-bit, 1024 steps a turn.
 int32_t Spiral(int64_t v, int32_t angle, bool cosine) {
     const auto a = static_cast<int16_t>(static_cast<uint32_t>(angle) & 1023u);

@@ -22,8 +22,6 @@ namespace {
 
 using namespace kit;
 
-TFighterObject& ObjectOf(int32_t slot, int32_t index) { return FighterRecords[slot].Objects[index]; }
-
 // A cell picked from a short table by (f div step) mod the table's length.
 int32_t CellOf(std::span<const int32_t> cells, int32_t f, int32_t step) {
     return cells[static_cast<size_t>(CycleIndex(f, step, static_cast<int32_t>(cells.size())))];

@@ -19,8 +19,6 @@ namespace {
 
 using namespace kit;
 
-TFighterObject& ObjectOf(int32_t slot, int32_t index) { return FighterRecords[slot].Objects[index]; }
-
 constexpr int32_t kRageMax = 10000;
 
 // FixedCos(a) * s div 1024 and FixedSin(a) * s div 1024, toward zero: a speed s split along the angle a.

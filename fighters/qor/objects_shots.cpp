@@ -14,8 +14,6 @@ namespace {
 
 using namespace kit;
 
-TFighterObject& ObjectOf(int32_t slot, int32_t index) { return FighterRecords[slot].Objects[index]; }
-
 constexpr int32_t kCloneKind = 5;
 constexpr int32_t kClonedDamage = 3000;  // a gauge shot's damage while the clone lives
 

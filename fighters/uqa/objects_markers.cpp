@@ -15,8 +15,6 @@ namespace {
 
 using namespace kit;
 
-TFighterObject& ObjectOf(int32_t slot, int32_t index) { return FighterRecords[slot].Objects[index]; }
-
 constexpr ObjectAttack SixOf(uint8_t code) {
     return ObjectAttack{acMid, {code, code, code, code, code, code}};
 }
