@@ -21,7 +21,10 @@ struct TFighterData {
 
 TFighterData BuildFighterData(const TFighterArt& art);
 
-// The pose a main-sheet cell shows (overrides included).
+// The pose a main-sheet cell's boxes are measured on (overrides included): own cells stand.
 TPoseSpec MainCellPose(const TFighterArt& art, int32_t cell);
+// The pose a main-sheet cell's picture shows (overrides included): own cells show what the fighter does
+// in them.
+TPoseSpec MainCellPicture(const TFighterArt& art, int32_t cell);
 
 }  // namespace assetkit

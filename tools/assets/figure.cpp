@@ -198,6 +198,7 @@ TJoints Posed(const TBuild& b, const TPoseSpec& pose, int32_t breath) {
             Crouched(j, h);
             ArmsSpread(j, h);
             break;
+        default: break;  // the poses of a fighter's own moves are not drawn yet: they stand
     }
     return j;
 }

@@ -36,6 +36,34 @@ enum class TPose : uint8_t {
     Jump,
     Fall,
     Land,
+    // What a fighter does in its own cells. A move's cells run WindUp, Strike, Recovery; Amount sets light
+    // (short, close) to heavy (reaching, the body turned into it).
+    Walk,          // legs stepping; Step 0..3 is the stride's place
+    StandPunch,    // fist out at chest height
+    StandKick,     // front leg out
+    CrouchPunch,   // low fist from a crouch
+    CrouchKick,    // low kick or sweep along the floor
+    AirPunch,      // fist out, legs tucked
+    AirKick,       // leg out in the air
+    RisingStrike,  // a fist or knee driving upward off the floor
+    Lunge,         // leaning in on the front foot: dash, rush, charge forward
+    BackStep,      // leaning away, weight on the back foot
+    Grab,          // both arms out to take hold
+    Throw,         // both arms swinging the held opponent over
+    Cast,          // palm (light) or both palms (heavy) pushed forward, a shot leaving them
+    Charge,        // fists down, body tensed, gathering power
+    Taunt,         // a beckoning hand
+    Intro,         // the round-start pose
+    Win,           // the winning pose: a fist raised
+    SuperFlash,    // arms thrown wide, the body opened up
+};
+
+// Where a cell sits in its move.
+enum class TPhase : uint8_t {
+    Hold,      // not part of a strike (stances, guard, walking, hit reactions)
+    WindUp,    // the limb drawn back before the attack is on
+    Strike,    // the attack is on: the limb out, reaching the cell's attack box
+    Recovery,  // the limb coming back after the attack
 };
 
 // What sets one fighter's outline apart from the others', drawn on every cell.
@@ -60,6 +88,8 @@ struct TPoseSpec {
     TPose Pose = TPose::Stand;
     int16_t Turn = 0;   // degrees, counter-clockwise on screen (a right-facing figure leans back)
     int8_t Amount = 1;  // 1 light .. 3 heavy
+    TPhase Phase = TPhase::Hold;
+    int8_t Step = 0;  // variant within a run of cells of one pose (stride, breath)
 };
 
 // The pose that common-action cell entry n (0..85) shows.

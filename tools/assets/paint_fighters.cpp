@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/assets/cell_roles.h"
 #include "tools/assets/fighter_data.h"
 #include "tools/assets/layout.h"
 #include "tools/assets/paint.h"
@@ -77,14 +78,21 @@ TPoseSpec MainCellPose(const TFighterArt& art, int32_t cell) {
     return TPoseSpec{};
 }
 
+TPoseSpec MainCellPicture(const TFighterArt& art, int32_t cell) {
+    if (const TCellOverride* o = FindOverride(art, 0, cell, ofPose)) return o->Pose;
+    if (cell >= kCommonCellBase) return CommonCellPose(cell - kCommonCellBase);
+    if (cell >= 0 && cell < kFigureCells) return OwnCellPictures(art)[static_cast<size_t>(cell)];
+    return TPoseSpec{};
+}
+
 TCanvas PaintFighterMainSheet(const TFighterArt& art, int32_t rows) {
     TCanvas c(kSheetWidth, rows);
     for (int32_t cell = 0; cell < kSpriteCells; ++cell) {
         const TCellRect r = MainCellRect(cell);
         if (r.Top + r.Height > rows) break;
         c.SetClip(r.Left, r.Top, r.Width, r.Height);
-        DrawFigure(c, art.Build, art.Accent, MainCellPose(art, cell), r.Left + r.Width / 2, r.Top + r.Height,
-                   cell % 4);
+        DrawFigure(c, art.Build, art.Accent, MainCellPicture(art, cell), r.Left + r.Width / 2,
+                   r.Top + r.Height, cell % 4);
         c.ClearClip();
     }
     return c;
