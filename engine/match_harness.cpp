@@ -15,11 +15,13 @@
 #include "engine/match.h"
 #include "engine/match_digest.h"
 #include "engine/match_screens.h"
+#include "engine/round_steps.h"
 #include "framework/fighter_setups.h"
 #include "framework/load_error.h"
 #include "framework/random.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
+#include "platform/capture.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -49,9 +51,14 @@ struct THarnessRun {
     int64_t RoundFrames = 0;
     bool Capped = false;
     void (*AfterFrame)(TFrameTag tag) = nullptr;
+    bool KeepPicture = false;  // a dump was asked for
+    bool PictureKept = false;  // FightPicture holds a round's last frame
 };
 
 THarnessRun Run;
+// The picture of the last round's last frame, kept while a dump is wanted: the closing wipe, the win
+// screen and the release of the devices change what is shown after it.
+plat::ShownPicture FightPicture;
 
 bool ParseInt(const char* text, int64_t low, int64_t high, int64_t* value) {
     if (text == nullptr || *text == '\0') return false;
@@ -178,6 +185,12 @@ void HarnessObserver(TFrameTag tag) {
             Run.Capped = true;
             RequestMatchQuit();
         }
+        // The round's last frame: what it shows is the fight's latest picture. Whatever comes next (the
+        // next round, or the closing wipe and the screens after the match) presents after this.
+        if (Run.KeepPicture && RoundEnds()) {
+            plat::CopyShownPicture(&FightPicture);
+            Run.PictureKept = true;
+        }
     }
     ApplyScripts(DigestFramesLogged());
 }
@@ -272,6 +285,7 @@ int PlayHarnessMatch(const TBattleOptions& o, std::FILE* out, std::FILE* err, co
     Run.FrameCap = o.FrameCap >= 0 ? o.FrameCap : (plat::IsHeadless() ? kHarnessDefaultFrameCap : 0);
     for (int32_t side = 0; side < 2; ++side) Run.Scripted[side] = !o.Scripts[side].empty();
     Run.AfterFrame = o.AfterFrame;
+    Run.KeepPicture = !o.DumpPath.empty();
     ApplyScripts(0);
     FrameObserver = HarnessObserver;
 
@@ -327,6 +341,12 @@ bool LoadScripts(const TBattleOptions& o, std::FILE* err) {
 }
 
 void ResetHarness() { Run = THarnessRun{}; }
+
+// The fight's last picture; what was shown last when the run ended before any fight frame.
+bool WriteDump(const std::string& path, std::string* error) {
+    if (Run.PictureKept) return plat::WriteShownPictureBmp(FightPicture, path, error);
+    return plat::DumpShownBmp(path, error);
+}
 
 }  // namespace
 
@@ -469,6 +489,11 @@ int RunBattleHarness(const TBattleOptions& options, std::FILE* Out, std::FILE* E
         status = 2;
     }
     ReleaseDirectX();
+    std::string error;
+    if (!options.DumpPath.empty() && !WriteDump(options.DumpPath, &error)) {
+        std::fprintf(Err, "battle: %s\n", error.c_str());
+        if (status == 0) status = 2;
+    }
     return status;
 }
 

@@ -37,6 +37,10 @@ struct TBattleOptions {
     uint32_t Seed = 0;
     std::string ExpectPath;       // compare the summary with this file
     std::string WriteExpectPath;  // write the summary to this file
+    // Write the fight's last picture here at the end (an 8-bit BMP): the picture shown when the last
+    // frame of the match's rounds, freezes or pause ended, in the colours it had then; the closing wipe
+    // and the screens around the match come after it and are not in it. "" for none.
+    std::string DumpPath;
     // Called after each frame's digest, for tests that disturb the state between frames; nullptr none.
     void (*AfterFrame)(TFrameTag tag) = nullptr;
 };
@@ -71,6 +75,6 @@ int32_t ResolvedComputerSides(const TBattleOptions& options, bool headless);
 // Plays the match: start-up, fighters, optional screens, match, summary on Out, problems on Err.
 // Rewrite is the command that rewrites the --expect file. Returns the exit status: 0 done (also after
 // the application's exit request), 1 the summary differs from the expected one, 2 a bad fighter, script
-// or file (the devices are released before it returns).
+// or file, or a dump that could not be written (the devices are released before it returns).
 int RunBattleHarness(const TBattleOptions& options, std::FILE* Out, std::FILE* Err,
                      const std::string& Rewrite);

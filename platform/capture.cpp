@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -17,9 +18,6 @@ namespace plat {
 bool detail::gFailNextLock = false;
 
 namespace {
-
-constexpr int32_t kMaxShownWidth = 640;
-constexpr int32_t kMaxShownHeight = 480;
 
 struct Capture {
     std::array<uint8_t, kMaxShownWidth * kMaxShownHeight> image{};
@@ -179,6 +177,21 @@ uint64_t ShownHash() {
 bool DumpShownBmp(const std::string& path, std::string* error) {
     return detail::WriteIndexedBmp(path, gCapture.image.data(), gCapture.width, gCapture.width,
                                    gCapture.height, ShownColours(), error);
+}
+
+void CopyShownPicture(ShownPicture* out) {
+    const size_t count = static_cast<size_t>(gCapture.width) * static_cast<size_t>(gCapture.height);
+    std::copy(gCapture.image.begin(), gCapture.image.begin() + static_cast<std::ptrdiff_t>(count),
+              out->image.begin());
+    out->width = gCapture.width;
+    out->height = gCapture.height;
+    const PaletteEntry* colours = ShownColours();
+    std::copy(colours, colours + 256, out->colours.begin());
+}
+
+bool WriteShownPictureBmp(const ShownPicture& picture, const std::string& path, std::string* error) {
+    return detail::WriteIndexedBmp(path, picture.image.data(), picture.width, picture.width, picture.height,
+                                   picture.colours.data(), error);
 }
 
 void FailNextLock() { detail::gFailNextLock = true; }

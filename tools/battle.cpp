@@ -9,8 +9,9 @@
 // run is headless, at full speed. The summary (result, rounds lost, frames per loop, checkpoints, chained
 // digest) always ends the output; --digest adds a line per frame. In a window F4 or closing the window ends
 // the run (with the summary, status 0), also from the pause, which is the game's own pause screen there.
-// --dump FILE writes the last picture shown as an 8-bit BMP at the end. Exit status: 0 played, 1 summary
-// differs from --expect, 2 bad options or a missing file.
+// --dump FILE writes the fight's last picture as an 8-bit BMP at the end: the frame --frames ends on (with
+// --frame-skip the last one drawn), in its colours, not the closing wipe after it. Exit status: 0 played,
+// 1 summary differs from --expect, 2 bad options, a missing file or a dump that could not be written.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -18,7 +19,6 @@
 #include "engine/match_harness.h"
 #include "fighters/roster.h"
 #include "framework/fighter_setups.h"
-#include "platform/capture.h"
 #include "platform/platform.h"
 #include "platform/pump.h"
 #include "platform/reset.h"
@@ -100,12 +100,9 @@ int main(int argc, char** argv) {
     // the harness loads before the match); headless runs keep the engine's built-in pause.
     if (!plat::IsHeadless()) InstallGamePauseScreens();
     plat::SetKeyHandler(EndOnF4);
-    int status = RunBattleHarness(options, stdout, stderr, rewrite);
+    options.DumpPath = platformOptions.dumpPath;
+    const int status = RunBattleHarness(options, stdout, stderr, rewrite);
     plat::SetKeyHandler(nullptr);
-    if (!platformOptions.dumpPath.empty() && !plat::DumpShownBmp(platformOptions.dumpPath, &error)) {
-        std::fprintf(stderr, "battle: %s\n", error.c_str());
-        if (status == 0) status = 2;
-    }
     plat::ShutdownPlatform();
     return status;
 }

@@ -4,8 +4,10 @@
 
 #include <cstdio>
 
+#include "platform/capture.h"
 #include "platform/files.h"
 #include "platform/reset.h"
+#include "render/bmp_format.h"
 
 namespace {
 
@@ -18,6 +20,33 @@ std::string ReadBack(std::FILE* f) {
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
     std::fclose(f);
     return text;
+}
+
+// The round frame RunHarnessKeepingRoundFrame waits for, and where it keeps what it sees.
+int64_t KeptRoundFrame = 0;
+int64_t RoundFramesSeen = 0;
+TShownRoundFrame* KeptShown = nullptr;
+
+void KeepShownPicture(TRgbPicture* out) {
+    out->Width = plat::ShownWidth();
+    out->Height = plat::ShownHeight();
+    out->Rgb.clear();
+    out->Indices.clear();
+    for (int32_t y = 0; y < out->Height; ++y) {
+        for (int32_t x = 0; x < out->Width; ++x) {
+            out->Rgb.push_back(plat::ShownRgb(x, y));
+            out->Indices.push_back(plat::ShownIndex(x, y));
+        }
+    }
+}
+
+void KeepRoundFrame(TFrameTag tag) {
+    if (tag != TFrameTag::Round || KeptShown == nullptr) return;
+    ++RoundFramesSeen;
+    if (RoundFramesSeen == KeptRoundFrame - 1) KeptShown->PresentsBefore = plat::PresentCount();
+    if (RoundFramesSeen != KeptRoundFrame) return;
+    KeptShown->Presents = plat::PresentCount();
+    KeepShownPicture(&KeptShown->Picture);
 }
 
 }  // namespace
@@ -54,4 +83,39 @@ void ExpectMatchResultTheSameEveryTime(TBattleOptions o, const std::string& data
     o.FrameSkip = 2;
     const THarnessOutput skipping = RunHarness(o, dataFolder, registerFighters);
     EXPECT_EQ(a.Out, skipping.Out);
+}
+
+THarnessOutput RunHarnessKeepingRoundFrame(TBattleOptions options, const std::string& dataFolder,
+                                           TRegisterFighters registerFighters, int64_t frame,
+                                           TShownRoundFrame* shown) {
+    *shown = TShownRoundFrame{};
+    options.AfterFrame = KeepRoundFrame;
+    KeptRoundFrame = frame;
+    RoundFramesSeen = 0;
+    KeptShown = shown;
+    THarnessOutput result = RunHarness(options, dataFolder, registerFighters);
+    KeptShown = nullptr;
+    return result;
+}
+
+int32_t FighterPixels(const TRgbPicture& picture, int32_t side) {
+    int32_t n = 0;
+    for (const uint8_t i : picture.Indices) n += i > 32 * side && i < 32 * side + 32;
+    return n;
+}
+
+bool ReadBmpPicture(const std::string& path, TRgbPicture* out, std::string* why) {
+    std::vector<uint8_t> bytes;
+    if (!plat::ReadRegularFile(path, plat::kDefaultMaxFileBytes, &bytes, why)) return false;
+    asset::TIndexedImage image;
+    if (!asset::DecodeIndexedBmp(bytes, &image, why)) return false;
+    out->Width = image.Width;
+    out->Height = image.Height;
+    out->Indices = image.Pixels;
+    out->Rgb.clear();
+    for (const uint8_t index : image.Pixels) {
+        const asset::TBmpColor& c = image.Table.Colors[index];
+        out->Rgb.push_back((uint32_t{c.Red} << 16) | (uint32_t{c.Green} << 8) | c.Blue);
+    }
+    return true;
 }

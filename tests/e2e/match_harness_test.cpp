@@ -7,10 +7,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "framework/fighter_setups.h"
 #include "framework/record.h"
+#include "platform/capture.h"
 #include "platform/files.h"
 #include "platform/reset.h"
 #include "tests/e2e/harness_run.h"
@@ -116,6 +118,47 @@ TEST_F(HarnessMatch, ExpectedSummaryMismatchShowsTheLineAndTheRewriteCommand) {
     EXPECT_NE(r.Err.find("line 1"), std::string::npos) << r.Err;
     EXPECT_NE(r.Err.find("result: capped"), std::string::npos) << r.Err;
     EXPECT_NE(r.Err.find("battle"), std::string::npos) << r.Err;
+}
+
+TEST_F(HarnessMatch, TheDumpIsThePictureTheLastRoundFrameShowed) {
+    struct Case {
+        int32_t FrameSkip;
+        int64_t Frames;
+        bool LastFrameDrawn;
+        size_t LeastColours;
+        bool FightersShown;  // the first frame shows the HUD on the closed curtain
+    };
+    // With frame skip 3 frame 302 is not drawn: the picture is frame 301's, still on the display.
+    for (const Case c :
+         {Case{1, 300, true, 32, true}, Case{3, 302, false, 32, true}, Case{2, 1, true, 8, false}}) {
+        SCOPED_TRACE("frame skip " + std::to_string(c.FrameSkip) + ", frames " + std::to_string(c.Frames));
+        TBattleOptions o = ComputerMatch();
+        o.FrameSkip = c.FrameSkip;
+        o.FrameCap = c.Frames;
+        o.DumpPath = folder_.Path() + "/fight.bmp";
+        TShownRoundFrame shown;
+        const THarnessOutput r =
+            RunHarnessKeepingRoundFrame(o, folder_.Path(), RegisterTestFighter, c.Frames, &shown);
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(r.Err, "");
+        EXPECT_EQ(shown.Presents != shown.PresentsBefore, c.LastFrameDrawn);
+        // After the fight the closing wipe covered the screen: what was shown last is one colour.
+        EXPECT_EQ(plat::ShownIndex(0, 0), plat::ShownIndex(160, 120));
+
+        TRgbPicture dump;
+        std::string why;
+        ASSERT_TRUE(ReadBmpPicture(o.DumpPath, &dump, &why)) << why;
+        ASSERT_EQ(dump.Width, 320);
+        ASSERT_EQ(dump.Height, 240);
+        EXPECT_TRUE(dump.Rgb == shown.Picture.Rgb) << "the dump is not the round frame's picture";
+        EXPECT_TRUE(dump.Indices == shown.Picture.Indices);
+        const std::set<uint32_t> colours(dump.Rgb.begin(), dump.Rgb.end());
+        EXPECT_GE(colours.size(), c.LeastColours);
+        if (c.FightersShown) {
+            EXPECT_GT(FighterPixels(dump, 0), 30);
+            EXPECT_GT(FighterPixels(dump, 1), 30);
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+// build/tools/battle run as a user runs it: the picture its --dump writes after a headless fight.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "engine/match_harness.h"
+#include "fighters/roster.h"
+#include "platform/files.h"
+#include "tests/e2e/harness_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TChildRun {
+    int Status = -1;  // the exit status; -1 when it did not exit (killed by the time limit: 124)
+    std::string Out;
+    std::string Err;
+};
+
+std::string ShellQuoted(const std::string& s) {
+    std::string q = "'";
+    for (const char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class BattleProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "torve-battle-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        ASSERT_TRUE(fs::exists(Data() / "sys.gpc")) << "build the data first";
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    static fs::path Data() { return fs::absolute("data"); }
+    static std::string Program(const char* name) {
+        return (fs::path(plat::ExecutableFolder()) / ".." / name).lexically_normal().string();
+    }
+    // The program with the arguments (already quoted where needed), ended after a minute at the latest
+    // so that a run that hangs fails the test instead of stopping the suite.
+    TChildRun Run(const std::string& program, const std::string& arguments) const {
+        const fs::path err = root_ / "stderr.txt";
+        const std::string command =
+            "timeout 60 " + ShellQuoted(program) + " " + arguments + " 2>" + ShellQuoted(err.string());
+        TChildRun run;
+        std::FILE* pipe = ::popen(command.c_str(), "r");
+        if (pipe == nullptr) return run;
+        char buffer[4096];
+        size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.Out.append(buffer, n);
+        const int status = ::pclose(pipe);
+        run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(err);
+        std::stringstream text;
+        text << in.rdbuf();
+        run.Err = text.str();
+        return run;
+    }
+    fs::path root_;
+};
+
+TEST_F(BattleProgram, AHeadlessDumpIsTheFramesPictureWithBothFighters) {
+    const std::string dump = (root_ / "F.bmp").string();
+    const TChildRun run =
+        Run(Program("tools/battle"), "--headless --p1 6 --p2 7 --frames 300 --dump " + ShellQuoted(dump));
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    TRgbPicture picture;
+    std::string why;
+    ASSERT_TRUE(ReadBmpPicture(dump, &picture, &why)) << why;
+
+    // The same fight in this process, looked at as frame 300 ends.
+    TBattleOptions o;
+    o.Fighters[0] = 6;
+    o.Fighters[1] = 7;
+    o.Backend = TBackendChoice::Headless;
+    o.FrameCap = 300;
+    TShownRoundFrame shown;
+    const THarnessOutput here = RunHarnessKeepingRoundFrame(o, Data().string(), RegisterRoster, 300, &shown);
+    ASSERT_EQ(here.Status, 0) << here.Err;
+    EXPECT_EQ(here.Out, run.Out);
+    EXPECT_TRUE(picture.Rgb == shown.Picture.Rgb) << "the dump is not frame 300's picture";
+
+    const std::set<uint32_t> colours(picture.Rgb.begin(), picture.Rgb.end());
+    EXPECT_GE(colours.size(), 40u);
+    EXPECT_GT(FighterPixels(picture, 0), 300) << "player 1's fighter";
+    EXPECT_GT(FighterPixels(picture, 1), 300) << "player 2's fighter";
+}
+
+}  // namespace
