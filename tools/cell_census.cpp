@@ -1,15 +1,19 @@
-// cell_census NAME: the census of one fighter (every handler call of her actions played one by one, and
-// the objects showing her main-sheet cells), one line each, for checking what the generator learns.
+// cell_census NAME [--calls]: the picture each of a fighter's own cells gets (pose, phase, amount, step),
+// and with --calls her census too (every handler call of her actions played one by one, and the objects
+// showing her main-sheet cells), one line each, for checking what the generator learns.
 #include "tools/assets/cell_census.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "fighters/roster.h"
+#include "tools/assets/cell_roles.h"
 #include "tools/assets/fighter_art.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: cell_census NAME\n");
+    const bool calls = argc == 3 && std::strcmp(argv[2], "--calls") == 0;
+    if (argc != 2 && !calls) {
+        std::fprintf(stderr, "usage: cell_census NAME [--calls]\n");
         return 2;
     }
     const kit::FighterDef* def = FindFighterDef(argv[1]);
@@ -18,6 +22,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const assetkit::TFighterArt& art = assetkit::FighterArts()[static_cast<size_t>(def->CharacterId)];
+    const assetkit::TCellPictures& pictures = assetkit::OwnCellPictures(art);
+    for (size_t cell = 0; cell < pictures.size(); ++cell) {
+        const assetkit::TPoseSpec& p = pictures[cell];
+        std::printf("cell %zu %s %s amount %d step %d\n", cell, assetkit::PoseName(p.Pose),
+                    assetkit::PhaseName(p.Phase), p.Amount, p.Step);
+    }
+    if (!calls) return 0;
     const assetkit::TCensus census = assetkit::TakeCensus(*def, art);
     const char* starts[] = {"stand near", "stand far", "crouch", "air"};
     for (size_t s = 0; s < census.Buttons.size(); ++s) {

@@ -29,6 +29,7 @@ struct TCensusCall {
     int32_t VelocityY = 0;  // up positive
     int32_t Spawn = 0;      // object kind asked for (0: none)
     int32_t LandingAction = 0;
+    bool FromDefinition = false;  // read from the action's rows, not played
 };
 
 // An object of side 0 showing a main-sheet cell, with the run it was seen in.
