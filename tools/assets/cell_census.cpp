@@ -129,6 +129,17 @@ void RecordObjects(int32_t action, TCensus& census) {
     }
 }
 
+uint16_t HeldFor(int32_t action) {
+    switch (action) {
+        case actWalkForward: return padRight;
+        case actWalkBack: return padLeft;
+        case actCrouchDown:
+        case actCrouch:
+        case actTurnCrouch: return padDown;
+        default: return 0;
+    }
+}
+
 bool IsStance(int32_t action) { return action == actStand || action == actCrouch; }
 
 void PlayAction(const kit::FighterDef& def, const TFighterData& data, int32_t action, bool air,
@@ -146,6 +157,8 @@ void PlayAction(const kit::FighterDef& def, const TFighterData& data, int32_t ac
     r.NextAction = -1;
     InstallRecorder();
     Run.Calls = &census.Calls;
+    // Walking and crouching last only while their direction is held (side 0 faces right).
+    SetPadKeys(0, HeldFor(action));
     for (int32_t frame = 0; frame < kRunFrames; ++frame) {
         const size_t first = census.Calls.size();
         StepLogicFrame(false);

@@ -30,6 +30,7 @@ struct TCensusCall {
     int32_t Spawn = 0;      // object kind asked for (0: none)
     int32_t LandingAction = 0;
     bool FromDefinition = false;  // read from the action's rows, not played
+    bool operator==(const TCensusCall&) const = default;
 };
 
 // An object of side 0 showing a main-sheet cell, with the run it was seen in.
@@ -39,6 +40,7 @@ struct TCensusObjectCell {
     int32_t Frame = 0;
     int32_t Cell = 0;
     bool AttackOn = false;
+    bool operator==(const TCensusObjectCell&) const = default;
 };
 
 // Button order of TCensus::Buttons: light punch, heavy punch, light kick, heavy kick.
