@@ -49,6 +49,13 @@ void LoadSpriteRectsAndBoxes(uint8_t Slot, uint8_t Sheet, std::string_view BaseN
     // The box table is decoded straight into the record, so it goes last of the checks.
     if (!asset::DecodeCrr(crr, record.CellBoxes[sheet], &reason)) Fail(crrName, reason);
 
+    StoreSpriteRects(Slot, Sheet, rects);
+}
+
+void StoreSpriteRects(uint8_t Slot, uint8_t Sheet,
+                      std::span<const asset::TSptRecord, asset::kSptRecordCount> rects) {
+    TFighterRecord& record = FighterRecords[std::min<int32_t>(Slot, kLastSlot)];
+    const int32_t sheet = std::min<int32_t>(Sheet, kLastSheet);
     for (size_t i = 0; i < rects.size(); ++i) {
         const asset::TSptRecord& r = rects[i];
         record.SpriteRects[sheet][i] = TSpriteRect{

@@ -13,7 +13,7 @@
 #include "engine/fighter_loading.h"
 #include "engine/frame_observer.h"
 #include "engine/joykeyex2.h"
-#include "engine/round_steps.h"
+#include "engine/logic_frame.h"
 #include "framework/fighter_placement.h"
 #include "framework/record.h"
 #include "framework/wav.h"
@@ -143,27 +143,6 @@ constexpr TPadBit kPadBits[] = {
 
 bool FreezesOn = false;
 
-constexpr int32_t kStepFrameRateMeter = 8;
-constexpr int32_t kStepHitStops = 41;
-constexpr int32_t kStepSuperFlashes = 42;
-constexpr int32_t kStepDrawFrame = 44;
-
-// The round steps a logic frame runs: everything from the distance (2) to the timers (43) except the
-// frame-rate meter (8), and the hit-stops (41) and super flashes (42) only with the freezes on; then
-// the frame counter (47).
-bool SandboxRunsStep(int32_t step) {
-    if (step == kStepHitStops || step == kStepSuperFlashes) return FreezesOn;
-    return (step >= 2 && step <= 43 && step != kStepFrameRateMeter) || step == 47;
-}
-
-// The state work of the drawing step that changes a fight: each side's gauge hook, as the HUD runs it.
-void RunGaugeHooks() {
-    for (int32_t s = 0; s < kFightingSlots; ++s) {
-        TFighterRecord& r = FighterRecords[s];
-        if (r.GaugeHook != nullptr) r.GaugeHook(s);
-    }
-}
-
 }  // namespace
 
 bool WriteSandboxFiles(const std::string& dir, const TSandboxFiles& files, const std::string& skip,
@@ -220,22 +199,6 @@ void SetSandboxPad(int32_t slot, uint32_t bits) {
 uint32_t ForwardBit(int32_t slot) { return FighterRecords[slot].FacingRight != 0 ? padkRight : padkLeft; }
 uint32_t BackBit(int32_t slot) { return FighterRecords[slot].FacingRight != 0 ? padkLeft : padkRight; }
 
-void StandStill(int32_t slot) {
-    TFighterRecord& r = FighterRecords[slot];
-    r.Posture = psStand;
-    r.Action = actStand;
-    r.PrevAction = actStand;
-    r.ActionFrame = 0;
-    r.NextAction = -1;
-    r.VelocityX = 0;
-    r.VelocityY = 0;
-    r.ImpulseX = 0;
-    r.JumpKind = 0;
-    r.AttackOff = 1;
-    r.Cell = 0;
-    SnapToGround(slot);
-}
-
 void LoadSandboxFighters(int32_t character0, int32_t character1) {
     ResetFighterSlots();
     LoadFighter(0, character0);
@@ -253,17 +216,7 @@ void LoadSandboxFighters(int32_t character0, int32_t character1) {
 }
 
 void StepSandboxFrame() {
-    DrawThisFrame = 0;
-    for (int32_t step = 1; step <= kRoundStepCount; ++step) {
-        if (SandboxRunsStep(step)) RoundSteps[step - 1]();
-        if (step == kStepDrawFrame) RunGaugeHooks();
-    }
-    if (!FreezesOn) {
-        // The frame's hit-stop and flash requests are dropped unplayed.
-        for (int32_t s = 0; s < kFightingSlots; ++s) {
-            FighterHitPair[s] = FighterHitStop[s] = ObjectHitStop[s] = 0;
-        }
-    }
+    StepLogicFrame(FreezesOn);
     NotifyFrameEnd(TFrameTag::Round);
 }
 

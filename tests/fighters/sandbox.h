@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/logic_frame.h"  // StandStill
+
 // The files a fighter's setup names, as the game spells them.
 struct TSandboxFiles {
     std::vector<std::string> Sheets;       // ".GPC" sprite sheets (a small picture each)
@@ -51,9 +53,6 @@ uint32_t BackBit(int32_t slot);
 // other, standing in action 1 at frame 0 on the floor, the view between them, power gauge 8000. A load
 // error propagates.
 void LoadSandboxFighters(int32_t character0, int32_t character1);
-
-// Puts the side back into action 1 at frame 0, standing on the floor with no speed.
-void StandStill(int32_t slot);
 
 // One logic frame of the round in the round loop's order (computer players, poll, locks, trail, boxes,
 // readers, defaults, dispatch, bookkeeping, physics, spawns, holds, next actions, facing and motion,

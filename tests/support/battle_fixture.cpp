@@ -8,6 +8,7 @@
 #include "engine/fighter_loading.h"
 #include "engine/joykeyex2.h"
 #include "engine/ko_freezes.h"
+#include "engine/logic_frame.h"
 #include "engine/match.h"
 #include "framework/attack.h"
 #include "framework/constants.h"
@@ -43,16 +44,6 @@ void ApplyStart(int32_t slot, const TBattleStart& start) {
     r.IsComputer = start.Computer[slot];
     ClearInputHistories(slot);
 }
-
-// The five keys of a pad besides its buttons, with their state-word bits.
-struct TPadKeyBit {
-    uint16_t Bit;
-    uint8_t TJOYKEYEX2::*Key;
-};
-constexpr TPadKeyBit kDirectionKeys[] = {
-    {padUp, &TJOYKEYEX2::UpKey},     {padRight, &TJOYKEYEX2::RightKey}, {padDown, &TJOYKEYEX2::DownKey},
-    {padLeft, &TJOYKEYEX2::LeftKey}, {padStart, &TJOYKEYEX2::StartKey},
-};
 
 uint32_t Bump(int32_t v) { return static_cast<uint32_t>(v) + 1u; }
 
@@ -108,51 +99,14 @@ void ApproachingCpuThink(int32_t slot) {
 }  // namespace
 
 void StartTestMatch(const TBattleStart& start) {
-    Settings.GameSpeed = 60;
-    Settings.FrameSkip = 1;
-    Settings.RoundsToWin = 2;
-    Settings.Handicap[0] = 100;
-    Settings.Handicap[1] = 100;
-    NoWaitMode = 0;
-    TrainingMode = 0;
-    HighTempoMode = 0;
-    DamageRatePercent = 100;
-
-    JOY.Setup(1);
-    JOY2.Setup(0);
-    SetDefaultPadKeys();
-    ReleasePads();
-
-    KoRegistered[0] = 0;
-    KoRegistered[1] = 0;
-    MatchAbort = 0;
-    QuitRequest = 0;
-    RoundIntroLock = start.FirstRound ? 1 : 0;
-    FreeEffectSlots(effMatchStart);
-    FirstHitAwarded = 0;
-
-    ResetMatchState();
-    ScreenEffectFrame = 0;
-    FrameCounter = 0;
-    for (int32_t s = 0; s < kFightingSlots; ++s) {
-        FighterHitPair[s] = 0;
-        FighterHitStop[s] = 0;
-        ObjectHitStop[s] = 0;
-        ProjectileThreat[s] = 0;
-    }
+    StartLogicMatch(start.FirstRound);
     for (int32_t slot = 0; slot < kFightingSlots; ++slot) ApplyStart(slot, start);
     for (int32_t slot = 0; slot < kFightingSlots; ++slot) {
         FighterPixelPos[slot] = TPoint{FighterRecords[slot].X / 100, FighterRecords[slot].Y / 100};
     }
 }
 
-void SetPad(int32_t pad, uint16_t bits) {
-    const TJOYKEYEX2& p = pad == 0 ? JOY : JOY2;
-    for (const TPadKeyBit& k : kDirectionKeys) plat::SetKeyState(p.*k.Key, (bits & k.Bit) != 0);
-    for (int32_t b = 0; b < kPadButtons; ++b) {
-        plat::SetKeyState(p.ButtonKeys[b], (bits & (uint32_t{padButton1} << b)) != 0);
-    }
-}
+void SetPad(int32_t pad, uint16_t bits) { SetPadKeys(pad, bits); }
 
 void ReleasePads() {
     SetPad(0, 0);

@@ -10,6 +10,7 @@
 #include "shell/fighter_select.h"
 #include "tools/assets/canvas.h"
 #include "tools/assets/fighter_art.h"
+#include "tools/assets/fighter_data.h"
 #include "tools/assets/layout.h"
 #include "tools/assets/paint.h"
 #include "tools/assets/palettes.h"
@@ -58,13 +59,25 @@ TArea Effect(int32_t cell) {
 TEST(AssetLooks, CellsOfOnePictureCarryNoNumbers) {
     for (const assetkit::TFighterArt& art : assetkit::FighterArts()) {
         const TCanvas main = assetkit::PaintFighterMainSheet(art, art.MainRows);
-        for (int32_t cell : {0, 1, 2, 3, 40, 100}) {
-            ASSERT_GT(PaintedPixels(main, Main(cell)), 200) << art.Title << " cell " << cell;
-            EXPECT_LE(DifferentPixels(main, Main(cell), Main(cell + 4)), kRoundingPixels)
-                << art.Title << " " << cell;
-            EXPECT_LE(DifferentPixels(main, Main(cell), Main(cell + 8)), kRoundingPixels)
-                << art.Title << " " << cell;
+        // Own cells show what the fighter does in them; cells of one picture (the same pose, phase, weight
+        // and step, four cells apart so that they breathe alike) are drawn alike.
+        int32_t pairs = 0;
+        for (int32_t cell = 0; cell + 8 < assetkit::kFigureCells && pairs < 8; ++cell) {
+            const assetkit::TPoseSpec a = assetkit::MainCellPicture(art, cell);
+            if (a.Pose == assetkit::TPose::Effect) continue;
+            for (int32_t other : {cell + 4, cell + 8}) {
+                const assetkit::TPoseSpec b = assetkit::MainCellPicture(art, other);
+                if (a.Pose != b.Pose || a.Phase != b.Phase || a.Amount != b.Amount || a.Step != b.Step ||
+                    a.Turn != b.Turn) {
+                    continue;
+                }
+                ASSERT_GT(PaintedPixels(main, Main(cell)), 200) << art.Title << " cell " << cell;
+                EXPECT_LE(DifferentPixels(main, Main(cell), Main(other)), kRoundingPixels)
+                    << art.Title << " " << cell << " and " << other;
+                ++pairs;
+            }
         }
+        EXPECT_GT(pairs, 0) << art.Title;
         const TCanvas effect = assetkit::PaintFighterEffectSheet(art, art.EffectRows);
         EXPECT_EQ(PaintedPixels(effect, Effect(0)), 0) << art.Title << ": effect cell 0 stays empty";
         for (int32_t cell : {1, 5, 12, 27, 33}) {

@@ -1,10 +1,345 @@
 #include "tools/assets/cell_roles.h"
 
-namespace assetkit {
+#include <algorithm>
+#include <climits>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <vector>
 
-const TCellPictures& OwnCellPictures(const TFighterArt&) {
+#include "fighters/roster.h"
+#include "framework/constants.h"
+
+namespace assetkit {
+namespace {
+
+// Speeds (hundredths of a pixel a frame) from which a move reads as rushing in or rising.
+constexpr int32_t kLungeSpeed = 300;
+constexpr int32_t kRiseSpeed = 300;
+// Frames a cast's palms stay out after the shot leaves them.
+constexpr int32_t kCastFrames = 8;
+
+// How telling a use of a cell is: a cell takes the picture of its highest.
+enum TRank : int32_t { rkStand = 1, rkMovement, rkHold, rkMotion, rkStrike };
+
+struct TUse {
+    TPoseSpec Pose;
+    int32_t Rank = 0;
+};
+
+bool IsOwnCell(const TCensusCall& c) { return c.Sheet == 0 && c.Cell >= 0 && c.Cell < kFigureCells; }
+
+// What one action does, over all its calls.
+struct TMoveFacts {
+    int32_t FirstOn = INT32_MAX;
+    int32_t LastOn = -1;
+    int32_t FirstShot = -1;
+    int32_t LastFlash = -1;
+    bool Holds = false;
+    bool Grabs = false;
+    uint8_t StrikePosture = psStand;
+    int32_t MostForward = 0;
+    int32_t MostBackward = 0;
+    int32_t MostUp = 0;
+    int32_t Postures[4] = {};
+    bool HasAttack() const { return LastOn >= 0; }
+    uint8_t MainPosture() const {
+        return static_cast<uint8_t>(std::max_element(std::begin(Postures), std::end(Postures)) - Postures);
+    }
+};
+
+bool IsAttackingKind(const TCensus& census, int32_t kind) {
+    return std::binary_search(census.AttackingKinds.begin(), census.AttackingKinds.end(), kind);
+}
+
+TMoveFacts FactsOf(const TCensus& census, const std::vector<const TCensusCall*>& calls) {
+    TMoveFacts f;
+    // Postures and speeds from the played calls where there are any: the rows do not always say them.
+    const bool played =
+        std::any_of(calls.begin(), calls.end(), [](const TCensusCall* c) { return !c->FromDefinition; });
+    for (const TCensusCall* c : calls) {
+        if (c->AttackOn) {
+            if (c->Frame < f.FirstOn) {
+                f.FirstOn = c->Frame;
+                if (!c->FromDefinition || !played) f.StrikePosture = c->Posture;
+            }
+            f.LastOn = std::max(f.LastOn, c->Frame);
+        }
+        if (c->Grabbing) f.Grabs = true;
+        if (c->Holding) f.Holds = true;
+        if (c->Flash) f.LastFlash = std::max(f.LastFlash, c->Frame);
+        if (c->Spawn != 0 && IsAttackingKind(census, c->Spawn) && f.FirstShot < 0) f.FirstShot = c->Frame;
+        if (c->FromDefinition && played) continue;
+        f.Postures[std::min<int32_t>(c->Posture == psAirLocked ? psAir : c->Posture, 3)] += 1;
+        f.MostForward = std::max(f.MostForward, c->VelocityX);
+        f.MostBackward = std::max(f.MostBackward, -c->VelocityX);
+        if (c->Posture != psStand || c->VelocityY > 0) f.MostUp = std::max(f.MostUp, c->VelocityY);
+    }
+    // The strike's posture: where the attack first comes on in play.
+    for (const TCensusCall* c : calls) {
+        if (!c->FromDefinition && c->AttackOn && c->Frame == f.FirstOn) {
+            f.StrikePosture = c->Posture;
+            break;
+        }
+    }
+    if (f.StrikePosture == psAirLocked) f.StrikePosture = psAir;
+    return f;
+}
+
+struct TButton {
+    TMoveLook Look;
+    int8_t Amount;
+};
+
+std::optional<TButton> ButtonOf(const TCensus& census, int32_t action) {
+    for (const auto& start : census.Buttons) {
+        for (size_t b = 0; b < start.size(); ++b) {
+            if (start[b] != action) continue;
+            // Light punch, heavy punch, light kick, heavy kick.
+            return TButton{b < 2 ? TMoveLook::Punch : TMoveLook::Kick,
+                           static_cast<int8_t>(b % 2 == 0 ? 1 : 3)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TMoveLook> TableLook(std::span<const TMoveLookEntry> looks, int32_t action) {
+    for (const TMoveLookEntry& e : looks) {
+        if (e.Action == action) return e.Look;
+    }
+    return std::nullopt;
+}
+
+TPose StrikePose(TMoveLook look, uint8_t posture, bool normal, const TMoveFacts& f) {
+    const bool kick = look == TMoveLook::Kick;
+    if (posture >= psAir) {
+        if (!normal && f.Postures[psStand] > 0 && f.MostUp > kRiseSpeed) return TPose::RisingStrike;
+        return kick ? TPose::AirKick : TPose::AirPunch;
+    }
+    if (posture == psCrouch) return kick ? TPose::CrouchKick : TPose::CrouchPunch;
+    if (!normal && f.MostUp > kRiseSpeed) return TPose::RisingStrike;
+    if (look == TMoveLook::Lunge || (!normal && f.MostForward > kLungeSpeed)) return TPose::Lunge;
+    return kick ? TPose::StandKick : TPose::StandPunch;
+}
+
+TPhase StrikePhase(const TMoveFacts& f, const TCensusCall& c) {
+    if (c.AttackOn) return TPhase::Strike;
+    if (c.Frame > f.LastOn) return TPhase::Recovery;
+    return TPhase::WindUp;
+}
+
+TPhase CastPhase(int32_t firstShot, int32_t frame) {
+    if (frame < firstShot) return TPhase::WindUp;
+    return frame <= firstShot + kCastFrames ? TPhase::Strike : TPhase::Recovery;
+}
+
+TUse Movement(TPose pose, int32_t rank) { return TUse{TPoseSpec{.Pose = pose}, rank}; }
+
+// The picture of one call of an action of common number (movement and the round start); nullopt for the
+// moves that are read from what they do.
+std::optional<TUse> CommonActionUse(int32_t action, const TMoveFacts& f, const TCensusCall& c,
+                                    const std::vector<int32_t>& landings) {
+    switch (action) {
+        case actStand:
+        case actTurnStand: return Movement(TPose::Stand, rkStand);
+        case actWalkForward:
+        case actWalkBack: return Movement(TPose::Walk, rkMovement);
+        case actCrouchDown:
+        case actCrouch:
+        case actStandUp:
+        case actTurnCrouch: return Movement(TPose::Crouch, rkMovement);
+        case actJumpUp:
+        case actJumpForward:
+        case actJumpBack: return Movement(TPose::Jump, rkMovement);
+        case actAirForward:
+        case actAirNeutral:
+        case actAirBack:
+        case actAirAfterAttack: return Movement(c.VelocityY > 0 ? TPose::Jump : TPose::Fall, rkMovement);
+        case actLand:
+        case actLandLong:
+        case actWakeUp:
+        case actLandRecover:
+        case actKnockdownRecover: return Movement(TPose::Land, rkMovement);
+        case actBackStep: return Movement(TPose::BackStep, rkHold);
+        case actRoundIntro:
+            // Ranked as a stance: where the pose ends in the fighter's stance cells, they keep breathing.
+            if (!f.HasAttack()) return Movement(TPose::Intro, rkStand);
+            return std::nullopt;
+        default: break;
+    }
+    if (!f.HasAttack() && std::binary_search(landings.begin(), landings.end(), action)) {
+        return Movement(TPose::Land, rkMovement);
+    }
+    return std::nullopt;
+}
+
+TUse MoveUse(const TMoveFacts& f, const TCensusCall& c, std::optional<TMoveLook> tableLook,
+             std::optional<TButton> button) {
+    const bool super = f.LastFlash >= 0;
+    const int8_t amount = button ? button->Amount : static_cast<int8_t>(super ? 3 : 2);
+    auto use = [&](TPose pose, TPhase phase, int32_t rank) {
+        return TUse{TPoseSpec{.Pose = pose, .Amount = amount, .Phase = phase}, rank};
+    };
+    const int32_t phaseRank = [&] {
+        if (!f.HasAttack()) return static_cast<int32_t>(rkHold);
+        return static_cast<int32_t>(c.AttackOn ? rkStrike : rkMotion);
+    }();
+    if (c.Holding) return use(TPose::Throw, f.HasAttack() ? StrikePhase(f, c) : TPhase::Strike, rkStrike);
+    if (c.Flash || (super && c.Frame <= f.LastFlash && !c.AttackOn)) {
+        return use(TPose::SuperFlash, TPhase::WindUp, rkHold);
+    }
+    TMoveLook look = TMoveLook::Punch;
+    if (tableLook) {
+        look = *tableLook;
+    } else if (button) {
+        look = button->Look;
+    } else if (f.Holds || f.Grabs) {
+        look = TMoveLook::Grab;
+    } else if (f.FirstShot >= 0 && !f.HasAttack()) {
+        look = TMoveLook::Cast;
+    } else if (!f.HasAttack()) {
+        // A move that neither strikes nor sends a shot, read from how it moves.
+        if (f.MainPosture() >= psAir)
+            return use(c.VelocityY > 0 ? TPose::Jump : TPose::Fall, TPhase::Hold, rkMovement);
+        if (f.MostForward > kLungeSpeed) return use(TPose::Lunge, TPhase::Hold, rkHold);
+        if (f.MostBackward > kLungeSpeed) return use(TPose::BackStep, TPhase::Hold, rkHold);
+        return use(TPose::Stand, TPhase::Hold, rkStand);
+    }
+    switch (look) {
+        case TMoveLook::Grab:
+            if (f.HasAttack()) return use(TPose::Grab, StrikePhase(f, c), phaseRank);
+            return use(TPose::Grab, TPhase::WindUp, rkMotion);
+        case TMoveLook::Cast:
+            if (f.FirstShot >= 0) {
+                const TPhase phase = CastPhase(f.FirstShot, c.Frame);
+                return use(TPose::Cast, phase, phase == TPhase::Strike ? rkStrike : rkMotion);
+            }
+            return use(TPose::Cast, f.HasAttack() ? StrikePhase(f, c) : TPhase::Hold, phaseRank);
+        case TMoveLook::Charge: return use(TPose::Charge, TPhase::Hold, rkHold);
+        default: break;
+    }
+    if (!f.HasAttack())
+        return use(look == TMoveLook::Lunge ? TPose::Lunge : TPose::Stand, TPhase::Hold, rkHold);
+    const uint8_t posture = f.StrikePosture;
+    return use(StrikePose(look, posture, button.has_value(), f), StrikePhase(f, c), phaseRank);
+}
+
+}  // namespace
+
+const char* PoseName(TPose pose) {
+    static constexpr const char* kNames[] = {
+        "Stand",       "HitHigh",     "HitMid",     "HitLow",   "CrouchHit", "Crouch",       "Flight",
+        "Launch",      "Bounce",      "Lying",      "Spin",     "Slam",      "Wall",         "GuardStand",
+        "GuardCrouch", "GuardAir",    "Jump",       "Fall",     "Land",      "Walk",         "StandPunch",
+        "StandKick",   "CrouchPunch", "CrouchKick", "AirPunch", "AirKick",   "RisingStrike", "Lunge",
+        "BackStep",    "Grab",        "Throw",      "Cast",     "Charge",    "Taunt",        "Intro",
+        "Win",         "SuperFlash",  "Effect"};
+    const auto i = static_cast<size_t>(pose);
+    return i < std::size(kNames) ? kNames[i] : "?";
+}
+
+const char* PhaseName(TPhase phase) {
+    static constexpr const char* kNames[] = {"Hold", "WindUp", "Strike", "Recovery"};
+    const auto i = static_cast<size_t>(phase);
+    return i < std::size(kNames) ? kNames[i] : "?";
+}
+
+void AddDefinitionCalls(const kit::FighterDef& def, TCensus& census) {
+    auto addDef = [&](int32_t action, const kit::ActionDef* d) {
+        if (d == nullptr) return;
+        bool carried = false;
+        for (const kit::ActionRow& row : d->Rows) {
+            if (row.Off) carried = false;
+            const bool on = row.On.has_value() || carried;
+            if (row.On && !d->AttackOffEveryFrame) carried = true;
+            TCensusCall call;
+            call.Action = action;
+            call.Frame = row.At.First;
+            call.Sheet = row.Sheet == kit::kKeep ? 0 : row.Sheet;
+            call.AttackOn = on;
+            call.Grabbing = on && row.On && (row.On->Codes[0] == hrGrab || row.On->Codes[0] == hrThrow);
+            call.Holding = row.HeldEntry != kit::kKeep;
+            call.Posture = static_cast<uint8_t>(d->Posture == kit::kKeep ? psStand : d->Posture);
+            call.Spawn = row.Spawn ? row.Spawn->Kind : 0;
+            call.FromDefinition = true;
+            if (row.Cell != kit::kKeep) {
+                call.Cell = row.Cell;
+                census.Calls.push_back(call);
+            }
+            for (size_t i = 0; i < row.CellLoop.size(); ++i) {
+                call.Cell = row.CellLoop[i];
+                call.Frame = row.At.First + static_cast<int32_t>(i) * std::max(row.LoopFrames, 1);
+                census.Calls.push_back(call);
+            }
+        }
+    };
+    for (int32_t i = 0; i < kit::kOverrideCount; ++i) {
+        if (const kit::Routine* r = kit::OverrideAt(def.Overrides, i)) addDef(kit::OverrideAction(i), r->Def);
+    }
+    for (const kit::OwnAction& own : def.OwnActions) addDef(own.Action, own.Handler.Def);
+}
+
+TCellPictures DecideCellPictures(const TCensus& census, std::span<const TMoveLookEntry> looks) {
+    std::map<int32_t, std::vector<const TCensusCall*>> byAction;
+    std::vector<int32_t> landings;
+    for (const TCensusCall& c : census.Calls) {
+        byAction[c.Action].push_back(&c);
+        if (!c.FromDefinition && c.LandingAction != actStand) landings.push_back(c.LandingAction);
+    }
+    std::sort(landings.begin(), landings.end());
+
+    TCellPictures pictures{};
+    std::array<int32_t, kFigureCells> ranks{};
+    auto offer = [&](int32_t cell, const TUse& use) {
+        auto& rank = ranks[static_cast<size_t>(cell)];
+        if (use.Rank <= rank) return;
+        rank = use.Rank;
+        pictures[static_cast<size_t>(cell)] = use.Pose;
+    };
+    for (auto& [action, calls] : byAction) {
+        std::stable_sort(calls.begin(), calls.end(),
+                         [](const TCensusCall* a, const TCensusCall* b) { return a->Frame < b->Frame; });
+        const TMoveFacts facts = FactsOf(census, calls);
+        const std::optional<TMoveLook> tableLook = TableLook(looks, action);
+        const std::optional<TButton> button = ButtonOf(census, action);
+        // Runs of cells (stride, breath) by the order the action first shows them.
+        std::vector<int32_t> order;
+        for (const TCensusCall* c : calls) {
+            if (!IsOwnCell(*c)) continue;
+            std::optional<TUse> use = CommonActionUse(action, facts, *c, landings);
+            if (!use) use = MoveUse(facts, *c, tableLook, button);
+            if (use->Pose.Pose == TPose::Walk || use->Pose.Pose == TPose::Stand) {
+                auto at = std::find(order.begin(), order.end(), c->Cell);
+                if (at == order.end()) at = order.insert(order.end(), c->Cell);
+                use->Pose.Step = static_cast<int8_t>((at - order.begin()) % 4);
+            }
+            offer(c->Cell, *use);
+        }
+    }
+    // Cells only objects show: a double of the fighter that strikes, or an effect.
+    for (const TCensusObjectCell& o : census.ObjectCells) {
+        if (ranks[static_cast<size_t>(o.Cell)] != 0) continue;
+        const TUse use =
+            IsAttackingKind(census, o.Kind)
+                ? TUse{TPoseSpec{.Pose = TPose::Lunge, .Amount = 3, .Phase = TPhase::Strike}, rkHold}
+                : TUse{TPoseSpec{.Pose = TPose::Effect}, rkHold};
+        offer(o.Cell, use);
+    }
+    return pictures;
+}
+
+const TCellPictures& OwnCellPictures(const TFighterArt& art) {
+    static std::array<std::optional<TCellPictures>, kFighterCount> known;
     static const TCellPictures kStanding{};
-    return kStanding;
+    const kit::FighterDef* def = art.Title != nullptr ? FindFighterDef(art.Title) : nullptr;
+    if (def == nullptr || def->CharacterId < 0 || def->CharacterId >= kFighterCount) return kStanding;
+    const auto id = static_cast<size_t>(def->CharacterId);
+    if (!known[id]) {
+        TCensus census = TakeCensus(*def, art);
+        AddDefinitionCalls(*def, census);
+        known[id] = DecideCellPictures(census, MoveLooks(def->CharacterId));
+    }
+    return *known[id];
 }
 
 }  // namespace assetkit

@@ -1,18 +1,52 @@
 #pragma once
-// What a fighter shows in each of its own main-sheet cells (0..425), learned from what the fighter does
-// while it shows them. The pictures only: a cell's boxes and anchor never follow from this.
+// What a fighter shows in each of her own main-sheet cells (0..425), learned from what she does while she
+// shows them: her definition's rows and a census of her moves played (tools/assets/cell_census.h), with a
+// small table of what a move strikes with where neither tells (tools/assets/move_looks.h). The pictures
+// only: a cell's boxes and anchor never follow from this.
+//
+// The rule, per action:
+// - movement by its common number: 1 stands (breathing by the order of its cells), 480/490 walk (stride
+//   by the order of their cells), 10/20/30/32 crouch, 40-42 jump, 50-71 jump or fall by the speed, landings
+//   land, 700 steps back, 580 is the round-start pose unless it strikes;
+// - a move that strikes: punch or kick from the button that starts it (its readers, light or heavy), or
+//   from the table, else a punch; by its posture at the strike an air, crouching or standing strike, a
+//   move that is not a button's normal leaning in (forward speed) or rising (upward speed); holding the
+//   opponent throws, a grab attack grabs, a shot sent is a cast; cells before the first frame with the
+//   attack on wind up, cells while it is on strike, cells after recover; a super flash shows on the cells
+//   up to it;
+// - a move that does not strike: by the table, its flash, hold, shot, posture or speed;
+// - a cell only objects show: a striking double of the fighter when the object strikes, else an effect.
+// A cell used by several actions takes its most telling use: a strike over a wind-up or recovery, those
+// over a special hold, that over movement, movement over standing; on a tie, the lowest action number, then
+// the earliest frame.
 #include <array>
 #include <cstdint>
+#include <span>
 
+#include "fighters/kit/fighter_def.h"
+#include "tools/assets/cell_census.h"
 #include "tools/assets/fighter_art.h"
 #include "tools/assets/figure.h"
 #include "tools/assets/layout.h"
+#include "tools/assets/move_looks.h"
 
 namespace assetkit {
 
 using TCellPictures = std::array<TPoseSpec, kFigureCells>;
 
-// The pictures of one fighter's own cells; a cell the fighter never shows stands.
+// The pictures of one fighter's own cells; a cell the fighter never shows stands. Computed once per
+// fighter and kept (see TakeCensus for the state it changes).
 const TCellPictures& OwnCellPictures(const TFighterArt& art);
+
+// The rows of the fighter's data-driven actions as census calls (FromDefinition set), one per row band
+// and cell of a loop.
+void AddDefinitionCalls(const kit::FighterDef& def, TCensus& census);
+
+// Names for listings and test messages ("StandPunch", "Strike").
+const char* PoseName(TPose pose);
+const char* PhaseName(TPhase phase);
+
+// The decision itself, from a census (with the definition's calls added) and a table of looks.
+TCellPictures DecideCellPictures(const TCensus& census, std::span<const TMoveLookEntry> looks);
 
 }  // namespace assetkit

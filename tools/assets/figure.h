@@ -56,6 +56,7 @@ enum class TPose : uint8_t {
     Intro,         // the round-start pose
     Win,           // the winning pose: a fist raised
     SuperFlash,    // arms thrown wide, the body opened up
+    Effect,        // no figure: a burst in the fighter's colours, for cells only her objects show
 };
 
 // Where a cell sits in its move.

@@ -1,0 +1,62 @@
+#pragma once
+// What a fighter shows while she moves: her own actions and common overrides played one by one in the
+// fight's logic (no screen, no files: her boxes come from the generator's own tables), and a record of
+// every handler call of side 0 and of every object showing a main-sheet cell. Also which action each
+// attack button starts from standing (near and far), crouching and in the air, as her readers decide.
+// The same fighter gives the same census on every run.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "fighters/kit/fighter_def.h"
+#include "tools/assets/fighter_art.h"
+
+namespace assetkit {
+
+// One call of side 0's action handler: what the handler saw and what it left.
+struct TCensusCall {
+    int32_t Action = 0;  // the action whose handler ran
+    int32_t Frame = 0;   // ActionFrame when it ran
+    int32_t Cell = 0;
+    int32_t Sheet = 0;
+    bool AttackOn = false;
+    bool Grabbing = false;  // a grab or throw attack, or GrabOpponent
+    bool Holding = false;   // the opponent held after the frame
+    bool Flash = false;     // a super flash asked for
+    uint8_t Posture = 0;
+    uint8_t AttackLevel = 0;
+    int32_t VelocityX = 0;  // forward positive
+    int32_t VelocityY = 0;  // up positive
+    int32_t Spawn = 0;      // object kind asked for (0: none)
+    int32_t LandingAction = 0;
+    bool FromDefinition = false;  // read from the action's rows, not played
+    bool operator==(const TCensusCall&) const = default;
+};
+
+// An object of side 0 showing a main-sheet cell, with the run it was seen in.
+struct TCensusObjectCell {
+    int32_t Action = 0;  // the action the run entered
+    int32_t Kind = 0;
+    int32_t Frame = 0;
+    int32_t Cell = 0;
+    bool AttackOn = false;
+    bool operator==(const TCensusObjectCell&) const = default;
+};
+
+// Button order of TCensus::Buttons: light punch, heavy punch, light kick, heavy kick.
+inline constexpr int32_t kCensusButtons = 4;
+enum TCensusStart : uint8_t { csStandNear, csStandFar, csCrouch, csAir, csStartCount };
+
+struct TCensus {
+    std::vector<TCensusCall> Calls;  // in run order, each run from frame 0 of the action it entered
+    std::vector<TCensusObjectCell> ObjectCells;
+    std::vector<int32_t> AttackingKinds;  // object kinds seen with their attack on (sorted)
+    // The own action each button starts from each start; 0 where none starts.
+    std::array<std::array<int32_t, kCensusButtons>, csStartCount> Buttons{};
+};
+
+// Plays the fighter's actions. Changes the game's global fight state (the fighter records, effect slots,
+// pads): programs call it before a fight, never during one.
+TCensus TakeCensus(const kit::FighterDef& def, const TFighterArt& art);
+
+}  // namespace assetkit

@@ -1,0 +1,27 @@
+#pragma once
+// What a fighter's moves strike with, where her definition cannot tell: a table per fighter by action
+// number (never by cell). A move not listed is read from what it does: a button's normal from the
+// button, a hold on the opponent as a throw, a shot it sends as a cast, any other strike as a punch.
+#include <cstdint>
+#include <span>
+
+namespace assetkit {
+
+enum class TMoveLook : uint8_t {
+    Punch,
+    Kick,
+    Grab,    // takes hold of the opponent (and throws her while holding)
+    Cast,    // sends a shot from the palms
+    Charge,  // gathers power, no strike
+    Lunge,   // rushes in with the strike
+};
+
+struct TMoveLookEntry {
+    int32_t Action = 0;
+    TMoveLook Look = TMoveLook::Punch;
+};
+
+// The table of the character (0 thessa .. 10 wesla); empty outside the roster.
+std::span<const TMoveLookEntry> MoveLooks(int32_t character);
+
+}  // namespace assetkit

@@ -1,0 +1,52 @@
+// cell_census NAME [--calls]: the picture each of a fighter's own cells gets (pose, phase, amount, step),
+// and with --calls her census too (every handler call of her actions played one by one, and the objects
+// showing her main-sheet cells), one line each, for checking what the generator learns.
+#include "tools/assets/cell_census.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "fighters/roster.h"
+#include "tools/assets/cell_roles.h"
+#include "tools/assets/fighter_art.h"
+
+int main(int argc, char** argv) {
+    const bool calls = argc == 3 && std::strcmp(argv[2], "--calls") == 0;
+    if (argc != 2 && !calls) {
+        std::fprintf(stderr, "usage: cell_census NAME [--calls]\n");
+        return 2;
+    }
+    const kit::FighterDef* def = FindFighterDef(argv[1]);
+    if (def == nullptr) {
+        std::fprintf(stderr, "cell_census: no fighter named \"%s\" in the roster\n", argv[1]);
+        return 2;
+    }
+    const assetkit::TFighterArt& art = assetkit::FighterArts()[static_cast<size_t>(def->CharacterId)];
+    const assetkit::TCellPictures& pictures = assetkit::OwnCellPictures(art);
+    for (size_t cell = 0; cell < pictures.size(); ++cell) {
+        const assetkit::TPoseSpec& p = pictures[cell];
+        std::printf("cell %zu %s %s amount %d step %d\n", cell, assetkit::PoseName(p.Pose),
+                    assetkit::PhaseName(p.Phase), p.Amount, p.Step);
+    }
+    if (!calls) return 0;
+    const assetkit::TCensus census = assetkit::TakeCensus(*def, art);
+    const char* starts[] = {"stand near", "stand far", "crouch", "air"};
+    for (size_t s = 0; s < census.Buttons.size(); ++s) {
+        std::printf("buttons %s: LP %d HP %d LK %d HK %d\n", starts[s], census.Buttons[s][0],
+                    census.Buttons[s][1], census.Buttons[s][2], census.Buttons[s][3]);
+    }
+    for (const assetkit::TCensusCall& c : census.Calls) {
+        std::printf("call %d f%d cell %d/%d%s%s%s%s pos %d lvl %d v %d,%d spawn %d land %d\n", c.Action,
+                    c.Frame, c.Cell, c.Sheet, c.AttackOn ? " ATK" : "", c.Grabbing ? " GRAB" : "",
+                    c.Holding ? " HOLD" : "", c.Flash ? " FLASH" : "", c.Posture, c.AttackLevel, c.VelocityX,
+                    c.VelocityY, c.Spawn, c.LandingAction);
+    }
+    for (const assetkit::TCensusObjectCell& o : census.ObjectCells) {
+        std::printf("object run %d kind %d f%d cell %d%s\n", o.Action, o.Kind, o.Frame, o.Cell,
+                    o.AttackOn ? " ATK" : "");
+    }
+    std::printf("attacking kinds:");
+    for (int32_t k : census.AttackingKinds) std::printf(" %d", k);
+    std::printf("\n");
+    return 0;
+}
