@@ -14,24 +14,13 @@ check="$build/check/pause_quit_window"
 trap 'code=$?; [ "$code" -eq 0 ] || echo "pause quit window: stopped with status $code (outputs in $check)"' EXIT
 
 fail() { echo "pause quit window: $*"; cat "$check/stderr.txt" 2> /dev/null || true; exit 1; }
-# xdotool whose own failure (a window not yet focusable on a loaded machine) does not end the script.
-xdo() { xdotool "$@" || true; }
+# xdo (xdotool that never ends the script) and wait_for SECONDS COMMAND...
+. "$(dirname "$0")/window_steps.sh"
 
 digest="$check/digest.txt"
 frames() { grep -c "^[0-9]* $1 " "$digest" || true; }
 # Frames of loop $1 after the first wipe frame (the return from the fight).
 frames_after_wipe() { awk -v t="$1" '$2 == "wipe" { w = 1 } w && $2 == t { n++ } END { print n + 0 }' "$digest"; }
-# wait_for SECONDS COMMAND...: polls the command until it succeeds.
-wait_for() {
-    limit=$(($1 * 10))
-    shift
-    i=0
-    until "$@" > /dev/null 2>&1; do
-        i=$((i + 1))
-        [ "$i" -lt "$limit" ] || return 1
-        sleep 0.1
-    done
-}
 # The loops run from the first wipe frame on, each run of one loop as one word.
 after_wipe() {
     awk '$2 == "wipe" { w = 1 } w && NF == 5 && $1 ~ /^[0-9]+$/ && $2 != last { printf "%s%s", sep, $2; sep = " "; last = $2 }
