@@ -7,7 +7,12 @@
 int32_t FpsFrameCount = 0;
 uint64_t FpsSecondStart = 0;
 
-void StartFpsMeter() { FpsSecondStart = plat::NowMs(); }
+void StartFpsMeter() {
+    // Frames the loop before counted in its unfinished second belong to no second of this loop: kept,
+    // they would make the first reading of a round read up to twice the real rate.
+    FpsFrameCount = 0;
+    FpsSecondStart = plat::NowMs();
+}
 
 void StepFpsMeter() {
     const uint64_t now = plat::NowMs();

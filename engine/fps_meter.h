@@ -6,7 +6,7 @@
 extern int32_t FpsFrameCount;
 extern uint64_t FpsSecondStart;  // ms
 
-// A loop's entry: the meter's second starts now.
+// A loop's entry: the meter's second starts now, with no frame counted yet.
 void StartFpsMeter();
 // Once per frame, before the frame's work: after more than 1000 ms the count becomes MeasuredFps.
 void StepFpsMeter();

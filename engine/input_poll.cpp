@@ -6,11 +6,22 @@
 #include "framework/input_history.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
+#include "platform/reset.h"
 
 namespace {
 
 constexpr int32_t kHoldLimit = 65536;
 constexpr int32_t kSides = 2;
+
+// Per side: its previous states are what its pad held at the side's last poll, so a held input counts as
+// pressed only when it went down since. Not so for a side the computer played (its pad was not polled)
+// or after a pause read the pads itself and quit the match.
+bool PadStatesCurrent[kSides] = {true, true};
+
+void ResetPadStatesCurrent() {
+    for (bool& current : PadStatesCurrent) current = true;
+}
+TORVE_REGISTER_RESET(ResetPadStatesCurrent);
 
 // One input of a side: its press flag, previous state and hold counter, and the flag it reads when the
 // side faces right and when it faces left (only back and forward differ).
@@ -78,11 +89,12 @@ void WritePlayerFlags(const TJOYKEYEX2& pad, const uint8_t* logical, uint8_t* fl
     flags[pfHK] = logical[btnHK];
 }
 
-void UpdatePadState(TFighterRecord& r, const uint8_t* flags) {
+// Current: the previous states are this side's last poll; otherwise what is held now was held before.
+void UpdatePadState(TFighterRecord& r, const uint8_t* flags, bool current) {
     const bool facingRight = r.FacingRight != 0;
     for (const TPadInput& input : kPadInputs) {
         const uint8_t f = flags[facingRight ? input.FlagFacingRight : input.FlagFacingLeft] != 0 ? 1 : 0;
-        if (f != 0 && r.*input.Prev == 0) r.*input.Press = 1;
+        if (f != 0 && r.*input.Prev == 0 && current) r.*input.Press = 1;
         int32_t& hold = r.*input.Hold;
         if (f == 0) {
             hold = 0;
@@ -180,7 +192,15 @@ void PollInput() {
     if (Replay.Mode == rmRecord) RecordReplayFrame();
 
     for (int32_t side = 0; side < kSides; ++side) {
-        if (IsHuman(side)) UpdatePadState(FighterRecords[side], &InputFlags[kPlayerFlagStride * side]);
+        if (IsHuman(side)) {
+            UpdatePadState(FighterRecords[side], &InputFlags[kPlayerFlagStride * side],
+                           PadStatesCurrent[side]);
+        }
+        PadStatesCurrent[side] = IsHuman(side);
     }
     for (int32_t side = 0; side < kSides; ++side) PushHistories(FighterRecords[side]);
+}
+
+void CountHeldButtonsAsHeld() {
+    for (bool& current : PadStatesCurrent) current = false;
 }

@@ -36,7 +36,13 @@ inline constexpr int32_t kTriggerPhysicalButton[kLogicalButtons] = {1, 3, 2, 4, 
 //  4. InputFlags := directions and the four attack buttons of both players;
 //  5. replay playback replaces the flags, or recording appends them;
 //  6. each human side: press flags, hold counters (up to 65536) and previous states, with back and forward
-//     taken from the screen directions by its facing;
+//     taken from the screen directions by its facing; an input counts as pressed only when it went down
+//     since the side's last poll, so a side that was not polled last time (the computer played it, or
+//     after CountHeldButtonsAsHeld) takes whatever it holds now as held;
 //  7. both sides, human or computer: one new word in InputHistory (facing-relative) and ShortHistory
 //     (screen directions), exactly inpNeutral when no direction is held and no button went down.
 void PollInput();
+
+// For the screens that follow a pause that read the pads itself and quit the match: at each side's next
+// poll, in whichever loop polls next, what its pad holds counts as held, not as pressed.
+void CountHeldButtonsAsHeld();

@@ -1,6 +1,7 @@
 #include "engine/pause.h"
 
 #include "engine/frame_observer.h"
+#include "engine/input_poll.h"
 #include "engine/joykeyex2.h"
 #include "framework/shared_state.h"
 #include "platform/pump.h"
@@ -73,7 +74,11 @@ void RunBuiltInPause(TJOYKEYEX2& pad, bool pacingFirst) {
         if ((!quitBefore && QuitRequest != 0) || plat::ExitRequested()) running = false;
     }
 
-    if (choice == pcQuit) RequestMatchQuit();
+    // The down and button 1 that chose the quit, still held, are no presses in the screens that follow.
+    if (choice == pcQuit) {
+        RequestMatchQuit();
+        CountHeldButtonsAsHeld();
+    }
     RestartPacing();
 }
 

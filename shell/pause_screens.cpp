@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/frame_observer.h"
+#include "engine/input_poll.h"
 #include "engine/joykeyex2.h"
 #include "engine/pause.h"
 #include "framework/shared_state.h"
@@ -76,8 +77,12 @@ void RunPause(TJOYKEYEX2& pad, bool pacingFirst) {
         if (exitRequested || (!quitBefore && QuitRequest != 0)) running = false;
     }
 
-    // Leaving the game ends the pause as a continue: the loops around it end on the exit request.
-    if (choice == pcQuit && !exitRequested) RequestMatchQuit();
+    // Leaving the game ends the pause as a continue: the loops around it end on the exit request. A quit
+    // leaves for other screens, where the down and button 1 that chose it, still held, are no presses.
+    if (choice == pcQuit && !exitRequested) {
+        RequestMatchQuit();
+        CountHeldButtonsAsHeld();
+    }
     RestartPacing();
 }
 

@@ -22,21 +22,8 @@ welcome='*** W E L C O M E ***'
 
 fail() { echo "launcher $case: $*"; cat "$check"/stderr*.txt 2> /dev/null || true; exit 1; }
 
-# xdotool whose own failure (a window gone or not yet focusable on a loaded machine) does not end the
-# script: what the events did is checked afterwards.
-xdo() { xdotool "$@" || true; }
-
-# wait_for SECONDS COMMAND...: polls the command until it succeeds.
-wait_for() {
-    limit=$(($1 * 10))
-    shift
-    i=0
-    until "$@" > /dev/null 2>&1; do
-        i=$((i + 1))
-        [ "$i" -lt "$limit" ] || return 1
-        sleep 0.1
-    done
-}
+# xdo (xdotool that never ends the script) and wait_for SECONDS COMMAND...
+. "$(dirname "$0")/window_steps.sh"
 
 # launch NAME ARGS...: a fresh game in the background on its own copy of the data, pid in $pid.
 launch() {

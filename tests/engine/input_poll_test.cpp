@@ -243,6 +243,53 @@ TEST_F(InputPoll, HistoriesShiftOneEntryPerFrame) {
     EXPECT_FALSE(MatchInputHistory(0, 179, {inpLP}));
 }
 
+// A side whose last poll is not behind its previous states takes what its pad holds as held: one the
+// computer played until now (its pad went unread, its previous states are from long ago), and both after a
+// pause that read the pads itself quit the match. Keys that go down after that poll are presses again.
+TEST_F(InputPoll, WhatASideHoldsAfterAGapInItsPollsCountsAsHeld) {
+    const struct {
+        const char* what;
+        bool computerBefore;    // side 1 played by the computer for the polls before
+        bool heldAsHeldCalled;  // CountHeldButtonsAsHeld after them
+    } cases[] = {
+        {"computer side turns human", true, false},
+        {"after a quit from the pause", false, true},
+        {"computer side turns human after a quit", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::ResetAllState();
+        SetUp();
+        Side(1).IsComputer = c.computerBefore ? 1 : 0;
+        for (int i = 0; i < 3; ++i) PollInput();
+        // Down and button 1 of both pads go down behind the poll's back.
+        Hold({vk::Down, vk::Numpad1, 'X', 'V'});
+        if (c.heldAsHeldCalled) CountHeldButtonsAsHeld();
+        Side(1).IsComputer = 0;
+        PollInput();
+        for (int32_t s = 0; s < 2; ++s) {
+            // Player 1's side was polled all along: without the quit its keys went down since.
+            const bool pressed = s == 0 && !c.heldAsHeldCalled;
+            EXPECT_EQ(Side(s).PressDown, pressed ? 1 : 0) << "side " << s;
+            EXPECT_EQ(Side(s).PressLP, pressed ? 1 : 0) << "side " << s;
+            EXPECT_EQ(Side(s).HoldDown, 1) << "side " << s;
+            EXPECT_EQ(Side(s).HoldLP, 1) << "side " << s;
+            EXPECT_EQ(Side(s).InputHistory[0] & (inpDownPress | inpLP), pressed ? inpDownPress | inpLP : 0);
+        }
+        PollInput();
+        EXPECT_EQ(Side(1).PressLP, 0);
+        EXPECT_EQ(Side(1).HoldLP, 2);
+        // Let go and pressed again: a press on either side.
+        Hold({vk::Numpad1, 'V'}, false);
+        PollInput();
+        Hold({vk::Numpad1, 'V'});
+        PollInput();
+        EXPECT_EQ(Side(0).PressLP, 1);
+        EXPECT_EQ(Side(1).PressLP, 1);
+        Hold({vk::Down, vk::Numpad1, 'X', 'V'}, false);
+    }
+}
+
 // ---- the pad probe, run as a maintainer runs it ----
 
 namespace probe {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/battle_globals.h"
+#include "engine/input_poll.h"
 #include "engine/joykeyex2.h"
 #include "engine/pause.h"
 #include "engine/round_loop.h"
@@ -106,6 +107,8 @@ struct QuitCase {
     bool quits;
 };
 
+// After a quit, whichever loop polls next takes the keys that chose it, still held, as held; a continue
+// goes back to the fight's own rule (button 1 went down since the frame before the pause: a press).
 TEST_F(PauseSeam, DownWithButton1QuitsTheMatch) {
     const QuitCase cases[] = {
         {"down and button 1", {{0, -1, uint16_t(padDown | padButton1)}}, true},
@@ -118,12 +121,18 @@ TEST_F(PauseSeam, DownWithButton1QuitsTheMatch) {
             StartTestMatch();
             P1().RoundsLost = 1;
             P2().RoundsLost = 1;
+            ReleasePads();
+            PollInput();
             RunScripted(pad, c.spans);
             const std::string what = std::string(c.name) + " pad " + std::to_string(pad);
             EXPECT_EQ(QuitRequest, c.quits ? 1 : 0) << what;
             EXPECT_EQ(MatchAbort, c.quits ? 1 : 0) << what;
             EXPECT_EQ(P1().RoundsLost, c.quits ? 0 : 1) << what;
             EXPECT_EQ(P2().RoundsLost, c.quits ? 0 : 1) << what;
+            PollInput();
+            EXPECT_EQ(FighterRecords[pad].PressLP, c.quits ? 0 : 1) << what;
+            EXPECT_EQ(FighterRecords[pad].PressDown, 0) << what;
+            EXPECT_EQ(FighterRecords[pad].HoldLP, 1) << what;
         }
     }
 }

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/battle_globals.h"
+#include "engine/fps_meter.h"
 #include "engine/joykeyex2.h"
 #include "engine/ko_freezes.h"
 #include "engine/pause.h"
@@ -495,6 +497,44 @@ TEST_F(RoundLoop, PresentsOnDrawnFramesOnlyAndPacesUnlessNoWait) {
         int32_t drawnFrames = 0;
         for (uint8_t d : drawn) drawnFrames += d;
         EXPECT_EQ(drawnFrames, c.presents) << what;
+    }
+}
+
+// A round plays its READY intro at the set speed from its first frame: frame k of the first second ends
+// no earlier than k x 1000 / speed ms after the entry. The meter shows that speed: frames the loop before
+// counted in its last, unfinished second are not added to the round's first reading.
+TEST_F(RoundLoop, IntroRunsAtTheSetSpeedAndTheMeterShowsIt) {
+    const struct {
+        uint8_t speed;
+        int32_t leftover;  // frames the loop before the round counted in its unfinished second
+    } cases[] = {{60, 0}, {60, 27}, {60, 59}, {54, 40}, {120, 100}};
+    for (const auto& c : cases) {
+        const std::string what =
+            "speed " + std::to_string(c.speed) + ", " + std::to_string(c.leftover) + " left";
+        StartTestMatch();
+        Settings.GameSpeed = c.speed;
+        FpsFrameCount = c.leftover;
+        MeasuredFps = c.speed;
+        const int32_t frames = 2 * c.speed + 10;
+        std::vector<uint64_t> ends;
+        std::vector<int32_t> shown;
+        FrameLog log;
+        log.OnFrame = [&](TFrameTag, int32_t index) {
+            ends.push_back(plat::NowMs());
+            shown.push_back(MeasuredFps);
+            if (index + 1 == frames) RequestMatchQuit();
+        };
+        const uint64_t entry = plat::NowMs();
+        RunBattle();
+        ASSERT_EQ(log.Count(TFrameTag::Round), frames) << what << ": " << log.Text();
+        int32_t early = 0;  // frames of the first second that ended before their slot
+        for (int32_t k = 0; k < c.speed; ++k)
+            early += ends[k] - entry < static_cast<uint64_t>(k * 1000 / c.speed);
+        EXPECT_EQ(early, 0) << what;
+        // Before the round's first second the meter shows the reading it had; after it, one pacing second
+        // of the round's own frames (a second starts as the last slot of the one before ends: speed + 1).
+        EXPECT_EQ(*std::min_element(shown.begin(), shown.end()), c.speed) << what;
+        EXPECT_LE(*std::max_element(shown.begin(), shown.end()), c.speed + 2) << what;
     }
 }
 

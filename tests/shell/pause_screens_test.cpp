@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input_poll.h"
 #include "engine/joykeyex2.h"
 #include "engine/pause.h"
 #include "engine/round_loop.h"
@@ -126,6 +127,37 @@ TEST_F(PauseScreens, DownWhileButton1ClosesItQuitsTheMatch) {
             EXPECT_EQ(MatchAbort, c.quits ? 1 : 0) << what;
             EXPECT_EQ(FighterRecords[0].RoundsLost, c.quits ? 0 : 1) << what;
             EXPECT_EQ(FighterRecords[1].RoundsLost, c.quits ? 0 : 1) << what;
+        }
+    }
+}
+
+// The pause reads its pad itself, so the fight's previous states predate it. After a quit, whichever
+// loop polls next (the rest of a hit-stop, the wipe, the selects, the title) takes the down and button 1
+// still held as held. A continue goes back to the same fight under its own rule: button 1 went down since
+// the frame before the pause, a press; replays, which hold no pauses, play the fight on that way.
+TEST_F(PauseScreens, AfterAQuitTheKeysThatChoseItAreHeldNotPressed) {
+    const struct {
+        const char* name;
+        uint16_t bits;  // held from the pause's first frame on, and after it
+        bool quits;
+    } cases[] = {
+        {"quit", uint16_t(padDown | padButton1), true},
+        {"continue", padButton1, false},
+    };
+    for (int32_t pad = 0; pad < 2; ++pad) {
+        for (const auto& c : cases) {
+            const std::string what = std::string(c.name) + ", pad " + std::to_string(pad);
+            StartTestMatch();
+            ReleasePads();
+            PollInput();
+            RunScripted(pad, {{0, -1, c.bits}});
+            ASSERT_EQ(QuitRequest, c.quits ? 1 : 0) << what;
+            PollInput();
+            const TFighterRecord& side = FighterRecords[pad];
+            EXPECT_EQ(side.PressLP, c.quits ? 0 : 1) << what;
+            EXPECT_EQ(side.PressDown, 0) << what;
+            EXPECT_EQ(side.HoldLP, 1) << what;
+            EXPECT_EQ(side.HoldDown, c.quits ? 1 : 0) << what;
         }
     }
 }
