@@ -1,4 +1,4 @@
-// build/tools/battle run as a user runs it: the picture its --dump writes after a headless fight.
+// build/tools/battle run as a user runs it: the picture its --dump writes after a headless fight, its help.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -96,6 +96,22 @@ TEST_F(BattleProgram, AHeadlessDumpIsTheFramesPictureWithBothFighters) {
     EXPECT_GE(colours.size(), 40u);
     EXPECT_GT(FighterPixels(picture, 0), 300) << "player 1's fighter";
     EXPECT_GT(FighterPixels(picture, 1), 300) << "player 2's fighter";
+}
+
+TEST_F(BattleProgram, HelpShowsTheUsageOnStdoutAndUnknownOptionsAreRefused) {
+    for (const char* help : {"--help", "-h"}) {
+        SCOPED_TRACE(help);
+        const TChildRun run = Run(Program("tools/battle"), help);
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_EQ(run.Out.rfind("usage: battle ", 0), 0u) << run.Out;
+        EXPECT_NE(run.Out.find("--dump FILE"), std::string::npos) << run.Out;
+        EXPECT_EQ(run.Err, "");
+    }
+    const TChildRun bad = Run(Program("tools/battle"), "--bogus");
+    EXPECT_EQ(bad.Status, 2);
+    EXPECT_EQ(bad.Out, "");
+    EXPECT_EQ(bad.Err.rfind("battle: unknown option", 0), 0u) << bad.Err;
+    EXPECT_NE(bad.Err.find("usage: battle "), std::string::npos) << bad.Err;
 }
 
 }  // namespace
