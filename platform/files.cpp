@@ -90,11 +90,20 @@ bool SplitName(std::string_view name, std::vector<std::string>* parts) {
     return true;
 }
 
+// A loop of symbolic links is said in words of its own: the system's "too many levels" reads like a
+// limit, not like a file that can never be opened.
+std::string ErrnoText(int err) {
+    if (err == ELOOP) return "a symbolic link loop (too many levels of symbolic links)";
+    return std::strerror(err);
+}
+
 enum class Want : uint8_t { Folder, Any };
 
+// A symbolic link loop under the name counts as there: the read that follows reports the loop, where
+// "cannot find" would send the player looking for a file that is in its place.
 bool Fits(const std::string& path, Want want) {
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return false;
+    if (::stat(path.c_str(), &st) != 0) return errno == ELOOP;
     return want == Want::Any || S_ISDIR(st.st_mode);
 }
 
@@ -123,8 +132,6 @@ std::string Quoted(std::string_view name) {
     quoted += '"';
     return quoted;
 }
-
-std::string ErrnoText(int err) { return std::strerror(err); }
 
 void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);

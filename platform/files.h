@@ -27,7 +27,8 @@ std::string RootFolder(Root root);
 
 // Maps a game name onto an existing file or folder under the root: exact component first, else the
 // bytewise smallest case-insensitive match. Refuses (nullopt) absolute names, "..", "." and empty
-// components, and names with no match.
+// components, and names with no match. A symbolic link loop counts as a match, so that its reader
+// says what is there ("a symbolic link loop") rather than that nothing is.
 std::optional<std::string> Resolve(Root root, std::string_view name);
 // Where a write of name goes: existing folders and a same-name file (in any case) are reused; missing
 // components keep the name's own spelling. Missing folders are not created. Same refusals as Resolve.
