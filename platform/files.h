@@ -52,6 +52,10 @@ bool ReadFilePrefix(Root root, std::string_view name, size_t maxBytes, std::vect
 // Writes through a temporary file in the same folder and renames it over the target, so a failed write
 // never leaves a half-written file behind.
 bool WriteFileAtomic(Root root, std::string_view name, std::span<const uint8_t> data, std::string* error);
+// The same for a path given as it is (a command-line file). A name that holds something other than a
+// regular file (a FIFO, a device, a folder, a symbolic link loop) is refused as the reads refuse it:
+// an error naming it, nothing written, nothing waited on.
+bool WritePathAtomic(const std::string& path, std::span<const uint8_t> data, std::string* error);
 // Removes the temporary files that saves killed before their rename left in the root folder and its
 // subfolders, when the process that made them is gone. Returns how many were removed.
 int32_t RemoveStaleTemporaryFiles(Root root);

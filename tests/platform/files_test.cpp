@@ -379,6 +379,35 @@ TEST_F(FilesTest, ASymbolicLinkLoopIsNamedAsOneNotAsAMissingFile) {
     }
 }
 
+TEST_F(FilesTest, APathWriteRefusesWhatIsNotARegularFileAndReplacesAFileWhole) {
+    // What a read refuses, a write to a path given on the command line refuses too, and leaves as it was.
+    for (const std::string kind : {"fifo", "folder", "/dev/null", "loop"}) {
+        SCOPED_TRACE(kind);
+        const fs::path path = base_ / ("dump-" + fs::path(kind).filename().string() + ".bmp");
+        if (kind == "loop") {
+            fs::create_symlink(path.filename(), path);
+        } else {
+            MakeNonRegular(path, kind);
+        }
+        const fs::file_status before = fs::symlink_status(path);
+        std::string error;
+        EXPECT_FALSE(plat::WritePathAtomic(path.string(), Bytes("picture"), &error));
+        EXPECT_NE(error.find("\"" + path.string() + "\""), std::string::npos) << error;
+        EXPECT_NE(error.find(kind == "loop" ? "symbolic link loop" : "not a regular file"), std::string::npos)
+            << error;
+        EXPECT_EQ(fs::symlink_status(path).type(), before.type());
+    }
+    const fs::path file = base_ / "shown.bmp";
+    std::string error;
+    ASSERT_TRUE(plat::WritePathAtomic(file.string(), Bytes("first"), &error)) << error;
+    ASSERT_TRUE(plat::WritePathAtomic(file.string(), Bytes("second"), &error)) << error;
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "second");
+    EXPECT_FALSE(plat::WritePathAtomic((base_ / "missing" / "x.bmp").string(), Bytes("x"), &error));
+    EXPECT_NE(error.find("missing/x.bmp"), std::string::npos) << error;
+    EXPECT_FALSE(plat::WritePathAtomic("", Bytes("x"), &error));
+}
+
 TEST_F(FilesTest, APrefixReadTakesTheStartAndTellsTheWholeSize) {
     Make("slot.flg", std::string(5000, 'a') + "tail");
     struct Case {

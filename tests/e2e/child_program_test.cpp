@@ -1,6 +1,8 @@
-// build/tools/battle run as a user runs it: the picture its --dump writes after a headless fight, its help.
+// build/tools/battle and build/torve run as a user runs them: the picture battle's --dump writes after a
+// headless fight, its help, and a --dump that names a FIFO.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -20,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct TChildRun {
-    int Status = -1;  // the exit status; -1 when it did not exit (killed by the time limit: 124)
+    int Status = -1;  // the exit status; -1 when it did not exit
     std::string Out;
     std::string Err;
 };
@@ -31,10 +33,10 @@ std::string ShellQuoted(const std::string& s) {
     return q + "'";
 }
 
-class BattleProgram : public ::testing::Test {
+class ChildProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "torve-battle-XXXXXX").string();
+        std::string pattern = (fs::temp_directory_path() / "torve-child-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root_ = pattern;
         ASSERT_TRUE(fs::exists(Data() / "sys.gpc")) << "build the data first";
@@ -47,14 +49,16 @@ protected:
     static std::string Program(const char* name) {
         return (fs::path(plat::ExecutableFolder()) / ".." / name).lexically_normal().string();
     }
-    // The program with the arguments (already quoted where needed), ended after a minute at the latest
-    // so that a run that hangs fails the test instead of stopping the suite.
+    // The program with the arguments (already quoted where needed).
     TChildRun Run(const std::string& program, const std::string& arguments) const {
+        return RunCommand(ShellQuoted(program) + " " + arguments);
+    }
+    // The command, ended after a minute at the latest so that a run that hangs fails the test instead
+    // of stopping the suite (the status is then 124).
+    TChildRun RunCommand(const std::string& command) const {
         const fs::path err = root_ / "stderr.txt";
-        const std::string command =
-            "timeout 60 " + ShellQuoted(program) + " " + arguments + " 2>" + ShellQuoted(err.string());
         TChildRun run;
-        std::FILE* pipe = ::popen(command.c_str(), "r");
+        std::FILE* pipe = ::popen(("timeout 60 " + command + " 2>" + ShellQuoted(err.string())).c_str(), "r");
         if (pipe == nullptr) return run;
         char buffer[4096];
         size_t n = 0;
@@ -70,7 +74,7 @@ protected:
     fs::path root_;
 };
 
-TEST_F(BattleProgram, AHeadlessDumpIsTheFramesPictureWithBothFighters) {
+TEST_F(ChildProgram, AHeadlessDumpIsTheFramesPictureWithBothFighters) {
     const std::string dump = (root_ / "F.bmp").string();
     const TChildRun run =
         Run(Program("tools/battle"), "--headless --p1 6 --p2 7 --frames 300 --dump " + ShellQuoted(dump));
@@ -98,7 +102,7 @@ TEST_F(BattleProgram, AHeadlessDumpIsTheFramesPictureWithBothFighters) {
     EXPECT_GT(FighterPixels(picture, 1), 300) << "player 2's fighter";
 }
 
-TEST_F(BattleProgram, HelpShowsTheUsageOnStdoutAndUnknownOptionsAreRefused) {
+TEST_F(ChildProgram, HelpShowsTheUsageOnStdoutAndUnknownOptionsAreRefused) {
     for (const char* help : {"--help", "-h"}) {
         SCOPED_TRACE(help);
         const TChildRun run = Run(Program("tools/battle"), help);
@@ -112,6 +116,44 @@ TEST_F(BattleProgram, HelpShowsTheUsageOnStdoutAndUnknownOptionsAreRefused) {
     EXPECT_EQ(bad.Out, "");
     EXPECT_EQ(bad.Err.rfind("battle: unknown option", 0), 0u) << bad.Err;
     EXPECT_NE(bad.Err.find("usage: battle "), std::string::npos) << bad.Err;
+}
+
+// A FIFO under the dump's name would take a plain write forever (nobody reads it): both programs refuse
+// it at once, say so in one line naming it, end with the status of a failed save and leave it as it was.
+TEST_F(ChildProgram, ADumpNamingAFifoIsRefusedAtOnce) {
+    const fs::path fifo = root_ / "shown.bmp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // The game keeps its settings in its data folder and its lock in the runtime folder: both its own.
+    fs::create_directories(root_ / "data");
+    fs::create_directories(root_ / "run");
+    for (const fs::directory_entry& entry : fs::directory_iterator(Data())) {
+        std::string name = entry.path().filename().string();
+        if (name != "SD001,CFG" && name.rfind("SNAP", 0) != 0)
+            fs::create_symlink(entry.path(), root_ / "data" / name);
+    }
+    const std::string dump = " --dump " + ShellQuoted(fifo.string());
+    struct Case {
+        const char* Name;
+        std::string Command;
+    };
+    for (const Case& c :
+         {Case{"battle", ShellQuoted(Program("tools/battle")) + " --headless --frames 60" + dump},
+          Case{"torve", "env XDG_RUNTIME_DIR=" + ShellQuoted((root_ / "run").string()) + " " +
+                            ShellQuoted(Program("torve")) + " --headless --start --frames 60 --data " +
+                            ShellQuoted((root_ / "data").string()) + dump}}) {
+        SCOPED_TRACE(c.Name);
+        const TChildRun run = RunCommand(c.Command);
+        EXPECT_EQ(run.Status, 2) << "124: it waited on the FIFO until the time limit\n" << run.Err;
+        int32_t lines = 0;
+        std::stringstream err(run.Err);
+        for (std::string line; std::getline(err, line);) {
+            if (line.find(fifo.string()) == std::string::npos) continue;
+            ++lines;
+            EXPECT_NE(line.find("not a regular file"), std::string::npos) << line;
+        }
+        EXPECT_EQ(lines, 1) << run.Err;
+        EXPECT_TRUE(fs::is_fifo(fifo));
+    }
 }
 
 }  // namespace
