@@ -360,6 +360,10 @@ bool ParseBattleOptions(int argc, char** argv, TBattleOptions* options, std::str
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         int64_t n = 0;
+        if (arg == "--help" || arg == "-h") {
+            o.Help = true;
+            return true;
+        }
         if (arg == "--window") {
             if (o.Backend == TBackendChoice::Headless) return bad("--window and --headless together");
             o.Backend = TBackendChoice::Window;

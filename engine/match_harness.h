@@ -41,12 +41,13 @@ struct TBattleOptions {
     // frame of the match's rounds, freezes or pause ended, in the colours it had then; the closing wipe
     // and the screens around the match come after it and are not in it. "" for none.
     std::string DumpPath;
+    bool Help = false;  // --help or -h: show the usage and play nothing
     // Called after each frame's digest, for tests that disturb the state between frames; nullptr none.
     void (*AfterFrame)(TFrameTag tag) = nullptr;
 };
 
 // The harness's own options (the platform's are taken out before). False with a message for anything
-// unknown or out of range.
+// unknown or out of range. --help or -h sets Help and ends the parse: what follows it is not read.
 bool ParseBattleOptions(int argc, char** argv, TBattleOptions* options, std::string* error);
 
 // A side's button script: "FRAME BUTTONS" lines, BUTTONS being up, down, left, right, b1..b8 and start

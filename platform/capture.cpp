@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/display_state.h"
+#include "platform/files.h"
 #include "platform/reset.h"
 
 namespace plat {
@@ -87,18 +87,17 @@ void CaptureKeepColours(const PaletteEntry* palette256) {
 
 bool WriteIndexedBmp(const std::string& path, const uint8_t* pixels, int32_t pitch, int32_t width,
                      int32_t height, const PaletteEntry* palette256, std::string* error) {
-    auto fail = [&](const char* what) {
-        if (error != nullptr) *error = "cannot write " + path + ": " + what;
-        return false;
-    };
     if (width <= 0 || height <= 0 || width > kMaxShownWidth || height > kMaxShownHeight) {
-        return fail("no picture to write");
+        if (error != nullptr) *error = "cannot write file \"" + path + "\": no picture to write";
+        return false;
     }
     constexpr uint32_t kHeaderBytes = 14 + 40 + 256 * 4;
     const uint32_t rowBytes = (static_cast<uint32_t>(width) + 3u) & ~3u;
     const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(height);
 
-    std::array<uint8_t, kHeaderBytes> header{};
+    // Written once, at exit: the whole file is put together here and handed to the one atomic writer.
+    std::vector<uint8_t> file(kHeaderBytes + imageBytes, 0);
+    uint8_t* header = file.data();
     header[0] = 'B';
     header[1] = 'M';
     PutLe32(&header[2], kHeaderBytes + imageBytes);
@@ -121,22 +120,12 @@ bool WriteIndexedBmp(const std::string& path, const uint8_t* pixels, int32_t pit
         quad[2] = palette256[i].red;
         quad[3] = 0;
     }
-
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return fail(std::strerror(errno));
-    bool ok = std::fwrite(header.data(), 1, header.size(), f) == header.size();
-    std::array<uint8_t, kMaxShownWidth + 4> row{};
-    for (int32_t y = height - 1; ok && y >= 0; --y) {
-        std::memcpy(row.data(), pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch),
-                    static_cast<size_t>(width));
-        ok = std::fwrite(row.data(), 1, rowBytes, f) == rowBytes;
+    for (int32_t y = 0; y < height; ++y) {
+        const size_t stored = static_cast<size_t>(height - 1 - y);
+        std::memcpy(file.data() + kHeaderBytes + stored * rowBytes,
+                    pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch), static_cast<size_t>(width));
     }
-    if (std::fclose(f) != 0) ok = false;
-    if (!ok) {
-        std::remove(path.c_str());
-        return fail("write failed");
-    }
-    return true;
+    return WritePathAtomic(path, file, error);
 }
 
 }  // namespace detail

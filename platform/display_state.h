@@ -25,7 +25,9 @@ inline bool TakeFailNextLock() {
     return armed;
 }
 
-// Writes an 8-bit bottom-up BMP with a 256-colour table; rows padded to four bytes.
+// Writes an 8-bit bottom-up BMP with a 256-colour table; rows padded to four bytes. The file is replaced
+// in one step (WritePathAtomic): a failed write leaves what was there, and a name that is not a regular
+// file is refused.
 bool WriteIndexedBmp(const std::string& path, const uint8_t* pixels, int32_t pitch, int32_t width,
                      int32_t height, const PaletteEntry* palette256, std::string* error);
 

@@ -90,12 +90,31 @@ bool SplitName(std::string_view name, std::vector<std::string>* parts) {
     return true;
 }
 
+// A loop of symbolic links is said in words of its own: the system's "too many levels" reads like a
+// limit, not like a file that can never be opened.
+std::string ErrnoText(int err) {
+    if (err == ELOOP) return "a symbolic link loop (too many levels of symbolic links)";
+    return std::strerror(err);
+}
+
+constexpr std::string_view kNotRegularFile = "not a regular file";
+
 enum class Want : uint8_t { Folder, Any };
 
+// A symbolic link loop under the name counts as there: the read that follows reports the loop, where
+// "cannot find" would send the player looking for a file that is in its place.
 bool Fits(const std::string& path, Want want) {
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return false;
+    if (::stat(path.c_str(), &st) != 0) return errno == ELOOP;
     return want == Want::Any || S_ISDIR(st.st_mode);
+}
+
+// Why path cannot be read or written as a file: empty when it is a regular file or nothing is there.
+std::string NotRegularKind(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0)
+        return S_ISREG(st.st_mode) ? std::string() : std::string(kNotRegularFile);
+    return errno == ELOOP ? ErrnoText(ELOOP) : std::string();
 }
 
 // The entry of folder that name means: the exact spelling when it exists, else the bytewise smallest
@@ -123,8 +142,6 @@ std::string Quoted(std::string_view name) {
     quoted += '"';
     return quoted;
 }
-
-std::string ErrnoText(int err) { return std::strerror(err); }
 
 void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
@@ -278,7 +295,7 @@ int OpenRegularFile(const std::string& path, std::string_view shown, uint64_t* s
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        SetError(error, "file " + Quoted(shown) + " (" + path + ") is not a regular file");
+        SetError(error, "file " + Quoted(shown) + " (" + path + ") is " + std::string(kNotRegularFile));
         return -1;
     }
     *size = static_cast<uint64_t>(std::max<off_t>(st.st_size, 0));
@@ -380,18 +397,17 @@ bool ReadFilePrefix(Root root, std::string_view name, size_t maxBytes, std::vect
     return ReadNamed(Resolve(root, name), name, root, maxBytes, ReadMode::Prefix, out, fileSize, error);
 }
 
-bool WriteFileAtomic(Root root, std::string_view name, std::span<const uint8_t> data, std::string* error) {
-    const std::optional<std::string> target = ResolveForWrite(root, name);
-    if (!target) {
-        SetError(error, "cannot write file " + Quoted(name) + ": not a name under " + RootFolder(root));
-        return false;
-    }
-    const size_t slash = target->rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target->substr(0, slash);
-    const std::string base = slash == std::string::npos ? *target : target->substr(slash + 1);
+namespace {
+
+// Writes data to target through a temporary file in the same folder and a rename over the target, so a
+// failed write never leaves a half-written file behind. named is how errors name the file.
+bool WriteTargetAtomic(const std::string& target, const std::string& named, std::span<const uint8_t> data,
+                       std::string* error) {
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash);
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     auto fail = [&](const std::string& what, int err) {
-        SetError(error,
-                 "cannot write file " + Quoted(name) + " (" + *target + "): " + what + ": " + ErrnoText(err));
+        SetError(error, "cannot write file " + named + ": " + what + ": " + ErrnoText(err));
         return false;
     };
 
@@ -422,7 +438,7 @@ bool WriteFileAtomic(Root root, std::string_view name, std::span<const uint8_t> 
         ::unlink(temp.c_str());
         return fail("close failed", err);
     }
-    if (::rename(temp.c_str(), target->c_str()) != 0) {
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
         return fail("rename failed", err);
@@ -434,6 +450,33 @@ bool WriteFileAtomic(Root root, std::string_view name, std::span<const uint8_t> 
         ::close(dirFd);
     }
     return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(Root root, std::string_view name, std::span<const uint8_t> data, std::string* error) {
+    const std::optional<std::string> target = ResolveForWrite(root, name);
+    if (!target) {
+        SetError(error, "cannot write file " + Quoted(name) + ": not a name under " + RootFolder(root));
+        return false;
+    }
+    return WriteTargetAtomic(*target, Quoted(name) + " (" + *target + ")", data, error);
+}
+
+bool WritePathAtomic(const std::string& path, std::span<const uint8_t> data, std::string* error) {
+    const std::string named = Quoted(path);
+    if (path.empty()) {
+        SetError(error, "cannot write a file without a name");
+        return false;
+    }
+    // What a read refuses under a name, a write refuses too: nothing is written into a FIFO, a device
+    // or a folder, and nothing waits on them.
+    const std::string kind = NotRegularKind(path);
+    if (!kind.empty()) {
+        SetError(error, "cannot write file " + named + ": " + kind);
+        return false;
+    }
+    return WriteTargetAtomic(path, named, data, error);
 }
 
 bool RemoveFile(Root root, std::string_view name, std::string* error) {

@@ -27,7 +27,8 @@ std::string RootFolder(Root root);
 
 // Maps a game name onto an existing file or folder under the root: exact component first, else the
 // bytewise smallest case-insensitive match. Refuses (nullopt) absolute names, "..", "." and empty
-// components, and names with no match.
+// components, and names with no match. A symbolic link loop counts as a match, so that its reader
+// says what is there ("a symbolic link loop") rather than that nothing is.
 std::optional<std::string> Resolve(Root root, std::string_view name);
 // Where a write of name goes: existing folders and a same-name file (in any case) are reused; missing
 // components keep the name's own spelling. Missing folders are not created. Same refusals as Resolve.
@@ -51,6 +52,10 @@ bool ReadFilePrefix(Root root, std::string_view name, size_t maxBytes, std::vect
 // Writes through a temporary file in the same folder and renames it over the target, so a failed write
 // never leaves a half-written file behind.
 bool WriteFileAtomic(Root root, std::string_view name, std::span<const uint8_t> data, std::string* error);
+// The same for a path given as it is (a command-line file). A name that holds something other than a
+// regular file (a FIFO, a device, a folder, a symbolic link loop) is refused as the reads refuse it:
+// an error naming it, nothing written, nothing waited on.
+bool WritePathAtomic(const std::string& path, std::span<const uint8_t> data, std::string* error);
 // Removes the temporary files that saves killed before their rename left in the root folder and its
 // subfolders, when the process that made them is gone. Returns how many were removed.
 int32_t RemoveStaleTemporaryFiles(Root root);

@@ -2,7 +2,9 @@
 //   battle [--p1 F] [--p2 F] [--cpu both|1|2|none] [--script1 FILE] [--script2 FILE] [--headless|--window]
 //          [--frames N] [--digest] [--screens] [--frame-skip N] [--speed N] [--rounds N] [--handicap A,B]
 //          [--translucency] [--training] [--seed N] [--expect FILE] [--write-expect FILE] [--data DIR]
+//          [--dump FILE]
 //   battle --write-test-fighter DIR   writes the test fighter's files into DIR
+//   battle --help (or -h)             shows the usage on stdout
 // F is a character id or "test" (the test fighter, id 16); a side that names none fights as thessa (0). A
 // side that is neither the computer nor scripted plays the keyboard (arrows, numpad 1-8, Esc pauses; player
 // 2: D X Z C, V B N M H J K L). A run with a keyboard side opens a window when a display is there; any other
@@ -29,15 +31,22 @@
 
 namespace {
 
-int Usage(const std::string& why) {
-    std::fprintf(stderr, "battle: %s\n", why.c_str());
-    std::fprintf(
-        stderr,
+void PrintUsage(std::FILE* to) {
+    std::fputs(
         "usage: battle [--p1 F] [--p2 F] [--cpu both|1|2|none] [--script1 FILE] [--script2 FILE]\n"
         "              [--headless|--window] [--frames N] [--digest] [--screens] [--frame-skip N]\n"
         "              [--speed 54..120] [--rounds 1..5] [--handicap A,B] [--translucency] [--training]\n"
-        "              [--seed N] [--expect FILE] [--write-expect FILE] [--data DIR]\n"
-        "       battle --write-test-fighter DIR\n");
+        "              [--seed N] [--expect FILE] [--write-expect FILE] [--data DIR] [--dump FILE]\n"
+        "       battle --write-test-fighter DIR\n"
+        "       battle --help\n"
+        "Plays one match and prints how it went. F is a character id 0..16 or test. Exit status: 0 played,\n"
+        "1 the summary differs from --expect, 2 bad options, a missing or broken file, or a failed dump.\n",
+        to);
+}
+
+int Usage(const std::string& why) {
+    std::fprintf(stderr, "battle: %s\n", why.c_str());
+    PrintUsage(stderr);
     return 2;
 }
 
@@ -81,6 +90,10 @@ int main(int argc, char** argv) {
     if (!plat::ParsePlatformOptions(&argc, argv, &platformOptions, &error)) return Usage(error);
     TBattleOptions options;
     if (!ParseBattleOptions(argc, argv, &options, &error)) return Usage(error);
+    if (options.Help) {
+        PrintUsage(stdout);
+        return 0;
+    }
     if (platformOptions.headless) {
         if (options.Backend == TBackendChoice::Window) return Usage("--window and --headless together");
         options.Backend = TBackendChoice::Headless;

@@ -15,6 +15,7 @@
 
 #include "platform/mixer.h"
 #include "platform/reset.h"
+#include "platform/sdl/sound_library_quiet.h"
 #include "platform/sound_state.h"
 
 namespace plat::detail {
@@ -79,6 +80,8 @@ void QuietLoop() {
 }
 
 bool OpenDevice() {
+    // The sound library's own lines would come before the one line that says there is no device.
+    const TQuietSoundLibrary quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     gAudioSubsystem = true;
     SDL_AudioSpec want{};

@@ -12,6 +12,7 @@
 #include "platform/dynamic_library.h"
 #include "platform/reset.h"
 #include "platform/sdl/sdl_midi_events.h"
+#include "platform/sdl/sound_library_quiet.h"
 
 namespace plat::detail {
 namespace {
@@ -94,6 +95,8 @@ uint32_t MidiFinishedEventType() {
 
 bool SdlMidiOpenDevice() {
     if (gMixerOpen) return true;
+    // As for the sound device: the game's one line, not the sound library's own.
+    const TQuietSoundLibrary quiet;
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         if (!gWarnedNoDevice) std::fprintf(stderr, "torve: no sound device for music (%s)\n", SDL_GetError());
         gWarnedNoDevice = true;

@@ -69,6 +69,24 @@ TEST(MatchHarnessOptions, DefaultsFollowTheBackend) {
     EXPECT_TRUE(HasKeyboardSide(o));
 }
 
+TEST(MatchHarnessOptions, HelpAsksForTheUsageAndEndsTheParse) {
+    struct Case {
+        std::vector<std::string> Args;
+        bool Ok;
+        bool Help;
+    };
+    for (const Case& c :
+         {Case{{"--help"}, true, true}, Case{{"-h"}, true, true},
+          Case{{"--p1", "3", "--help", "--bogus"}, true, true}, Case{{"--bogus", "--help"}, false, false},
+          Case{{"--p1", "-h"}, false, false}, Case{{"--script1", "-h"}, true, false}}) {
+        SCOPED_TRACE(c.Args.front() + " " + c.Args.back());
+        TBattleOptions o;
+        std::string error;
+        EXPECT_EQ(Parse(c.Args, &o, &error), c.Ok) << error;
+        EXPECT_EQ(o.Help, c.Help);
+    }
+}
+
 struct TScriptCase {
     const char* Text;
     bool Ok;

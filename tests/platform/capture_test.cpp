@@ -2,6 +2,9 @@
 #include "platform/capture.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +16,7 @@
 #include "platform/display.h"
 #include "platform/display_state.h"
 #include "platform/reset.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -257,6 +261,47 @@ TEST_F(CaptureShown, DumpWritesTheShownPictureAsAn8BitBmp) {
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 320; ++x) wrong += BmpPixel(bmp, 320, 240, x, y) != plat::ShownIndex(x, y);
     EXPECT_EQ(wrong, 0);
+    std::remove(path.c_str());
+}
+
+TEST_F(CaptureShown, ADumpOntoAFifoIsRefusedAndAFailedDumpKeepsTheFileThatWasThere) {
+    Open(320, 240);
+    DrawAndFlip();
+    const std::string fifo = ::testing::TempDir() + "capture_dump_fifo.bmp";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // In a child with an alarm: a plain open would wait there for a reader that never comes.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(20);
+        std::string why;
+        const bool refused = !plat::DumpShownBmp(fifo, &why) && why.find(fifo) != std::string::npos &&
+                             why.find("not a regular file") != std::string::npos;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "refused at once, naming the FIFO";
+    struct stat st;
+    EXPECT_TRUE(::stat(fifo.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+    std::remove(fifo.c_str());
+
+    std::string error;
+
+    // The disk fills up half way through the picture: the old file stays whole.
+    const std::string path = ::testing::TempDir() + "capture_dump_kept.bmp";
+    std::ofstream(path, std::ios::binary) << "the dump before";
+    bool written = true;
+    {
+        const TFileSizeLimit diskFull(1000);
+        ASSERT_TRUE(diskFull.Active());
+        written = plat::DumpShownBmp(path, &error);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              "the dump before");
     std::remove(path.c_str());
 }
 

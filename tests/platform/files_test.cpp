@@ -340,6 +340,74 @@ TEST_F(FilesTest, NonRegularFilesAreRefusedAtOnceWithTheirName) {
     }
 }
 
+TEST_F(FilesTest, ASymbolicLinkLoopIsNamedAsOneNotAsAMissingFile) {
+    // The loop under the file's own name, under the folder it lies in, and a chain that ends nowhere
+    // (that one is missing, as before).
+    fs::create_symlink("sys.gpc", data() / "sys.gpc");
+    fs::create_symlink("b", data() / "a");
+    fs::create_symlink("a", data() / "b");
+    fs::create_symlink("thessa_loop", data() / "thessa");
+    fs::create_symlink("thessa", data() / "thessa_loop");
+    fs::create_symlink("gone.wav", data() / "buzz.wav");
+    struct Case {
+        const char* name;
+        const char* path;  // under the data folder
+        bool loop;
+    };
+    for (const Case c :
+         {Case{"SYS.GPC", "sys.gpc", true}, Case{"A", "a", true},
+          Case{"THESSA\\THESSA.DGE", "thessa/THESSA.DGE", true}, Case{"BUZZ.WAV", "buzz.wav", false}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> out;
+        uint64_t size = 0;
+        std::string whole;
+        std::string prefix;
+        std::string given;
+        EXPECT_FALSE(plat::ReadWholeFile(plat::Root::Executable, c.name, &out, &whole));
+        EXPECT_FALSE(plat::ReadFilePrefix(plat::Root::Executable, c.name, 100, &out, &size, &prefix));
+        EXPECT_FALSE(plat::ReadRegularFile((data() / c.path).string(), 100, &out, &given));
+        EXPECT_FALSE(plat::FileExists(plat::Root::Executable, c.name));
+        for (const std::string& error : {whole, prefix, given}) {
+            EXPECT_EQ(error.find("symbolic link loop") != std::string::npos, c.loop) << error;
+        }
+        // A name under the data folder that leads nowhere is missing; a loop is not.
+        for (const std::string& error : {whole, prefix}) {
+            EXPECT_EQ(error.find("cannot find") != std::string::npos, !c.loop) << error;
+        }
+        EXPECT_NE(whole.find(std::string("\"") + c.name + "\""), std::string::npos) << whole;
+        EXPECT_EQ(plat::Resolve(plat::Root::Executable, c.name).has_value(), c.loop);
+    }
+}
+
+TEST_F(FilesTest, APathWriteRefusesWhatIsNotARegularFileAndReplacesAFileWhole) {
+    // What a read refuses, a write to a path given on the command line refuses too, and leaves as it was.
+    for (const std::string kind : {"fifo", "folder", "/dev/null", "loop"}) {
+        SCOPED_TRACE(kind);
+        const fs::path path = base_ / ("dump-" + fs::path(kind).filename().string() + ".bmp");
+        if (kind == "loop") {
+            fs::create_symlink(path.filename(), path);
+        } else {
+            MakeNonRegular(path, kind);
+        }
+        const fs::file_status before = fs::symlink_status(path);
+        std::string error;
+        EXPECT_FALSE(plat::WritePathAtomic(path.string(), Bytes("picture"), &error));
+        EXPECT_NE(error.find("\"" + path.string() + "\""), std::string::npos) << error;
+        EXPECT_NE(error.find(kind == "loop" ? "symbolic link loop" : "not a regular file"), std::string::npos)
+            << error;
+        EXPECT_EQ(fs::symlink_status(path).type(), before.type());
+    }
+    const fs::path file = base_ / "shown.bmp";
+    std::string error;
+    ASSERT_TRUE(plat::WritePathAtomic(file.string(), Bytes("first"), &error)) << error;
+    ASSERT_TRUE(plat::WritePathAtomic(file.string(), Bytes("second"), &error)) << error;
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "second");
+    EXPECT_FALSE(plat::WritePathAtomic((base_ / "missing" / "x.bmp").string(), Bytes("x"), &error));
+    EXPECT_NE(error.find("missing/x.bmp"), std::string::npos) << error;
+    EXPECT_FALSE(plat::WritePathAtomic("", Bytes("x"), &error));
+}
+
 TEST_F(FilesTest, APrefixReadTakesTheStartAndTellsTheWholeSize) {
     Make("slot.flg", std::string(5000, 'a') + "tail");
     struct Case {

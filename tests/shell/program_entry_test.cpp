@@ -208,6 +208,15 @@ TEST_F(ProgramRun, AFifoUnderTheSystemSheetsNameStopsTheGameNamingIt) {
     EXPECT_TRUE(AnyBoxContains("not a regular file"));
 }
 
+TEST_F(ProgramRun, ASymbolicLinkLoopUnderTheSystemSheetsNameIsToldAsOne) {
+    FillData({"sys.gpc"});
+    fs::create_symlink("sys.gpc", Data() / "sys.gpc");
+    EXPECT_EQ(Run(Started(60)), kExitLoadError);
+    EXPECT_TRUE(AnyBoxContains("\"SYS.GPC\"")) << "the box names the file";
+    EXPECT_TRUE(AnyBoxContains("a symbolic link loop"));
+    EXPECT_FALSE(AnyBoxContains("not found"));
+}
+
 TEST_F(ProgramRun, TemporariesOfKilledSavesGoAtTheNextStartAndLiveOnesStay) {
     FillData();
     const pid_t child = ::fork();

@@ -1,0 +1,159 @@
+// build/tools/battle and build/torve run as a user runs them: the picture battle's --dump writes after a
+// headless fight, its help, and a --dump that names a FIFO.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "engine/match_harness.h"
+#include "fighters/roster.h"
+#include "platform/files.h"
+#include "tests/e2e/harness_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TChildRun {
+    int Status = -1;  // the exit status; -1 when it did not exit
+    std::string Out;
+    std::string Err;
+};
+
+std::string ShellQuoted(const std::string& s) {
+    std::string q = "'";
+    for (const char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class ChildProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "torve-child-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        ASSERT_TRUE(fs::exists(Data() / "sys.gpc")) << "build the data first";
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    static fs::path Data() { return fs::absolute("data"); }
+    static std::string Program(const char* name) {
+        return (fs::path(plat::ExecutableFolder()) / ".." / name).lexically_normal().string();
+    }
+    // The program with the arguments (already quoted where needed).
+    TChildRun Run(const std::string& program, const std::string& arguments) const {
+        return RunCommand(ShellQuoted(program) + " " + arguments);
+    }
+    // The command, ended after a minute at the latest so that a run that hangs fails the test instead
+    // of stopping the suite (the status is then 124).
+    TChildRun RunCommand(const std::string& command) const {
+        const fs::path err = root_ / "stderr.txt";
+        TChildRun run;
+        std::FILE* pipe = ::popen(("timeout 60 " + command + " 2>" + ShellQuoted(err.string())).c_str(), "r");
+        if (pipe == nullptr) return run;
+        char buffer[4096];
+        size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.Out.append(buffer, n);
+        const int status = ::pclose(pipe);
+        run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(err);
+        std::stringstream text;
+        text << in.rdbuf();
+        run.Err = text.str();
+        return run;
+    }
+    fs::path root_;
+};
+
+TEST_F(ChildProgram, AHeadlessDumpIsTheFramesPictureWithBothFighters) {
+    const std::string dump = (root_ / "F.bmp").string();
+    const TChildRun run =
+        Run(Program("tools/battle"), "--headless --p1 6 --p2 7 --frames 300 --dump " + ShellQuoted(dump));
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    TRgbPicture picture;
+    std::string why;
+    ASSERT_TRUE(ReadBmpPicture(dump, &picture, &why)) << why;
+
+    // The same fight in this process, looked at as frame 300 ends.
+    TBattleOptions o;
+    o.Fighters[0] = 6;
+    o.Fighters[1] = 7;
+    o.Backend = TBackendChoice::Headless;
+    o.FrameCap = 300;
+    TShownRoundFrame shown;
+    const THarnessOutput here = RunHarnessKeepingRoundFrame(o, Data().string(), RegisterRoster, 300, &shown);
+    ASSERT_EQ(here.Status, 0) << here.Err;
+    EXPECT_EQ(here.Out, run.Out);
+    EXPECT_TRUE(picture.Rgb == shown.Picture.Rgb) << "the dump is not frame 300's picture";
+
+    const std::set<uint32_t> colours(picture.Rgb.begin(), picture.Rgb.end());
+    EXPECT_GE(colours.size(), 40u);
+    EXPECT_GT(FighterPixels(picture, 0), 300) << "player 1's fighter";
+    EXPECT_GT(FighterPixels(picture, 1), 300) << "player 2's fighter";
+}
+
+TEST_F(ChildProgram, HelpShowsTheUsageOnStdoutAndUnknownOptionsAreRefused) {
+    for (const char* help : {"--help", "-h"}) {
+        SCOPED_TRACE(help);
+        const TChildRun run = Run(Program("tools/battle"), help);
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_EQ(run.Out.rfind("usage: battle ", 0), 0u) << run.Out;
+        EXPECT_NE(run.Out.find("--dump FILE"), std::string::npos) << run.Out;
+        EXPECT_EQ(run.Err, "");
+    }
+    const TChildRun bad = Run(Program("tools/battle"), "--bogus");
+    EXPECT_EQ(bad.Status, 2);
+    EXPECT_EQ(bad.Out, "");
+    EXPECT_EQ(bad.Err.rfind("battle: unknown option", 0), 0u) << bad.Err;
+    EXPECT_NE(bad.Err.find("usage: battle "), std::string::npos) << bad.Err;
+}
+
+// A FIFO under the dump's name would take a plain write forever (nobody reads it): both programs refuse
+// it at once, say so in one line naming it, end with the status of a failed save and leave it as it was.
+TEST_F(ChildProgram, ADumpNamingAFifoIsRefusedAtOnce) {
+    const fs::path fifo = root_ / "shown.bmp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // The game keeps its settings in its data folder and its lock in the runtime folder: both its own.
+    fs::create_directories(root_ / "data");
+    fs::create_directories(root_ / "run");
+    for (const fs::directory_entry& entry : fs::directory_iterator(Data())) {
+        std::string name = entry.path().filename().string();
+        if (name != "SD001,CFG" && name.rfind("SNAP", 0) != 0)
+            fs::create_symlink(entry.path(), root_ / "data" / name);
+    }
+    const std::string dump = " --dump " + ShellQuoted(fifo.string());
+    struct Case {
+        const char* Name;
+        std::string Command;
+    };
+    for (const Case& c :
+         {Case{"battle", ShellQuoted(Program("tools/battle")) + " --headless --frames 60" + dump},
+          Case{"torve", "env XDG_RUNTIME_DIR=" + ShellQuoted((root_ / "run").string()) + " " +
+                            ShellQuoted(Program("torve")) + " --headless --start --frames 60 --data " +
+                            ShellQuoted((root_ / "data").string()) + dump}}) {
+        SCOPED_TRACE(c.Name);
+        const TChildRun run = RunCommand(c.Command);
+        EXPECT_EQ(run.Status, 2) << "124: it waited on the FIFO until the time limit\n" << run.Err;
+        int32_t lines = 0;
+        std::stringstream err(run.Err);
+        for (std::string line; std::getline(err, line);) {
+            if (line.find(fifo.string()) == std::string::npos) continue;
+            ++lines;
+            EXPECT_NE(line.find("not a regular file"), std::string::npos) << line;
+        }
+        EXPECT_EQ(lines, 1) << run.Err;
+        EXPECT_TRUE(fs::is_fifo(fifo));
+    }
+}
+
+}  // namespace
