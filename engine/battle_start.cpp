@@ -1,5 +1,7 @@
 #include "engine/battle_start.h"
 
+#include <array>
+
 #include "engine/fighter_loading.h"
 #include "engine/joykeyex2.h"
 #include "framework/effect_slots.h"
@@ -54,8 +56,11 @@ void PrepareLikeTheLauncher() {
     ResetFighterSlots();
 }
 
-void LoadSystemSheets() {
-    const TSystemSheet sheets[] = {
+constexpr char kSystemColours[] = "SYS_paL.bmp";
+
+// The system sheets in load order; the translucency setting picks the system sheet's file.
+std::array<TSystemSheet, 7> SystemSheets() {
+    return {{
         {&SystemSheet, 2480, Settings.Translucency ? "SYS_AL.GPC" : "SYS.GPC", 192},
         {&ReadySheet, 1280, "READY.GPC", 192},
         {&GoSheet, 1600, "GO.GPC", 192},
@@ -63,8 +68,11 @@ void LoadSystemSheets() {
         {&CharaThumbSheet, 2400, "charsumb.GPC", 192},
         {&PortraitSheet, 4800, "CHARASEL_N.GPC", 64},
         {&CounterSheet, 1280, "counter.GPC", 192},
-    };
-    for (const TSystemSheet& sheet : sheets) {
+    }};
+}
+
+void LoadSystemSheets() {
+    for (const TSystemSheet& sheet : SystemSheets()) {
         LoadGpc(*sheet.Surface, 320, sheet.Rows, 0, sheet.PaletteBase, sheet.Name, true);
     }
 }
@@ -85,7 +93,7 @@ bool OpenGameSystem(std::string* error) {
 
 void LoadSystemAssets(TSystemLoadPause Pause) {
     LoadSystemSheets();
-    LoadPaletteBmp(0, 63, 192, "SYS_paL.bmp");
+    LoadPaletteBmp(0, 63, 192, kSystemColours);
     HandPaletteToDisplay(MasterPalette);
     if (Pause != nullptr) Pause();
     MasterPalette[0] = plat::PaletteEntry{0, 0, 0, MasterPalette[0].flags};
@@ -98,6 +106,12 @@ void LoadSystemAssets(TSystemLoadPause Pause) {
     BuildBlendTables(0);
     if (Settings.Translucency) BuildBlendTables(bfAllMixes);
     LoadSystemSounds();
+}
+
+void CheckSystemAssets() {
+    for (const TSystemSheet& sheet : SystemSheets()) CheckGpc(sheet.Name);
+    CheckPaletteBmp(kSystemColours);
+    CheckSystemSounds();
 }
 
 bool StartBattleSystem(std::string* error) {

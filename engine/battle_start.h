@@ -19,6 +19,10 @@ bool OpenGameSystem(std::string* error);
 // throws TLoadError naming it; what was loaded before stays.
 void LoadSystemAssets(TSystemLoadPause Pause);
 
+// Reads and checks every file LoadSystemAssets would load (the system sheet the translucency setting
+// picks), loading nothing: a missing or broken file throws TLoadError naming it.
+void CheckSystemAssets();
+
 // Expects the platform started (and its state reset). False, with the reason, when the display cannot
 // be created; a missing or broken system file throws TLoadError naming it. Leaves the devices created
 // either way: the caller releases them once (ReleaseDirectX).

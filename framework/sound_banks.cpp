@@ -163,6 +163,11 @@ void LoadSystemSounds() {
     for (const TSystemSound& sound : kSystemSounds) LoadSoundSlot(0, sound.slot, sound.path);
 }
 
+void CheckSystemSounds() {
+    TWavInfo info;
+    for (const TSystemSound& sound : kSystemSounds) ReadClipFile(sound.path, &info);
+}
+
 void ClearSoundBank(int32_t bank) {
     if (bank < 0 || bank >= kSoundBanks) return;
     for (plat::SoundBuffer& buffer : SoundBanks[bank]) ReleaseClip(&buffer);

@@ -81,6 +81,9 @@ void StopMusic(int32_t channel);
 
 // The system sounds into bank 0, in slot order.
 void LoadSystemSounds();
+// Reads and checks every system sound as LoadSystemSounds would, loading nothing: a missing or bad file
+// throws TLoadError naming it.
+void CheckSystemSounds();
 // Stops and releases every clip of one bank (a fighter's bank before a new fighter loads into it).
 void ClearSoundBank(int32_t bank);
 // Stops and releases all 96 bank clips and the 4 music channels.

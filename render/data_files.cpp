@@ -33,6 +33,14 @@ void Fail(const std::string& name, const std::string& reason) {
 
 std::vector<uint8_t> Read(const std::string& name) { return ReadAssetFile(plat::Root::Current, name); }
 
+TCommonActionCells ReadDge(std::string_view fileName) {
+    const std::string name(fileName);
+    TCommonActionCells cells;
+    std::string reason;
+    if (!asset::DecodeDge(Read(name), &cells, &reason)) Fail(name, reason);
+    return cells;
+}
+
 }  // namespace
 
 void LoadSpriteRectsAndBoxes(uint8_t Slot, uint8_t Sheet, std::string_view BaseName) {
@@ -72,11 +80,10 @@ void LoadFighterAxs(uint8_t Slot, std::string_view BaseName) {
 }
 
 void LoadFighterDge(int32_t Slot, std::string_view FileName) {
-    TFighterRecord& record = FighterRecords[std::clamp<int32_t>(Slot, 0, kLastSlot)];
-    const std::string name(FileName);
-    std::string reason;
-    if (!asset::DecodeDge(Read(name), &record.CommonCells, &reason)) Fail(name, reason);
+    FighterRecords[std::clamp<int32_t>(Slot, 0, kLastSlot)].CommonCells = ReadDge(FileName);
 }
+
+void CheckFighterDge(std::string_view FileName) { ReadDge(FileName); }
 
 void LoadStageBgg(std::string_view FileName) {
     const std::string name(FileName);

@@ -24,5 +24,7 @@ void StoreSpriteRects(uint8_t Slot, uint8_t Sheet,
 void LoadFighterAxs(uint8_t Slot, std::string_view BaseName);
 // The 86 common-action cells of FileName into CommonCells of the fighter in Slot (clamped to 0..3).
 void LoadFighterDge(int32_t Slot, std::string_view FileName);
+// Reads and checks FileName as LoadFighterDge would, loading nothing.
+void CheckFighterDge(std::string_view FileName);
 // The 64 layers of FileName into StageLayers and its count byte into the low byte of StageLayerCount.
 void LoadStageBgg(std::string_view FileName);

@@ -50,15 +50,21 @@ void ShiftRow(uint8_t* row, size_t width, const TBaseRule& rule) {
     }
 }
 
-int32_t LoadSheet(plat::Surface surface, int32_t maxRows, int32_t startRow, std::string_view name,
-                  TBaseRule rule) {
+// The unscrambled sheet file and its layout; throws TLoadError for a missing or unusable file.
+std::vector<uint8_t> ReadSheet(std::string_view name, asset::TBmpLayout* layout) {
     std::vector<uint8_t> file = ReadAssetFile(plat::Root::Executable, name);
     asset::ScrambleGpc(file);
-    asset::TBmpLayout layout;
     std::string reason;
-    if (!asset::ParseIndexedBmp(file, &layout, &reason)) {
+    if (!asset::ParseIndexedBmp(file, layout, &reason)) {
         ThrowLoadError(plat::Root::Executable, name, "not a usable sheet: " + reason);
     }
+    return file;
+}
+
+int32_t LoadSheet(plat::Surface surface, int32_t maxRows, int32_t startRow, std::string_view name,
+                  TBaseRule rule) {
+    asset::TBmpLayout layout;
+    const std::vector<uint8_t> file = ReadSheet(name, &layout);
     plat::LockedSurface locked;
     if (!plat::Lock(surface, &locked)) {
         ThrowLoadError(plat::Root::Executable, name, "its surface could not be locked");
@@ -113,6 +119,16 @@ int32_t DecodeGpcToSurface(plat::Surface Surface, int32_t /*Width*/, int32_t Max
 void LoadGpc(plat::Surface Surface, int32_t /*Width*/, int32_t Height, int32_t StartRow, uint8_t PaletteBase,
              std::string_view FileName, bool KeepZero) {
     LoadSheet(Surface, Height, StartRow, FileName, TBaseRule{true, PaletteBase, KeepZero});
+}
+
+void CheckGpc(std::string_view FileName) {
+    asset::TBmpLayout layout;
+    ReadSheet(FileName, &layout);
+}
+
+void CheckPaletteBmp(std::string_view FileName) {
+    asset::TBmpColorTable table;
+    ReadColorTable(FileName, &table);
 }
 
 void LoadPaletteBmp(uint8_t First, uint8_t Last, uint8_t Base, std::string_view FileName) {

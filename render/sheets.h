@@ -19,6 +19,11 @@ int32_t DecodeGpcToSurface(plat::Surface Surface, int32_t Width, int32_t MaxRows
 void LoadGpc(plat::Surface Surface, int32_t Width, int32_t Height, int32_t StartRow, uint8_t PaletteBase,
              std::string_view FileName, bool KeepZero);
 
+// Read and checked as LoadGpc and LoadPaletteBmp would, loading nothing: throws TLoadError where the
+// loader would (a palette bitmap that does not exist is no error, as for LoadPaletteBmp).
+void CheckGpc(std::string_view FileName);
+void CheckPaletteBmp(std::string_view FileName);
+
 // Colour-table entries First..Last of the bitmap into MasterPalette from Base on, with GAMMA below 64 and
 // from 192 on and BG-GAMMA for 64..191; then entries Base..Base + Last - First into the reference and
 // working palettes and the display. Nothing happens when Last < First or the file does not exist.

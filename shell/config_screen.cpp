@@ -1,5 +1,6 @@
 #include "shell/config_screen.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/fps_meter.h"
@@ -19,6 +20,7 @@
 #include "render/text.h"
 #include "render/transitions.h"
 #include "shell/screen_loop.h"
+#include "shell/settings.h"
 #include "shell/shell_calls.h"
 
 int32_t ConfigRow = 0;
@@ -33,11 +35,6 @@ constexpr int32_t kHighlightHeight = 16;
 // A held left or right repeats from this many frames of holding on.
 constexpr int32_t kRepeatAfter = 20;
 constexpr int32_t kRowCount = 12;
-constexpr int32_t kSlowestSpeed = 54;
-constexpr int32_t kFastestSpeed = 120;
-constexpr int32_t kSpeedStep = 3;
-// Above this speed drawing every frame cannot keep up.
-constexpr int32_t kSkipForcedAbove = 90;
 constexpr uint8_t kBarBackColour = 222;
 constexpr uint8_t kBarColour = 205;
 constexpr int32_t kBarLeft = 144;
@@ -99,10 +96,10 @@ void ToggleTranslucency() {
 }
 
 void SlowDown() {
-    if (Settings.GameSpeed > kSlowestSpeed) Settings.GameSpeed -= kSpeedStep;
+    if (Settings.GameSpeed > kSlowestGameSpeed) Settings.GameSpeed -= kGameSpeedStep;
 }
 void SpeedUp() {
-    if (Settings.GameSpeed < kFastestSpeed) Settings.GameSpeed += kSpeedStep;
+    if (Settings.GameSpeed < kFastestGameSpeed) Settings.GameSpeed += kGameSpeedStep;
 }
 void StepByte(uint8_t& v, int32_t step, int32_t low, int32_t high) {
     const int32_t next = v + step;
@@ -121,8 +118,10 @@ struct TRowActions {
 // Left and right of rows 0 to 7; the rest do nothing.
 constexpr TRowActions kRowActions[crTraining + 1] = {
     {SlowDown, SpeedUp},
-    {[] { StepByte(Settings.FrameSkip, -1, 1, 5); }, [] { StepByte(Settings.FrameSkip, 1, 1, 5); }},
-    {[] { StepByte(Settings.RoundsToWin, -1, 1, 5); }, [] { StepByte(Settings.RoundsToWin, 1, 1, 5); }},
+    {[] { StepByte(Settings.FrameSkip, -1, 1, kMostFrameSkip); },
+     [] { StepByte(Settings.FrameSkip, 1, 1, kMostFrameSkip); }},
+    {[] { StepByte(Settings.RoundsToWin, -1, 1, kMostRoundsToWin); },
+     [] { StepByte(Settings.RoundsToWin, 1, 1, kMostRoundsToWin); }},
     {ToggleTranslucency, ToggleTranslucency},
     {[] { StepByte(Settings.DamageRate, -1, 0, 255); }, [] { StepByte(Settings.DamageRate, 1, 0, 255); }},
     {[] { StepHandicap(0, -1); }, [] { StepHandicap(0, 1); }},
@@ -172,7 +171,7 @@ void DrawConfig() {
     DrawBitmapText(160, 220, 0, 0, text, bfAverage);
     DrawStepMark(kSkipMarks, Settings.FrameSkip, 1, 1);
     DrawStepMark(kRoundMarks, Settings.RoundsToWin, 1, 1);
-    DrawStepMark(kSpeedMarks, Settings.GameSpeed, kSlowestSpeed, kSpeedStep);
+    DrawStepMark(kSpeedMarks, Settings.GameSpeed, kSlowestGameSpeed, kGameSpeedStep);
     DrawMark(kTranslucencyMarks[Settings.Translucency != 0 ? 1 : 0]);
     DrawMark(kTrainingMarks[Settings.Switches[0] != 0 ? 1 : 0]);
     DrawNumber(244, 108, Settings.DamageRate);
@@ -198,7 +197,7 @@ bool ConfigLogic() {
         PlaySoundSlot(0, seDecide, 0);
         if (ConfigRow >= 0 && ConfigRow <= crTraining) kRowActions[ConfigRow].Right();
     }
-    if (Settings.GameSpeed > kSkipForcedAbove && Settings.FrameSkip < 2) Settings.FrameSkip = 2;
+    Settings.FrameSkip = std::max(Settings.FrameSkip, LeastFrameSkip(Settings.GameSpeed));
     if (EitherPressed(&TFighterRecord::PressLP) || EitherPressed(&TFighterRecord::PressHP)) {
         if (ConfigRow == crExit) return false;
         if (ConfigRow == crPaletteEditor) ShellCalls.RunPaletteEditor();

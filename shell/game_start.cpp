@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/process.h"
+#include "render/data_files.h"
 #include "render/devices.h"
 #include "render/present.h"
 #include "render/sheets.h"
@@ -29,14 +30,16 @@ constexpr uint32_t kTimerResolutionMs = 1;
 constexpr int32_t kLoadingSteps = 23;
 constexpr int32_t kFirstPictureSteps[] = {4, 5, 6, 7, 8, 9};
 constexpr int32_t kBackdropStep = 14;
+constexpr char kBackdropSheet[] = "CONFIG.GPC";
+constexpr char kBackdropColours[] = "CONF_paL.bmp";
 
 // The loading pictures between the system colours and the final palette, with the configuration
 // backdrop loaded among them.
 void ShowLoadingPictures() {
     for (const int32_t step : kFirstPictureSteps) DrawLoadingScreen(step, kLoadingSteps);
     HandPaletteToDisplay(MasterPalette);
-    LoadGpc(BackgroundSheet, 320, 480, 0, 64, "CONFIG.GPC", true);
-    LoadPaletteBmp(0, 127, 64, "CONF_paL.bmp");
+    LoadGpc(BackgroundSheet, 320, 480, 0, 64, kBackdropSheet, true);
+    LoadPaletteBmp(0, 127, 64, kBackdropColours);
     DrawLoadingScreen(kBackdropStep, kLoadingSteps);
 }
 
@@ -79,6 +82,14 @@ bool PrepareGame(std::string* error) {
 }
 
 }  // namespace
+
+void CheckStartFiles() {
+    for (const char* cells : kDefaultCommonCells) CheckFighterDge(cells);
+    CheckSystemAssets();
+    CheckGpc(kBackdropSheet);
+    CheckPaletteBmp(kBackdropColours);
+    CheckTitleFiles();
+}
 
 void ReportStartFailure(const std::string& what) {
     plat::ShowMessageBox(kApplicationTitle, what, plat::BoxIcon::Error);

@@ -16,5 +16,11 @@ inline constexpr char kApplicationTitle[] = "T o r v e～トルベ～";
 // it, the devices are released once, the cursor comes back, and the settings are not saved.
 int32_t START1Click();
 
+// Reads and checks every file the program loads from the form's creation up to the title menu (the
+// system sheet the translucency setting picks), loading nothing: the first missing or broken one throws
+// TLoadError naming it. The form's creation runs it after reading the settings and before it shows or
+// writes anything about them, so a start that cannot go on leaves the settings file as it was.
+void CheckStartFiles();
+
 // The box of a start that cannot go on.
 void ReportStartFailure(const std::string& what);

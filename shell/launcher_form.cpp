@@ -29,7 +29,6 @@ namespace {
 
 constexpr uint8_t kUnbuiltBlendColour = 203;
 constexpr uint8_t kProvisionalGameSpeed = 60;
-constexpr uint8_t kLowestGameSpeed = 54;
 constexpr int32_t kLevelDelays[kLevelDelayCount] = {0, 8, 20, 36, 56, 80};
 constexpr int32_t kColourVariants = 9;
 constexpr int16_t kHotKeyScreenEffect = 10;
@@ -70,9 +69,11 @@ void FormCreate() {
     DebugMode = 0;
     Settings.GameSpeed = kProvisionalGameSpeed;
 
-    LoadConfig();
+    const TConfigFindings found = ReadConfig();
+    CheckStartFiles();
+    SettleConfig(found);
     AddTextLine(LauncherControls.Memo1.Text, "コンフィグデータをロードしました");
-    if (Settings.GameSpeed < kLowestGameSpeed) Settings.GameSpeed = kProvisionalGameSpeed;
+    if (Settings.GameSpeed < kSlowestGameSpeed) Settings.GameSpeed = kProvisionalGameSpeed;
     DamageRatePercent = Settings.DamageRate;
     TrainingMode = Settings.Switches[0];
     SetChecked(TLauncherControl::CheckBox1, Settings.Use640x480 == 1);
@@ -89,8 +90,8 @@ void FormCreate() {
     ScreenEffectNo = 0;
     ResetFighterSlots();
     std::copy(std::begin(kLevelDelays), std::end(kLevelDelays), LevelDelayTable);
-    LoadFighterDge(0, "thessa\\thessa.DGE");
-    LoadFighterDge(1, "uqa\\uqa.DGE");
+    LoadFighterDge(0, kDefaultCommonCells[0]);
+    LoadFighterDge(1, kDefaultCommonCells[1]);
 }
 
 void FormDestroy() { LauncherControls.DriverList = TLauncherText{}; }

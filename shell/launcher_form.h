@@ -11,10 +11,14 @@ extern uint8_t GameStarted;
 extern TGameMCIMidi* MidiPlayer;
 // The notify window the player reports to: the form's.
 inline constexpr TNotifyWindow kFormWindow = 1;
+// The common-action cells the form's creation reads into sides 0 and 1.
+inline constexpr const char* kDefaultCommonCells[2] = {"thessa\\thessa.DGE", "uqa\\uqa.DGE"};
 
-// The form's creation: the game state cleared, the settings read (or created with the welcome box), the
-// launcher boxes ticked from them, both pads set up with their keys, the fighter records reset and the
-// default fighters' common cells read. A missing or broken cells file throws TLoadError naming it.
+// The form's creation: the game state cleared, the settings read, the start's files checked, then the
+// settings settled (a new file with the welcome box, or what was brought into range told and written
+// back), the launcher boxes ticked from them, both pads set up with their keys, the fighter records reset
+// and the default fighters' common cells read. A missing or broken file of the start throws TLoadError
+// naming it before anything about the settings is shown or written.
 void FormCreate();
 // Empties the driver list.
 void FormDestroy();

@@ -67,7 +67,7 @@ int RunForm(const TProgramOptions& options) {
 }
 
 // A data folder is one that holds the system sheets or their palette; a folder with only some of the
-// game's files gets through here and the load names what is missing.
+// game's files gets through here, and the form's check of the start's files names what is missing.
 bool HoldsGameData() {
     static constexpr const char* kMarks[] = {"SYS.GPC", "SYS_AL.GPC", "SYS_paL.bmp"};
     for (const char* mark : kMarks) {

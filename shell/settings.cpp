@@ -20,6 +20,9 @@ namespace {
 constexpr char kWelcomeCaption[] = "*** W E L C O M E ***";
 constexpr char kWelcomeText[] = "セーブデータが存在しないので新規作成しました";
 
+// Above this game speed drawing every frame cannot keep up.
+constexpr uint8_t kEveryFrameDrawnUpTo = 90;
+
 constexpr size_t kPadOffset = 532;
 constexpr size_t kReserveOffset = 596;
 
@@ -95,20 +98,34 @@ void Store(const TSaveData& data) {
 
 std::string ByteText(int64_t v) { return std::to_string(v); }
 
-// Brings value into lo..hi; a change is noted as "Field from -> to".
+// Sets value to now; a change is noted as "Field from -> to".
 template <class Field>
-void KeepWithin(Field& value, int64_t lo, int64_t hi, const char* name, std::string* changes) {
+void Keep(Field& value, int64_t now, const char* name, std::string* changes) {
     const int64_t was = value;
-    const int64_t now = std::clamp(was, lo, hi);
     if (now == was) return;
     value = static_cast<Field>(now);
     if (!changes->empty()) *changes += ", ";
     *changes += std::string(name) + " " + ByteText(was) + " -> " + ByteText(now);
 }
 
+// Brings value into lo..hi.
+template <class Field>
+void KeepWithin(Field& value, int64_t lo, int64_t hi, const char* name, std::string* changes) {
+    Keep(value, std::clamp<int64_t>(value, lo, hi), name, changes);
+}
+
 // A switch is 0 or 1; other values become what the screens show for them.
 void KeepSwitch(uint8_t& value, uint8_t otherwise, const char* name, std::string* changes) {
-    if (value > 1) KeepWithin(value, otherwise, otherwise, name, changes);
+    if (value > 1) Keep(value, otherwise, name, changes);
+}
+
+// The speed the menu's left and right can reach nearest to speed (off the step of 3 they would step past
+// 54 or 120). A speed below the slowest is left to form creation, which starts it at 60.
+uint8_t SpeedOnStep(uint8_t speed) {
+    if (speed < kSlowestGameSpeed) return speed;
+    const int32_t steps = (speed - kSlowestGameSpeed + kGameSpeedStep / 2) / kGameSpeedStep;
+    return static_cast<uint8_t>(
+        std::min<int32_t>(kSlowestGameSpeed + steps * kGameSpeedStep, kFastestGameSpeed));
 }
 
 void ReportDamagedFile(const std::string& what) {
@@ -136,14 +153,15 @@ TSaveData DefaultSaveData() {
     return data;
 }
 
+uint8_t LeastFrameSkip(uint8_t gameSpeed) { return gameSpeed > kEveryFrameDrawnUpTo ? 2 : 1; }
+
 std::string ClampSettings(TGameSettings* settings) {
     std::string changes;
-    // The ranges of the configuration screen's rows. A speed below the slowest is left to form
-    // creation, which raises it to 60 (a new file holds 16).
-    // Frame skip 0 draws every frame, as 1 does.
-    KeepWithin(settings->FrameSkip, 0, 5, "FrameSkip", &changes);
-    KeepWithin(settings->GameSpeed, 0, 120, "GameSpeed", &changes);
-    KeepWithin(settings->RoundsToWin, 1, 5, "RoundsToWin", &changes);
+    // The ranges of the configuration screen's rows.
+    const uint8_t speed = SpeedOnStep(settings->GameSpeed);
+    KeepWithin(settings->FrameSkip, LeastFrameSkip(speed), kMostFrameSkip, "FrameSkip", &changes);
+    Keep(settings->GameSpeed, speed, "GameSpeed", &changes);
+    KeepWithin(settings->RoundsToWin, 1, kMostRoundsToWin, "RoundsToWin", &changes);
     KeepSwitch(settings->Translucency, 1, "Translucency", &changes);
     for (int32_t side = 0; side < 2; ++side)
         KeepWithin(settings->Handicap[side], 0, 100, side == 0 ? "Handicap 1P" : "Handicap 2P", &changes);
@@ -156,14 +174,14 @@ std::string ClampSettings(TGameSettings* settings) {
     return changes;
 }
 
-void LoadConfig() {
+TConfigFindings ReadConfig() {
+    TConfigFindings found;
     TSaveData data = DefaultSaveData();
-    const std::optional<std::string> path = plat::Resolve(plat::Root::Current, kSettingsFileName);
-    if (!path) {
+    if (!plat::Resolve(plat::Root::Current, kSettingsFileName)) {
         Store(data);
-        plat::ShowMessageBox(kWelcomeCaption, kWelcomeText, plat::BoxIcon::Information);
-        SaveConfig();
-        return;
+        found.Welcome = true;
+        found.WriteBack = true;
+        return found;
     }
     std::vector<uint8_t> bytes;
     uint64_t fileSize = 0;
@@ -171,16 +189,24 @@ void LoadConfig() {
     // Bytes past the image are ignored, so only the image's worth is read.
     if (!plat::ReadFilePrefix(plat::Root::Current, kSettingsFileName, kSaveDataSize, &bytes, &fileSize,
                               &error)) {
-        ReportDamagedFile("cannot be read (" + error + "); the default settings are used");
         Store(data);
-        return;
+        found.Problem = "cannot be read (" + error + "); the default settings are used";
+        return found;
     }
     DecodeSaveData(bytes, &data);
     const std::string changes = ClampSettings(&data.Settings);
     Store(data);
-    if (changes.empty()) return;
-    ReportDamagedFile("held settings out of range, now kept in range: " + changes);
-    SaveConfig();
+    if (!changes.empty()) {
+        found.Problem = "held settings out of range, now kept in range: " + changes;
+        found.WriteBack = true;
+    }
+    return found;
+}
+
+void SettleConfig(const TConfigFindings& found) {
+    if (found.Welcome) plat::ShowMessageBox(kWelcomeCaption, kWelcomeText, plat::BoxIcon::Information);
+    if (!found.Problem.empty()) ReportDamagedFile(found.Problem);
+    if (found.WriteBack) SaveConfig();
 }
 
 bool SaveConfig() {

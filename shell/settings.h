@@ -23,18 +23,39 @@ void DecodeSaveData(std::span<const uint8_t> bytes, TSaveData* data);
 
 // What a new file holds: the default settings (GameSpeed 16), triggers 0..7, all else zero.
 TSaveData DefaultSaveData();
-// Keeps every setting the configuration screen or the launcher shows within the range it allows:
-// FrameSkip 0..5 (0 draws every frame, like 1), GameSpeed at most 120 (below 54 is form creation's affair),
-// RoundsToWin 1..5, Handicap[0..1] 0..100, LaunchCount 0..65536; Translucency, training (Switches[0]),
-// CenterNoZoom and Scanlines other than 0 are 1, Use640x480 other than 1 is 0. Trigger entries outside 0..7
-// stay (the input poll ignores them); every other byte stays. Returns what was changed ("" when nothing).
+
+// The configuration screen's ranges, which a settings file is held to as well.
+inline constexpr uint8_t kSlowestGameSpeed = 54;
+inline constexpr uint8_t kFastestGameSpeed = 120;
+inline constexpr uint8_t kGameSpeedStep = 3;
+inline constexpr uint8_t kMostFrameSkip = 5;
+inline constexpr uint8_t kMostRoundsToWin = 5;
+// The smallest frame skip the menu allows at a game speed: above 90 frames a second every frame cannot
+// be drawn, so at least every other one is skipped.
+uint8_t LeastFrameSkip(uint8_t gameSpeed);
+
+// Keeps every setting the configuration screen or the launcher shows within what they allow:
+// GameSpeed from 54 up on the menu's step of 3 (the nearest, at most 120; below 54 is form creation's
+// affair, which starts it at 60), FrameSkip 1..5 and at least 2 above speed 90, RoundsToWin 1..5,
+// Handicap[0..1] 0..100, LaunchCount 0..65536; Translucency, training (Switches[0]), CenterNoZoom and
+// Scanlines other than 0 are 1, Use640x480 other than 1 is 0. Trigger entries outside 0..7 stay (the
+// input poll ignores them); every other byte stays. Returns what was changed ("" when nothing).
 std::string ClampSettings(TGameSettings* settings);
 
-// Reads the file into Settings, PadAssignment and SaveReserve over the defaults, then clamps. Without a
-// file: the defaults, the welcome box and a new file. A file that cannot be read (not a regular file, a
-// read error): the defaults, told once; the file is left alone. A file with settings out of range: the
-// clamped values, told once, and the file rewritten with them.
-void LoadConfig();
+// What reading the settings file found, to be shown and written once the start is known to go on.
+struct TConfigFindings {
+    bool Welcome = false;    // there was no file: the welcome box
+    std::string Problem;     // told once about the file ("" nothing)
+    bool WriteBack = false;  // the file is written with the settings in use
+};
+
+// Reads the file into Settings, PadAssignment and SaveReserve over the defaults, then clamps; shows and
+// writes nothing. Without a file: the defaults, to be welcomed and written. A file that cannot be read
+// (not a regular file, a read error): the defaults, to be told; the file is left alone. A file with
+// settings out of range: the clamped values, to be told and written back.
+TConfigFindings ReadConfig();
+// Acts on what ReadConfig found: the welcome box, the one message, the file written.
+void SettleConfig(const TConfigFindings& found);
 // Writes the three records atomically; on failure tells the player (file and reason) and the old file
 // stays. True when written.
 bool SaveConfig();

@@ -48,13 +48,18 @@ constexpr int32_t kRefreshCount = 128;
 
 // The picture and its colours: entry and reload B hand every pixel over raised by 64, reload A keeps
 // index 0 transparent and refreshes the palette copies and blend tables a fight changed.
+constexpr char kTitleSheet[] = "title.GPC";
+// The two reloads name the colours file each in its own way.
+constexpr char kTitleColoursA[] = "title_paL.bmp";
+constexpr char kTitleColoursB[] = "title_pal.bmp";
+
 void LoadTitlePicture(bool keepZero, std::string_view paletteFile) {
-    LoadGpc(BackgroundSheet, 320, 480, 0, kTitlePaletteBase, "title.GPC", keepZero);
+    LoadGpc(BackgroundSheet, 320, 480, 0, kTitlePaletteBase, kTitleSheet, keepZero);
     LoadPaletteBmp(0, kTitleColours, kTitlePaletteBase, paletteFile);
 }
 
 void ReloadTitleA() {
-    LoadTitlePicture(true, "title_paL.bmp");
+    LoadTitlePicture(true, kTitleColoursA);
     for (int32_t i = 0; i < kPaletteSize; ++i) {
         SavedPalette[i] = MasterPalette[i];
         ReferencePalette[i] = MasterPalette[i];
@@ -66,7 +71,7 @@ void ReloadTitleA() {
 }
 
 void ReloadTitleB() {
-    LoadTitlePicture(false, "title_pal.bmp");
+    LoadTitlePicture(false, kTitleColoursB);
     HandPaletteToDisplay(MasterPalette);
 }
 
@@ -210,6 +215,12 @@ void RunFade() {
 void ResetTitleScreen() { TitleCursor = tmVersusCpu; }
 
 }  // namespace
+
+void CheckTitleFiles() {
+    CheckGpc(kTitleSheet);
+    CheckPaletteBmp(kTitleColoursA);
+    CheckPaletteBmp(kTitleColoursB);
+}
 
 void RunTitleScreen() {
     EnterScreenLoop();

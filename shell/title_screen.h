@@ -24,3 +24,6 @@ extern int32_t TitleCursor;
 // palette alone), then releases the display and sound devices. The application's exit request ends each
 // of them before its next frame. A missing or broken title sheet throws TLoadError naming it.
 void RunTitleScreen();
+// Reads and checks the title's picture and colours files as the title loads them, loading nothing: a
+// missing or broken one throws TLoadError naming it.
+void CheckTitleFiles();

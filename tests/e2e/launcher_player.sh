@@ -11,6 +11,7 @@
 #   close  the window closed as a window manager's close button does: the same as quit
 set -eu
 torve=$1 closer=$2 build=$3 case=$4
+here=$(dirname "$0")
 # A step that fails without a message of its own still says so, and where the game's output lies.
 trap 'code=$?; [ "$code" -eq 0 ] || echo "launcher $case: stopped with status $code (outputs in $check)"' EXIT
 check="$build/check/launcher-$case"
@@ -30,12 +31,11 @@ launch() {
     name=$1
     shift
     rm -rf "$check/$name"
-    mkdir -p "$check/$name/run"
-    chmod 700 "$check/$name/run"
+    mkdir -p "$check/$name"
     cp -R "$build/data" "$check/$name/data"
     # A first start: no settings left by an earlier run on the build's own data folder.
     rm -f "$check/$name/data/SD001,CFG"
-    XDG_RUNTIME_DIR="$check/$name/run" "$torve" --data "$check/$name/data" --scale 1 --digest "$@" \
+    sh "$here/private_runtime.sh" "$check/$name/run" "$torve" --data "$check/$name/data" --scale 1 --digest "$@" \
         > "$check/$name/digest.txt" 2> "$check/stderr-$name.txt" &
     pid=$!
 }

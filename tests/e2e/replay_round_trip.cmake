@@ -18,10 +18,8 @@ if(leftovers)
 endif()
 
 function(run_game name script)
-    set(runtime "${CHECK}/runtime_${name}")
-    file(MAKE_DIRECTORY "${runtime}")
     execute_process(
-        COMMAND "${CMAKE_COMMAND}" -E env "XDG_RUNTIME_DIR=${runtime}"
+        COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/private_runtime.sh" "${CHECK}/runtime_${name}"
                 "${GAME}" --headless --start --frames 400000 --data "${CHECK}/data" --script "${script}" --digest
         OUTPUT_FILE "${CHECK}/${name}.txt"
         ERROR_FILE "${CHECK}/${name}.err"

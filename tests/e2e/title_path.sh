@@ -9,13 +9,16 @@
 set -eu
 torve=$1 build=$2 name=$3 script=$4 tags=$5 runs=${6:-1}
 check="$build/check/$name"
+here=$(dirname "$0")
 
 run() {
-    rm -rf "$check/data" "$check/run"
-    mkdir -p "$check/run"
+    rm -rf "$check/data"
+    mkdir -p "$check"
     cp -R "$build/data" "$check/data"
+    # A first start, whatever a game played on the build's data folder left there.
+    find "$check/data" -maxdepth 1 \( -iname 'sd001,cfg' -o -iname 'snap*.bmp' -o -iname 'vek2#*' \) -delete
     status=0
-    XDG_RUNTIME_DIR="$check/run" "$torve" --headless --start --frames 400000 --data "$check/data" \
+    sh "$here/private_runtime.sh" "$check/run" "$torve" --headless --start --frames 400000 --data "$check/data" \
         --script "$script" --digest > "$1" 2> "$check/stderr.txt" || status=$?
     if [ "$status" -ne 0 ]; then
         echo "$name: the game exited with $status"; cat "$check/stderr.txt"; exit 1

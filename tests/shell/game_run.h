@@ -59,7 +59,8 @@ inline void LinkTree(const fs::path& from, const fs::path& to, const std::vector
 class GameRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "torve-game-XXXXXX").string();
+        // Absolute, or the lock would ignore the runtime folder and meet a game played on this machine.
+        std::string pattern = (fs::absolute(fs::temp_directory_path()) / "torve-game-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root_ = pattern;
         fs::create_directory(Data());

@@ -57,6 +57,7 @@ protected:
     // A settings file that a run which saves nothing leaves as it is.
     std::vector<uint8_t> KnownSettings() {
         std::vector<uint8_t> file(kSaveDataSize, 0);
+        file[0] = 1;  // frame skip
         file[1] = 60;
         file[4] = 2;
         file[kLaunchCountOffset] = 7;

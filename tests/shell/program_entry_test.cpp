@@ -143,6 +143,102 @@ TEST_F(ProgramRun, MissingFileIsNamedAndLeavesTheSettingsAlone) {
     }
 }
 
+// How a data file is broken: gone, cut short, or something other than a file under its name.
+enum class Breakage { Missing, CutTo4Bytes, Fifo, Folder };
+
+// Puts the broken file in place of a name the data folder was filled without.
+void Break(const fs::path& file, Breakage how, const fs::path& original) {
+    switch (how) {
+        case Breakage::Missing: break;
+        case Breakage::CutTo4Bytes: {
+            // The first four bytes of the real file: a start that looks right and stops.
+            std::ifstream in(original, std::ios::binary);
+            char head[4] = {};
+            in.read(head, sizeof head);
+            std::ofstream(file, std::ios::binary).write(head, sizeof head);
+            break;
+        }
+        case Breakage::Fifo: ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); break;
+        case Breakage::Folder: fs::create_directories(file / "inside"); break;
+    }
+}
+
+TEST_F(ProgramRun, ABrokenFileOfTheStartLeavesTheSettingsAsTheyWere) {
+    // The settings as the start finds them: none (a first start would create them), in range, or out of
+    // range (the start would bring them into range and write them back).
+    enum class Found { None, InRange, OutOfRange };
+    struct Case {
+        const char* File;  // under the data folder, as the build writes it
+        const char* Named;
+        Breakage How;
+        Found Settings;
+    };
+    const Case cases[] = {
+        {"sys.gpc", "SYS.GPC", Breakage::CutTo4Bytes, Found::None},
+        {"sys.gpc", "SYS.GPC", Breakage::CutTo4Bytes, Found::OutOfRange},
+        {"uqa/uqa.dge", "uqa\\uqa.DGE", Breakage::CutTo4Bytes, Found::None},
+        {"comonse/grd03.wav", "COMONSE\\GRD03.wav", Breakage::Fifo, Found::OutOfRange},
+        {"sys_pal.bmp", "SYS_paL.bmp", Breakage::CutTo4Bytes, Found::None},
+        {"config.gpc", "CONFIG.GPC", Breakage::Folder, Found::OutOfRange},
+        {"title.gpc", "title.GPC", Breakage::Missing, Found::OutOfRange},
+        {"title_pal.bmp", "title_paL.bmp", Breakage::Fifo, Found::InRange},
+        {"counter.gpc", "counter.GPC", Breakage::Folder, Found::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.File) + ", settings " + std::to_string(static_cast<int>(c.Settings)));
+        fs::remove_all(Data());
+        fs::create_directory(Data());
+        FillData({c.File});
+        Break(Data() / c.File, c.How, game_run::BuildDataFolder() / c.File);
+        const TSaveImage image = EncodeSaveData(DefaultSaveData());
+        std::vector<uint8_t> before(image.begin(), image.end());
+        if (c.Settings == Found::OutOfRange) {
+            before[0] = 0;   // frame skip
+            before[1] = 61;  // game speed off the step
+            before[4] = 9;   // rounds
+        }
+        if (c.Settings != Found::None) WriteSettings(before);
+
+        ::testing::internal::CaptureStderr();
+        const int status = Run(Started(600));
+        const std::string err = ::testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(status, kExitLoadError);
+        EXPECT_TRUE(AnyBoxContains(std::string("\"") + c.Named + "\"")) << err;
+        EXPECT_EQ(plat::MessageBoxCount(), 1)
+            << "the failure alone, no welcome and no settings message: " << err;
+        if (c.Settings == Found::None) {
+            EXPECT_FALSE(fs::exists(SettingsPath())) << "no settings file made";
+        } else {
+            EXPECT_EQ(SettingsBytes(), before) << "the settings file byte for byte";
+        }
+        EXPECT_FALSE(plat::DisplayExists());
+        EXPECT_EQ(plat::AcquireInstanceLock(kInstanceLockName), plat::InstanceLock::Acquired);
+        plat::ReleaseInstanceLock();
+    }
+}
+
+TEST_F(ProgramRun, OnlyTheSystemSheetTheSettingsPickIsNeeded) {
+    // A cut translucent sheet stops a start with translucency on and is no matter with it off.
+    struct Case {
+        uint8_t Translucency;
+        int Status;
+    };
+    for (const Case& c : {Case{1, kExitLoadError}, Case{0, kExitDone}}) {
+        SCOPED_TRACE(static_cast<int>(c.Translucency));
+        fs::remove_all(Data());
+        fs::create_directory(Data());
+        FillData({"sys_al.gpc"});
+        Break(Data() / "sys_al.gpc", Breakage::CutTo4Bytes, game_run::BuildDataFolder() / "sys_al.gpc");
+        const TSaveImage image = EncodeSaveData(DefaultSaveData());
+        std::vector<uint8_t> file(image.begin(), image.end());
+        file[8] = c.Translucency;
+        WriteSettings(file);
+        EXPECT_EQ(Run(Started(30)), c.Status);
+        EXPECT_EQ(AnyBoxContains("\"SYS_AL.GPC\""), c.Status == kExitLoadError);
+    }
+}
+
 TEST_F(ProgramRun, SettingsFileThroughAWholeGame) {
     struct Case {
         const char* Name;

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ std::vector<uint8_t> ToBytes(const TSaveImage& image) {
 }
 
 TSaveImage CurrentImage() { return EncodeSaveData(TSaveData{Settings, PadAssignment, SaveReserve}); }
+
+// What the form's creation does around its check of the start's files.
+void ReadAndSettle() { SettleConfig(ReadConfig()); }
 
 void PutInt32(std::vector<uint8_t>& bytes, size_t offset, int32_t value) {
     const auto u = static_cast<uint32_t>(value);
@@ -64,7 +68,7 @@ protected:
 };
 
 TEST_F(SettingsFile, WithoutAFileTheDefaultsAreWrittenAfterOneWelcomeBox) {
-    LoadConfig();
+    ReadAndSettle();
 
     ASSERT_EQ(plat::MessageBoxCount(), 1);
     EXPECT_EQ(plat::MessageBoxAt(0).caption, "*** W E L C O M E ***");
@@ -93,7 +97,7 @@ TEST_F(SettingsFile, WithoutAFileTheDefaultsAreWrittenAfterOneWelcomeBox) {
     EXPECT_EQ(Settings.GameSpeed, 16);
 
     // The next start finds the file: no second box.
-    LoadConfig();
+    ReadAndSettle();
     EXPECT_EQ(plat::MessageBoxCount(), 1);
     EXPECT_EQ(File(), expected);
 }
@@ -154,7 +158,7 @@ TEST_F(SettingsFile, AnArbitraryValidFileComesBackWithOnlyTheLaunchCountChanged)
         PutInt32(original, 524, 41);
         WriteFile(original);
 
-        LoadConfig();
+        ReadAndSettle();
         CountLaunch(&Settings);
         ASSERT_TRUE(SaveConfig());
 
@@ -176,7 +180,7 @@ TEST_F(SettingsFile, AShortFileFillsFromItsStartOverTheDefaults) {
         const std::vector<uint8_t> file(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size));
         WriteFile(file);
 
-        LoadConfig();
+        ReadAndSettle();
 
         const TSaveImage loaded = CurrentImage();
         for (size_t i = 0; i < kSaveDataSize; ++i) {
@@ -186,7 +190,7 @@ TEST_F(SettingsFile, AShortFileFillsFromItsStartOverTheDefaults) {
     }
     // The smallest files leave everything that matters at its default.
     WriteFile({});
-    LoadConfig();
+    ReadAndSettle();
     EXPECT_EQ(Settings.DamageRate, 100);
     EXPECT_EQ(Settings.Handicap[0], 100);
     EXPECT_EQ(Settings.Handicap[1], 100);
@@ -202,7 +206,7 @@ TEST_F(SettingsFile, ALongerFileIsReadToItsImageAndSavedAs916Bytes) {
     file.resize(1000, 0x5A);
     WriteFile(file);
 
-    LoadConfig();
+    ReadAndSettle();
     ASSERT_TRUE(SaveConfig());
 
     EXPECT_EQ(File(), std::vector<uint8_t>(file.begin(), file.begin() + 916));
@@ -228,12 +232,20 @@ TEST_F(SettingsFile, LoadingKeepsWhatTheScreensShowInTheirRangesSaysSoOnceAndWri
         {"RoundsToWin 9", 4, false, 9, 5, "RoundsToWin 9 -> 5"},
         {"RoundsToWin 5", 4, false, 5, 5, nullptr},
         {"FrameSkip 200", 0, false, 200, 5, "FrameSkip 200 -> 5"},
-        {"FrameSkip 0 stays: it draws every frame, as 1 does", 0, false, 0, 0, nullptr},
+        {"FrameSkip 0: the menu's least is 1", 0, false, 0, 1, "FrameSkip 0 -> 1"},
+        {"FrameSkip 1", 0, false, 1, 1, nullptr},
         {"FrameSkip 5", 0, false, 5, 5, nullptr},
         {"GameSpeed 255", 1, false, 255, 120, "GameSpeed 255 -> 120"},
         {"GameSpeed 121", 1, false, 121, 120, "GameSpeed 121 -> 120"},
         {"GameSpeed 120", 1, false, 120, 120, nullptr},
+        {"GameSpeed 119 onto the step", 1, false, 119, 120, "GameSpeed 119 -> 120"},
+        {"GameSpeed 61 to the nearer step below", 1, false, 61, 60, "GameSpeed 61 -> 60"},
+        {"GameSpeed 62 to the nearer step above", 1, false, 62, 63, "GameSpeed 62 -> 63"},
+        {"GameSpeed 55, which left would take to 52", 1, false, 55, 54, "GameSpeed 55 -> 54"},
+        {"GameSpeed 54", 1, false, 54, 54, nullptr},
+        {"GameSpeed 87", 1, false, 87, 87, nullptr},
         {"GameSpeed 53 stays: form creation raises it", 1, false, 53, 53, nullptr},
+        {"GameSpeed 16 of a new file stays", 1, false, 16, 16, nullptr},
         {"Use640x480 2", 3, false, 2, 0, "Use640x480 2 -> 0"},
         {"Use640x480 1", 3, false, 1, 1, nullptr},
         {"Translucency 7", 8, false, 7, 1, "Translucency 7 -> 1"},
@@ -251,6 +263,7 @@ TEST_F(SettingsFile, LoadingKeepsWhatTheScreensShowInTheirRangesSaysSoOnceAndWri
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<uint8_t> file = ToBytes(EncodeSaveData(DefaultSaveData()));
+        file[0] = 2;  // a frame skip every speed allows: the speeds' cases change the speed alone
         std::vector<uint8_t> expected = file;
         if (c.int32) {
             PutInt32(file, c.offset, c.stored);
@@ -263,7 +276,7 @@ TEST_F(SettingsFile, LoadingKeepsWhatTheScreensShowInTheirRangesSaysSoOnceAndWri
         const int32_t boxesBefore = plat::MessageBoxCount();
 
         ::testing::internal::CaptureStderr();
-        LoadConfig();
+        ReadAndSettle();
         const std::string err = ::testing::internal::GetCapturedStderr();
 
         EXPECT_EQ(ToBytes(CurrentImage()), expected);
@@ -283,6 +296,84 @@ TEST_F(SettingsFile, LoadingKeepsWhatTheScreensShowInTheirRangesSaysSoOnceAndWri
     }
 }
 
+TEST_F(SettingsFile, SpeedAndFrameSkipAreHeldToTheMenusStepsTogether) {
+    struct Case {
+        uint8_t speed, skip;          // in the file
+        uint8_t speedUsed, skipUsed;  // after loading
+        const char* told;             // the whole list of changes; null: nothing to tell
+    };
+    const Case cases[] = {
+        {120, 1, 120, 2, "FrameSkip 1 -> 2"},  // above 90 the menu never leaves every frame drawn
+        {93, 1, 93, 2, "FrameSkip 1 -> 2"},
+        {90, 1, 90, 1, nullptr},
+        {120, 0, 120, 2, "FrameSkip 0 -> 2"},
+        {92, 1, 93, 2, "FrameSkip 1 -> 2, GameSpeed 92 -> 93"},  // the speed on its step decides
+        {91, 1, 90, 1, "GameSpeed 91 -> 90"},
+        {53, 0, 53, 1, "FrameSkip 0 -> 1"},  // played at 60
+        {255, 200, 120, 5, "FrameSkip 200 -> 5, GameSpeed 255 -> 120"},
+        {120, 5, 120, 5, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.speed) + " / " + std::to_string(c.skip));
+        TGameSettings settings = DefaultGameSettings();
+        settings.GameSpeed = c.speed;
+        settings.FrameSkip = c.skip;
+        const std::string told = ClampSettings(&settings);
+        EXPECT_EQ(settings.GameSpeed, c.speedUsed);
+        EXPECT_EQ(settings.FrameSkip, c.skipUsed);
+        EXPECT_EQ(told, c.told == nullptr ? "" : c.told);
+    }
+}
+
+TEST_F(SettingsFile, ReadingShowsAndWritesNothingUntilSettled) {
+    // What the form's creation does when the start cannot go on: read, then stop before settling.
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& file);
+    };
+    const Case cases[] = {
+        {"no file", [](const fs::path&) {}},
+        {"a fifo", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"speed 61 and frame skip 0",
+         [](const fs::path& file) {
+             TSaveImage image = EncodeSaveData(DefaultSaveData());
+             image[0] = 0;
+             image[1] = 61;
+             std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), 916);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = folder_.Path() / kSettingsFileName;
+        fs::remove_all(file);
+        c.make(file);
+        const bool existed = fs::exists(fs::symlink_status(file));
+        const std::vector<uint8_t> before = fs::is_regular_file(file) ? File() : std::vector<uint8_t>{};
+        plat::ForgetMessageBoxes();
+
+        ::testing::internal::CaptureStderr();
+        const TConfigFindings found = ReadConfig();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(plat::MessageBoxCount(), 0);
+        EXPECT_EQ(err, "");
+        EXPECT_EQ(fs::exists(fs::symlink_status(file)), existed);
+        if (fs::is_regular_file(file)) {
+            EXPECT_EQ(File(), before);
+        }
+        EXPECT_GE(Settings.FrameSkip, 1) << "the settings in use are already in range";
+        EXPECT_NE(Settings.GameSpeed, 61);
+
+        ::testing::internal::CaptureStderr();
+        SettleConfig(found);
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(plat::MessageBoxCount(), 1) << "the welcome box or the one message";
+    }
+    // Settled, the last file holds what is used.
+    EXPECT_EQ(File()[0], 1);
+    EXPECT_EQ(File()[1], 60);
+}
+
 TEST_F(SettingsFile, ADamagedFileIsToldAsOneMessageListingEveryChange) {
     std::vector<uint8_t> file = ToBytes(EncodeSaveData(DefaultSaveData()));
     file[0] = 200;     // FrameSkip
@@ -291,7 +382,7 @@ TEST_F(SettingsFile, ADamagedFileIsToldAsOneMessageListingEveryChange) {
     file[900] = 0x42;  // SaveReserve: kept
     WriteFile(file);
 
-    LoadConfig();
+    ReadAndSettle();
 
     EXPECT_EQ(Settings.FrameSkip, 5);
     EXPECT_EQ(Settings.GameSpeed, 120);
@@ -303,7 +394,7 @@ TEST_F(SettingsFile, ADamagedFileIsToldAsOneMessageListingEveryChange) {
     file[1] = 120;
     EXPECT_EQ(File(), file);
     // The next start finds nothing to tell.
-    LoadConfig();
+    ReadAndSettle();
     EXPECT_EQ(plat::MessageBoxCount(), 1);
 }
 
@@ -321,7 +412,7 @@ TEST_F(SettingsFile, AFileThatCannotBeReadGivesTheDefaultsToldOnce) {
         const int32_t boxesBefore = plat::MessageBoxCount();
 
         ::testing::internal::CaptureStderr();
-        LoadConfig();
+        ReadAndSettle();
         const std::string err = ::testing::internal::GetCapturedStderr();
 
         EXPECT_NE(err.find(kSettingsFileName), std::string::npos) << err;
@@ -337,7 +428,7 @@ TEST_F(SettingsFile, TheNameIsMatchedWithoutRegardToCase) {
     std::vector<uint8_t> file = ArbitraryValidFile(5);
     folder_.Write("sd001,cfg", file);
 
-    LoadConfig();
+    ReadAndSettle();
     EXPECT_EQ(ToBytes(CurrentImage()), file);
     Settings.FrameSkip = 3;
     ASSERT_TRUE(SaveConfig());
@@ -380,7 +471,7 @@ TEST_F(SettingsFile, AMissingFileThatCannotBeCreatedStillLeavesTheDefaults) {
     plat::SetRootFolder(plat::Root::Current, (folder_.Path() / "gone").string());
 
     ::testing::internal::CaptureStderr();
-    LoadConfig();
+    ReadAndSettle();
     const std::string err = ::testing::internal::GetCapturedStderr();
 
     // The welcome box, then the failed save's.
