@@ -7,12 +7,13 @@
 set -eu
 type=${1:-Release}
 out=build-compare
+mkdir -p "$out"
 for cc in gcc clang; do
     cxx=$([ "$cc" = gcc ] && echo g++ || echo clang++)
-    CC=$cc CXX=$cxx cmake -S . -B "$out/$cc" -DCMAKE_BUILD_TYPE="$type" -DTORVE_WERROR=ON > "$out.$cc.log"
-    cmake --build "$out/$cc" -j4 --target tool_assetgen >> "$out.$cc.log"
+    CC=$cc CXX=$cxx cmake -S . -B "$out/$cc" -DCMAKE_BUILD_TYPE="$type" -DTORVE_WERROR=ON > "$out/$cc.log"
+    cmake --build "$out/$cc" -j4 --target tool_assetgen >> "$out/$cc.log"
     rm -rf "$out/data-$cc"
-    "$out/$cc/tools/assetgen" --out "$out/data-$cc" >> "$out.$cc.log"
+    "$out/$cc/tools/assetgen" --out "$out/data-$cc" >> "$out/$cc.log"
 done
 files=$(cd "$out/data-gcc" && find . -type f | sort)
 count=0 differ=0
