@@ -82,6 +82,8 @@ std::vector<TTextPlace> HudTexts() {
         {"gauge number 1", 30, kGaugeY + 44, 21, 7, true},
         {"gauge number 2", 286, kGaugeY + 44, 21, 7, true},
         {"frame rate", 136, 220, 48, 16},
+        // "<RECORDING> 599SEC / 600SEC" in the 8 x 8 font.
+        {"replay line", 48, kHudTop + 96, 27 * 8, 8},
     };
     for (int32_t slot = 0; slot < 2; ++slot) {
         const int32_t x0 = 208 * slot;
