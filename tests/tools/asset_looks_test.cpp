@@ -154,7 +154,8 @@ int32_t Apart(const asset::TBmpColor& a, const asset::TBmpColor& b) {
     return static_cast<int32_t>(std::sqrt((2 * dr * dr + 4 * dg * dg + 3 * db * db) / 9));
 }
 
-// Every variant a player can pick keeps the fighter's own skin, hair and accent, and no variant of one
+// Every variant a player can pick keeps the fighter's own skin, hair and accent (variant 1, the second
+// colour of mirror matches, may keep its first look: the hair turned a little), and no variant of one
 // fighter reads as any variant of another: at a glance a figure is its top and its hair, and for every
 // pair of fighters and variants one of the two differs clearly (fenwyn's colour 5 once wore wyx's yellow
 // top and blue hair).
@@ -162,15 +163,23 @@ TEST(AssetLooks, NoColourVariantReadsAsAnotherFighter) {
     namespace fc = assetkit::fc;
     const auto tables = RosterVariants();
     const auto arts = assetkit::FighterArts();
+    auto same = [](const asset::TBmpColor& a, const asset::TBmpColor& b) {
+        return a.Red == b.Red && a.Green == b.Green && a.Blue == b.Blue;
+    };
     for (size_t f = 0; f < tables.size(); ++f) {
+        const assetkit::TColorTable& t = tables[f];
         for (int32_t v = 1; v < kColourNumbers; ++v) {
-            for (int32_t c : std::array<int32_t, 7>{fc::kSkin, fc::kSkin + 1, fc::kSkin + 2, fc::kHair,
-                                                    fc::kHair + 1, fc::kHair + 2, fc::kAccent}) {
-                const asset::TBmpColor own = tables[f][static_cast<size_t>(c)];
-                const asset::TBmpColor worn = tables[f][static_cast<size_t>(16 * v + c)];
-                EXPECT_TRUE(own.Red == worn.Red && own.Green == worn.Green && own.Blue == worn.Blue)
-                    << arts[f].Title << " variant " << v << " colour " << c;
+            const auto at = [v](int32_t c) { return static_cast<size_t>(16 * v + c); };
+            for (int32_t c : std::array<int32_t, 3>{fc::kSkin, fc::kSkin + 1, fc::kSkin + 2})
+                EXPECT_TRUE(same(t[static_cast<size_t>(c)], t[at(c)]))
+                    << arts[f].Title << " " << v << " skin";
+            if (v == 1) {
+                EXPECT_LE(Apart(t[fc::kHair + 1], t[at(fc::kHair + 1)]), 30) << arts[f].Title << " hair";
+                continue;
             }
+            for (int32_t c : std::array<int32_t, 4>{fc::kHair, fc::kHair + 1, fc::kHair + 2, fc::kAccent})
+                EXPECT_TRUE(same(t[static_cast<size_t>(c)], t[at(c)]))
+                    << arts[f].Title << " " << v << " " << c;
         }
     }
     int32_t nearest = 1000;

@@ -202,9 +202,19 @@ TColorTable BackdropColors(TBackdrop backdrop) {
 namespace {
 
 // The base shades of one variant's clothes.
+// How far apart two colours look: RGB weighted for the eye, about the scale of one channel.
+int32_t Apart(asset::TBmpColor p, asset::TBmpColor q) {
+    const int32_t dr = p.Red - q.Red;
+    const int32_t dg = p.Green - q.Green;
+    const int32_t db = p.Blue - q.Blue;
+    return static_cast<int32_t>(std::sqrt((2.0 * dr * dr + 4.0 * dg * dg + 3.0 * db * db) / 9.0));
+}
+
 struct TClothes {
     asset::TBmpColor Primary;
     asset::TBmpColor Secondary;
+    asset::TBmpColor Hair;
+    asset::TBmpColor Accent;
 };
 
 constexpr int32_t kTurnStep = 40;       // variant v turns its clothes 40v degrees, or as near as it can
@@ -234,16 +244,24 @@ TClothes Dressed(const TFighterColors& colors, int32_t turn, int32_t style) {
         const asset::TBmpColor t = turn == 0 ? Color(c) : TurnHue(Turnable(Color(c)), turn);
         return Shaded(style % 2 ? Vivid(t) : t, style / 2);
     };
-    return TClothes{turned(colors.Primary), turned(colors.Secondary)};
+    return TClothes{turned(colors.Primary), turned(colors.Secondary), Color(colors.Hair),
+                    Color(colors.Accent)};
 }
 
-TLook Look(const TFighterColors& colors, const TClothes& clothes) {
-    return TLook{clothes.Primary, clothes.Secondary, Color(colors.Hair)};
+// Variant 1 as it was first made: clothes and accent turned 40 degrees, the hair 20. It is the second
+// colour of a mirror match, and recorded mirror matches hash the palette; so it keeps this look wherever
+// that stays apart from the other fighters.
+TClothes FirstTurn(const TFighterColors& colors) {
+    auto turned = [](TRgb c) { return TurnHue(Turnable(Color(c)), kTurnStep); };
+    return TClothes{turned(colors.Primary), turned(colors.Secondary),
+                    TurnHue(Color(colors.Hair), kTurnStep / 2), turned(colors.Accent)};
 }
+
+TLook Look(const TClothes& clothes) { return TLook{clothes.Primary, clothes.Secondary, clothes.Hair}; }
 
 // The clothes of the pickable variants of every fighter. Variant by variant, fighter by fighter, the first
-// candidate (the plain turn, nudged, then darker, then paler) that keeps its distance from every look
-// already chosen wins; where none does, the one that comes nearest.
+// candidate (variant 1's first look, then the plain turn, nudged, then in other shades) that keeps its
+// distance from every look already chosen wins; where none does, the one that comes nearest.
 std::vector<std::array<TClothes, kPickableVariants>> RosterClothes(std::span<const TFighterColors> roster) {
     const size_t n = roster.size();
     std::vector<std::array<TClothes, kPickableVariants>> clothes(n);
@@ -251,26 +269,30 @@ std::vector<std::array<TClothes, kPickableVariants>> RosterClothes(std::span<con
     for (int32_t v = 1; v < kPickableVariants; ++v) {
         for (size_t f = 0; f < n; ++f) {
             int32_t bestMargin = INT32_MIN;
+            auto consider = [&](const TClothes& candidate) {
+                const TLook look = Look(candidate);
+                int32_t margin = INT32_MAX;
+                for (size_t g = 0; g < n; ++g) {
+                    // Variants chosen so far: all of earlier turns, this turn's of earlier fighters.
+                    const int32_t chosen = g < f ? v + 1 : v;
+                    for (int32_t w = 0; w < chosen; ++w) {
+                        const TLook other = Look(clothes[g][static_cast<size_t>(w)]);
+                        // One fighter's variants must differ in the clothes themselves.
+                        margin = std::min(margin, g == f ? Apart(look.Primary, other.Primary) - kOwnVariantGap
+                                                         : LookDistance(look, other) - kVariantGap);
+                    }
+                }
+                if (margin > bestMargin) {
+                    bestMargin = margin;
+                    clothes[f][static_cast<size_t>(v)] = candidate;
+                }
+            };
+            if (v == 1) consider(FirstTurn(roster[f]));
             for (int32_t style = 0; style < kStyles && bestMargin < 0; ++style) {
                 // The turn nearest 40v first, then outwards both ways in steps of 10 degrees.
                 for (int32_t step = 0; step < 36 && bestMargin < 0; ++step) {
                     const int32_t nudge = step % 2 ? 10 * (step / 2 + 1) : -10 * (step / 2);
-                    const TClothes candidate = Dressed(roster[f], kTurnStep * v + nudge, style);
-                    const TLook look = Look(roster[f], candidate);
-                    int32_t margin = INT32_MAX;
-                    for (size_t g = 0; g < n; ++g) {
-                        // Variants chosen so far: all of earlier turns, this turn's of earlier fighters.
-                        const int32_t chosen = g < f ? v + 1 : v;
-                        const int32_t gap = g == f ? kOwnVariantGap : kVariantGap;
-                        for (int32_t w = 0; w < chosen; ++w) {
-                            const TLook other = Look(roster[g], clothes[g][static_cast<size_t>(w)]);
-                            margin = std::min(margin, LookDistance(look, other) - gap);
-                        }
-                    }
-                    if (margin > bestMargin) {
-                        bestMargin = margin;
-                        clothes[f][static_cast<size_t>(v)] = candidate;
-                    }
+                    consider(Dressed(roster[f], kTurnStep * v + nudge, style));
                 }
             }
         }
@@ -287,15 +309,9 @@ TLook LookOf(const TColorTable& variants, int32_t variant) {
 }
 
 int32_t LookDistance(const TLook& a, const TLook& b) {
-    auto apart = [](asset::TBmpColor p, asset::TBmpColor q) {
-        const int32_t dr = p.Red - q.Red;
-        const int32_t dg = p.Green - q.Green;
-        const int32_t db = p.Blue - q.Blue;
-        return static_cast<int32_t>(std::sqrt((2.0 * dr * dr + 4.0 * dg * dg + 3.0 * db * db) / 9.0));
-    };
     // A glance takes in the top and the hair: two figures read alike when both are alike, whatever their
     // legs wear.
-    return std::max(apart(a.Primary, b.Primary), apart(a.Hair, b.Hair));
+    return std::max(Apart(a.Primary, b.Primary), Apart(a.Hair, b.Hair));
 }
 
 TColorTable FighterVariantColors(std::span<const TFighterColors> roster, size_t which) {
@@ -309,14 +325,16 @@ TColorTable FighterVariantColors(std::span<const TFighterColors> roster, size_t 
             v < kPickableVariants
                 ? chosen[static_cast<size_t>(v)]
                 : TClothes{Shaded(chosen[static_cast<size_t>(v - 8)].Primary, v % 2 ? 1 : 2),
-                           Shaded(chosen[static_cast<size_t>(v - 8)].Secondary, v % 2 ? 1 : 2)};
+                           Shaded(chosen[static_cast<size_t>(v - 8)].Secondary, v % 2 ? 1 : 2),
+                           chosen[static_cast<size_t>(v - 8)].Hair,
+                           chosen[static_cast<size_t>(v - 8)].Accent};
         t[at] = Color(0, 0, 0);
         t[at + fc::kOutline] = Color(18, 14, 24);
         PutTriple(t, static_cast<int32_t>(at) + fc::kSkin, Color(colors.Skin));
         PutTriple(t, static_cast<int32_t>(at) + fc::kPrimary, clothes.Primary);
         PutTriple(t, static_cast<int32_t>(at) + fc::kSecondary, clothes.Secondary);
-        PutTriple(t, static_cast<int32_t>(at) + fc::kHair, Color(colors.Hair));
-        t[at + fc::kAccent] = Color(colors.Accent);
+        PutTriple(t, static_cast<int32_t>(at) + fc::kHair, clothes.Hair);
+        t[at + fc::kAccent] = clothes.Accent;
         t[at + fc::kTrim] = Color(255, 255, 255);
     }
     return t;

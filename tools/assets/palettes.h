@@ -98,9 +98,10 @@ TColorTable BackdropColors(TBackdrop backdrop);
 // 16 variants of 16 colours of fighter `which` of the roster, entry 16v + c; colour 0 of every variant
 // black. Variant 0 is the fighter's own look; variants 1..8 (with 0 the ones a player picks) dress her in
 // clothes turned round the colour wheel, 9..15 are those of 1..7 darker and paler. Skin, hair and accent
-// stay hers in every variant, and the clothes of each pickable variant are chosen to stay at least
-// kVariantGap (LookDistance) from every pickable variant of every other fighter of the roster, so no
-// variant of one fighter reads as another fighter.
+// stay hers, except that variant 1 keeps the look it was first made with (hair turned a little) wherever
+// that stays apart. The clothes of each pickable variant are chosen to stay at least kVariantGap
+// (LookDistance) from every pickable variant of every other fighter of the roster, so no variant of one
+// fighter reads as another fighter.
 TColorTable FighterVariantColors(std::span<const TFighterColors> roster, size_t which);
 // The colours a fighter is told by at a glance, as a variant's table holds them (base shades).
 struct TLook {
