@@ -80,6 +80,26 @@ foreach(f ${worded})
     endforeach()
 endforeach()
 
+# 4. The asset generator writes the same bytes under every compiler. C++ leaves open the order in which
+#    one call's arguments (or one expression's operands) are evaluated, so a statement that takes two draws
+#    of a scatter generator (.Below, .Next) places its details differently under gcc and clang.
+file(GLOB_RECURSE generator_sources ${ROOT}/tools/*.cpp ${ROOT}/tools/*.h)
+foreach(f ${generator_sources})
+    file(READ ${f} text)
+    string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+    # Brackets would keep list elements together; semicolons end statements (and for-clauses).
+    string(REGEX REPLACE "[][]" "|" text "${text}")
+    foreach(statement IN LISTS text)
+        string(REGEX MATCHALL "\\.(Below|Next)\\(" draws "${statement}")
+        list(LENGTH draws count)
+        if(count GREATER 1)
+            file(RELATIVE_PATH rel ${ROOT} ${f})
+            string(REGEX REPLACE "[ \t\n]+" " " statement "${statement}")
+            list(APPEND failures "${rel}: two random draws in one statement:${statement}")
+        endif()
+    endforeach()
+endforeach()
+
 if(failures)
     list(JOIN failures "\n  " text)
     message(FATAL_ERROR "Hygiene check failed:\n  ${text}")

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/match.h"
@@ -304,6 +305,25 @@ TEST_F(SelectScreens, PictureShowsTheChosenCharactersPortraitsAndBanners) {
     const int32_t crop = PortraitCropX[3];
     ExpectDrawn(picture, portraits, 24, 24, TRect{crop, 1472 + 240 * 3 + 24, crop + 72, 1472 + 240 * 3 + 216},
                 "portrait 3");
+}
+
+// Once the icons rest on their places (32 pixels apart, each 32 x 48 drawn from its point (16, 32)),
+// every icon's square above its point shows whole in the picture, whatever the icons drawn after it.
+TEST_F(SelectScreens, EveryRestingIconShowsItsWholeSquare) {
+    FillSelectPlaces();
+    for (TSelectPlace& p : SelectScreen.Places) p.Current = p.Place;
+    ClearBackBuffer(0);
+    DrawSelectIcons();
+    const canvas::TImage picture = canvas::Read(BackBuffer);
+    const canvas::TImage icons = canvas::Read(IconSheet);
+    for (int32_t i = 0; i < SelectChoices(); ++i) {
+        const TScreenPoint at = SelectScreen.Places[i].Place;
+        const int32_t left = 32 * (i % 10);
+        const int32_t top = 96 + 48 * (i / 10);
+        const std::string what = "icon " + std::to_string(i);
+        ExpectDrawn(picture, icons, at.X - 16, at.Y - 32, TRect{left, top, left + 32, top + 32},
+                    what.c_str());
+    }
 }
 
 struct TBannerCase {

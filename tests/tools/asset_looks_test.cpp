@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -104,13 +106,14 @@ TEST(AssetLooks, ElevenPortraitsAndIconsAreElevenFaces) {
         return TArea{assetkit::kPortraitCropX[static_cast<size_t>(n)],
                      assetkit::kPortraitBandTop + assetkit::kPortraitBandHeight * n, 96, 240};
     };
-    auto icon = [](int32_t n) { return TArea{32 * (n % 10), 96 + 48 * (n / 10), 32, 48}; };
+    // The select screen shows an icon's 32 x 32 square (the rows below lie over the next row of icons).
+    auto icon = [](int32_t n) { return TArea{32 * (n % 10), 96 + 48 * (n / 10), 32, 32}; };
     const auto arts = assetkit::FighterArts();
     for (int32_t a = 0; a < assetkit::kFighterCount; ++a) {
         for (int32_t b = a + 1; b < assetkit::kFighterCount; ++b) {
             const std::string pair = std::string(arts[a].Title) + " and " + arts[b].Title;
             EXPECT_GT(DifferentPixels(portraits, crop(a), crop(b)), 96 * 240 / 5) << pair;
-            EXPECT_GT(DifferentPixels(icons, icon(a), icon(b)), 32 * 48 / 5) << pair;
+            EXPECT_GT(DifferentPixels(icons, icon(a), icon(b)), 32 * 32 / 5) << pair;
         }
     }
 }
@@ -119,21 +122,87 @@ int32_t ColourDistance(const asset::TBmpColor& a, const asset::TBmpColor& b) {
     return std::abs(a.Red - b.Red) + std::abs(a.Green - b.Green) + std::abs(a.Blue - b.Blue);
 }
 
+std::array<assetkit::TColorTable, assetkit::kFighterCount> RosterVariants() {
+    std::array<assetkit::TFighterColors, assetkit::kFighterCount> roster{};
+    for (size_t f = 0; f < roster.size(); ++f) roster[f] = assetkit::FighterArts()[f].Colors;
+    std::array<assetkit::TColorTable, assetkit::kFighterCount> tables{};
+    for (size_t f = 0; f < roster.size(); ++f) tables[f] = assetkit::FighterVariantColors(roster, f);
+    return tables;
+}
+
 // The colour select offers variants 0..8; the clothes (the base shades of the first and second colour)
 // of any two differ clearly for every fighter, grey ones included.
 TEST(AssetLooks, ColourVariantsOnOfferDifferFromEachOther) {
     constexpr int32_t kPrimaryBase = assetkit::fc::kPrimary + 1;
     constexpr int32_t kSecondaryBase = assetkit::fc::kSecondary + 1;
-    for (const assetkit::TFighterArt& art : assetkit::FighterArts()) {
-        const assetkit::TColorTable t = assetkit::FighterVariantColors(art.Colors);
+    const auto tables = RosterVariants();
+    for (size_t f = 0; f < tables.size(); ++f) {
+        const assetkit::TColorTable& t = tables[f];
         for (int32_t a = 0; a < kColourNumbers; ++a) {
             for (int32_t b = a + 1; b < kColourNumbers; ++b) {
                 const int32_t d = ColourDistance(t[16 * a + kPrimaryBase], t[16 * b + kPrimaryBase]) +
                                   ColourDistance(t[16 * a + kSecondaryBase], t[16 * b + kSecondaryBase]);
-                EXPECT_GE(d, 90) << art.Title << " variants " << a << " and " << b;
+                EXPECT_GE(d, 90) << assetkit::FighterArts()[f].Title << " variants " << a << " and " << b;
             }
         }
     }
+}
+
+// How far apart two colours look: RGB weighted for the eye, about the scale of one channel.
+int32_t Apart(const asset::TBmpColor& a, const asset::TBmpColor& b) {
+    const double dr = a.Red - b.Red, dg = a.Green - b.Green, db = a.Blue - b.Blue;
+    return static_cast<int32_t>(std::sqrt((2 * dr * dr + 4 * dg * dg + 3 * db * db) / 9));
+}
+
+// Every variant a player can pick keeps the fighter's own skin, hair and accent (variant 1, the second
+// colour of mirror matches, may keep its first look: the hair turned a little), and no variant of one
+// fighter reads as any variant of another: at a glance a figure is its top and its hair, and for every
+// pair of fighters and variants one of the two differs clearly (fenwyn's colour 5 once wore wyx's yellow
+// top and blue hair).
+TEST(AssetLooks, NoColourVariantReadsAsAnotherFighter) {
+    namespace fc = assetkit::fc;
+    const auto tables = RosterVariants();
+    const auto arts = assetkit::FighterArts();
+    auto same = [](const asset::TBmpColor& a, const asset::TBmpColor& b) {
+        return a.Red == b.Red && a.Green == b.Green && a.Blue == b.Blue;
+    };
+    for (size_t f = 0; f < tables.size(); ++f) {
+        const assetkit::TColorTable& t = tables[f];
+        for (int32_t v = 1; v < kColourNumbers; ++v) {
+            const auto at = [v](int32_t c) { return static_cast<size_t>(16 * v + c); };
+            for (int32_t c : std::array<int32_t, 3>{fc::kSkin, fc::kSkin + 1, fc::kSkin + 2})
+                EXPECT_TRUE(same(t[static_cast<size_t>(c)], t[at(c)]))
+                    << arts[f].Title << " " << v << " skin";
+            if (v == 1) {
+                EXPECT_LE(Apart(t[fc::kHair + 1], t[at(fc::kHair + 1)]), 30) << arts[f].Title << " hair";
+                continue;
+            }
+            for (int32_t c : std::array<int32_t, 4>{fc::kHair, fc::kHair + 1, fc::kHair + 2, fc::kAccent})
+                EXPECT_TRUE(same(t[static_cast<size_t>(c)], t[at(c)]))
+                    << arts[f].Title << " " << v << " " << c;
+        }
+    }
+    int32_t nearest = 1000;
+    std::string nearestPair;
+    for (size_t a = 0; a < tables.size(); ++a) {
+        for (size_t b = a + 1; b < tables.size(); ++b) {
+            for (int32_t va = 0; va < kColourNumbers; ++va) {
+                for (int32_t vb = 0; vb < kColourNumbers; ++vb) {
+                    const auto at = [](int32_t v, int32_t c) { return static_cast<size_t>(16 * v + c); };
+                    const int32_t top =
+                        Apart(tables[a][at(va, fc::kPrimary + 1)], tables[b][at(vb, fc::kPrimary + 1)]);
+                    const int32_t hair =
+                        Apart(tables[a][at(va, fc::kHair + 1)], tables[b][at(vb, fc::kHair + 1)]);
+                    if (std::max(top, hair) < nearest) {
+                        nearest = std::max(top, hair);
+                        nearestPair = std::string(arts[a].Title) + " " + std::to_string(va) + " and " +
+                                      arts[b].Title + " " + std::to_string(vb);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(nearest, 45) << nearestPair;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/assets/generate.h"
 
+#include <array>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -19,6 +20,12 @@ namespace {
 
 const TFighterArt& ArtOf(const TAssetEntry& e) { return FighterArts()[static_cast<size_t>(e.Fighter)]; }
 
+TColorTable VariantColorsOf(const TAssetEntry& e) {
+    std::array<TFighterColors, kFighterCount> roster{};
+    for (size_t f = 0; f < roster.size(); ++f) roster[f] = FighterArts()[f].Colors;
+    return FighterVariantColors(roster, static_cast<size_t>(e.Fighter));
+}
+
 // A sheet's own colour table holds its block's colours from entry 0, as its values are stored.
 TColorTable SheetColors(const TAssetEntry& e) {
     switch (e.Content) {
@@ -29,7 +36,7 @@ TColorTable SheetColors(const TAssetEntry& e) {
         case TContent::NouseSheet: return BackdropColors(TBackdrop::Nouse);
         case TContent::SenzaiSheet: return BackdropColors(TBackdrop::Senzai);
         case TContent::AkebonoSheet: return BackdropColors(TBackdrop::Akebono);
-        case TContent::FighterMainSheet: return FighterVariantColors(ArtOf(e).Colors);
+        case TContent::FighterMainSheet: return VariantColorsOf(e);
         case TContent::FighterEffectSheet: {
             const TColorTable effect = FighterEffectColors(ArtOf(e).Colors);
             TColorTable t{};
@@ -72,7 +79,7 @@ TColorTable PaletteOf(const TAssetEntry& e) {
         case TContent::NousePalette: return BackdropColors(TBackdrop::Nouse);
         case TContent::SenzaiPalette: return BackdropColors(TBackdrop::Senzai);
         case TContent::AkebonoPalette: return BackdropColors(TBackdrop::Akebono);
-        case TContent::FighterPalette: return FighterVariantColors(ArtOf(e).Colors);
+        case TContent::FighterPalette: return VariantColorsOf(e);
         case TContent::FighterEffectPalette: return FighterEffectColors(ArtOf(e).Colors);
         default: return TColorTable{};
     }

@@ -18,7 +18,9 @@ constexpr double kPi = std::numbers::pi;
 uint8_t Grey(int32_t i) { return static_cast<uint8_t>(bg::kGrey + std::clamp(i, 0, 13)); }
 uint8_t Hue(int32_t hue, int32_t shade) { return bg::Shade(hue, std::clamp(shade, 0, 15)); }
 
-// A small deterministic generator for scattered details (stars, grass).
+// A small deterministic generator for scattered details (stars, grass). Each draw is a statement of its
+// own: the order in which one call's arguments are evaluated is the compiler's choice, and two draws in
+// one call would give gcc's and clang's builds different pictures (the hygiene check looks for them).
 struct TScatter {
     uint32_t State;
     uint32_t Next() {
@@ -156,8 +158,11 @@ TCanvas PaintTitleSheet(int32_t rows) {
     // No pixel of the title picture is 0, so it looks the same whether or not 0 is kept transparent.
     Gradient(c, 0, 240, bg::kViolet, 2, 6);
     TScatter stars{7};
-    for (int32_t i = 0; i < 90; ++i)
-        c.Put(stars.Below(kSheetWidth), stars.Below(170), Grey(10 + stars.Below(4)));
+    for (int32_t i = 0; i < 90; ++i) {
+        const int32_t x = stars.Below(kSheetWidth);
+        const int32_t y = stars.Below(170);
+        c.Put(x, y, Grey(10 + stars.Below(4)));
+    }
     constexpr const char* kItems[] = {"ARCADE", "VS COMPUTER", "VS PLAYER", "WATCH", "CONFIG", "EXIT"};
     for (int32_t i = 0; i < 6; ++i) {
         const int32_t y = 32 + 24 * i;

@@ -98,13 +98,52 @@ void PaintFonts(TCanvas& c) {
     c.ClearClip();
 }
 
+// The life frame (0, 0) 320 x 16: two slanted wells, transparent inside, round the rows the life and
+// stamina bars fill (player 1's rows 4..11 from x row + 3 to row + 130, player 2's their mirror image). The
+// columns between the wells stay empty: the clock's digits stand there.
+void LifeFrame(TCanvas& c) {
+    for (int32_t row = 3; row <= 13; ++row) {
+        const int32_t left = row + 2;
+        const int32_t right = row + 131;
+        if (row == 3 || row == 12) {
+            c.Fill(left, row, right - left + 1, 1, sys::kWhite);
+        } else if (row == 13) {
+            c.Fill(left + 1, row, right - left + 1, 1, Grey(3));  // the shadow below
+        } else {
+            c.Put(left, row, sys::kWhite);
+            c.Put(right, row, sys::kWhite);
+            c.Put(right + 1, row, Grey(3));
+        }
+    }
+    for (int32_t y = 0; y < 16; ++y) {
+        for (int32_t x = 0; x < 160; ++x) c.Put(319 - x, y, c.At(x, y));
+    }
+}
+
+// The clock's frame (64, 240) 64 x 64, drawn with its centre on the clock's middle digit: an arc above
+// and an arc below the digits, nothing beside them where the wells of the life frame come close.
+void ClockFrame(TCanvas& c) {
+    for (const int32_t top : {240, 282}) {  // screen rows up to 17 and from 38
+        c.SetClip(64, top, 64, 22);
+        c.Ring(96, 272, 17.5, 20, Sky(2));
+        c.Ring(96, 272, 19.5, 21, sys::kWhite);
+        c.ClearClip();
+    }
+    c.SmallText(93, 283, "VS", sys::kYellow);
+}
+
+// The rage and guard plates (40 x 16, drawn at the top of the life bars' rows): their top six rows stay
+// clear for the life frame and bars they lie across, their bottom two for the extra gauge's label; the
+// word sits above the well that the bar fills (rows 11 and 12, columns 4..35).
+void BarPlate(TCanvas& c, int32_t x, int32_t y, const char* word, uint8_t ink) {
+    c.Fill(x + 1, y + 6, 38, 8, sys::kNavy);
+    c.SmallText(x + 3, y + 6, word, ink);
+    c.Fill(x + 4, y + 11, 32, 2, sys::kDarkGrey);
+    c.Fill(x + 3, y + 13, 34, 1, sys::kWhite);
+}
+
 void PaintHud(TCanvas& c) {
-    // Life frame: two bar wells, transparent inside.
-    c.Frame(5, 2, 140, 12, sys::kWhite);
-    c.Frame(6, 3, 138, 10, Grey(3));
-    c.Frame(175, 2, 140, 12, sys::kWhite);
-    c.Frame(176, 3, 138, 10, Grey(3));
-    c.SmallText(148, 5, "VS", sys::kYellow);
+    LifeFrame(c);
     // Digit sets at row 16 and their separators.
     for (int32_t d = 0; d < 10; ++d) {
         const std::string s(1, static_cast<char>('0' + d));
@@ -126,12 +165,11 @@ void PaintHud(TCanvas& c) {
     c.Text(169, 16, "/", Sky(4));
     c.Text(257, 16, "P", sys::kYellow);
     c.Text(273, 16, "/", sys::kYellow);
-    // Frames of the clock and the combo counter: rings, open in the middle.
-    c.Ring(96, 272, 26, 30, Sky(2));
-    c.Ring(96, 272, 29, 31, sys::kWhite);
-    c.Frame(0, 240, 64, 64, sys::kWhite);
-    c.Frame(1, 241, 62, 62, sys::kRed);
-    c.SmallText(4, 244, "COMBO", sys::kYellow);
+    ClockFrame(c);
+    // The combo counter's frame: a box round the count and its caption, its top below the band where the
+    // extra gauge's label and number go.
+    c.Frame(0, 257, 64, 36, sys::kWhite);
+    c.Frame(1, 258, 62, 34, sys::kRed);
     Plate(c, 256, 136, 40, 8, "1P", sys::kRed, sys::kWhite);
     Plate(c, 256, 144, 40, 8, "2P", sys::kBlue, sys::kWhite);
     // Round marks: an empty ring and a won-round star.
@@ -149,8 +187,8 @@ void PaintHud(TCanvas& c) {
         const uint8_t colour = i < 4 ? sys::kBlue : (i == 4 ? sys::kWhite : sys::kRed);
         c.Fill(x + std::min(6, (i * 7) / 8), 64, 2, 8, colour);
     }
-    Plate(c, 48, 208, 40, 16, "GUARD", sys::kViolet, sys::kWhite);
-    Plate(c, 88, 208, 40, 16, "RAGE", sys::kRed, sys::kWhite);
+    BarPlate(c, 48, 208, "GUARD", sys::kWhite);
+    BarPlate(c, 88, 208, "RAGE", sys::kWhite);
     // Colour strips of the slanted bars: stamina, life, and the parts a running combo took.
     const uint8_t strips[6] = {sys::kYellow, sys::kGreen, sys::kYellow, sys::kGreen, sys::kRed, sys::kOrange};
     for (int32_t k = 0; k < 6; ++k) {
@@ -170,9 +208,13 @@ void PaintHud(TCanvas& c) {
             }
         }
     }
-    // Extra gauge: the bar frame (the bar runs in its fourth row) and the stock dots.
-    c.Frame(2, 1760, 52, 7, sys::kWhite);
+    // Extra gauge: the bar frame, the bar running in its fourth row (columns 3..52) over a dark channel;
+    // its three rows above stay clear, as the gauge's label reaches down into them. Then the stock dots.
     c.Fill(0, 1763, 2, 1, sys::kWhite);
+    c.Fill(2, 1763, 52, 1, sys::kDarkGrey);
+    c.Put(2, 1763, sys::kWhite);
+    c.Put(53, 1763, sys::kWhite);
+    c.Fill(2, 1764, 52, 1, sys::kWhite);
     const uint8_t stock[8] = {sys::kRed,  sys::kOrange, sys::kYellow, sys::kGreen,
                               sys::kCyan, sys::kBlue,   sys::kPurple, sys::kMagenta};
     for (int32_t k = 0; k < 8; ++k) c.Fill(96 + 4 * k, 1665, 3, 6, stock[k]);
@@ -481,6 +523,11 @@ TCanvas PaintGoSheet(int32_t rows) {
     return c;
 }
 
+// The select screen draws each 32 x 48 icon and cursor with its point (16, 32) on a place of the
+// cluster, and the places stand 32 pixels apart: rows 32..47 of a picture lie over the top of the next
+// row's icons. So those rows stay empty, and face, letter and cursor marks fill the square above them.
+constexpr int32_t kIconSquare = 32;
+
 TCanvas PaintIconSheet(int32_t rows) {
     TCanvas c(kSheetWidth, rows);
     const auto arts = FighterArts();
@@ -500,12 +547,13 @@ TCanvas PaintIconSheet(int32_t rows) {
         ink.Accent = NearestSystemValue(art.Colors.Accent);
         ink.Trim = sys::kWhite;
         ink.Mouth = sys::kRed;
-        c.SetClip(x, y, 32, 48);
-        c.Fill(x, y, 32, 48, sys::kNavy);
-        DrawFrontBust(c, x + 16, y - 6, 0.27, art.Accent, ink);
-        c.Frame(x, y, 32, 48, sys::kWhite);
+        c.SetClip(x, y, kIconSquare, kIconSquare);
+        c.Fill(x, y, kIconSquare, kIconSquare, sys::kNavy);
+        DrawFrontBust(c, x + 16, y - 8, 0.2, art.Accent, ink);
+        c.Frame(x, y, kIconSquare, kIconSquare, sys::kWhite);
+        // The initial in the bottom-left corner, clear of the cursors' tags at the top.
         const std::string initial(1, art.Title[0]);
-        c.TextOutlined(x + 3, y + 3, initial, sys::kWhite, sys::kBlack);
+        c.TextOutlined(x + 3, y + 22, initial, sys::kWhite, sys::kBlack);
         c.ClearClip();
     }
     for (int32_t p = 0; p < 2; ++p) {
@@ -515,24 +563,33 @@ TCanvas PaintIconSheet(int32_t rows) {
         for (int32_t k = 0; k < 4; ++k) {
             const int32_t x = 32 * k;
             const int32_t in = k == 3 ? 1 : k;  // brackets breathe in and out
-            const int32_t l = 7 + in;
-            c.SetClip(x, y, 32, 48);
-            const int32_t right = x + 32 - in;
-            const int32_t bottom = y + 48 - in;
-            c.Fill(x + in, y + in, l, 2, ink);
-            c.Fill(x + in, y + in, 2, l + 2, ink);
-            c.Fill(right - l, y + in, l, 2, ink);
-            c.Fill(right - 2, y + in, 2, l + 2, ink);
-            c.Fill(x + in, bottom - 2, l, 2, ink);
-            c.Fill(x + in, bottom - l - 2, 2, l + 2, ink);
-            c.Fill(right - l, bottom - 2, l, 2, ink);
-            c.Fill(right - 2, bottom - l - 2, 2, l + 2, ink);
-            c.SmallText(x + 10, y + 40 - in, tag, ink);
+            const int32_t l = 8 - in;
+            const int32_t left = x + in;
+            const int32_t right = x + kIconSquare - 1 - in;
+            const int32_t top = y + in;
+            const int32_t bottom = y + kIconSquare - 1 - in;
+            // A bracket with its corner at (cx, cy), its arms running dx and dy.
+            auto corner = [&](int32_t cx, int32_t cy, int32_t dx, int32_t dy) {
+                c.Fill(dx > 0 ? cx : cx - l + 1, dy > 0 ? cy : cy - 1, l, 2, ink);
+                c.Fill(dx > 0 ? cx : cx - 1, dy > 0 ? cy : cy - l + 1, 2, l, ink);
+            };
+            c.SetClip(x, y, kIconSquare, kIconSquare);
+            // Player 1 holds the top-left and bottom-right corners and the tag at the top left, player 2
+            // the other two and the top right: both cursors show on one icon.
+            if (p == 0) {
+                corner(left, top, 1, 1);
+                corner(right, bottom, -1, -1);
+            } else {
+                corner(right, top, -1, 1);
+                corner(left, bottom, 1, -1);
+            }
+            const int32_t tagX = p == 0 ? x + 4 : x + kIconSquare - 13;
+            c.Fill(tagX, y + 4, 9, 7, ink);
+            c.SmallText(tagX + 1, y + 5, tag, sys::kWhite);
             c.ClearClip();
         }
-        c.Frame(128, y, 32, 48, ink);
-        c.Frame(129, y + 1, 30, 46, ink);
-        c.SmallText(129 + 1, y + 2, tag, sys::kWhite);
+        c.Frame(128, y, kIconSquare, kIconSquare, ink);
+        c.Frame(129, y + 1, kIconSquare - 2, kIconSquare - 2, ink);
     }
     return c;
 }
@@ -558,16 +615,35 @@ TCanvas PaintThumbSheet(int32_t rows) {
     return c;
 }
 
+// The counter-hit burst: the effect mirrors it with the hitter's side, so it carries no lettering (the
+// "COUNTER!" banner says the word) and is painted symmetric, reading the same either way. Two wedges
+// drive in from both sides onto the burst: a blow met by a blow.
 TCanvas PaintCounterSheet(int32_t rows) {
     TCanvas c(kSheetWidth, rows);
+    constexpr int32_t kSize = 160;
     for (int32_t a = 0; a < 16; ++a) {
-        const int32_t x = 160 * (a % 2);
-        const int32_t y = 160 * (a / 2);
-        Burst(c, x, y, 160, 160, std::min(1.0, (a + 2) / 14.0), 12, 0.15 * a, 5);
-        c.SetClip(x, y, 160, 160);
-        const int32_t w = TCanvas::TextWidth("COUNTER", 2);
-        c.TextOutlined(x + (160 - w) / 2, y + 73, "COUNTER", sys::kWhite, sys::kRed, 2);
+        const int32_t x = kSize * (a % 2);
+        const int32_t y = kSize * (a / 2);
+        const double t = std::min(1.0, (a + 2) / 14.0);
+        // Twelve spikes turned by whole half-steps keep a spike pair on the vertical axis either way.
+        Burst(c, x, y, kSize, kSize, t, 12, (a % 2) * kPi / 12, 5);
+        c.SetClip(x, y, kSize, kSize);
+        const double cx = x + kSize / 2.0;
+        const double cy = y + kSize / 2.0;
+        const double tip = 14 + 56 * (1.0 - t);  // the wedges close in as the burst grows
+        for (int32_t side : {-1, 1}) {
+            const double nose = cx + side * tip;
+            const double tail = cx + side * (tip + 22);
+            c.Capsule(tail, cy - 12, nose, cy, 2.5, Fire(5));
+            c.Capsule(tail, cy + 12, nose, cy, 2.5, Fire(5));
+            c.Capsule(tail, cy - 12, nose, cy, 1.2, sys::kWhite);
+            c.Capsule(tail, cy + 12, nose, cy, 1.2, sys::kWhite);
+        }
         c.ClearClip();
+        // Exactly symmetric: the right half is the left half mirrored.
+        for (int32_t row = y; row < y + kSize; ++row) {
+            for (int32_t col = 0; col < kSize / 2; ++col) c.Put(x + kSize - 1 - col, row, c.At(x + col, row));
+        }
     }
     return c;
 }

@@ -1,7 +1,10 @@
 #include "tools/assets/palettes.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
+#include <vector>
 
 namespace assetkit {
 namespace {
@@ -196,27 +199,143 @@ TColorTable BackdropColors(TBackdrop backdrop) {
     return t;
 }
 
-TColorTable FighterVariantColors(const TFighterColors& colors) {
+namespace {
+
+// The base shades of one variant's clothes.
+// How far apart two colours look: RGB weighted for the eye, about the scale of one channel.
+int32_t Apart(asset::TBmpColor p, asset::TBmpColor q) {
+    const int32_t dr = p.Red - q.Red;
+    const int32_t dg = p.Green - q.Green;
+    const int32_t db = p.Blue - q.Blue;
+    return static_cast<int32_t>(std::sqrt((2.0 * dr * dr + 4.0 * dg * dg + 3.0 * db * db) / 9.0));
+}
+
+struct TClothes {
+    asset::TBmpColor Primary;
+    asset::TBmpColor Secondary;
+    asset::TBmpColor Hair;
+    asset::TBmpColor Accent;
+};
+
+constexpr int32_t kTurnStep = 40;       // variant v turns its clothes 40v degrees, or as near as it can
+constexpr int32_t kOwnVariantGap = 25;  // a fighter's own variants differ at least this much
+
+// Plain (0), darker (1), paler (2), a little darker (3) or a little paler (4).
+asset::TBmpColor Shaded(asset::TBmpColor c, int32_t shade) {
+    switch (shade) {
+        case 1: return Mix(c, Color(0, 0, 0), 2, 5);
+        case 2: return Mix(c, Color(255, 255, 255), 2, 5);
+        case 3: return Mix(c, Color(0, 0, 0), 1, 5);
+        case 4: return Mix(c, Color(255, 255, 255), 1, 5);
+        default: return c;
+    }
+}
+// Pushed away from grey by half as much again.
+asset::TBmpColor Vivid(asset::TBmpColor c) {
+    const int32_t mean = (c.Red + c.Green + c.Blue) / 3;
+    return Color(mean + (c.Red - mean) * 3 / 2, mean + (c.Green - mean) * 3 / 2,
+                 mean + (c.Blue - mean) * 3 / 2);
+}
+// Ways a turned colour may be worn: a shade, plain or vivid.
+constexpr int32_t kStyles = 10;
+
+TClothes Dressed(const TFighterColors& colors, int32_t turn, int32_t style) {
+    auto turned = [&](TRgb c) {
+        const asset::TBmpColor t = turn == 0 ? Color(c) : TurnHue(Turnable(Color(c)), turn);
+        return Shaded(style % 2 ? Vivid(t) : t, style / 2);
+    };
+    return TClothes{turned(colors.Primary), turned(colors.Secondary), Color(colors.Hair),
+                    Color(colors.Accent)};
+}
+
+// Variant 1 as it was first made: clothes and accent turned 40 degrees, the hair 20. It is the second
+// colour of a mirror match, and recorded mirror matches hash the palette; so it keeps this look wherever
+// that stays apart from the other fighters.
+TClothes FirstTurn(const TFighterColors& colors) {
+    auto turned = [](TRgb c) { return TurnHue(Turnable(Color(c)), kTurnStep); };
+    return TClothes{turned(colors.Primary), turned(colors.Secondary),
+                    TurnHue(Color(colors.Hair), kTurnStep / 2), turned(colors.Accent)};
+}
+
+TLook Look(const TClothes& clothes) { return TLook{clothes.Primary, clothes.Secondary, clothes.Hair}; }
+
+// The clothes of the pickable variants of every fighter. Variant by variant, fighter by fighter, the first
+// candidate (variant 1's first look, then the plain turn, nudged, then in other shades) that keeps its
+// distance from every look already chosen wins; where none does, the one that comes nearest.
+std::vector<std::array<TClothes, kPickableVariants>> RosterClothes(std::span<const TFighterColors> roster) {
+    const size_t n = roster.size();
+    std::vector<std::array<TClothes, kPickableVariants>> clothes(n);
+    for (size_t f = 0; f < n; ++f) clothes[f][0] = Dressed(roster[f], 0, 0);
+    for (int32_t v = 1; v < kPickableVariants; ++v) {
+        for (size_t f = 0; f < n; ++f) {
+            int32_t bestMargin = INT32_MIN;
+            auto consider = [&](const TClothes& candidate) {
+                const TLook look = Look(candidate);
+                int32_t margin = INT32_MAX;
+                for (size_t g = 0; g < n; ++g) {
+                    // Variants chosen so far: all of earlier turns, this turn's of earlier fighters.
+                    const int32_t chosen = g < f ? v + 1 : v;
+                    for (int32_t w = 0; w < chosen; ++w) {
+                        const TLook other = Look(clothes[g][static_cast<size_t>(w)]);
+                        // One fighter's variants must differ in the clothes themselves.
+                        margin = std::min(margin, g == f ? Apart(look.Primary, other.Primary) - kOwnVariantGap
+                                                         : LookDistance(look, other) - kVariantGap);
+                    }
+                }
+                if (margin > bestMargin) {
+                    bestMargin = margin;
+                    clothes[f][static_cast<size_t>(v)] = candidate;
+                }
+            };
+            if (v == 1) consider(FirstTurn(roster[f]));
+            for (int32_t style = 0; style < kStyles && bestMargin < 0; ++style) {
+                // The turn nearest 40v first, then outwards both ways in steps of 10 degrees.
+                for (int32_t step = 0; step < 36 && bestMargin < 0; ++step) {
+                    const int32_t nudge = step % 2 ? 10 * (step / 2 + 1) : -10 * (step / 2);
+                    consider(Dressed(roster[f], kTurnStep * v + nudge, style));
+                }
+            }
+        }
+    }
+    return clothes;
+}
+
+}  // namespace
+
+TLook LookOf(const TColorTable& variants, int32_t variant) {
+    const size_t at = static_cast<size_t>(16 * variant);
+    return TLook{variants[at + fc::kPrimary + 1], variants[at + fc::kSecondary + 1],
+                 variants[at + fc::kHair + 1]};
+}
+
+int32_t LookDistance(const TLook& a, const TLook& b) {
+    // A glance takes in the top and the hair: two figures read alike when both are alike, whatever their
+    // legs wear.
+    return std::max(Apart(a.Primary, b.Primary), Apart(a.Hair, b.Hair));
+}
+
+TColorTable FighterVariantColors(std::span<const TFighterColors> roster, size_t which) {
+    const TFighterColors& colors = roster[which];
+    const auto chosen = RosterClothes(roster)[which];
     TColorTable t{};
     for (int32_t v = 0; v < 16; ++v) {
-        const int32_t at = 16 * v;
-        // Variants 1..8 turn the clothes round the wheel; 9..15 take the turned colours darker or paler.
-        const int32_t turn = v == 0 ? 0 : 40 * (((v - 1) % 8) + 1);
-        auto look = [&](TRgb c) {
-            asset::TBmpColor turned = turn == 0 ? Color(c) : TurnHue(Turnable(Color(c)), turn);
-            if (v >= 9)
-                turned =
-                    (v % 2) ? Mix(turned, Color(0, 0, 0), 2, 5) : Mix(turned, Color(255, 255, 255), 2, 5);
-            return turned;
-        };
-        t[static_cast<size_t>(at)] = Color(0, 0, 0);
-        t[static_cast<size_t>(at + fc::kOutline)] = Color(18, 14, 24);
-        PutTriple(t, at + fc::kSkin, Color(colors.Skin));
-        PutTriple(t, at + fc::kPrimary, look(colors.Primary));
-        PutTriple(t, at + fc::kSecondary, look(colors.Secondary));
-        PutTriple(t, at + fc::kHair, TurnHue(Color(colors.Hair), turn / 2));
-        t[static_cast<size_t>(at + fc::kAccent)] = look(colors.Accent);
-        t[static_cast<size_t>(at + fc::kTrim)] = Color(255, 255, 255);
+        const size_t at = static_cast<size_t>(16 * v);
+        // 9..15 take the clothes of 1..7, darker (odd) or paler (even).
+        const TClothes clothes =
+            v < kPickableVariants
+                ? chosen[static_cast<size_t>(v)]
+                : TClothes{Shaded(chosen[static_cast<size_t>(v - 8)].Primary, v % 2 ? 1 : 2),
+                           Shaded(chosen[static_cast<size_t>(v - 8)].Secondary, v % 2 ? 1 : 2),
+                           chosen[static_cast<size_t>(v - 8)].Hair,
+                           chosen[static_cast<size_t>(v - 8)].Accent};
+        t[at] = Color(0, 0, 0);
+        t[at + fc::kOutline] = Color(18, 14, 24);
+        PutTriple(t, static_cast<int32_t>(at) + fc::kSkin, Color(colors.Skin));
+        PutTriple(t, static_cast<int32_t>(at) + fc::kPrimary, clothes.Primary);
+        PutTriple(t, static_cast<int32_t>(at) + fc::kSecondary, clothes.Secondary);
+        PutTriple(t, static_cast<int32_t>(at) + fc::kHair, clothes.Hair);
+        t[at + fc::kAccent] = clothes.Accent;
+        t[at + fc::kTrim] = Color(255, 255, 255);
     }
     return t;
 }

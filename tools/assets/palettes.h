@@ -3,7 +3,9 @@
 // and stages (entries 64..191), and each fighter's 16 colour variants and 16 effect colours. Sheets store
 // values relative to their block; the names below are those values.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "render/bmp_format.h"
 
@@ -93,9 +95,26 @@ struct TFighterColors {
 TColorTable SystemColors();
 // 128 colours, the rest black.
 TColorTable BackdropColors(TBackdrop backdrop);
-// 16 variants of 16 colours, entry 16v + c; colour 0 of every variant black. Variant 0 is the fighter's
-// own look, variants 1..8 turn its clothes and hair round the colour wheel, 9..15 are darker and paler.
-TColorTable FighterVariantColors(const TFighterColors& colors);
+// 16 variants of 16 colours of fighter `which` of the roster, entry 16v + c; colour 0 of every variant
+// black. Variant 0 is the fighter's own look; variants 1..8 (with 0 the ones a player picks) dress her in
+// clothes turned round the colour wheel, 9..15 are those of 1..7 darker and paler. Skin, hair and accent
+// stay hers, except that variant 1 keeps the look it was first made with (hair turned a little) wherever
+// that stays apart. The clothes of each pickable variant are chosen to stay at least kVariantGap
+// (LookDistance) from every pickable variant of every other fighter of the roster, so no variant of one
+// fighter reads as another fighter.
+TColorTable FighterVariantColors(std::span<const TFighterColors> roster, size_t which);
+// The colours a fighter is told by at a glance, as a variant's table holds them (base shades).
+struct TLook {
+    asset::TBmpColor Primary;
+    asset::TBmpColor Secondary;
+    asset::TBmpColor Hair;
+};
+TLook LookOf(const TColorTable& variants, int32_t variant);
+// How far apart two looks read: the colour distance of the clothes and hair, weighted by how much of the
+// figure each covers (about the scale of one RGB channel).
+int32_t LookDistance(const TLook& a, const TLook& b);
+inline constexpr int32_t kPickableVariants = 9;
+inline constexpr int32_t kVariantGap = 45;
 // 16 effect colours, dark to white, the rest black.
 TColorTable FighterEffectColors(const TFighterColors& colors);
 
