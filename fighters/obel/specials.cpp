@@ -108,6 +108,7 @@ constexpr ActionRow LiftRow(Band at, int32_t cell, std::span<const int32_t> loop
                      .Cell = cell,
                      .CellLoop = loop,
                      .LoopFrames = 4,
+                     .Off = true,
                      .Extras = {{F::HeldPosture, 2}, {F::GrabOpponent, 1}},
                      .HeldEntry = kHeldLaunchEntry};
 }
@@ -339,7 +340,7 @@ constexpr Attack kLongRushMid2 = Same(acMid, hrMedium, 2500, 36);
 constexpr Attack kLongRushLast = Same(acHigh, hrHeavy, 5000, 50);
 constexpr ActionRow kLongRushRows[] = {
     WindUp(Frames(0, 9), true, N(Groups(5, 7))),
-    WindUp(Frames(10, 13), true, kClosed),
+    WindUp(Frames(10, 13), true, CancelChoice{}),
     HitStart(14, 59, kLongRushOpener, 288),
     {.At = Frames(15, 16), .Cell = 59},
     HitStart(17, 60, kLongRushHigh, 40),
