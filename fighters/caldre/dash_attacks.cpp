@@ -241,7 +241,7 @@ constexpr auto kLandingFarRows = LandingRows(kSlantedDive, true);
 constexpr auto kLandingSparks = Sparks(0);
 constexpr auto kLandingFarSparks = Sparks(800);
 
-constexpr FieldSet kHitStop4[] = {{F::HitStopOverride, 1}, {F::HitStopFrames, 4}};
+constexpr FieldSet kHitStop4 = HitStop(4);
 
 }  // namespace
 
@@ -262,13 +262,12 @@ const ActionDef kCaldreLowParryStrike{.Name = "low-parry strike",
                                       .End = GoesTo(32, actStand)};
 
 // Once airborne, touching the floor enters the long landing.
-const ActionDef kCaldreDashHK{
-    .Name = "dash heavy kick",
-    .AttackLevel = 1,
-    .LandingAction = actLandLong,
-    .Every = {kHitStop4[0], kHitStop4[1], {F::PushStrength, 3}, {F::GuardDamagePercent, 75}},
-    .Rows = kDashHKRows,
-    .End = GoesTo(27, actAirNeutral)};
+const ActionDef kCaldreDashHK{.Name = "dash heavy kick",
+                              .AttackLevel = 1,
+                              .LandingAction = actLandLong,
+                              .Every = {kHitStop4, {F::PushStrength, 3}, {F::GuardDamagePercent, 75}},
+                              .Rows = kDashHKRows,
+                              .End = GoesTo(27, actAirNeutral)};
 
 const ActionDef kCaldreDashLP{.Name = "dash light punch",
                               .AttackLevel = 1,
@@ -305,8 +304,7 @@ const ActionDef kCaldreStraightDive{.Name = "straight dive",
                                     .Posture = psAir,
                                     .AttackLevel = 1,
                                     .LandingAction = cldDiveLanding,
-                                    .Every = {kHitStop4[0],
-                                              kHitStop4[1],
+                                    .Every = {kHitStop4,
                                               {F::GuardDamagePercent, 70},
                                               {F::HitsLying, 1},
                                               {F::PushOff, 1},
@@ -314,46 +312,40 @@ const ActionDef kCaldreStraightDive{.Name = "straight dive",
                                     .Rows = kStraightDiveRows,
                                     .End = GoesTo(26, actAirNeutral)};
 
-const ActionDef kCaldreForwardDive{
-    .Name = "forward dive",
-    .Posture = psAir,
-    .AttackLevel = 1,
-    .LandingAction = cldDiveLandingFar,
-    .Every = {kHitStop4[0], kHitStop4[1], {F::GuardDamagePercent, 70}, {F::HitsLying, 1}},
-    .Rows = kSlantedDiveRows,
-    .End = GoesTo(26, actAirNeutral)};
+const ActionDef kCaldreForwardDive{.Name = "forward dive",
+                                   .Posture = psAir,
+                                   .AttackLevel = 1,
+                                   .LandingAction = cldDiveLandingFar,
+                                   .Every = {kHitStop4, {F::GuardDamagePercent, 70}, {F::HitsLying, 1}},
+                                   .Rows = kSlantedDiveRows,
+                                   .End = GoesTo(26, actAirNeutral)};
 
 // Turns round first, so the drop pushes toward the side it faced away from.
-const ActionDef kCaldreTurningDive{
-    .Name = "turning dive",
-    .Posture = psAir,
-    .AttackLevel = 1,
-    .LandingAction = cldDiveLandingFar,
-    .Every = {kHitStop4[0], kHitStop4[1], {F::GuardDamagePercent, 70}, {F::HitsLying, 1}},
-    .Start = {{F::TurnRequest, 2}},
-    .Rows = kSlantedDiveRows,
-    .End = GoesTo(26, actAirNeutral)};
+const ActionDef kCaldreTurningDive{.Name = "turning dive",
+                                   .Posture = psAir,
+                                   .AttackLevel = 1,
+                                   .LandingAction = cldDiveLandingFar,
+                                   .Every = {kHitStop4, {F::GuardDamagePercent, 70}, {F::HitsLying, 1}},
+                                   .Start = {{F::TurnRequest, 2}},
+                                   .Rows = kSlantedDiveRows,
+                                   .End = GoesTo(26, actAirNeutral)};
 
 // The roll follows the landing strikes, whether they hit or not.
-const ActionDef kCaldreDiveLanding{.Name = "dive landing",
-                                   .Posture = psStand,
-                                   .AttackLevel = 1,
-                                   .Every = {kHitStop4[0],
-                                             kHitStop4[1],
-                                             {F::GuardDamagePercent, 70},
-                                             {F::HitsLying, 1},
-                                             kStrikeDown,
-                                             {F::PushOff, 1}},
-                                   .Base = kLandingOpen | G5H4,
-                                   .Schedule = kLandingSparks,
-                                   .Rows = kLandingRows,
-                                   .End = NextAt(15, actLandRecover)};
+const ActionDef kCaldreDiveLanding{
+    .Name = "dive landing",
+    .Posture = psStand,
+    .AttackLevel = 1,
+    .Every = {kHitStop4, {F::GuardDamagePercent, 70}, {F::HitsLying, 1}, kStrikeDown, {F::PushOff, 1}},
+    .Base = kLandingOpen | G5H4,
+    .Schedule = kLandingSparks,
+    .Rows = kLandingRows,
+    .End = NextAt(15, actLandRecover)};
 
 const ActionDef kCaldreDiveLandingFar{
     .Name = "slanted dive landing",
     .Posture = psStand,
     .AttackLevel = 1,
-    .Every = {kHitStop4[0], kHitStop4[1], {F::GuardDamagePercent, 70}, {F::HitsLying, 1}, kStrikeDown},
+    .Every = {kHitStop4, {F::GuardDamagePercent, 70}, {F::HitsLying, 1}, kStrikeDown},
     .Base = kLandingOpen | G5H4,
     .Schedule = kLandingFarSparks,
     .Rows = kLandingFarRows,

@@ -97,15 +97,12 @@ constexpr ActionRow kDragGrabRows[] = {
     {.At = Frame(6),
      .Cell = 263,
      .On = kDragGrab,
-     .Extras =
-         {{F::NoClash, 1}, {F::HurtOff, 1}, kDragOnContact[0], kDragOnContact[1], {F::HitStopOverride, 1}},
+     .Extras = {{F::NoClash, 1}, {F::HurtOff, 1}, kDragOnContact[0], kDragOnContact[1], HitStop(1)},
      .Motion = {{F::StepX, 800}, {F::ImpulseX, 2300}}},
     {.At = Frames(7, 10),
      .Cell = 264,
-     .Extras = {{F::NoClash, 1}, kDragOnContact[0], kDragOnContact[1], {F::HitStopOverride, 0}}},
-    {.At = Frames(11, 14),
-     .Cell = 263,
-     .Extras = {kDragOnContact[0], kDragOnContact[1], {F::HitStopOverride, 1}}},
+     .Extras = {{F::NoClash, 1}, kDragOnContact[0], kDragOnContact[1], HitStop(0)}},
+    {.At = Frames(11, 14), .Cell = 263, .Extras = {kDragOnContact[0], kDragOnContact[1], HitStop(1)}},
 };
 
 constexpr Attack kDragHit = Same(acMid, hrMedium, 1380, 64);
@@ -164,7 +161,7 @@ void FinishStrikes(int32_t slot) {
     TFighterRecord& r = FighterRecords[slot];
     const bool blow = r.ActionFrame >= 55;
     WriteAttack(slot, blow ? kFinishBlow : kFinishHit);
-    r.HitStopOverride = blow ? 30 : 2;
+    SetHitStop(r, blow ? 30 : 2);
     if (blow) r.ComboCost = 25;
     if (r.ActionFrame % 4 != 0) return;
     r.AttackOff = 0;
@@ -211,11 +208,11 @@ constexpr ActionRow kCommandGrabRows[] = {
     {.At = Frame(17),
      .Cell = 263,
      .On = kCommandGrab,
-     .Extras = {{F::HitStopOverride, 8}},
+     .Extras = {HitStop(8)},
      .Motion = {{F::StepX, 400}, {F::ImpulseX, 1000}}},
-    {.At = Frames(18, 20), .Cell = 263, .Extras = {{F::HitStopOverride, 1}}},
-    {.At = Frames(21, 24), .Cell = 264, .Extras = {{F::HitStopOverride, 0}}},
-    {.At = Frames(25, 28), .Cell = 263, .Extras = {{F::HitStopOverride, 1}}},
+    {.At = Frames(18, 20), .Cell = 263, .Extras = {HitStop(1)}},
+    {.At = Frames(21, 24), .Cell = 264, .Extras = {HitStop(0)}},
+    {.At = Frames(25, 28), .Cell = 263, .Extras = {HitStop(1)}},
 };
 constexpr auto kCommandLiftRows = LiftRows(1000);
 constexpr Attack kSlam = Same(acMid, hrSlam, 8000, 100);
@@ -342,7 +339,7 @@ constexpr ActionDef QuakeDef(const char* name, int32_t level, QuakeValues v, Hoo
                                 {F::HitsKnockedDown, 1},
                                 {F::HitsLying, 1},
                                 {F::NoClash, 1},
-                                {F::HitStopOverride, v.HitStop},
+                                HitStop(v.HitStop),
                                 {F::ComboCost, v.ComboCost},
                                 {F::GuardDamagePercent, v.GuardDamagePercent},
                                 {v.PushStrength == kKeep ? F::None : F::PushStrength, v.PushStrength}},
@@ -387,7 +384,7 @@ constexpr ActionDef kCaldreDrag{.Name = "dragging grab, drag",
                                           {F::GrabOpponent, 1},
                                           {F::HoldOffsetX, -2400},
                                           {F::HoldOffsetY, 2000},
-                                          {F::HitStopOverride, 0},
+                                          HitStop(0),
                                           {F::PushStrength, 0},
                                           kUnguardable[0],
                                           kUnguardable[1],
@@ -407,7 +404,7 @@ constexpr ActionDef kCaldreDragLift{.Name = "dragging grab, lift",
                                               {F::PushOff, 1},
                                               {F::HoldOffsetX, 1600},
                                               {F::HoldOffsetY, -2000},
-                                              {F::HitStopOverride, 8},
+                                              HitStop(8),
                                               kUnguardable[0],
                                               kUnguardable[1],
                                               kUnguardable[2]},
@@ -461,7 +458,7 @@ constexpr ActionDef kCaldreCommandSlam{.Name = "command grab, slam",
                                                  {F::PushOff, 1},
                                                  {F::HoldOffsetX, 1600},
                                                  {F::HoldOffsetY, -2000},
-                                                 {F::HitStopOverride, 30},
+                                                 HitStop(30),
                                                  kUnguardable[0],
                                                  kUnguardable[1],
                                                  kUnguardable[2]},

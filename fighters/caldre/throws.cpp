@@ -77,7 +77,7 @@ constexpr ActionRow kLungeStrikeRows[] = {
                 {F::UnguardableStand, 1},
                 {F::UnguardableCrouch, 1},
                 {F::UnguardableAir, 1},
-                {F::HitStopOverride, 4}}},
+                HitStop(4)}},
     {.At = Frames(1, 3), .Cell = 276},
     {.At = Frames(4, 8), .Cell = 277},
     {.At = Frames(9, 13), .Cell = 278},
@@ -117,7 +117,7 @@ constexpr ActionRow Pummel(int32_t frame, int32_t damage, int32_t hitStop) {
                                  {F::UnguardableStand, 1},
                                  {F::UnguardableCrouch, 1},
                                  {F::UnguardableAir, 1},
-                                 {F::HitStopOverride, hitStop}},
+                                 HitStop(hitStop)},
                       .HeldEntry = 39};
     return r;
 }
@@ -151,7 +151,7 @@ constexpr ActionRow kSeizeReleaseRows[] = {
                 {F::UnguardableStand, 1},
                 {F::UnguardableCrouch, 1},
                 {F::UnguardableAir, 1},
-                {F::HitStopOverride, 60},
+                HitStop(60),
                 {F::ComboCost, 22}},
      .HeldEntry = 39},
     {.At = Frames(8, 11), .Cell = 33},

@@ -124,7 +124,8 @@ constexpr kit::SoundEntry kSounds[] = {
 constexpr std::string_view kPalette = "dorvan\\dorvan_PA1.BMP";
 constexpr std::string_view kEffectPalette = "dorvan\\dorvan_eff.BMP";
 
-// Quote q is cells 3q .. 3q + 2; an unused line is empty. Nine quotes, each with a first line.
+// Quote q is cells 3q .. 3q + 2; an unused line is empty. Ten quotes: the tenth is three empty lines, so
+// one win in ten passes without a word.
 constexpr std::string_view kQuoteCells[] = {
     "Stone does not bend, kid!!",
     "Neither did you, for long.",
@@ -153,8 +154,11 @@ constexpr std::string_view kQuoteCells[] = {
     "Mountains do not hurry..",
     "They simply arrive, stay..",
     "until everything else has moved away..",
+    "",
+    "",
+    "",
 };
-constexpr uint8_t kQuoteCount = 9;
+constexpr uint8_t kQuoteCount = 10;
 static_assert(std::size(kQuoteCells) == 3 * kQuoteCount);
 
 constexpr kit::FighterDef kDorvan{

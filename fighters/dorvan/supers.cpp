@@ -374,8 +374,7 @@ constexpr ActionDef Hold(const char* name, int32_t level, Hook data, std::span<c
                          std::span<const ScheduledSpawn> spawns, EndRule end) {
     return ActionDef{.Name = name,
                      .AttackLevel = level,
-                     .Every = {{F::HitStopOverride, 1},
-                               {F::HitStopFrames, 0},
+                     .Every = {HitStop(0),
                                {F::HurtOff, 1},
                                {F::Afterimages, 1},
                                {F::PushOff, 1},
@@ -394,8 +393,7 @@ constexpr ActionDef Slam(const char* name, int32_t level, int32_t stop, Hook dat
                          std::span<const ActionRow> rows, int32_t next) {
     return ActionDef{.Name = name,
                      .AttackLevel = level,
-                     .Every = {{F::HitStopOverride, 1},
-                               {F::HitStopFrames, stop},
+                     .Every = {HitStop(stop),
                                {F::SpawnRunsInFreeze, 1},
                                {F::HurtOff, 1},
                                {F::PushOff, 1},

@@ -157,7 +157,7 @@ void GaugeShot(int32_t slot, int32_t index) {
 // The back hop strikes up to once every six frames with a hit-stop shrinking from 12 to 2 frames.
 void BackHop(int32_t slot, int32_t index) {
     TFighterObject& o = ObjectOf(slot, index);
-    o.HitStopFrames = std::max(12 - o.Frame / 2, 2);
+    kit::SetObjectField(o, OF::HitStopFrames, std::max(12 - o.Frame / 2, 2));
     AttackOnEvery<6>(slot, index);
 }
 

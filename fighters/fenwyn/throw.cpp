@@ -59,7 +59,7 @@ constexpr auto kThrowHoldRows = HoldRows();
 
 // ---- 1311: the finishing throw ----------------------------------------------------------------------
 
-// The hold's two-frame hit-stop carries over: HitStopFrames is not reset between frames.
+// The blow keeps the hold's two-frame hit-stop.
 constexpr ActionRow kThrowFinishRows[] = {
     {.At = Frame(0),
      .Cell = 141,
@@ -67,7 +67,7 @@ constexpr ActionRow kThrowFinishRows[] = {
                   {hrKnockdown, hrKnockdown, hrKnockdown, hrKnockdown, hrKnockdown, hrKnockdown},
                   2400,
                   90},
-     .Extras = {{F::HitStopOverride, 1},
+     .Extras = {HitStop(2),
                 {F::PushStrength, -1},
                 {F::AutoHit, 1},
                 {F::UnguardableStand, 1},
@@ -101,8 +101,7 @@ const ActionDef kFenwynThrowHold{.Name = "throw, hold",
                                            {F::PushOff, 1},
                                            {F::HoldOffsetX, 800},
                                            {F::HoldOffsetY, 0},
-                                           {F::HitStopOverride, 1},
-                                           {F::HitStopFrames, 2},
+                                           HitStop(2),
                                            {F::PushStrength, -2},
                                            {F::AutoHit, 1},
                                            {F::UnguardableStand, 1},

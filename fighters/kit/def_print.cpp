@@ -50,7 +50,7 @@ std::string FieldsText(const FieldSet* fields, int32_t count) {
     std::string out;
     for (int32_t i = 0; i < count; ++i) {
         if (fields[i].Which == Field::None) continue;
-        Append(out, std::string(FieldName(fields[i].Which)) + " " + Num(fields[i].Value), ", ");
+        Append(out, FieldText(fields[i]), ", ");
     }
     return out;
 }

@@ -45,8 +45,8 @@ void SetField(TFighterRecord& r, Field which, int32_t v) {
         case Field::GuardDamagePercent: r.GuardDamagePercent = v; break;
         case Field::GuardedDamageBonus: r.GuardedDamageBonus = v; break;
         case Field::PushStrength: r.PushStrength = v; break;
-        case Field::HitStopOverride: r.HitStopOverride = Byte(v); break;
-        case Field::HitStopFrames: r.HitStopFrames = v; break;
+        case Field::HitStop: SetHitStop(r, v); break;
+        case Field::HitStopByReaction: r.HitStopOverride = 0; break;
         case Field::SuperFlashLevel: r.SuperFlashLevel = Byte(v); break;
         case Field::HitSpawnKind: r.HitSpawnKind = v; break;
         case Field::GuardSpawnKind: r.GuardSpawnKind = v; break;
@@ -69,6 +69,11 @@ void SetField(TFighterRecord& r, Field which, int32_t v) {
         case Field::VelocityY: r.VelocityY = v; break;
         case Field::Count: break;
     }
+}
+
+void SetHitStop(TFighterRecord& r, int32_t frames) {
+    r.HitStopOverride = 1;
+    r.HitStopFrames = frames;
 }
 
 const char* FieldName(Field which) {
@@ -108,8 +113,8 @@ const char* FieldName(Field which) {
         case Field::GuardDamagePercent: return "GuardDamagePercent";
         case Field::GuardedDamageBonus: return "GuardedDamageBonus";
         case Field::PushStrength: return "PushStrength";
-        case Field::HitStopOverride: return "HitStopOverride";
-        case Field::HitStopFrames: return "HitStopFrames";
+        case Field::HitStop: return "HitStopOverride";
+        case Field::HitStopByReaction: return "HitStopOverride";
         case Field::SuperFlashLevel: return "SuperFlashLevel";
         case Field::HitSpawnKind: return "HitSpawnKind";
         case Field::GuardSpawnKind: return "GuardSpawnKind";
@@ -133,6 +138,14 @@ const char* FieldName(Field which) {
         case Field::Count: break;
     }
     return "?";
+}
+
+std::string FieldText(const FieldSet& f) {
+    switch (f.Which) {
+        case Field::HitStop: return "HitStopOverride 1, HitStopFrames " + std::to_string(f.Value);
+        case Field::HitStopByReaction: return "HitStopOverride 0";
+        default: return std::string(FieldName(f.Which)) + " " + std::to_string(f.Value);
+    }
 }
 
 }  // namespace kit

@@ -79,8 +79,7 @@ constexpr kit::FieldSet kStrikeFlags[] = {{F::HitsKnockedDown, 1}, {F::AutoHit, 
                                           {F::ComboCost, 4},       {F::GuardDamagePercent, 80}};
 
 void StrikeFrame(int32_t slot, TFighterRecord& r, int32_t f) {
-    kit::SetField(r, F::HitStopOverride, 1);
-    kit::SetField(r, F::HitStopFrames, 6);
+    kit::SetHitStop(r, 6);
     // Switched on every second frame only; a connecting launch switches it off until then.
     if (f % 2 == 0) r.AttackOff = 0;
     // Sparks on a circle round a point 128 pixels above her, the radius shrinking through eight steps.

@@ -23,7 +23,7 @@ constexpr int32_t kClip0 = 0;
 constexpr int32_t kClip1 = 1;
 constexpr int32_t kClip2 = 2;
 
-constexpr FieldSet kStop2[] = {{F::HitStopOverride, 1}, {F::HitStopFrames, 2}};
+constexpr FieldSet kStop2 = HitStop(2);
 
 // ---- 1326: rushing flurry ---------------------------------------------------------------------------
 
@@ -46,7 +46,7 @@ constexpr ActionRow kFlurryRows[] = {
     {.At = Frame(3),
      .Cell = 163,
      .On = Same(acHigh, hrKnockdownDelayed, 3400, 100),
-     .Extras = {{F::HurtOff, 1}, kStop2[0], kStop2[1]},
+     .Extras = {{F::HurtOff, 1}, kStop2},
      .Motion = {{F::StepX, 2400}},
      .Sound = kClip0},
     {.At = Frames(4, 26),
@@ -54,7 +54,7 @@ constexpr ActionRow kFlurryRows[] = {
      .LoopFrames = 2,
      .On = Same(acHigh, hrKnockdownDelayed, 1600, 52),
      .OnEveryFrame = true,
-     .Extras = {kStop2[0], kStop2[1]}},
+     .Extras = {kStop2}},
     {.At = Frames(27, 39), .CellLoop = kRecoverCells, .LoopFrames = 2, .Off = true},
     {.At = Frames(40, 43), .Cell = 167},
     {.At = Frames(44, 47), .Cell = 168},

@@ -14,9 +14,6 @@ namespace obel_attacks {
 
 // His own voice slot 0, the sound of his specials' strikes and shots.
 inline constexpr int32_t kVoice = 0;
-// A hit-stop of the given length for the attack's hits.
-inline constexpr kit::FieldSet kHitStopOn{kit::F::HitStopOverride, 1};
-constexpr kit::FieldSet HitStop(int32_t frames) { return {kit::F::HitStopFrames, frames}; }
 
 // An attack with the same reaction code against all six defenders.
 using kit::Same;

@@ -108,6 +108,7 @@ constexpr ActionRow LiftRow(Band at, int32_t cell, std::span<const int32_t> loop
                      .Cell = cell,
                      .CellLoop = loop,
                      .LoopFrames = 4,
+                     .Off = true,
                      .Extras = {{F::HeldPosture, 2}, {F::GrabOpponent, 1}},
                      .HeldEntry = kHeldLaunchEntry};
 }
@@ -194,8 +195,7 @@ constexpr Attack kRushBlowAway = Same(acHigh, hrBlowAway, 2000, 60);
 constexpr FieldSet kRushBonus{F::GuardedDamageBonus, 1200};
 
 constexpr ActionRow RushHit(int32_t frame, int32_t cell, const Attack& a = kRushHit) {
-    return ActionRow{
-        .At = Frame(frame), .Cell = cell, .On = a, .Extras = {kHitStopOn, HitStop(3)}, .Sound = kVoice};
+    return ActionRow{.At = Frame(frame), .Cell = cell, .On = a, .Extras = {HitStop(3)}, .Sound = kVoice};
 }
 
 // HP held long enough turns the last rapid hit's contact into the follow-up rush.
@@ -226,13 +226,13 @@ constexpr ActionRow kRushRows[] = {
     {.At = Frame(22),
      .Cell = 127,
      .On = kRushLast,
-     .Extras = {kHitStopOn, HitStop(3)},
+     .Extras = {HitStop(3)},
      .Sound = kVoice,
      .Call = KIT_HOOK(FollowUpWhenHeld)},
     {.At = Frame(23),
      .Cell = 126,
      .On = kRushBlowAway,
-     .Extras = {kHitStopOn, HitStop(16), {F::PushStrength, 1}},
+     .Extras = {HitStop(16), {F::PushStrength, 1}},
      .Sound = kVoice,
      .Cancel = GH(Groups(5, 7))},
     {.At = Frame(24), .Cell = 130, .Off = true},
@@ -245,7 +245,7 @@ constexpr ActionRow FollowUpHit(int32_t frame, int32_t cell) {
     return ActionRow{.At = Frame(frame),
                      .Cell = cell,
                      .On = kFollowUpHit,
-                     .Extras = {kHitStopOn, HitStop(0), kRushBonus},
+                     .Extras = {HitStop(0), kRushBonus},
                      .Motion = {{F::ImpulseX, 100}},
                      .Sound = kVoice};
 }
@@ -276,7 +276,7 @@ constexpr ActionRow kFollowUpRows[] = {
     {.At = Frame(58),
      .Cell = 68,
      .On = kRushBlowAway,
-     .Extras = {kHitStopOn, HitStop(24), {F::PushStrength, 1}},
+     .Extras = {HitStop(24), {F::PushStrength, 1}},
      .Motion = {{F::ImpulseX, 800}},
      .Sound = kVoice,
      .Cancel = GH(Groups(5, 7))},
@@ -299,7 +299,7 @@ constexpr ActionRow HitStart(int32_t frame, int32_t cell, const Attack& a, int32
     return ActionRow{.At = Frame(frame),
                      .Cell = cell,
                      .On = a,
-                     .Extras = {kHitStopOn, HitStop(stop)},
+                     .Extras = {HitStop(stop)},
                      .Motion = {{push == kKeep ? F::None : F::ImpulseX, push}},
                      .Sound = sound};
 }
@@ -340,7 +340,7 @@ constexpr Attack kLongRushMid2 = Same(acMid, hrMedium, 2500, 36);
 constexpr Attack kLongRushLast = Same(acHigh, hrHeavy, 5000, 50);
 constexpr ActionRow kLongRushRows[] = {
     WindUp(Frames(0, 9), true, N(Groups(5, 7))),
-    WindUp(Frames(10, 13), true, kClosed),
+    WindUp(Frames(10, 13), true, CancelChoice{}),
     HitStart(14, 59, kLongRushOpener, 288),
     {.At = Frames(15, 16), .Cell = 59},
     HitStart(17, 60, kLongRushHigh, 40),
@@ -358,7 +358,7 @@ constexpr ActionRow kLongRushRows[] = {
     {.At = Frame(35),
      .Cell = 62,
      .On = kLongRushLast,
-     .Extras = {kHitStopOn, HitStop(4), {F::PushStrength, 3}},
+     .Extras = {HitStop(4), {F::PushStrength, 3}},
      .Motion = {{F::ImpulseX, 40}},
      .Sound = fsSwing3},
     {.At = Frames(36, 37), .Cell = 62},
@@ -390,7 +390,7 @@ constexpr ActionRow kGaugeRushRows[] = {
     {.At = Frame(23),
      .Cell = 126,
      .On = kGaugeRushFinish,
-     .Extras = {kHitStopOn, HitStop(24), {F::PushStrength, 5}},
+     .Extras = {HitStop(24), {F::PushStrength, 5}},
      .Sound = kVoice},
     {.At = Frame(24), .Cell = 130, .Off = true},
     {.At = Frame(25), .Cell = 131},
@@ -437,7 +437,6 @@ const ActionDef kObelCommandGrab{.Name = "command grab",
                                  .Posture = psStand,
                                  .AttackLevel = 1,
                                  .Every = {{F::GuardDamagePercent, 80},
-                                           kHitStopOn,
                                            HitStop(8),
                                            {F::PushStrength, -1},
                                            {F::NoClash, 0},

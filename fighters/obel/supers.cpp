@@ -74,7 +74,7 @@ constexpr ActionRow kStrikeExRows[] = {
     {.At = Frame(5),
      .Cell = 34,
      .On = kStrikeEx,
-     .Extras = {kHurtOff, kHitStopOn, HitStop(30), kUnguardableAir},
+     .Extras = {kHurtOff, HitStop(30), kUnguardableAir},
      .Sound = fsSwing3},
     {.At = Frames(6, 7), .Cell = 34, .Extras = {kHurtOff, kUnguardableAir}},
     {.At = Frames(8, 10), .Cell = 35, .Extras = {kHurtOff, kUnguardableAir}},
@@ -166,10 +166,7 @@ constexpr std::array<ActionRow, Length> RushRows(const Rush& rush) {
             AddExtra(r, {F::SuperFlashLevel, 2});
             r.Call = KIT_HOOK(PayAndFlash<10000>);
         }
-        if (live) {
-            AddExtra(r, kHitStopOn);
-            AddExtra(r, HitStop(2));
-        }
+        if (live) AddExtra(r, HitStop(2));
         if (f >= kRushFirstHit && f <= kRushFirstHit + 2) AddExtra(r, kUnguardableAir);
         if (hitFrame) {
             const RushHit& h = rush.Hits[hit];
@@ -328,7 +325,7 @@ const ActionDef kObelFlight{
     .Name = "steerable flight",
     .AttackLevel = 4,
     .LandingAction = actLand,
-    .Every = {{F::NoGravity, 1}, {F::PushStrength, 1}, {F::GuardDamagePercent, 65}, kHitStopOn, HitStop(5)},
+    .Every = {{F::NoGravity, 1}, {F::PushStrength, 1}, {F::GuardDamagePercent, 65}, HitStop(5)},
     .Base = kClosed,
     .Rows = kFlightRows,
     .End = GoesTo(kFlightLength, actAirBack)};
@@ -337,7 +334,6 @@ const ActionDef kObelTopSuper{.Name = "top super",
                               .Posture = psStand,
                               .AttackLevel = 4,
                               .Every = {{F::GuardDamagePercent, 9999},
-                                        kHitStopOn,
                                         HitStop(60),
                                         {F::PushStrength, 2},
                                         {F::NoClash, 1},

@@ -441,27 +441,31 @@ constexpr ActionDef kQevRollHeavyStart{
     .Rows = kRollHeavyStartRows,
     .End = NextAt(200, 1326)};
 
-constexpr FieldSet kRolling[] = {
-    {F::HitsLying, 1},    {F::HitsKnockedDown, 1}, {F::ClashStopsAttacks, 1}, {F::GuardDamagePercent, 80},
-    {F::PushStrength, 3}, {F::HitStopOverride, 1}, {F::HitStopFrames, 4},     {F::StepX, 640}};
-constexpr ActionDef kQevRollLight{.Name = "roll, light",
-                                  .AttackLevel = 1,
-                                  .LandingAction = 1326,
-                                  .Every = {kRolling[0], kRolling[1], kRolling[2], kRolling[3], kRolling[4],
-                                            kRolling[5], kRolling[6], kRolling[7]},
-                                  .Fixed = KIT_HOOK(RollLightRearm),
-                                  .Base = kAfterContact,
-                                  .Rows = kRollLightRows,
-                                  .End = NextAt(30, 1333)};
-constexpr ActionDef kQevRollHeavy{.Name = "roll, heavy",
-                                  .AttackLevel = 1,
-                                  .LandingAction = 1326,
-                                  .Every = {kRolling[0], kRolling[1], kRolling[2], kRolling[3], kRolling[4],
-                                            kRolling[5], kRolling[6], kRolling[7]},
-                                  .Fixed = KIT_HOOK(RollHeavyRearm),
-                                  .Base = kAfterContact,
-                                  .Rows = kRollHeavyRows,
-                                  .End = NextAt(45, 1333)};
+constexpr FieldSet kRolling[] = {{F::HitsLying, 1},
+                                 {F::HitsKnockedDown, 1},
+                                 {F::ClashStopsAttacks, 1},
+                                 {F::GuardDamagePercent, 80},
+                                 {F::PushStrength, 3},
+                                 HitStop(4),
+                                 {F::StepX, 640}};
+constexpr ActionDef kQevRollLight{
+    .Name = "roll, light",
+    .AttackLevel = 1,
+    .LandingAction = 1326,
+    .Every = {kRolling[0], kRolling[1], kRolling[2], kRolling[3], kRolling[4], kRolling[5], kRolling[6]},
+    .Fixed = KIT_HOOK(RollLightRearm),
+    .Base = kAfterContact,
+    .Rows = kRollLightRows,
+    .End = NextAt(30, 1333)};
+constexpr ActionDef kQevRollHeavy{
+    .Name = "roll, heavy",
+    .AttackLevel = 1,
+    .LandingAction = 1326,
+    .Every = {kRolling[0], kRolling[1], kRolling[2], kRolling[3], kRolling[4], kRolling[5], kRolling[6]},
+    .Fixed = KIT_HOOK(RollHeavyRearm),
+    .Base = kAfterContact,
+    .Rows = kRollHeavyRows,
+    .End = NextAt(45, 1333)};
 
 constexpr ActionDef kQevRollLeap{.Name = "roll, leaping finisher",
                                  .AttackLevel = 1,
@@ -492,8 +496,7 @@ constexpr ActionDef kQevRollEx{.Name = "roll, for gauge",
                                          {F::HitsLying, 1},
                                          {F::GuardDamagePercent, 54},
                                          {F::ClashStopsAttacks, 1},
-                                         {F::HitStopOverride, 1},
-                                         {F::HitStopFrames, 3},
+                                         HitStop(3),
                                          {F::PushStrength, 3}},
                                .Fixed = KIT_HOOK(RollExRearm),
                                .Base = kAfterContact,

@@ -89,8 +89,7 @@ void Blows(int32_t slot) {
     if (kBlowEntries[step] != kit::kKeep) r.HeldCell = Opponent(slot).CommonCells.At(kBlowEntries[step]);
     if (f % 8 == 0) PlaySoundAt(slot, fsSwing1, r.X);
     WriteAttack(slot, kBlows);
-    r.HitStopOverride = 1;
-    r.HitStopFrames = 2;
+    kit::SetHitStop(r, 2);
     r.PushStrength = (f / 2) % 2 == 0 ? 2 : -2;
 }
 void BlowsStart(int32_t slot) {
@@ -130,8 +129,7 @@ constexpr ActionRow kGroundThrowRows[] = {
      .Cell = 136,
      .On = Same(acHigh, hrKnockdown, 6400, 90),
      .Extras = {{F::TurnRequest, 1},
-                {F::HitStopOverride, 1},
-                {F::HitStopFrames, 8},
+                HitStop(8),
                 kThrowHold[0],
                 kThrowHold[1],
                 kThrowHold[2],
@@ -153,8 +151,7 @@ constexpr ActionRow kAirThrowRows[] = {
     {.At = Frame(4),
      .Cell = 169,
      .On = Same(acAir, hrSlam, 7200, 88),
-     .Extras =
-         {{F::HitStopOverride, 1}, {F::HitStopFrames, 16}, {F::HeldPosture, psStand}, {F::PushStrength, -1}},
+     .Extras = {HitStop(16), {F::HeldPosture, psStand}, {F::PushStrength, -1}},
      .Motion = {{F::Posture, psAirLocked}, {F::VelocityY, 320}},
      .Call = KIT_HOOK(ThrowFrame)},
     {.At = Frames(5, 6), .Cell = 170},
@@ -297,13 +294,12 @@ constexpr ActionDef kQevSuperChainHold{.Name = "super chain, hold",
                                        .Fixed = KIT_HOOK(Blows),
                                        .Rows = kBlowRows,
                                        .End = NextAt(48, 1352)};
-constexpr ActionDef kQevSuperChainThrow{
-    .Name = "super chain, throw",
-    .AttackLevel = 3,
-    .LandingAction = actLand,
-    .Every = {{F::HitStopOverride, 1}, {F::HitStopFrames, 24}, {F::ComboCost, 15}, {F::PushOff, 1}},
-    .Rows = kSuperThrowRows,
-    .End = GoesTo(19, actAirForward)};
+constexpr ActionDef kQevSuperChainThrow{.Name = "super chain, throw",
+                                        .AttackLevel = 3,
+                                        .LandingAction = actLand,
+                                        .Every = {HitStop(24), {F::ComboCost, 15}, {F::PushOff, 1}},
+                                        .Rows = kSuperThrowRows,
+                                        .End = GoesTo(19, actAirForward)};
 
 constexpr ActionDef kQevRoundIntro{.Name = "round-start pose",
                                    .AttackLevel = 0,

@@ -20,8 +20,7 @@ inline constexpr kit::Cancels kA = kit::GH(kit::Groups(3, 7));
 
 // The hit flash kinds and the one-frame hit-stop of the heavier moves.
 constexpr kit::FieldSet Spark(int32_t kind) { return {kit::F::HitSpawnKind, kind}; }
-inline constexpr kit::FieldSet kStop{kit::F::HitStopOverride, 1};
-inline constexpr kit::FieldSet kStopFrames{kit::F::HitStopFrames, 1};
+inline constexpr kit::FieldSet kStop = kit::HitStop(1);
 
 // The gauge moves open on no contact (X); once out, on guard and hit (G).
 inline constexpr kit::Cancels kX = kit::N(kit::Groups(5, 7));

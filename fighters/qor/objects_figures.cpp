@@ -64,8 +64,8 @@ void MirrorClone(int32_t slot, int32_t index) {
     o.Facing = static_cast<uint8_t>(own.FacingRight ^ 1);
     o.X = static_cast<int32_t>(2u * static_cast<uint32_t>(opp.X) - static_cast<uint32_t>(own.X));
     o.Attack = own.Attack;
-    o.CustomHitStop = 1;
-    o.HitStopFrames = 0;
+    kit::SetObjectField(o, OF::CustomHitStop, 1);
+    kit::SetObjectField(o, OF::HitStopFrames, 0);
     o.Cell = own.Cell;
 }
 

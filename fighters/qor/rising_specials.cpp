@@ -125,18 +125,13 @@ constexpr auto kDiveGaugeRows = DiveRows(Same(acMid, hrKnockdown, 9200, 70), 900
 
 // No landing action of their own: a landing before the end takes the engine's default, the stand.
 constexpr ActionDef RisingDef(const char* name, int32_t level, std::span<const ActionRow> rows, int32_t end) {
-    return ActionDef{.Name = name,
-                     .AttackLevel = level,
-                     .Every = {kStop,
-                               kStopFrames,
-                               Spark(1),
-                               kSparkRuns,
-                               {F::PushOff, 1},
-                               {F::PushStrength, 1},
-                               {F::NoClash, 1}},
-                     .Start = {{F::TurnRequest, 1}},
-                     .Rows = rows,
-                     .End = GoesTo(end, actAirForward)};
+    return ActionDef{
+        .Name = name,
+        .AttackLevel = level,
+        .Every = {kStop, Spark(1), kSparkRuns, {F::PushOff, 1}, {F::PushStrength, 1}, {F::NoClash, 1}},
+        .Start = {{F::TurnRequest, 1}},
+        .Rows = rows,
+        .End = GoesTo(end, actAirForward)};
 }
 
 // The dives normally land long before their end.
@@ -145,7 +140,6 @@ constexpr ActionDef DiveDef(const char* name, int32_t level, std::span<const Act
                      .AttackLevel = level,
                      .LandingAction = qrAirSpecialLanding,
                      .Every = {kStop,
-                               kStopFrames,
                                Spark(1),
                                kSparkRuns,
                                {F::PushOff, 1},

@@ -174,21 +174,16 @@ constexpr ActionRow kVanishBurstRows[] = {
 
 // ---- the defs ---------------------------------------------------------------------------------------------
 
-const ActionDef kQorDashStrike{.Name = "dashing strike",
-                               .AttackLevel = 1,
-                               .Every = {Spark(1),
-                                         kSparkRuns,
-                                         kStop,
-                                         kStopFrames,
-                                         {F::PushOff, 1},
-                                         {F::PushStrength, 2},
-                                         {F::GuardDamagePercent, 280}},
-                               .Rows = kLightRows,
-                               .End = GoesTo(44, actStand)};
+const ActionDef kQorDashStrike{
+    .Name = "dashing strike",
+    .AttackLevel = 1,
+    .Every =
+        {Spark(1), kSparkRuns, kStop, {F::PushOff, 1}, {F::PushStrength, 2}, {F::GuardDamagePercent, 280}},
+    .Rows = kLightRows,
+    .End = GoesTo(44, actStand)};
 const ActionDef kQorDashStrikeHeavy{.Name = "heavy dashing strike",
                                     .AttackLevel = 1,
                                     .Every = {kStop,
-                                              kStopFrames,
                                               {F::ComboCost, 12},
                                               Spark(1),
                                               kSparkRuns,

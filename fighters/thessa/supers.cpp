@@ -158,39 +158,28 @@ constexpr std::array<ActionRow, 12> TopSuperRows(const TopSuperPace& p) {
                   .On = p.First,
                   .Extras = {{F::GuardDamagePercent, p.FirstGuardPercent},
                              {F::PushStrength, -1},
-                             {F::HitStopOverride, 1},
-                             {F::HitStopFrames, 40},
+                             HitStop(40),
                              followUp[0],
                              followUp[1]},
                   .Motion = {{F::StepX, 600}, {F::HurtOff, 1}, {F::NoClash, 1}, {F::UnguardableAir, 1}}};
     rows[3] = ActionRow{.At = Frames(p.FirstHit + 1, p.FirstHit + 2),
                         .Cell = 44,
-                        .Extras = {{F::HitStopOverride, 1},
-                                   {F::HitStopFrames, 40},
-                                   followUp[0],
-                                   followUp[1],
-                                   {F::HurtOff, 1},
-                                   {F::NoClash, 1}},
+                        .Extras = {HitStop(40), followUp[0], followUp[1], {F::HurtOff, 1}, {F::NoClash, 1}},
                         .Motion = {{F::UnguardableAir, 1}}};
     rows[4] = ActionRow{.At = Frame(p.FirstHit + 3), .Cell = 44};
     rows[5] = ActionRow{.At = Frame(p.Launch),
                         .Cell = 52,
                         .On = Same(acHigh, hrKnockdown, 5000, 30),
-                        .Extras = {{F::HitStopOverride, 1},
-                                   {F::HitStopFrames, 1},
-                                   {F::HitsLying, 1},
-                                   {F::KeepReaction, 1},
-                                   {F::HurtOff, 1}},
+                        .Extras = {HitStop(1), {F::HitsLying, 1}, {F::KeepReaction, 1}, {F::HurtOff, 1}},
                         .Motion = {{F::ImpulseX, 160}, {F::VelocityY, 1100}, {F::Posture, psAirLocked}}};
-    rows[6] =
-        ActionRow{.At = Frames(p.Launch + 1, p.SecondLast),
-                  .Cell = 52,
-                  .On = Same(acHigh, hrKnockdown, 2400, 35),
-                  .Extras = {{F::GuardDamagePercent, 200}, {F::HitStopOverride, 1}, {F::HitStopFrames, 1}}};
+    rows[6] = ActionRow{.At = Frames(p.Launch + 1, p.SecondLast),
+                        .Cell = 52,
+                        .On = Same(acHigh, hrKnockdown, 2400, 35),
+                        .Extras = {{F::GuardDamagePercent, 200}, HitStop(1)}};
     rows[7] = ActionRow{.At = Frames(p.SecondLast + 1, p.ThirdLast),
                         .Cell = 53,
                         .On = Same(acHigh, hrKnockdown, 2280, 30),
-                        .Extras = {{F::HitStopOverride, 1}, {F::HitStopFrames, 1}}};
+                        .Extras = {HitStop(1)}};
     rows[8] = ActionRow{.At = Frames(p.ThirdLast + 1, p.OffLast), .Cell = 54, .Off = true};
     rows[9] = ActionRow{.At = Frames(p.OffLast + 1, 23), .Cell = 54};
     rows[10] = ActionRow{.At = Frames(24, 27), .Cell = 48};

@@ -85,12 +85,7 @@ constexpr ActionRow kThrowBackwardRows[] = {
     {.At = Frame(1),
      .Cell = 271,
      .On = Same(acHigh, hrHeavy, 2000, 100),
-     .Extras = {kAutoHit,
-                kUnguardable[0],
-                kUnguardable[1],
-                kUnguardable[2],
-                {F::HitStopOverride, 1},
-                {F::HitStopFrames, 4}},
+     .Extras = {kAutoHit, kUnguardable[0], kUnguardable[1], kUnguardable[2], HitStop(4)},
      .Motion = {{F::ImpulseX, 100}}},
     {.At = Frames(2, 4), .Cell = 276, .Off = true},
     {.At = Frames(5, 9), .Cell = 277, .Off = true},
@@ -210,10 +205,8 @@ constexpr ActionRow kGrabSlamRows[] = {
 
 // ---- 1350-1354: the super grab ----------------------------------------------------------------------
 
-constexpr FieldSet kSuperGrabLive[] = {{F::ActionOnHit, uqaSuperGrabHold},
-                                       {F::ActionOnGuard, uqaSuperGrabFlip},
-                                       {F::HitStopOverride, 1},
-                                       {F::HitStopFrames, 1}};
+constexpr FieldSet kSuperGrabLive[] = {
+    {F::ActionOnHit, uqaSuperGrabHold}, {F::ActionOnGuard, uqaSuperGrabFlip}, HitStop(1)};
 constexpr ActionRow kSuperGrabRows[] = {
     {.At = Frames(0, 5),
      .Cell = 41,
@@ -226,7 +219,6 @@ constexpr ActionRow kSuperGrabRows[] = {
      .Extras = {kSuperGrabLive[0],
                 kSuperGrabLive[1],
                 kSuperGrabLive[2],
-                kSuperGrabLive[3],
                 {F::HurtOff, 1},
                 kPushOff,
                 {F::SuperFlashLevel, 2}},
@@ -235,18 +227,13 @@ constexpr ActionRow kSuperGrabRows[] = {
      .Call = KIT_HOOK(kit::PayAndFlash<kUqaSuperCost>)},
     {.At = Frames(7, 9),
      .Cell = 154,
-     .Extras = {kSuperGrabLive[0],
-                kSuperGrabLive[1],
-                kSuperGrabLive[2],
-                kSuperGrabLive[3],
-                {F::HurtOff, 1},
-                kPushOff}},
+     .Extras = {kSuperGrabLive[0], kSuperGrabLive[1], kSuperGrabLive[2], {F::HurtOff, 1}, kPushOff}},
     {.At = Frames(10, 13),
      .Cell = 155,
-     .Extras = {kSuperGrabLive[0], kSuperGrabLive[1], kSuperGrabLive[2], kSuperGrabLive[3], kPushOff}},
+     .Extras = {kSuperGrabLive[0], kSuperGrabLive[1], kSuperGrabLive[2], kPushOff}},
     {.At = Frames(14, 17),
      .Cell = 154,
-     .Extras = {kSuperGrabLive[0], kSuperGrabLive[1], kSuperGrabLive[2], kSuperGrabLive[3], kPushOff}},
+     .Extras = {kSuperGrabLive[0], kSuperGrabLive[1], kSuperGrabLive[2], kPushOff}},
 };
 
 // She turns round and carries it on, then leaps with it, showing its lying pose.
@@ -277,12 +264,7 @@ constexpr ActionRow kSuperGrabSlamRows[] = {
     {.At = Frame(0),
      .Cell = 157,
      .On = Same(acMid, hrSlam, 18000, 90),
-     .Extras = {kAutoHit,
-                kUnguardable[0],
-                kUnguardable[1],
-                kUnguardable[2],
-                {F::HoldOffsetX, 3600},
-                {F::HoldOffsetY, 3600}},
+     .Extras = {kAutoHit, kUnguardable[0], kUnguardable[1], kUnguardable[2]},
      .HeldEntry = kHeldLying,
      .Spawn = kDust},
     {.At = Frame(1), .Cell = 157, .Off = true},
@@ -385,14 +367,15 @@ const ActionDef kUqaSuperGrabJump{
     .AttackLevel = 3,
     .LandingAction = uqaSuperGrabSlam,
     .AttackOffEveryFrame = true,
-    .Every = {{F::Afterimages, 1}, kGrab, {F::HoldOffsetX, -3600}, {F::HoldOffsetY, -300}},
+    .Every = {{F::Afterimages, 1}, kPushOff, kGrab, {F::HoldOffsetX, -3600}, {F::HoldOffsetY, -300}},
     .Rows = kSuperGrabJumpRows,
     .End = LandingFallback(10000, actStand)};
-const ActionDef kUqaSuperGrabSlam{.Name = "super grab slam",
-                                  .AttackLevel = 3,
-                                  .Every = {{F::Afterimages, 1}},
-                                  .Rows = kSuperGrabSlamRows,
-                                  .End = NextAt(24, uqaBackDash)};
+const ActionDef kUqaSuperGrabSlam{
+    .Name = "super grab slam",
+    .AttackLevel = 3,
+    .Every = {{F::Afterimages, 1}, kPushOff, {F::HoldOffsetX, 3600}, {F::HoldOffsetY, 3600}},
+    .Rows = kSuperGrabSlamRows,
+    .End = NextAt(24, uqaBackDash)};
 const ActionDef kUqaSuperGrabFlip{.Name = "super grab guarded, back flip",
                                   .LandingAction = actLand,
                                   .AttackOffEveryFrame = true,

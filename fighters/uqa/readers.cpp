@@ -163,9 +163,10 @@ void AirJumpsAndDashes(const TReaderView& v) {
 }
 
 void AirSpecials(const TReaderView& v) {
+    // The charge shot needs room for its shots; the throw of two pairs has no limit of its own.
     const bool volleyRoom = v.BelowLimits(uqkVolleyFirst, uqkVolleyLast);
     if (v.Motion(20, {inpDown, inpDownForward, inpForwardOnly, inpLP}) && volleyRoom) v.Go(uqaAirVolleyLP);
-    if (v.Motion(20, {inpDown, inpDownForward, inpForwardOnly, inpHP}) && volleyRoom) v.Go(uqaAirVolleyHP);
+    if (v.Motion(20, {inpDown, inpDownForward, inpForwardOnly, inpHP})) v.Go(uqaAirThrow);
     const bool markerRoom = kit::BelowLimit(v.Slot, uqkMarker);
     if (v.Motion(20, {inpDownOnly, inpDownBack, inpBackOnly, inpLP}) && markerRoom) v.Go(uqaMarkLP);
     if (v.Motion(20, {inpDownOnly, inpDownBack, inpBackOnly, inpHP}) && markerRoom) v.Go(uqaMarkHP);

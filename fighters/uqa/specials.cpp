@@ -2,6 +2,7 @@
 // attacks, the lunges (and the super lunge nothing enters), the counter stances with their strikes and
 // the air bounce strikes. Hooks do what a constant write cannot: the leaps' growing fall, damage that
 // changes inside one hit, the lunges' damage by speed and the super lunge's shrinking hit-stop.
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -391,14 +392,13 @@ constexpr ActionRow kLungeExRows[] = {
     {.At = Frames(24, 39), .Cell = 261, .Off = true, .Cancel = kClosed},
 };
 
-// The super lunge's hit-stop: 32 on its first live frame, halved (toward zero) on every call after it.
+// The super lunge's hit-stop: 32 on its first live frame, halved (toward zero) on every call after it,
+// so 32 >> (frame - 10); the frames before the strike carry its 32.
+constexpr int32_t kSuperLungeStrike = 10;
 void ShrinkHitStop(int32_t slot) {
     TFighterRecord& r = FighterRecords[slot];
-    if (r.ActionFrame == 10) {
-        r.HitStopFrames = 32;
-    } else if (r.ActionFrame > 10) {
-        r.HitStopFrames /= 2;
-    }
+    const int32_t halvings = std::clamp(r.ActionFrame - kSuperLungeStrike, 0, 6);
+    kit::SetHitStop(r, 32 >> halvings);
 }
 constexpr Attack kSuperLungeHit = Same(acHigh, hrBlowAway, 1800, 80);
 constexpr ActionRow kSuperLungeRows[] = {
@@ -509,15 +509,11 @@ constexpr ActionRow kStanceExRows[] = {
     {.At = Frame(9),
      .Cell = 146,
      .On = kExOpener(6400),
-     .Extras = {{F::HitStopFrames, 16}},
+     .Extras = {HitStop(16)},
      .Spawn = SpawnRequest{68, 3000, -1000},
      .Sound = kStrikeSound},
-    {.At = Frames(10, 12), .Cell = 146, .Extras = {{F::HitStopFrames, 16}}},
-    {.At = Frames(13, 16),
-     .Cell = 147,
-     .On = kExVolley(2000),
-     .OnEveryFrame = true,
-     .Extras = {{F::HitStopFrames, 1}}},
+    {.At = Frames(10, 12), .Cell = 146, .Extras = {HitStop(16)}},
+    {.At = Frames(13, 16), .Cell = 147, .On = kExVolley(2000), .OnEveryFrame = true, .Extras = {HitStop(1)}},
     {.At = Frames(17, 20), .Cell = 148, .Call = KIT_HOOK(ExFinisher)},
     {.At = Frames(21, 24), .Cell = 149, .Call = KIT_HOOK(ExFinisher)},
     {.At = Frames(25, 28), .Cell = 147, .Call = KIT_HOOK(ExFinisher)},
@@ -560,12 +556,8 @@ constexpr ActionRow kCounterExRows[] = {
      .Extras = {{F::SuperFlashLevel, 1}, {F::TurnRequest, 1}},
      .Call = KIT_HOOK(kit::PayAndFlash<kUqaExCost>)},
     {.At = Frames(1, 3), .Cell = 145, .Off = true},
-    {.At = Frames(4, 7), .Cell = 146, .On = kExOpener(8200), .Extras = {{F::HitStopFrames, 16}}},
-    {.At = Frames(8, 11),
-     .Cell = 147,
-     .On = kExVolley(3200),
-     .OnEveryFrame = true,
-     .Extras = {{F::HitStopFrames, 1}}},
+    {.At = Frames(4, 7), .Cell = 146, .On = kExOpener(8200), .Extras = {HitStop(16)}},
+    {.At = Frames(8, 11), .Cell = 147, .On = kExVolley(3200), .OnEveryFrame = true, .Extras = {HitStop(1)}},
     {.At = Frames(12, 15), .Cell = 148, .Call = KIT_HOOK(ExFinisher)},
     {.At = Frames(16, 19), .Cell = 149, .Call = KIT_HOOK(ExFinisher)},
     {.At = Frames(20, 23), .Cell = 147, .Call = KIT_HOOK(ExFinisher)},
@@ -730,7 +722,7 @@ const ActionDef kUqaLungeEx{.Name = "gauge lunge",
 const ActionDef kUqaSuperLunge{.Name = "super lunge",
                                .Posture = psStand,
                                .AttackLevel = 3,
-                               .Every = {{F::Afterimages, 1}, {F::ComboCost, 2}, {F::HitStopOverride, 1}},
+                               .Every = {{F::Afterimages, 1}, {F::ComboCost, 2}},
                                .Fixed = KIT_HOOK(ShrinkHitStop),
                                .Base = GH(Group(cgMaxSuper)),
                                .Rows = kSuperLungeRows,
@@ -758,8 +750,7 @@ constexpr ActionDef ExCounterMove(const char* name, std::span<const ActionRow> r
                                {F::NoClash, 1},
                                {F::GuardDamagePercent, 120},
                                UQA_HIT_TINT,
-                               {F::HitStopOverride, 1},
-                               {F::HitStopFrames, 2}},
+                               HitStop(2)},
                      .Base = GH(k57),
                      .Rows = rows,
                      .End = NextAt(total, actLand)};

@@ -53,7 +53,7 @@ constexpr std::array<ActionRow, kKicksExFrames> KicksExRows() {
     auto rows = CycleRows<kKicksExFrames>(kKicksExCycle, kKicksExRound);
     for (size_t f = 0; f < rows.size(); ++f) {
         if (!rows[f].On) continue;
-        AddFields(rows[f].Extras, {StopOn(), StopFrames(8 - static_cast<int32_t>(f) / kKicksExRound)});
+        AddFields(rows[f].Extras, {HitStop(8 - static_cast<int32_t>(f) / kKicksExRound)});
     }
     rows[0].Call = kPayForget;
     return rows;
@@ -219,7 +219,7 @@ const ActionDef kWeslaRushEx{
     .Name = "untouchable rising strike",
     .AttackLevel = 2,
     .LandingAction = wsRushExLanding,
-    .Every = {kKnocksDown, GuardedBonus(100), kAfterimages, {F::HurtOff, 1}, StopOn(), StopFrames(0)},
+    .Every = {kKnocksDown, GuardedBonus(100), kAfterimages, {F::HurtOff, 1}, HitStop(0)},
     .Start = {kFlashLevel, kTurn},
     .Base = kSpecialBase,
     .Rows = kRushExRows,

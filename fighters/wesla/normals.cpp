@@ -178,17 +178,14 @@ const ActionDef kWeslaStandLP{.Name = "standing light punch",
                               .End = GoesTo(17, actStand)};
 
 // Its hits cause no hit-stop, so a mashed jab keeps its rhythm.
-const ActionDef kWeslaRapidJab{.Name = "rapid jab",
-                               .Posture = psStand,
-                               .AttackLevel = 0,
-                               .Every = {{F::ComboCost, 1},
-                                         {F::ClashFirst, 1},
-                                         {F::ClashStopsAttacks, 1},
-                                         {F::HitStopOverride, 1},
-                                         {F::HitStopFrames, 0}},
-                               .Start = {{F::TurnRequest, 1}},
-                               .Rows = kRapidRows,
-                               .End = GoesTo(12, actStand)};
+const ActionDef kWeslaRapidJab{
+    .Name = "rapid jab",
+    .Posture = psStand,
+    .AttackLevel = 0,
+    .Every = {{F::ComboCost, 1}, {F::ClashFirst, 1}, {F::ClashStopsAttacks, 1}, HitStop(0)},
+    .Start = {{F::TurnRequest, 1}},
+    .Rows = kRapidRows,
+    .End = GoesTo(12, actStand)};
 
 const ActionDef kWeslaStandLK{.Name = "standing light kick",
                               .Action = wsStandLK,

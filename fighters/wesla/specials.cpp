@@ -22,35 +22,19 @@ namespace {
 
 // ---- 1313: light-kick flurry, three rounds of four kicks ---------------------------------------------
 
-constexpr FieldSet kStop4[] = {StopOn(), StopFrames(4)};
+constexpr FieldSet kStop4 = HitStop(4);
 constexpr ActionRow kLKFlurryCycle[] = {
     {.At = Frames(0, 1), .Cell = 22, .Off = true},
-    {.At = Frame(2),
-     .Cell = 23,
-     .On = Same(acMid, 20, 4000, 50),
-     .Extras = {kStop4[0], kStop4[1]},
-     .Sound = fsSwing1},
+    {.At = Frame(2), .Cell = 23, .On = Same(acMid, 20, 4000, 50), .Extras = {kStop4}, .Sound = fsSwing1},
     {.At = Frame(3), .Cell = 23},
     {.At = Frames(4, 5), .Cell = 24, .Off = true},
-    {.At = Frame(6),
-     .Cell = 25,
-     .On = Same(acHigh, 20, 1500, 50),
-     .Extras = {kStop4[0], kStop4[1]},
-     .Sound = fsSwing1},
+    {.At = Frame(6), .Cell = 25, .On = Same(acHigh, 20, 1500, 50), .Extras = {kStop4}, .Sound = fsSwing1},
     {.At = Frame(7), .Cell = 25},
     {.At = Frames(8, 9), .Cell = 26, .Off = true},
-    {.At = Frame(10),
-     .Cell = 27,
-     .On = Same(acHigh, 20, 3000, 50),
-     .Extras = {kStop4[0], kStop4[1]},
-     .Sound = fsSwing1},
+    {.At = Frame(10), .Cell = 27, .On = Same(acHigh, 20, 3000, 50), .Extras = {kStop4}, .Sound = fsSwing1},
     {.At = Frame(11), .Cell = 27},
     {.At = Frames(12, 13), .Cell = 24, .Off = true},
-    {.At = Frame(14),
-     .Cell = 25,
-     .On = Same(acHigh, 20, 1500, 50),
-     .Extras = {kStop4[0], kStop4[1]},
-     .Sound = fsSwing1},
+    {.At = Frame(14), .Cell = 25, .On = Same(acHigh, 20, 1500, 50), .Extras = {kStop4}, .Sound = fsSwing1},
     {.At = Frame(15), .Cell = 25},
 };
 constexpr int32_t kLKFlurryCycleFrames = 16;
@@ -314,7 +298,7 @@ const ActionDef kWeslaLungeHK = LungeDef("lunge, heavy", 4, kLungeHKRows);
 const ActionDef kWeslaHeavyOpener{.Name = "heavy string, opener",
                                   .Posture = psStand,
                                   .AttackLevel = 1,
-                                  .Every = {StopOn(), StopFrames(6), {F::HitsLying, 1}},
+                                  .Every = {HitStop(6), {F::HitsLying, 1}},
                                   .Base = GH(Groups(5, 7)),
                                   .Rows = kOpenerRows,
                                   .End = NextAt(13, wsHeavySweep)};
@@ -323,7 +307,7 @@ const ActionDef kWeslaHeavySweep{
     .Name = "heavy string, low sweep",
     .Posture = psCrouch,
     .AttackLevel = 1,
-    .Every = {StopOn(), StopFrames(0), {F::UnguardableStand, 1}, {F::UnguardableAir, 1}, {F::HitsLying, 1}},
+    .Every = {HitStop(0), {F::UnguardableStand, 1}, {F::UnguardableAir, 1}, {F::HitsLying, 1}},
     .Rows = kSweepRows,
     .End = NextAt(16, wsHeavyFinisher)};
 
@@ -341,7 +325,7 @@ const ActionDef kWeslaHeavyFinisher{.Name = "heavy string, finisher",
 const ActionDef kWeslaAirDouble{.Name = "air double strike",
                                 .AttackLevel = 1,
                                 .LandingAction = actLandLong,
-                                .Every = {kKnocksDown, GuardedBonus(500), kStop4[0], kStop4[1], Combo(8)},
+                                .Every = {kKnocksDown, GuardedBonus(500), kStop4, Combo(8)},
                                 .Fixed = KIT_HOOK(SlowFall),
                                 .Base = kSpecialBase,
                                 .Rows = kAirDoubleRows,
@@ -355,17 +339,12 @@ const ActionDef kWeslaHoverIn =
 const ActionDef kWeslaHoverOut =
     HoverDef("hover after the air flurry", kHoverOutRows, NextAt(kHoverOutFrames, actAirForward));
 
-const ActionDef kWeslaAirFlurry{.Name = "air flurry",
-                                .AttackLevel = 1,
-                                .LandingAction = actLand,
-                                .Every = {kKnocksDown,
-                                          GuardedBonus(800),
-                                          StopOn(),
-                                          StopFrames(2),
-                                          Combo(5),
-                                          {F::VelocityY, 0},
-                                          {F::NoGravity, 1}},
-                                .Start = {{F::VelocityX, 0}, {F::ImpulseX, 480}},
-                                .Base = kSpecialBase,
-                                .Rows = kAirFlurryRows,
-                                .End = NextAt(kAirFlurryFrames, wsHoverOut)};
+const ActionDef kWeslaAirFlurry{
+    .Name = "air flurry",
+    .AttackLevel = 1,
+    .LandingAction = actLand,
+    .Every = {kKnocksDown, GuardedBonus(800), HitStop(2), Combo(5), {F::VelocityY, 0}, {F::NoGravity, 1}},
+    .Start = {{F::VelocityX, 0}, {F::ImpulseX, 480}},
+    .Base = kSpecialBase,
+    .Rows = kAirFlurryRows,
+    .End = NextAt(kAirFlurryFrames, wsHoverOut)};

@@ -211,7 +211,7 @@ const ActionDef kWeslaTopLunge{
     .Name = "top super, rising lunge",
     .AttackLevel = 3,
     .LandingAction = wsTopFlurry,
-    .Every = {kAfterimages, GuardedBonus(800), kNoCombo, {F::PushStrength, 2}, StopOn(), StopFrames(1)},
+    .Every = {kAfterimages, GuardedBonus(800), kNoCombo, {F::PushStrength, 2}, HitStop(1)},
     .Fixed = KIT_HOOK(WriteTopLunge),
     .Base = kSpecialBase,
     .Rows = kTopLungeRows,
@@ -234,22 +234,18 @@ const ActionDef kWeslaTopFlurry{.Name = "top super, flurry",
 const ActionDef kWeslaTopOpener{.Name = "top super, string opener",
                                 .Posture = psStand,
                                 .AttackLevel = 3,
-                                .Every = {StopOn(), StopFrames(12), {F::HitsLying, 1}, kAfterimages},
+                                .Every = {HitStop(12), {F::HitsLying, 1}, kAfterimages},
                                 .Base = GH(Groups(5, 7)),
                                 .Rows = kTopOpenerRows,
                                 .End = NextAt(13, wsTopSweep)};
 
-const ActionDef kWeslaTopSweep{.Name = "top super, low sweep",
-                               .Posture = psCrouch,
-                               .AttackLevel = 3,
-                               .Every = {StopOn(),
-                                         StopFrames(0),
-                                         {F::UnguardableStand, 1},
-                                         {F::UnguardableAir, 1},
-                                         {F::HitsLying, 1},
-                                         kAfterimages},
-                               .Rows = kSweepRows,
-                               .End = NextAt(16, wsTopFinisher)};
+const ActionDef kWeslaTopSweep{
+    .Name = "top super, low sweep",
+    .Posture = psCrouch,
+    .AttackLevel = 3,
+    .Every = {HitStop(0), {F::UnguardableStand, 1}, {F::UnguardableAir, 1}, {F::HitsLying, 1}, kAfterimages},
+    .Rows = kSweepRows,
+    .End = NextAt(16, wsTopFinisher)};
 
 const ActionDef kWeslaTopFinisher{.Name = "top super, string finisher",
                                   .AttackLevel = 3,
@@ -280,9 +276,9 @@ const ActionDef kWeslaTopRise{.Name = "top super, closing rise",
                               .Rows = kTopRiseRows,
                               .End = LandingFallback(300, actStand)};
 
-const ActionDef kWeslaTopGrab = ThroughDef(
-    "top super grab", kTopGrabRows, GoesTo(25, actStand),
-    {kAfterimages, {F::ActionOnHit, wsTopGrabFinisher}, StopOn(), StopFrames(20)}, KIT_HOOK(AskForBlackout));
+const ActionDef kWeslaTopGrab =
+    ThroughDef("top super grab", kTopGrabRows, GoesTo(25, actStand),
+               {kAfterimages, {F::ActionOnHit, wsTopGrabFinisher}, HitStop(20)}, KIT_HOOK(AskForBlackout));
 
-const ActionDef kWeslaTopGrabFinisher = ThroughDef("top super grab, finisher", kTopGrabFinisherRows,
-                                                   GoesTo(40, actAirForward), {StopOn(), StopFrames(0)});
+const ActionDef kWeslaTopGrabFinisher =
+    ThroughDef("top super grab, finisher", kTopGrabFinisherRows, GoesTo(40, actAirForward), {HitStop(0)});

@@ -21,6 +21,7 @@ using kit::ActionRow;
 using kit::Attack;
 using kit::F;
 using kit::FieldSet;
+using kit::HitStop;
 
 inline constexpr kit::Hook kForget = KIT_HOOK(ClearInputHistories);
 inline constexpr int32_t kClip0 = 0;
@@ -36,10 +37,6 @@ inline constexpr FieldSet kKnocksDown{F::HitsKnockedDown, 1};
 inline constexpr FieldSet kAfterimages{F::Afterimages, 1};
 constexpr FieldSet GuardedBonus(int32_t v) { return {F::GuardedDamageBonus, v}; }
 constexpr FieldSet Combo(int32_t v) { return {F::ComboCost, v}; }
-
-// Hit-stop n on the frames that carry it.
-constexpr FieldSet StopOn() { return {F::HitStopOverride, 1}; }
-constexpr FieldSet StopFrames(int32_t n) { return {F::HitStopFrames, n}; }
 
 // Copies the pairs into the first free entries of a row's list (a full list keeps what it has).
 template <size_t N>
@@ -94,7 +91,7 @@ constexpr std::array<ActionRow, kFlurryFrames> FlurryRows(const FlurryValues& v)
         } else {
             c.On = v.Strikes[m / 2];
             c.Sound = fsSwing1;
-            AddFields(c.Extras, {StopOn(), StopFrames(v.HitStop)});
+            AddFields(c.Extras, {HitStop(v.HitStop)});
         }
     }
     AddFields(cycle[0].Extras, {v.FirstFrame});
@@ -249,7 +246,7 @@ constexpr std::array<ActionRow, 13> HeavyPunchRows(const HeavyPunchValues& v) {
         ActionRow{.At = kit::Frame(13),
                   .Cell = 14,
                   .On = HeavyPunch(2000),
-                  .Extras = {{F::ClashStopsAttacks, 1}, StopOn(), StopFrames(2)},
+                  .Extras = {{F::ClashStopsAttacks, 1}, HitStop(2)},
                   .Motion = {{F::ImpulseX, v.ImpulseX}},
                   .Sound = fsSwing3},
         ActionRow{.At = kit::Frames(14, 15), .Cell = 14, .Cancel = v.AfterStrike},

@@ -1,5 +1,6 @@
 // Dorvan's setup: his table passes the kit's checks and loads into either side; his default kind ends an
-// object after one frame; his nine quotes all have a first line of the planned length; his kind limits.
+// object after one frame; his ten quotes, nine with a first line of the planned length and the tenth
+// empty; his kind limits.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -91,15 +92,16 @@ TEST_F(DorvanSetup, AnObjectOfAKindWithoutAHandlerVanishesAfterOneFrame) {
     EXPECT_EQ(Own().Objects[6].Live, 0);
 }
 
-// Nine quotes of three cells; each has a first line, every written line differs, the lengths are planned.
-TEST_F(DorvanSetup, EveryQuoteTheWinScreenCanDrawHasAFirstLine) {
+// Ten quotes of three cells: nine with a first line, every written line different and of its planned
+// length, and a tenth of three empty lines, drawn one win in ten.
+TEST_F(DorvanSetup, TenQuotesTheTenthWithoutWords) {
     const TFighterRecord& r = Own();
-    ASSERT_EQ(r.VictoryQuoteCount, 9);
-    const int32_t lengths[27] = {26, 26, 0,  14, 28, 24, 32, 14, 0,  18, 26, 0,  20, 36,
-                                 34, 24, 34, 0,  24, 30, 14, 12, 36, 36, 24, 26, 38};
+    ASSERT_EQ(r.VictoryQuoteCount, 10);
+    const int32_t lengths[30] = {26, 26, 0, 14, 28, 24, 32, 14, 0,  18, 26, 0,  20, 36, 34,
+                                 24, 34, 0, 24, 30, 14, 12, 36, 36, 24, 26, 38, 0,  0,  0};
     std::set<std::string_view> seen;
     for (int32_t q = 0; q < r.VictoryQuoteCount; ++q) {
-        EXPECT_FALSE(VictoryQuoteLine(r, q, 0).empty()) << q;
+        EXPECT_EQ(VictoryQuoteLine(r, q, 0).empty(), q == 9) << q;
         for (int32_t l = 0; l < 3; ++l) {
             const std::string_view line = VictoryQuoteLine(r, q, l);
             EXPECT_EQ(static_cast<int32_t>(line.size()), lengths[3 * q + l]) << q << " " << l;

@@ -77,10 +77,7 @@ constexpr ActionDef kFlashing{
 // A strike from frame 1 whose hit stops the fight for 12 frames.
 constexpr Attack kLight{acHigh, {hrLight, hrLight, hrLight, hrLight, hrLight, hrLight}, 1000, 20};
 constexpr ActionRow kStrikeRows[] = {
-    {.At = FramesFrom(1),
-     .Cell = kStrikeCell,
-     .On = kLight,
-     .Extras = {{F::HitStopOverride, 1}, {F::HitStopFrames, 12}}},
+    {.At = FramesFrom(1), .Cell = kStrikeCell, .On = kLight, .Extras = {kit::HitStop(12)}},
 };
 constexpr ActionDef kStrike{.Name = "strike", .Posture = psStand, .Rows = kStrikeRows};
 constexpr ActionDef kStarted{.Name = "started", .Posture = psStand, .Fixed = KIT_HOOK(RecordCall)};

@@ -26,12 +26,12 @@ constexpr ActionRow kFullRows[] = {
     {.At = FramesFrom(0),
      .Extras = {{F::NoClash, 1},
                 {F::GuardDamagePercent, 260},
-                {F::HitStopOverride, 1},
-                {F::HitStopFrames, 16},
+                kit::HitStop(16),
                 {F::UnguardableStand, 1},
                 {F::UnguardableCrouch, 1},
                 {F::UnguardableAir, 1},
-                {F::AutoHit, 1}}},
+                {F::AutoHit, 1},
+                {F::HitsLying, 1}}},
 };
 constexpr ActionDef kFull{.Name = "full",
                           .Every = {{F::CounterOnStrike, 1364},
@@ -92,6 +92,7 @@ TEST_F(KitTables, TwelveFixedFieldsAndEightRowExtrasAreAllWrittenInOrder) {
         {"UnguardableCrouch", r.UnguardableCrouch, 1},
         {"UnguardableAir", r.UnguardableAir, 1},
         {"AutoHit", r.AutoHit, 1},
+        {"HitsLying", r.HitsLying, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
     EXPECT_EQ(r.ActionFrame, 4);
@@ -106,7 +107,7 @@ TEST_F(KitTables, NewFieldsAreNamedInListings) {
                              "CounterOnStrike 1302\n",
                              "  0 on: NoClash 1, GuardDamagePercent 260, HitStopOverride 1, HitStopFrames "
                              "16, UnguardableStand 1, "
-                             "UnguardableCrouch 1, UnguardableAir 1, AutoHit 1\n"}) {
+                             "UnguardableCrouch 1, UnguardableAir 1, AutoHit 1, HitsLying 1\n"}) {
         EXPECT_NE(text.find(part), std::string::npos) << part << "\nin:\n" << text;
     }
 }

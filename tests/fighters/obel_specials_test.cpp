@@ -215,6 +215,35 @@ TEST_F(ObelSpecials, TheLiftHoldsTheOpponentRisingFor80Frames) {
     EXPECT_EQ(holding, fighter_test::Span(0, 79));
 }
 
+// Entered with the grab's attack still live (a direct entry, no contact to switch it off), the lift keeps
+// it off while it holds: on only for the launch on frame 80.
+TEST_F(ObelSpecials, TheLiftKeepsItsAttackOffUntilTheLaunch) {
+    Own().AttackOff = 0;
+    std::vector<int32_t> live;
+    fighter_test::PlayCalls(
+        ObelDef(), oblHalfCircleLift, 0, 112, [](int32_t) {},
+        [&](int32_t f) {
+            if (Own().AttackOff == 0) live.push_back(f);
+        });
+    EXPECT_EQ(live, std::vector<int32_t>{80});
+}
+
+// The long rush's wind-up: frames 0-9 open the specials on no contact; frames 10-13 keep the move's own
+// set (guard and hit 5-7), as do its later frames.
+TEST_F(ObelSpecials, TheLongRushWindUpFallsBackToItsBaseSet) {
+    using attack_probe::k57;
+    using attack_probe::Open;
+    std::vector<Open> open;
+    fighter_test::PlayCalls(
+        ObelDef(), oblLongRush, 0, 16, [](int32_t) {},
+        [&](int32_t) { open.push_back(attack_probe::OpenNow()); });
+    ASSERT_EQ(open.size(), 16u);
+    for (int32_t f = 0; f < 16; ++f) {
+        const Open want = f <= 9 ? Open{k57, 0, 0} : Open{0, k57, k57};
+        EXPECT_EQ(open[static_cast<size_t>(f)], want) << f;
+    }
+}
+
 // The extra cancel window of the landing strike and the dash strike opens only once the attack is off.
 TEST_F(ObelSpecials, StrikesWidenTheirCancelsOnlyAfterContact) {
     for (const auto& [action, frame] :

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -245,6 +246,28 @@ TEST_F(UqaGrabs, SuperGrabHitGuardAndWhiff) {
     Enter(0, uqaBackSuper);
     attack_probe::CloseGroups();
     EXPECT_EQ(ActionsThrough(uqaBackDash, 40), (std::vector<int32_t>{uqaBackSuper, uqaBackDash}));
+}
+
+// Played from the dash to the slam, the super grab keeps her push box off on every frame of all four
+// actions: thessa never shoves her off the carry, the leap or the landing.
+TEST_F(UqaGrabs, SuperGrabKeepsHerPushBoxOffFromDashToSlam) {
+    attack_probe::SwitchGuardOff();
+    PlaceOpponent(kClose);
+    Own().PowerGauge = 12000;
+    Enter(0, uqaBackSuper);
+    attack_probe::CloseGroups();
+    std::map<int32_t, int32_t> frames;  // by action: frames played
+    std::map<int32_t, int32_t> pushed;  // by action: frames with the push box on
+    for (int32_t i = 0; i < 200 && Own().Action != uqaBackDash; ++i) {
+        const int32_t action = Own().Action;  // the handler this frame runs
+        StepSandboxFrame();
+        ++frames[action];
+        if (Own().PushOff == 0) ++pushed[action];
+    }
+    for (int32_t action : {uqaBackSuper, uqaSuperGrabHold, uqaSuperGrabJump, uqaSuperGrabSlam}) {
+        EXPECT_GT(frames[action], 0) << action;
+        EXPECT_EQ(pushed[action], 0) << action;
+    }
 }
 
 // The guarded grab's back flip leaves the air action from frame 0 at 60 if it never lands.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "fighters/uqa/uqa.h"
@@ -512,11 +513,11 @@ TEST(UqaReaders, Air) {
              LiveObjects(uqkMarker, kUqaMarkerLimit);
          },
          uqaAirLP},
-        {"air volley",
+        {"air throw of two pairs",
          [] {
              History({inpDown, inpDownForward, inpForwardOnly, inpHP});
          },
-         uqaAirVolleyHP},
+         uqaAirThrow},
         {"marker gauge special refused in itself",
          [] {
              History({inpDownOnly, inpDownBack, inpBackOnly});
@@ -566,6 +567,20 @@ TEST(UqaReaders, Air) {
          uqaAirTopSuper},
     };
     Check(cases, UqaAirReader, actAirForward);
+}
+
+// In the air the charge shot needs room for every one of its shots; the throw of two pairs, on the same
+// motion with HP, has no limit and comes whichever shot is live.
+TEST(UqaReaders, AirThrowComesWithAChargeShotLive) {
+    for (int32_t kind = uqkVolleyFirst; kind <= uqkVolleyLast; ++kind) {
+        for (const auto& [button, expected] : {std::pair{inpLP, uqaAirLP}, std::pair{inpHP, uqaAirThrow}}) {
+            Prepare(actAirForward);
+            History({inpDown, inpDownForward, inpForwardOnly, button});
+            LiveObjects(kind, 1);
+            UqaAirReader(0);
+            EXPECT_EQ(Own().Action, expected) << "kind " << kind << ", button " << button;
+        }
+    }
 }
 
 TEST(UqaReaders, WriteOnlyActionFrameAndGuardState) {

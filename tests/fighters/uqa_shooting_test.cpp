@@ -184,7 +184,7 @@ TEST_F(UqaShooting, GaugeMovesPayOnTheirOwnFrame) {
     EXPECT_EQ(PayingFrame(uqaMarkKickEx, 40), 20);
     // Interrupted before frame 12, the air heavy shot has cost nothing.
     EXPECT_EQ(PayingFrame(uqaAirVolleyEx, 12), -1);
-    for (int32_t action : {uqaVolleyLP, uqaMarkLP, uqaMarkHP, uqaMarkLK, uqaMarkHK, uqaAirVolleyHP}) {
+    for (int32_t action : {uqaVolleyLP, uqaMarkLP, uqaMarkHP, uqaMarkLK, uqaMarkHK, uqaAirThrow}) {
         EXPECT_EQ(PayingFrame(action, 40), -1) << action;
     }
     // The flashes: the heavy shots on 0, the gauge ring shots on their shot.
@@ -209,7 +209,7 @@ TEST_F(UqaShooting, EveryMoveAsksForItsObjects) {
         {uqaAirVolleyEx, {{12, 7, 1600, 0}}, 24},
         {uqaMirrorShot, {{12, 56, 1600, 0}}, 24},
         // The far objects from 8.3 and 8 pixels behind her.
-        {uqaAirVolleyHP,
+        {uqaAirThrow,
          {{8, 59, -830, 1600}, {9, 60, 2400, -1600}, {10, 59, -800, 1600}, {11, 60, 2400, -1600}},
          60},
         {uqaMarkLP, {{16, 70, 1600, 0}}, 36},
@@ -232,9 +232,9 @@ TEST_F(UqaShooting, MovesEndWhereTheyShould) {
         int32_t Next;
     };
     const Case cases[] = {
-        {uqaVolleyEx, 23, actStand},      {uqaAirVolleyEx, 23, actAirNeutral}, {uqaMirrorShot, 23, actStand},
-        {uqaAirVolleyHP, 59, actAirBack}, {uqaMarkLP, 35, actAirForward},      {uqaMarkHK, 35, actAirForward},
-        {uqaMarkEx, 39, actAirForward},   {uqaMarkKickEx, 39, actAirForward},
+        {uqaVolleyEx, 23, actStand},    {uqaAirVolleyEx, 23, actAirNeutral}, {uqaMirrorShot, 23, actStand},
+        {uqaAirThrow, 59, actAirBack},  {uqaMarkLP, 35, actAirForward},      {uqaMarkHK, 35, actAirForward},
+        {uqaMarkEx, 39, actAirForward}, {uqaMarkKickEx, 39, actAirForward},
     };
     for (const Case& c : cases) {
         Enter(0, c.Action, c.LastFrame - 1);

@@ -100,6 +100,24 @@ foreach(f ${generator_sources})
     endforeach()
 endforeach()
 
+# 5. A fighter's hit-stop goes through the kit's field lists (kit::HitStop, kit::ReactionHitStop, and
+#    kit::SetHitStop in a hook), which write the flag and the length together: outside fighters/kit the
+#    flag is never named, and the length only as an object field (OF::HitStopFrames).
+file(GLOB_RECURSE fighter_sources ${ROOT}/fighters/*.h ${ROOT}/fighters/*.cpp)
+foreach(f ${fighter_sources})
+    if(f MATCHES "/fighters/kit/")
+        continue()
+    endif()
+    file(READ ${f} source)
+    string(REPLACE "OF::HitStopFrames" "" source "${source}")
+    if(source MATCHES "HitStopOverride|HitStopFrames")
+        file(RELATIVE_PATH rel ${ROOT} ${f})
+        list(APPEND failures
+             "${rel}: names HitStopOverride or HitStopFrames itself, where a hit-stop is kit::HitStop(n), \
+kit::ReactionHitStop() or, in a hook, kit::SetHitStop")
+    endif()
+endforeach()
+
 if(failures)
     list(JOIN failures "\n  " text)
     message(FATAL_ERROR "Hygiene check failed:\n  ${text}")

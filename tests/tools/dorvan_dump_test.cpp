@@ -20,7 +20,7 @@ TEST(DorvanDump, PrintsHisWholeTable) {
     const std::vector<std::string> lines = Lines(run.Output);
     for (const char* wanted :
          {"CharacterId 8", "overrides: 22", "own actions: 63", "sounds: 10", "constants: 16", "names: 22",
-          "quotes: 9 in 27 cells", "heights: SpriteSheetHeight 4800, EffectSheetHeight 3200",
+          "quotes: 10 in 30 cells", "heights: SpriteSheetHeight 4800, EffectSheetHeight 3200",
           "limits: 12 from kind 1: 32 1 1 1 1 1 1 1 1 1 1 1", "object kinds default: default kind"}) {
         EXPECT_TRUE(HasLine(lines, wanted)) << wanted << "\n" << run.Output;
     }
