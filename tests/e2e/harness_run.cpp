@@ -49,6 +49,19 @@ void KeepRoundFrame(TFrameTag tag) {
     KeepShownPicture(&KeptShown->Picture);
 }
 
+// The round frames RunHarnessKeepingRoundFrames keeps, and where.
+int64_t KeptFirst = 0;
+int64_t KeptLast = -1;
+std::vector<TRgbPicture>* KeptRange = nullptr;
+
+void KeepRoundFrameRange(TFrameTag tag) {
+    if (tag != TFrameTag::Round || KeptRange == nullptr) return;
+    ++RoundFramesSeen;
+    if (RoundFramesSeen < KeptFirst || RoundFramesSeen > KeptLast) return;
+    KeptRange->emplace_back();
+    KeepShownPicture(&KeptRange->back());
+}
+
 }  // namespace
 
 THarnessOutput RunHarness(const TBattleOptions& options, const std::string& dataFolder,
@@ -95,6 +108,20 @@ THarnessOutput RunHarnessKeepingRoundFrame(TBattleOptions options, const std::st
     KeptShown = shown;
     THarnessOutput result = RunHarness(options, dataFolder, registerFighters);
     KeptShown = nullptr;
+    return result;
+}
+
+THarnessOutput RunHarnessKeepingRoundFrames(TBattleOptions options, const std::string& dataFolder,
+                                            TRegisterFighters registerFighters, int64_t first, int64_t last,
+                                            std::vector<TRgbPicture>* shown) {
+    shown->clear();
+    options.AfterFrame = KeepRoundFrameRange;
+    KeptFirst = first;
+    KeptLast = last;
+    RoundFramesSeen = 0;
+    KeptRange = shown;
+    THarnessOutput result = RunHarness(options, dataFolder, registerFighters);
+    KeptRange = nullptr;
     return result;
 }
 

@@ -46,6 +46,12 @@ THarnessOutput RunHarnessKeepingRoundFrame(TBattleOptions options, const std::st
                                            TRegisterFighters registerFighters, int64_t frame,
                                            TShownRoundFrame* shown);
 
+// RunHarness, keeping what was shown at the end of each round frame from First to Last (counted from 1;
+// options.AfterFrame is taken): shown->at(k) is round frame First + k.
+THarnessOutput RunHarnessKeepingRoundFrames(TBattleOptions options, const std::string& dataFolder,
+                                            TRegisterFighters registerFighters, int64_t first, int64_t last,
+                                            std::vector<TRgbPicture>* shown);
+
 // Pixels drawn from a side's block of the palette (player 1: 1..31, player 2: 33..63; 0 and 32 are the
 // sheets' transparent index): the fighter, its effects and objects.
 int32_t FighterPixels(const TRgbPicture& picture, int32_t side);

@@ -46,40 +46,37 @@ int32_t DifferentPixels(const TCanvas& c, TArea a, TArea b) {
 // (even one digit, about ten pixels) may not be there.
 constexpr int32_t kRoundingPixels = 4;
 
-TArea Main(int32_t cell) {
-    const assetkit::TCellRect r = assetkit::MainCellRect(cell);
-    return TArea{r.Left, r.Top, r.Width, r.Height};
-}
-
 TArea Effect(int32_t cell) {
     const assetkit::TCellRect r = assetkit::EffectCellRect(cell);
     return TArea{r.Left, r.Top, r.Width, r.Height};
 }
 
-// Cells with the same pose and the same breathing step (cell mod 4) draw the same figure; a number drawn
-// into each cell would tell them apart. Effect rows repeat their kind every four rows.
+// Own cells that show the same thing share one picture on the sheet, and every picture holds a figure (or,
+// for cells only objects show, a burst) and no number. Effect rows repeat their kind every four rows.
 TEST(AssetLooks, CellsOfOnePictureCarryNoNumbers) {
     for (const assetkit::TFighterArt& art : assetkit::FighterArts()) {
         const TCanvas main = assetkit::PaintFighterMainSheet(art, art.MainRows);
-        // Own cells show what the fighter does in them; cells of one picture (the same pose, phase, weight
-        // and step, four cells apart so that they breathe alike) are drawn alike.
-        int32_t pairs = 0;
-        for (int32_t cell = 0; cell + 8 < assetkit::kFigureCells && pairs < 8; ++cell) {
+        const assetkit::TFighterData data = assetkit::BuildFighterData(art);
+        int32_t shared = 0;
+        for (int32_t cell = 0; cell < assetkit::kFigureCells; ++cell) {
+            const asset::TSptRecord& r = data.MainRects[static_cast<size_t>(cell)];
+            ASSERT_LE(r.Top + r.Height, assetkit::kCommonCellTop) << art.Title << " cell " << cell;
+            ASSERT_GT(PaintedPixels(main, TArea{r.Left, r.Top, r.Width, r.Height}), 120)
+                << art.Title << " cell " << cell;
             const assetkit::TPoseSpec a = assetkit::MainCellPicture(art, cell);
-            if (a.Pose == assetkit::TPose::Effect) continue;
-            for (int32_t other : {cell + 4, cell + 8}) {
+            if (a.Phase == assetkit::TPhase::Strike || a.Pose == assetkit::TPose::Effect) continue;
+            for (int32_t other = cell + 1; other < assetkit::kFigureCells; ++other) {
                 const assetkit::TPoseSpec b = assetkit::MainCellPicture(art, other);
                 if (a.Pose != b.Pose || a.Phase != b.Phase || a.Amount != b.Amount || a.Step != b.Step ||
                     a.Turn != b.Turn) {
                     continue;
                 }
-                ASSERT_GT(PaintedPixels(main, Main(cell)), 200) << art.Title << " cell " << cell;
-                EXPECT_LE(DifferentPixels(main, Main(cell), Main(other)), kRoundingPixels)
-                    << art.Title << " " << cell << " and " << other;
-                ++pairs;
+                const asset::TSptRecord& s = data.MainRects[static_cast<size_t>(other)];
+                EXPECT_TRUE(r.Left == s.Left && r.Top == s.Top) << art.Title << " " << cell << " and " << other;
+                ++shared;
             }
         }
-        EXPECT_GT(pairs, 0) << art.Title;
+        EXPECT_GT(shared, 0) << art.Title;
         const TCanvas effect = assetkit::PaintFighterEffectSheet(art, art.EffectRows);
         EXPECT_EQ(PaintedPixels(effect, Effect(0)), 0) << art.Title << ": effect cell 0 stays empty";
         for (int32_t cell : {1, 5, 12, 27, 33}) {

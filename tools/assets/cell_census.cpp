@@ -223,7 +223,7 @@ bool StartsInTheAir(const kit::Routine& routine, int32_t action, const TCensus& 
 
 TCensus TakeCensus(const kit::FighterDef& def, const TFighterArt& art) {
     InitMathTables();
-    const TFighterData data = BuildFighterData(art);
+    const TFighterData data = BuildFighterBoxes(art);
     TCensus census;
     for (int32_t start = 0; start < csStartCount; ++start) {
         for (int32_t b = 0; b < kCensusButtons; ++b) {

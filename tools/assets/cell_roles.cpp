@@ -20,7 +20,7 @@ constexpr int32_t kRiseSpeed = 300;
 constexpr int32_t kCastFrames = 8;
 
 // How telling a use of a cell is: a cell takes the picture of its highest.
-enum TRank : int32_t { rkStand = 1, rkMovement, rkHold, rkMotion, rkStrike };
+enum TRank : int32_t { rkStand = 1, rkMovement, rkHold, rkMotion, rkStrike, rkNormalBonus = 8 };
 
 struct TUse {
     TPoseSpec Pose;
@@ -307,7 +307,12 @@ TCellPictures DecideCellPictures(const TCensus& census, std::span<const TMoveLoo
         for (const TCensusCall* c : calls) {
             if (!IsOwnCell(*c)) continue;
             std::optional<TUse> use = CommonActionUse(action, facts, *c, landings);
-            if (!use) use = MoveUse(facts, *c, tableLook, button);
+            if (!use) {
+                use = MoveUse(facts, *c, tableLook, button);
+                // A button's normal keeps the cells it shows: the chains and supers that show them again
+                // borrow its picture.
+                if (button) use->Rank += rkNormalBonus;
+            }
             if (use->Pose.Pose == TPose::Walk || use->Pose.Pose == TPose::Stand) {
                 auto at = std::find(order.begin(), order.end(), c->Cell);
                 if (at == order.end()) at = order.insert(order.end(), c->Cell);

@@ -16,7 +16,8 @@
 //   up to it;
 // - a move that does not strike: by the table, its flash, hold, shot, posture or speed;
 // - a cell only objects show: a striking double of the fighter when the object strikes, else an effect.
-// A cell used by several actions takes its most telling use: a strike over a wind-up or recovery, those
+// A cell used by several actions takes its most telling use: a button's normal over any other move (the
+// chains and supers that show its cells again borrow them), then a strike over a wind-up or recovery, those
 // over a special hold, that over movement, movement over standing; on a tie, the lowest action number, then
 // the earliest frame.
 #include <array>

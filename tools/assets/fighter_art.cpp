@@ -378,4 +378,11 @@ const TFighterArt kFighters[kFighterCount] = {
 
 std::span<const TFighterArt> FighterArts() { return kFighters; }
 
+const TCellOverride* FindOverride(const TFighterArt& art, int32_t sheet, int32_t cell, uint8_t field) {
+    for (const TCellOverride& o : art.Overrides) {
+        if (o.Sheet == sheet && o.Cell == cell && (o.Fields & field)) return &o;
+    }
+    return nullptr;
+}
+
 }  // namespace assetkit

@@ -66,4 +66,7 @@ inline constexpr int32_t kFighterCount = 11;
 // By character number: 0 thessa, 1 uqa, ... 10 wesla.
 std::span<const TFighterArt> FighterArts();
 
+// The fighter's override of `field` (a TOverrideField) for a cell of sheet 0 or 1, or null.
+const TCellOverride* FindOverride(const TFighterArt& art, int32_t sheet, int32_t cell, uint8_t field);
+
 }  // namespace assetkit

@@ -20,6 +20,9 @@ struct TFighterData {
 };
 
 TFighterData BuildFighterData(const TFighterArt& art);
+// The same with every box, anchor and foot height, but the own cells' pictures not yet placed (they all
+// point at the first): what a fight needs, for playing the fighter's moves before her pictures are known.
+TFighterData BuildFighterBoxes(const TFighterArt& art);
 
 // The pose a main-sheet cell's boxes are measured on (overrides included): own cells stand.
 TPoseSpec MainCellPose(const TFighterArt& art, int32_t cell);

@@ -5,110 +5,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/assets/figure_joints.h"
 #include "tools/assets/palettes.h"
 
 namespace assetkit {
 namespace {
-
-struct TPoint2 {
-    double X;
-    double Y;  // up from the floor
-};
-
-// Joints of one figure, y up, x forward.
-struct TJoints {
-    TPoint2 FootBack, KneeBack, FootFront, KneeFront, Hip, Neck, HeadCentre;
-    TPoint2 ElbowBack, HandBack, ElbowFront, HandFront;
-};
-
-constexpr int32_t kJointCount = 11;
-
-std::array<TPoint2*, kJointCount> All(TJoints& j) {
-    return {&j.FootBack,   &j.KneeBack,  &j.FootFront, &j.KneeFront,  &j.Hip,      &j.Neck,
-            &j.HeadCentre, &j.ElbowBack, &j.HandBack,  &j.ElbowFront, &j.HandFront};
-}
-
-TPoint2 At(double h, double x, double y) { return TPoint2{x * h, y * h}; }
-
-// Turns p about c by degrees, counter-clockwise with y up.
-TPoint2 Turned(TPoint2 p, TPoint2 c, double degrees) {
-    const double a = degrees * std::numbers::pi / 180.0;
-    const double dx = p.X - c.X;
-    const double dy = p.Y - c.Y;
-    return TPoint2{c.X + dx * std::cos(a) - dy * std::sin(a), c.Y + dx * std::sin(a) + dy * std::cos(a)};
-}
-
-void TurnUpperBody(TJoints& j, double degrees) {
-    for (TPoint2* p : {&j.Neck, &j.HeadCentre, &j.ElbowBack, &j.HandBack, &j.ElbowFront, &j.HandFront}) {
-        *p = Turned(*p, j.Hip, degrees);
-    }
-}
-
-void TurnAll(TJoints& j, double degrees) {
-    const TPoint2 centre = j.Hip;
-    for (TPoint2* p : All(j)) *p = Turned(*p, centre, degrees);
-}
-
-// The fighting stance: fists up, feet apart.
-TJoints Stance(const TBuild& b, int32_t breath) {
-    const double h = b.Height;
-    const double bob = (breath % 2) * 0.01;
-    TJoints j{};
-    j.FootBack = At(h, -0.13, 0.0);
-    j.FootFront = At(h, 0.13, 0.0);
-    j.KneeBack = At(h, -0.09, 0.27);
-    j.KneeFront = At(h, 0.12, 0.27);
-    j.Hip = At(h, 0.0, 0.5 - bob);
-    j.Neck = At(h, 0.03, 0.8 - bob);
-    j.HeadCentre = TPoint2{j.Neck.X + 0.02 * h, h - b.Head - 1.0 - bob * h};
-    j.ElbowBack = At(h, -0.04, 0.62 - bob);
-    j.HandBack = At(h, 0.12, 0.7 - bob + 0.01 * (breath / 2));
-    j.ElbowFront = At(h, 0.14, 0.63 - bob);
-    j.HandFront = At(h, 0.24, 0.74 - bob);
-    return j;
-}
-
-void Crouched(TJoints& j, double h) {
-    const double drop = 0.2 * h;
-    for (TPoint2* p :
-         {&j.Hip, &j.Neck, &j.HeadCentre, &j.ElbowBack, &j.HandBack, &j.ElbowFront, &j.HandFront}) {
-        p->Y -= drop;
-    }
-    j.KneeBack = At(h, -0.02, 0.2);
-    j.KneeFront = At(h, 0.2, 0.2);
-    j.FootBack = At(h, -0.16, 0.0);
-    j.FootFront = At(h, 0.16, 0.0);
-    j.Hip.X -= 0.04 * h;
-    TurnUpperBody(j, -12.0);
-}
-
-void GuardArms(TJoints& j, double h) {
-    j.ElbowFront = TPoint2{j.Neck.X + 0.1 * h, j.Neck.Y - 0.14 * h};
-    j.HandFront = TPoint2{j.Neck.X + 0.13 * h, j.Neck.Y + 0.04 * h};
-    j.ElbowBack = TPoint2{j.Neck.X + 0.06 * h, j.Neck.Y - 0.18 * h};
-    j.HandBack = TPoint2{j.Neck.X + 0.12 * h, j.Neck.Y - 0.02 * h};
-}
-
-void TuckedLegs(TJoints& j, double h) {
-    j.KneeFront = TPoint2{j.Hip.X + 0.18 * h, j.Hip.Y - 0.06 * h};
-    j.FootFront = TPoint2{j.Hip.X + 0.06 * h, j.Hip.Y - 0.26 * h};
-    j.KneeBack = TPoint2{j.Hip.X + 0.1 * h, j.Hip.Y - 0.14 * h};
-    j.FootBack = TPoint2{j.Hip.X - 0.06 * h, j.Hip.Y - 0.3 * h};
-}
-
-void ArmsFlung(TJoints& j, double h) {
-    j.ElbowBack = TPoint2{j.Neck.X - 0.14 * h, j.Neck.Y + 0.04 * h};
-    j.HandBack = TPoint2{j.Neck.X - 0.24 * h, j.Neck.Y + 0.14 * h};
-    j.ElbowFront = TPoint2{j.Neck.X - 0.06 * h, j.Neck.Y + 0.12 * h};
-    j.HandFront = TPoint2{j.Neck.X - 0.1 * h, j.Neck.Y + 0.24 * h};
-}
-
-void ArmsSpread(TJoints& j, double h) {
-    j.ElbowBack = TPoint2{j.Neck.X - 0.16 * h, j.Neck.Y + 0.02 * h};
-    j.HandBack = TPoint2{j.Neck.X - 0.26 * h, j.Neck.Y + 0.12 * h};
-    j.ElbowFront = TPoint2{j.Neck.X + 0.16 * h, j.Neck.Y + 0.02 * h};
-    j.HandFront = TPoint2{j.Neck.X + 0.26 * h, j.Neck.Y + 0.12 * h};
-}
 
 TJoints Posed(const TBuild& b, const TPoseSpec& pose, int32_t breath) {
     const double h = b.Height;
@@ -198,33 +99,9 @@ TJoints Posed(const TBuild& b, const TPoseSpec& pose, int32_t breath) {
             Crouched(j, h);
             ArmsSpread(j, h);
             break;
-        default: break;  // the poses of a fighter's own moves are not drawn yet: they stand
+        default: break;  // a fighter's own moves: tools/assets/figure_moves.cpp
     }
     return j;
-}
-
-struct TExtent {
-    double Left = 1e9, Right = -1e9, Bottom = 1e9, Top = -1e9;
-    void Add(TPoint2 p, double r) {
-        Left = std::min(Left, p.X - r);
-        Right = std::max(Right, p.X + r);
-        Bottom = std::min(Bottom, p.Y - r);
-        Top = std::max(Top, p.Y + r);
-    }
-};
-
-// The body without the arms: what can be hit.
-TExtent BodyExtent(const TJoints& j, const TBuild& b) {
-    TExtent e;
-    for (TPoint2 p : {j.FootBack, j.KneeBack, j.FootFront, j.KneeFront, j.Hip, j.Neck}) e.Add(p, b.Limb);
-    e.Add(j.HeadCentre, b.Head);
-    return e;
-}
-
-TExtent WholeExtent(const TJoints& j, const TBuild& b) {
-    TExtent e = BodyExtent(j, b);
-    for (TPoint2 p : {j.ElbowBack, j.HandBack, j.ElbowFront, j.HandFront}) e.Add(p, b.Limb);
-    return e;
 }
 
 // Moves the figure so it stands on the floor (y 0) or, in the air, floats just above it, and so lying
@@ -426,8 +303,10 @@ bool KeepsPlainHair(TAccent accent) { return accent != TAccent::Hood && accent !
 }  // namespace
 
 void DrawFigure(TCanvas& canvas, const TBuild& b, TAccent accent, const TPoseSpec& pose, int32_t x, int32_t y,
-                int32_t breath) {
-    const TJoints j = PlacedJoints(b, pose, breath);
+                int32_t breath, const TBox* strikeBox) {
+    if (pose.Pose == TPose::Effect) return;
+    const TJoints j = IsMovePose(pose.Pose) ? MoveJoints(b, pose, breath, strikeBox ? *strikeBox : ReachBox(b))
+                                            : PlacedJoints(b, pose, breath);
     auto limb = [&](TPoint2 a, TPoint2 c, double r, uint8_t colour) {
         const double ax = x + a.X, ay = y - a.Y, cx = x + c.X, cy = y - c.Y;
         canvas.Capsule(ax, ay, cx, cy, r + 1.0, fc::kOutline);

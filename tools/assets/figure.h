@@ -98,10 +98,11 @@ TPoseSpec CommonCellPose(int32_t entry);
 TBodyClass BodyClassOf(TPose pose);
 
 // Draws the figure with its anchor (the point between the feet on the floor) at (x, y) of the canvas.
-// `breath` (0..3) varies the idle pose a little so neighbouring cells differ. The accent never changes
-// the boxes: those follow the body alone.
+// `breath` (0..3) varies the idle pose a little so neighbouring cells differ. On a strike the striking
+// limb reaches `strikeBox` (the cell's attack box, anchor-relative; the arm's reach when null). The accent
+// never changes the boxes: those follow the body alone. An Effect cell draws no figure.
 void DrawFigure(TCanvas& canvas, const TBuild& build, TAccent accent, const TPoseSpec& pose, int32_t x,
-                int32_t y, int32_t breath);
+                int32_t y, int32_t breath, const TBox* strikeBox = nullptr);
 
 // Boxes relative to the anchor, y down: the body that can be hit, and a narrower push box.
 struct TBodyBoxes {

@@ -288,13 +288,8 @@ TRectList StageRects(const TStageLayout& layout) {
 }
 
 TCellRect MainCellRect(int32_t cell) {
-    if (cell < kFigureCells) {
-        return TCellRect{kFigureWidth * (cell % 10), kFigureHeight * (cell / 10), kFigureWidth,
-                         kFigureHeight};
-    }
     const int32_t n = cell - kFigureCells;
-    const int32_t top = kFigureHeight * ((kFigureCells + 9) / 10);
-    return TCellRect{kPoseSize * (n % 5), top + kPoseSize * (n / 5), kPoseSize, kPoseSize};
+    return TCellRect{kPoseSize * (n % 5), kCommonCellTop + kPoseSize * (n / 5), kPoseSize, kPoseSize};
 }
 
 TCellRect EffectCellRect(int32_t cell) {

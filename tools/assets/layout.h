@@ -61,20 +61,21 @@ inline constexpr int32_t kSmallFontTop = 1752;
 inline constexpr int32_t kSmallFontGlyphs = 38;
 char SmallFontChar(int32_t g);
 
-// Fighter main sheet: cells 0..425 are standing figures 32 x 64, ten to a row; cell 426 + n is common
-// cell n (0..85), a 64 x 64 pose, five to a row below them.
+// Fighter main sheet: the pictures of cells 0..425, the fighter's own, are packed from the top (see
+// tools/assets/own_pictures.h); cell 426 + n is common cell n (0..85), a 64 x 64 pose, five to a row from
+// kCommonCellTop.
 inline constexpr int32_t kSpriteCells = 512;
 inline constexpr int32_t kFigureCells = 426;
-inline constexpr int32_t kFigureWidth = 32;
-inline constexpr int32_t kFigureHeight = 64;
 inline constexpr int32_t kPoseSize = 64;
 inline constexpr int32_t kCommonCellBase = kFigureCells;
+inline constexpr int32_t kCommonCellTop = 2752;
 // Effect sheet: cells 32 x 32, ten to a row; cell 0 stays empty.
 inline constexpr int32_t kEffectSize = 32;
 
 struct TCellRect {
     int32_t Left, Top, Width, Height;
 };
+// A common cell's place (cells from kCommonCellBase); own cells are placed per fighter.
 TCellRect MainCellRect(int32_t cell);
 TCellRect EffectCellRect(int32_t cell);
 // Rows the cells of a sheet need.

@@ -6,18 +6,12 @@
 #include "tools/assets/cell_roles.h"
 #include "tools/assets/fighter_data.h"
 #include "tools/assets/layout.h"
+#include "tools/assets/own_pictures.h"
 #include "tools/assets/paint.h"
 #include "tools/assets/palettes.h"
 
 namespace assetkit {
 namespace {
-
-const TCellOverride* FindOverride(const TFighterArt& art, int32_t sheet, int32_t cell, uint8_t field) {
-    for (const TCellOverride& o : art.Overrides) {
-        if (o.Sheet == sheet && o.Cell == cell && (o.Fields & field)) return &o;
-    }
-    return nullptr;
-}
 
 enum class TEffectKind : uint8_t { Orb, Shot, Spark, Crescent };
 constexpr int32_t kEffectKindCount = 4;
@@ -70,6 +64,14 @@ void DrawEffectShape(TCanvas& c, TEffectKind kind, int32_t step, double cx, doub
     }
 }
 
+// What a fighter's objects show of her main sheet where no figure is meant: a burst in her own colours.
+void DrawOwnBurst(TCanvas& c, double cx, double cy) {
+    c.Star(cx, cy, 5.0, 15.0, 7, 0.2, fc::kOutline);
+    c.Star(cx, cy, 4.0, 13.0, 7, 0.2, fc::kPrimary + 2);
+    c.Star(cx, cy, 3.0, 9.0, 5, 0.7, fc::kAccent);
+    c.Disc(cx, cy, 3.0, fc::kTrim);
+}
+
 }  // namespace
 
 TPoseSpec MainCellPose(const TFighterArt& art, int32_t cell) {
@@ -87,7 +89,22 @@ TPoseSpec MainCellPicture(const TFighterArt& art, int32_t cell) {
 
 TCanvas PaintFighterMainSheet(const TFighterArt& art, int32_t rows) {
     TCanvas c(kSheetWidth, rows);
-    for (int32_t cell = 0; cell < kSpriteCells; ++cell) {
+    const TOwnPictureSheet& own = OwnPictureSheet(art);
+    for (size_t k = 0; k < own.Pictures.size(); ++k) {
+        const TOwnPicture& p = own.Pictures[k];
+        const TCellRect r = OwnPictureRect(static_cast<int32_t>(k));
+        if (r.Top + r.Height > rows) break;
+        c.SetClip(r.Left, r.Top, r.Width, r.Height);
+        const int32_t x = r.Left + kOwnPictureAnchorX;
+        const int32_t y = r.Top + r.Height;
+        if (p.Pose.Pose == TPose::Effect) {
+            DrawOwnBurst(c, x + (p.Strike.X1 + p.Strike.X2) / 2.0, y + (p.Strike.Y1 + p.Strike.Y2) / 2.0);
+        } else {
+            DrawFigure(c, art.Build, art.Accent, p.Pose, x, y, p.Pose.Step, &p.Strike);
+        }
+        c.ClearClip();
+    }
+    for (int32_t cell = kCommonCellBase; cell < kSpriteCells; ++cell) {
         const TCellRect r = MainCellRect(cell);
         if (r.Top + r.Height > rows) break;
         c.SetClip(r.Left, r.Top, r.Width, r.Height);
@@ -116,11 +133,22 @@ TCanvas PaintFighterEffectSheet(const TFighterArt& art, int32_t rows) {
 }
 
 TFighterData BuildFighterData(const TFighterArt& art) {
+    TFighterData d = BuildFighterBoxes(art);
+    for (int32_t cell = 0; cell < kFigureCells; ++cell) {
+        const TCellRect r = MainSheetRect(art, cell);
+        d.MainRects[static_cast<size_t>(cell)] =
+            asset::TSptRecord{r.Left, r.Top, r.Width, r.Height, -kOwnPictureAnchorX, -r.Height, 0};
+    }
+    return d;
+}
+
+TFighterData BuildFighterBoxes(const TFighterArt& art) {
     TFighterData d;
     const TBox reach = ReachBox(art.Build);
     const TCellAnchor anchor = ReachAnchor(art.Build);
     for (int32_t cell = 0; cell < kSpriteCells; ++cell) {
-        const TCellRect r = MainCellRect(cell);
+        // Own cells stand on the first picture until their own are placed.
+        const TCellRect r = cell < kFigureCells ? OwnPictureRect(0) : MainCellRect(cell);
         d.MainRects[static_cast<size_t>(cell)] =
             asset::TSptRecord{r.Left, r.Top, r.Width, r.Height, -r.Width / 2, -r.Height, 0};
         const TBodyBoxes body = BodyBoxes(art.Build, MainCellPose(art, cell));

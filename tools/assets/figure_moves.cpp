@@ -1,0 +1,348 @@
+// A fighter's own moves: stepping, striking with a fist or a foot, grabbing and throwing, casting,
+// gathering power, taunting, the round-start and winning poses. A strike runs wind-up, strike, recovery;
+// on the strike the limb's end reaches the cell's attack box, which stays where the fight puts it.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "tools/assets/figure_joints.h"
+
+namespace assetkit {
+namespace {
+
+constexpr double kUpperArm = 0.2;  // of the height
+constexpr double kForearm = 0.19;
+constexpr double kThigh = 0.26;
+constexpr double kShin = 0.27;
+
+TPoint2 Plus(TPoint2 a, TPoint2 b) { return TPoint2{a.X + b.X, a.Y + b.Y}; }
+TPoint2 Lerp(TPoint2 a, TPoint2 b, double t) { return TPoint2{a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t}; }
+
+// A two-bone limb from `root` with its end as near `target` as the bones allow. The middle joint bends to
+// the left of the root-to-target line when `bend` is +1 (a knee up on a forward kick, forward on a
+// standing leg), to the right when -1 (an elbow under a punch).
+void Reach(TPoint2 root, TPoint2 target, double upper, double lower, double bend, TPoint2& mid,
+           TPoint2& end) {
+    const double dx = target.X - root.X;
+    const double dy = target.Y - root.Y;
+    const double full = std::max(1e-6, std::hypot(dx, dy));
+    const double d = std::clamp(full, std::abs(upper - lower) + 0.5, upper + lower - 0.01);
+    const double ux = dx / full;
+    const double uy = dy / full;
+    end = TPoint2{root.X + ux * d, root.Y + uy * d};
+    const double along = (upper * upper - lower * lower + d * d) / (2.0 * d);
+    const double side = std::sqrt(std::max(0.0, upper * upper - along * along)) * bend;
+    mid = TPoint2{root.X + ux * along - uy * side, root.Y + uy * along + ux * side};
+}
+
+// How far the figure must move forward for a limb of `length` from `root` to reach `end` with a little
+// bend left; 0 when it already does.
+double StepToReach(TPoint2 root, TPoint2 end, double length) {
+    const double l = length * 0.97;
+    const double dx = end.X - root.X;
+    const double dy = end.Y - root.Y;
+    if (std::hypot(dx, dy) <= l) return 0.0;
+    if (std::abs(dy) >= l) return std::max(0.0, dx);
+    return std::max(0.0, dx - std::sqrt(l * l - dy * dy));
+}
+
+// What is left once the figure has stepped level with `end`: how far it must rise (or, negative, sink) for
+// the limb to reach a box far above or below it, such as the point of an object that shows the figure.
+double RiseToReach(TPoint2 root, TPoint2 end, double length) {
+    const double l = length * 0.97;
+    const double dy = end.Y - root.Y;
+    if (std::abs(dy) <= l) return 0.0;
+    return dy > 0.0 ? dy - l : dy + l;
+}
+
+void MoveUpperBody(TJoints& j, double dx, double dy) {
+    for (TPoint2* p : {&j.Neck, &j.HeadCentre, &j.ElbowBack, &j.HandBack, &j.ElbowFront, &j.HandFront}) {
+        p->X += dx;
+        p->Y += dy;
+    }
+}
+
+void MoveAll(TJoints& j, double dx, double dy) {
+    for (TPoint2* p : All(j)) {
+        p->X += dx;
+        p->Y += dy;
+    }
+}
+
+// The point of the attack box (anchor-relative, y down) nearest `p` (y up).
+TPoint2 IntoBox(TPoint2 p, const TBox& box) {
+    return TPoint2{std::clamp(p.X, static_cast<double>(box.X1) + 1.0, static_cast<double>(box.X2) - 1.0),
+                   std::clamp(p.Y, static_cast<double>(-box.Y2) + 1.0, static_cast<double>(-box.Y1) - 1.0)};
+}
+
+enum class TLimb : uint8_t { FrontArm, BothArms, FrontLeg };
+
+struct TStrikeShape {
+    TLimb Limb;
+    TPoint2 Natural;  // where the limb's end goes when nothing else says (heights of the figure)
+    TPoint2 Chamber;  // where it is drawn back to on the wind-up
+    double LeanStrike;  // degrees the upper body turns on the strike (negative: into it)
+    double LeanWindUp;
+    bool LowAlongFloor;  // a sweep keeps to the floor and reaches the box's span only
+};
+
+TStrikeShape ShapeOf(TPose pose, double t) {
+    switch (pose) {
+        case TPose::StandPunch:
+            return {TLimb::FrontArm, {0.40 + 0.14 * t, 0.72}, {0.04, 0.7}, -6.0 - 10.0 * t, 6.0 + 6.0 * t, false};
+        case TPose::StandKick:
+            return {TLimb::FrontLeg, {0.40 + 0.16 * t, 0.6 + 0.14 * t}, {0.16, 0.22}, 8.0 + 8.0 * t, 4.0, false};
+        case TPose::CrouchPunch:
+            return {TLimb::FrontArm, {0.38 + 0.16 * t, 0.45}, {0.02, 0.5}, -8.0 - 8.0 * t, 6.0, false};
+        case TPose::CrouchKick:
+            return {TLimb::FrontLeg, {0.5 + 0.1 * t, 0.05}, {0.14, 0.06}, 10.0 + 8.0 * t, 2.0, true};
+        case TPose::AirPunch:
+            return {TLimb::FrontArm, {0.36 + 0.16 * t, 0.62}, {0.04, 0.62}, -8.0 - 8.0 * t, 6.0, false};
+        case TPose::AirKick:
+            return {TLimb::FrontLeg, {0.42 + 0.1 * t, 0.35}, {0.12, 0.3}, 10.0 + 6.0 * t, 4.0, false};
+        case TPose::RisingStrike:
+            return {TLimb::FrontArm, {0.22 + 0.08 * t, 1.0 + 0.1 * t}, {0.06, 0.42}, 10.0 + 6.0 * t, -10.0, false};
+        case TPose::Lunge:
+            return {TLimb::FrontArm, {0.5 + 0.1 * t, 0.62}, {0.06, 0.6}, -16.0 - 8.0 * t, -6.0, false};
+        case TPose::Grab:
+            return {TLimb::BothArms, {0.36, 0.7}, {0.1, 0.62}, -8.0, 4.0, false};
+        case TPose::Cast:
+            return {t > 0.0 ? TLimb::BothArms : TLimb::FrontArm, {0.38 + 0.06 * t, 0.68}, {-0.06, 0.52},
+                    -4.0 - 4.0 * t, 8.0, false};
+        default: return {TLimb::FrontArm, {0.3, 0.7}, {0.04, 0.7}, 0.0, 0.0, false};
+    }
+}
+
+bool IsCrouchingMove(TPose pose) { return pose == TPose::CrouchPunch || pose == TPose::CrouchKick; }
+bool IsAirMove(TPose pose) { return pose == TPose::AirPunch || pose == TPose::AirKick; }
+
+// The body a strike starts from, placed on the anchor: standing on the floor, crouching, or in the air
+// centred over it and a little above.
+TJoints StrikeBody(const TBuild& b, TPose pose, int32_t breath) {
+    const double h = b.Height;
+    TJoints j = Stance(b, breath);
+    if (IsCrouchingMove(pose)) Crouched(j, h);
+    if (IsAirMove(pose)) {
+        TuckedLegs(j, h);
+        const TExtent e = BodyExtent(j, b);
+        MoveAll(j, -(e.Left + e.Right) / 2.0, 2.0 - e.Bottom);
+    }
+    return j;
+}
+
+// Lands the feet of a standing or crouching body on the floor, whatever the lean did to them.
+void OnFloor(TJoints& j, const TBuild& b) {
+    const double low = std::min(j.FootBack.Y, j.FootFront.Y) - b.Limb;
+    MoveAll(j, 0.0, -low);
+}
+
+// Puts both hands at `p` and `q` with the elbows under the arms.
+void Arms(TJoints& j, const TBuild& b, TPoint2 front, TPoint2 back) {
+    const double h = b.Height;
+    Reach(j.Neck, front, kUpperArm * h, kForearm * h, -1.0, j.ElbowFront, j.HandFront);
+    Reach(j.Neck, back, kUpperArm * h, kForearm * h, -1.0, j.ElbowBack, j.HandBack);
+}
+
+// The back arm on a one-handed strike: the fist pulled back to the ribs.
+void PulledBackArm(TJoints& j, double h) {
+    j.ElbowBack = TPoint2{j.Neck.X - 0.12 * h, j.Neck.Y - 0.16 * h};
+    j.HandBack = TPoint2{j.Neck.X - 0.02 * h, j.Neck.Y - 0.14 * h};
+}
+
+TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox& box) {
+    const double h = b.Height;
+    const double t = (std::clamp<int32_t>(pose.Amount, 1, 3) - 1) / 2.0;
+    const TStrikeShape shape = ShapeOf(pose.Pose, t);
+    TJoints j = StrikeBody(b, pose.Pose, breath);
+    const bool air = IsAirMove(pose.Pose);
+    if (!air) OnFloor(j, b);
+    const bool strike = pose.Phase == TPhase::Strike || pose.Phase == TPhase::Hold;
+
+    // Where the limb's end goes: into the box on the strike; a sweep only along it.
+    TPoint2 hit = TPoint2{shape.Natural.X * h, shape.Natural.Y * h};
+    if (air) hit.Y += j.Hip.Y - 0.5 * h;
+    if (pose.Phase == TPhase::Strike) {
+        const TPoint2 boxed = IntoBox(hit, box);
+        hit = shape.LowAlongFloor && -box.Y2 > hit.Y + 0.25 * h ? TPoint2{boxed.X, hit.Y} : boxed;
+    }
+    const TPoint2 chamber =
+        Plus(TPoint2{shape.Chamber.X * h, shape.Chamber.Y * h}, TPoint2{0.0, air ? j.Hip.Y - 0.5 * h : 0.0});
+    TPoint2 end = chamber;
+    double lean = shape.LeanWindUp;
+    if (strike) {
+        end = hit;
+        lean = shape.LeanStrike;
+    } else if (pose.Phase == TPhase::Recovery) {
+        end = Lerp(chamber, hit, 0.5);
+        lean = shape.LeanStrike * 0.5;
+    }
+
+    TurnUpperBody(j, lean);
+    if (shape.Limb == TLimb::FrontLeg) {
+        // Weight on the back leg; the kicking hip turns in.
+        if (!air && !IsCrouchingMove(pose.Pose)) {
+            j.KneeBack = TPoint2{j.Hip.X - 0.06 * h, j.Hip.Y - 0.24 * h};
+            j.FootBack = TPoint2{j.Hip.X - 0.1 * h, j.FootBack.Y};
+        }
+        GuardArms(j, h);
+        if (strike) j.HandBack = TPoint2{j.Neck.X - 0.16 * h, j.Neck.Y - 0.12 * h};
+        // A leg that cannot reach: the whole body steps in.
+        MoveAll(j, StepToReach(j.Hip, end, (kThigh + kShin) * h), 0.0);
+        MoveAll(j, 0.0, RiseToReach(j.Hip, end, (kThigh + kShin) * h));
+        Reach(j.Hip, end, kThigh * h, kShin * h, 1.0, j.KneeFront, j.FootFront);
+        return j;
+    }
+    // An arm that cannot reach: the body leans in and the front foot steps, then, if that is not enough,
+    // the whole body steps in.
+    const double armLength = (kUpperArm + kForearm) * h;
+    const double leanIn = std::min(StepToReach(j.Neck, end, armLength), 0.15 * h);
+    if (leanIn > 0.0) {
+        MoveUpperBody(j, leanIn, 0.0);
+        j.Hip.X += leanIn * 0.5;
+        if (!air) {
+            j.FootFront.X += leanIn;
+            j.KneeFront.X += leanIn * 0.8;
+        }
+    }
+    MoveAll(j, StepToReach(j.Neck, end, armLength), 0.0);
+    MoveAll(j, 0.0, RiseToReach(j.Neck, end, armLength));
+    if (shape.Limb == TLimb::BothArms) {
+        Arms(j, b, end, TPoint2{end.X - 0.04 * h, end.Y - 0.07 * h});
+    } else {
+        PulledBackArm(j, h);
+        Reach(j.Neck, end, kUpperArm * h, kForearm * h, -1.0, j.ElbowFront, j.HandFront);
+    }
+    if (pose.Pose == TPose::Lunge) {
+        // Leaning in on the front foot, the back leg stretched behind.
+        j.FootFront.X += 0.08 * h;
+        j.KneeFront = TPoint2{j.FootFront.X + 0.02 * h, j.FootFront.Y + 0.26 * h};
+        j.FootBack.X -= 0.1 * h;
+        j.KneeBack = TPoint2{(j.FootBack.X + j.Hip.X) / 2.0, j.FootBack.Y + 0.24 * h};
+    }
+    return j;
+}
+
+// Legs stepping: Step 0..3 is the stride's place, the feet passing each other.
+TJoints Walking(const TBuild& b, int32_t step, int32_t breath) {
+    const double h = b.Height;
+    TJoints j = Stance(b, breath);
+    const double phase = (step & 3) * std::numbers::pi / 2.0;
+    const double swing = std::sin(phase);
+    const TPoint2 front{0.02 * h + 0.14 * h * swing, 0.06 * h * std::max(0.0, std::cos(phase))};
+    const TPoint2 back{0.0 - 0.14 * h * swing, 0.06 * h * std::max(0.0, -std::cos(phase))};
+    j.Hip.Y -= 0.02 * h * std::abs(swing);
+    Reach(j.Hip, front, kThigh * h, kShin * h, 1.0, j.KneeFront, j.FootFront);
+    Reach(j.Hip, back, kThigh * h, kShin * h, 1.0, j.KneeBack, j.FootBack);
+    j.HandFront.X -= 0.04 * h * swing;
+    j.HandBack.X += 0.04 * h * swing;
+    return j;
+}
+
+TJoints Posture(const TBuild& b, const TPoseSpec& pose, int32_t breath) {
+    const double h = b.Height;
+    TJoints j = Stance(b, breath);
+    switch (pose.Pose) {
+        case TPose::BackStep:
+            // Leaning away, weight on the back foot, the front foot lifted.
+            TurnUpperBody(j, 12.0);
+            j.Hip.X -= 0.05 * h;
+            j.FootBack.X -= 0.08 * h;
+            j.KneeBack.X -= 0.08 * h;
+            j.FootFront = TPoint2{0.06 * h, 0.05 * h};
+            j.KneeFront = TPoint2{0.1 * h, 0.3 * h};
+            GuardArms(j, h);
+            break;
+        case TPose::Throw: {
+            // Both arms heaving the held opponent up and over: back on the wind-up, overhead on the strike,
+            // coming down in front after.
+            const double lean = pose.Phase == TPhase::Strike ? 18.0 : pose.Phase == TPhase::WindUp ? 8.0 : -10.0;
+            TurnUpperBody(j, lean);
+            TPoint2 hands{0.3 * h, 0.72 * h};
+            if (pose.Phase == TPhase::Strike || pose.Phase == TPhase::Hold) hands = TPoint2{-0.06 * h, 1.02 * h};
+            if (pose.Phase == TPhase::Recovery) hands = TPoint2{0.34 * h, 0.5 * h};
+            Arms(j, b, hands, TPoint2{hands.X - 0.05 * h, hands.Y - 0.05 * h});
+            j.FootFront.X += 0.04 * h;
+            break;
+        }
+        case TPose::Charge:
+            // Knees bent, fists down at the sides, the head lowered: gathering power.
+            for (TPoint2* p : {&j.Hip, &j.Neck, &j.HeadCentre, &j.ElbowBack, &j.HandBack, &j.ElbowFront,
+                               &j.HandFront}) {
+                p->Y -= 0.05 * h;
+            }
+            j.FootFront.X += 0.04 * h;
+            j.FootBack.X -= 0.04 * h;
+            j.KneeFront = TPoint2{0.16 * h, 0.24 * h};
+            j.KneeBack = TPoint2{-0.14 * h, 0.24 * h};
+            TurnUpperBody(j, -6.0);
+            Arms(j, b, TPoint2{j.Hip.X + 0.14 * h, j.Hip.Y - 0.02 * h}, TPoint2{j.Hip.X - 0.12 * h, j.Hip.Y});
+            j.ElbowFront.X += 0.06 * h;
+            j.ElbowBack.X -= 0.06 * h;
+            break;
+        case TPose::Taunt:
+            // One hand up, beckoning; the other on the hip.
+            j.ElbowFront = TPoint2{j.Neck.X + 0.15 * h, j.Neck.Y - 0.08 * h};
+            j.HandFront = TPoint2{j.Neck.X + 0.2 * h, j.Neck.Y + 0.08 * h};
+            j.ElbowBack = TPoint2{j.Hip.X - 0.16 * h, j.Hip.Y + 0.12 * h};
+            j.HandBack = TPoint2{j.Hip.X - 0.06 * h, j.Hip.Y + 0.02 * h};
+            TurnUpperBody(j, 6.0);
+            break;
+        case TPose::Intro:
+            // Arms folded, feet closer: waiting for the round.
+            j.FootFront.X -= 0.04 * h;
+            j.FootBack.X += 0.04 * h;
+            j.KneeFront.X -= 0.05 * h;
+            j.KneeBack.X += 0.03 * h;
+            j.ElbowFront = TPoint2{j.Neck.X + 0.1 * h, j.Neck.Y - 0.18 * h};
+            j.HandFront = TPoint2{j.Neck.X - 0.08 * h, j.Neck.Y - 0.12 * h};
+            j.ElbowBack = TPoint2{j.Neck.X - 0.08 * h, j.Neck.Y - 0.2 * h};
+            j.HandBack = TPoint2{j.Neck.X + 0.1 * h, j.Neck.Y - 0.1 * h};
+            break;
+        case TPose::Win:
+            // A fist raised high, the other on the hip.
+            TurnUpperBody(j, 4.0);
+            j.ElbowFront = TPoint2{j.Neck.X + 0.12 * h, j.Neck.Y + 0.14 * h};
+            j.HandFront = TPoint2{j.Neck.X + 0.1 * h, j.Neck.Y + 0.32 * h};
+            j.ElbowBack = TPoint2{j.Hip.X - 0.16 * h, j.Hip.Y + 0.12 * h};
+            j.HandBack = TPoint2{j.Hip.X - 0.06 * h, j.Hip.Y + 0.02 * h};
+            break;
+        case TPose::SuperFlash:
+            // Arms thrown wide and up, feet planted wide: the body opened up.
+            TurnUpperBody(j, 6.0);
+            j.FootFront.X += 0.06 * h;
+            j.FootBack.X -= 0.06 * h;
+            j.KneeFront.X += 0.06 * h;
+            j.KneeBack.X -= 0.06 * h;
+            Arms(j, b, TPoint2{j.Neck.X + 0.3 * h, j.Neck.Y + 0.16 * h},
+                 TPoint2{j.Neck.X - 0.3 * h, j.Neck.Y + 0.16 * h});
+            break;
+        default: break;
+    }
+    return j;
+}
+
+}  // namespace
+
+bool IsMovePose(TPose pose) { return pose >= TPose::Walk && pose != TPose::Effect; }
+
+TJoints MoveJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox& box) {
+    TJoints j{};
+    switch (pose.Pose) {
+        case TPose::Walk: j = Walking(b, pose.Step, breath); break;
+        case TPose::StandPunch:
+        case TPose::StandKick:
+        case TPose::CrouchPunch:
+        case TPose::CrouchKick:
+        case TPose::AirPunch:
+        case TPose::AirKick:
+        case TPose::RisingStrike:
+        case TPose::Lunge:
+        case TPose::Grab:
+        case TPose::Cast: return StrikePose(b, pose, breath, box);
+        default: j = Posture(b, pose, breath); break;
+    }
+    OnFloor(j, b);
+    return j;
+}
+
+}  // namespace assetkit

@@ -1,0 +1,77 @@
+#include "tools/assets/own_pictures.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "tools/assets/fighter_data.h"
+
+namespace assetkit {
+namespace {
+
+bool SamePose(const TPoseSpec& a, const TPoseSpec& b) {
+    return a.Pose == b.Pose && a.Turn == b.Turn && a.Amount == b.Amount && a.Phase == b.Phase &&
+           a.Step == b.Step;
+}
+
+bool SameBox(const TBox& a, const TBox& b) { return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2; }
+
+// Only a strike and a burst are drawn where the box is: other pictures share whatever their boxes.
+bool DrawnAtBox(const TPoseSpec& p) { return p.Phase == TPhase::Strike || p.Pose == TPose::Effect; }
+
+TOwnPictureSheet Pack(const TFighterArt& art) {
+    TOwnPictureSheet sheet;
+    for (int32_t cell = 0; cell < kFigureCells; ++cell) {
+        const TPoseSpec pose = MainCellPicture(art, cell);
+        const TBox box = DrawnAtBox(pose) ? MainCellAttackBox(art, cell) : ReachBox(art.Build);
+        size_t k = 0;
+        while (k < sheet.Pictures.size() &&
+               !(SamePose(sheet.Pictures[k].Pose, pose) && SameBox(sheet.Pictures[k].Strike, box))) {
+            ++k;
+        }
+        if (k == sheet.Pictures.size()) sheet.Pictures.push_back(TOwnPicture{pose, box});
+        sheet.PictureOf[static_cast<size_t>(cell)] = static_cast<int16_t>(k);
+    }
+    if (static_cast<int32_t>(sheet.Pictures.size()) > kOwnPictureLimit) {
+        std::fprintf(stderr, "assetgen: %s needs %zu pictures of her own, the sheet holds %d\n", art.Title,
+                     sheet.Pictures.size(), kOwnPictureLimit);
+        std::exit(1);
+    }
+    return sheet;
+}
+
+}  // namespace
+
+const TOwnPictureSheet& OwnPictureSheet(const TFighterArt& art) {
+    static std::array<std::optional<TOwnPictureSheet>, kFighterCount> known;
+    const auto arts = FighterArts();
+    size_t index = 0;
+    while (index < arts.size() && &arts[index] != &art) ++index;
+    if (index >= known.size()) {
+        // An art outside the roster's table (a test's own): packed each time.
+        static TOwnPictureSheet loose;
+        loose = Pack(art);
+        return loose;
+    }
+    if (!known[index]) known[index] = Pack(art);
+    return *known[index];
+}
+
+TCellRect OwnPictureRect(int32_t picture) {
+    return TCellRect{kOwnPictureWidth * (picture % kOwnPicturesPerRow),
+                     kOwnPictureHeight * (picture / kOwnPicturesPerRow), kOwnPictureWidth, kOwnPictureHeight};
+}
+
+TBox MainCellAttackBox(const TFighterArt& art, int32_t cell) {
+    if (const TCellOverride* o = FindOverride(art, 0, cell, ofAttack)) return o->Attack;
+    return ReachBox(art.Build);
+}
+
+TCellRect MainSheetRect(const TFighterArt& art, int32_t cell) {
+    if (cell >= 0 && cell < kFigureCells) {
+        return OwnPictureRect(OwnPictureSheet(art).PictureOf[static_cast<size_t>(cell)]);
+    }
+    return MainCellRect(cell);
+}
+
+}  // namespace assetkit
