@@ -47,7 +47,8 @@ std::vector<TRgbPicture> RoundFrames(int32_t fighter, const std::string& script,
     o.Backend = TBackendChoice::Headless;
     o.FrameCap = kLastKept + 2;
     std::vector<TRgbPicture> frames;
-    const THarnessOutput r = RunHarnessKeepingRoundFrames(o, data, RegisterRoster, kFirstKept, kLastKept, &frames);
+    const THarnessOutput r =
+        RunHarnessKeepingRoundFrames(o, data, RegisterRoster, kFirstKept, kLastKept, &frames);
     EXPECT_EQ(r.Status, 0) << r.Err;
     return frames;
 }
@@ -76,7 +77,8 @@ TEST_P(NormalsLook, EachButtonShowsItsOwnBody) {
     const std::array<const char*, 4> names = {"light punch", "heavy punch", "light kick", "heavy kick"};
     std::array<TRgbPicture, 4> peaks;
     for (size_t b = 0; b < buttons.size(); ++b) {
-        const std::vector<TRgbPicture> pressed = RoundFrames(fighter, PressScript(buttons[b]), folder_.Path());
+        const std::vector<TRgbPicture> pressed =
+            RoundFrames(fighter, PressScript(buttons[b]), folder_.Path());
         ASSERT_EQ(pressed.size(), idle.size());
         int32_t most = 0;
         for (size_t k = 0; k < pressed.size(); ++k) {

@@ -72,7 +72,8 @@ TEST(AssetLooks, CellsOfOnePictureCarryNoNumbers) {
                     continue;
                 }
                 const asset::TSptRecord& s = data.MainRects[static_cast<size_t>(other)];
-                EXPECT_TRUE(r.Left == s.Left && r.Top == s.Top) << art.Title << " " << cell << " and " << other;
+                EXPECT_TRUE(r.Left == s.Left && r.Top == s.Top)
+                    << art.Title << " " << cell << " and " << other;
                 ++shared;
             }
         }

@@ -63,11 +63,12 @@ TEST(FigureMoves, TheStrikeReachesTheAttackBoxAndTheWindUpDoesNot) {
                 const TPoint2 end = LimbEnd(j, p.Pose);
                 const TBox& box = picture.Strike;
                 EXPECT_TRUE(Reaches(end, box, p.Pose))
-                    << Name(art, p) << ": the limb ends at " << end.X << "," << -end.Y << ", the box is " << box.X1
-                    << "," << box.Y1 << " to " << box.X2 << "," << box.Y2;
+                    << Name(art, p) << ": the limb ends at " << end.X << "," << -end.Y << ", the box is "
+                    << box.X1 << "," << box.Y1 << " to " << box.X2 << "," << box.Y2;
                 ++strikes;
             } else if (p.Phase == TPhase::WindUp) {
-                EXPECT_FALSE(Reaches(LimbEnd(j, p.Pose), assetkit::ReachBox(art.Build), p.Pose)) << Name(art, p);
+                EXPECT_FALSE(Reaches(LimbEnd(j, p.Pose), assetkit::ReachBox(art.Build), p.Pose))
+                    << Name(art, p);
                 ++windUps;
             }
         }
@@ -114,7 +115,8 @@ TEST(FigureMoves, EveryPictureKeepsTheAccentAndStaysInside) {
             const assetkit::TCanvas c = draw(p, art.Accent);
             int32_t edge = 0;
             for (int32_t x = 0; x < c.Width(); ++x) edge += c.At(x, 0) != 0;
-            for (int32_t y = 0; y < c.Height(); ++y) edge += (c.At(0, y) != 0) + (c.At(c.Width() - 1, y) != 0);
+            for (int32_t y = 0; y < c.Height(); ++y)
+                edge += (c.At(0, y) != 0) + (c.At(c.Width() - 1, y) != 0);
             EXPECT_EQ(edge, 0) << Name(art, p.Pose) << " is cut off by its picture's edge";
         }
     }

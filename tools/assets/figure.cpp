@@ -305,8 +305,9 @@ bool KeepsPlainHair(TAccent accent) { return accent != TAccent::Hood && accent !
 void DrawFigure(TCanvas& canvas, const TBuild& b, TAccent accent, const TPoseSpec& pose, int32_t x, int32_t y,
                 int32_t breath, const TBox* strikeBox) {
     if (pose.Pose == TPose::Effect) return;
-    const TJoints j = IsMovePose(pose.Pose) ? MoveJoints(b, pose, breath, strikeBox ? *strikeBox : ReachBox(b))
-                                            : PlacedJoints(b, pose, breath);
+    const TJoints j = IsMovePose(pose.Pose)
+                          ? MoveJoints(b, pose, breath, strikeBox ? *strikeBox : ReachBox(b))
+                          : PlacedJoints(b, pose, breath);
     auto limb = [&](TPoint2 a, TPoint2 c, double r, uint8_t colour) {
         const double ax = x + a.X, ay = y - a.Y, cx = x + c.X, cy = y - c.Y;
         canvas.Capsule(ax, ay, cx, cy, r + 1.0, fc::kOutline);

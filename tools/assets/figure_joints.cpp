@@ -91,7 +91,6 @@ void ArmsSpread(TJoints& j, double h) {
     j.HandFront = TPoint2{j.Neck.X + 0.26 * h, j.Neck.Y + 0.12 * h};
 }
 
-
 void TExtent::Add(TPoint2 p, double r) {
     Left = std::min(Left, p.X - r);
     Right = std::max(Right, p.X + r);

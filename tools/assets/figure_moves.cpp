@@ -79,8 +79,8 @@ enum class TLimb : uint8_t { FrontArm, BothArms, FrontLeg };
 
 struct TStrikeShape {
     TLimb Limb;
-    TPoint2 Natural;  // where the limb's end goes when nothing else says (heights of the figure)
-    TPoint2 Chamber;  // where it is drawn back to on the wind-up
+    TPoint2 Natural;    // where the limb's end goes when nothing else says (heights of the figure)
+    TPoint2 Chamber;    // where it is drawn back to on the wind-up
     double LeanStrike;  // degrees the upper body turns on the strike (negative: into it)
     double LeanWindUp;
     bool LowAlongFloor;  // a sweep keeps to the floor and reaches the box's span only
@@ -89,9 +89,11 @@ struct TStrikeShape {
 TStrikeShape ShapeOf(TPose pose, double t) {
     switch (pose) {
         case TPose::StandPunch:
-            return {TLimb::FrontArm, {0.40 + 0.14 * t, 0.72}, {0.04, 0.7}, -6.0 - 10.0 * t, 6.0 + 6.0 * t, false};
+            return {TLimb::FrontArm, {0.40 + 0.14 * t, 0.72}, {0.04, 0.7},
+                    -6.0 - 10.0 * t, 6.0 + 6.0 * t,           false};
         case TPose::StandKick:
-            return {TLimb::FrontLeg, {0.40 + 0.16 * t, 0.6 + 0.14 * t}, {0.16, 0.22}, 8.0 + 8.0 * t, 4.0, false};
+            return {
+                TLimb::FrontLeg, {0.40 + 0.16 * t, 0.6 + 0.14 * t}, {0.16, 0.22}, 8.0 + 8.0 * t, 4.0, false};
         case TPose::CrouchPunch:
             return {TLimb::FrontArm, {0.38 + 0.16 * t, 0.45}, {0.02, 0.5}, -8.0 - 8.0 * t, 6.0, false};
         case TPose::CrouchKick:
@@ -101,14 +103,19 @@ TStrikeShape ShapeOf(TPose pose, double t) {
         case TPose::AirKick:
             return {TLimb::FrontLeg, {0.42 + 0.1 * t, 0.35}, {0.12, 0.3}, 10.0 + 6.0 * t, 4.0, false};
         case TPose::RisingStrike:
-            return {TLimb::FrontArm, {0.22 + 0.08 * t, 1.0 + 0.1 * t}, {0.06, 0.42}, 10.0 + 6.0 * t, -10.0, false};
+            return {TLimb::FrontArm, {0.22 + 0.08 * t, 1.0 + 0.1 * t},
+                    {0.06, 0.42},    10.0 + 6.0 * t,
+                    -10.0,           false};
         case TPose::Lunge:
             return {TLimb::FrontArm, {0.5 + 0.1 * t, 0.62}, {0.06, 0.6}, -16.0 - 8.0 * t, -6.0, false};
-        case TPose::Grab:
-            return {TLimb::BothArms, {0.36, 0.7}, {0.1, 0.62}, -8.0, 4.0, false};
+        case TPose::Grab: return {TLimb::BothArms, {0.36, 0.7}, {0.1, 0.62}, -8.0, 4.0, false};
         case TPose::Cast:
-            return {t > 0.0 ? TLimb::BothArms : TLimb::FrontArm, {0.38 + 0.06 * t, 0.68}, {-0.06, 0.52},
-                    -4.0 - 4.0 * t, 8.0, false};
+            return {t > 0.0 ? TLimb::BothArms : TLimb::FrontArm,
+                    {0.38 + 0.06 * t, 0.68},
+                    {-0.06, 0.52},
+                    -4.0 - 4.0 * t,
+                    8.0,
+                    false};
         default: return {TLimb::FrontArm, {0.3, 0.7}, {0.04, 0.7}, 0.0, 0.0, false};
     }
 }
@@ -255,10 +262,13 @@ TJoints Posture(const TBuild& b, const TPoseSpec& pose, int32_t breath) {
         case TPose::Throw: {
             // Both arms heaving the held opponent up and over: back on the wind-up, overhead on the strike,
             // coming down in front after.
-            const double lean = pose.Phase == TPhase::Strike ? 18.0 : pose.Phase == TPhase::WindUp ? 8.0 : -10.0;
+            const double lean = pose.Phase == TPhase::Strike   ? 18.0
+                                : pose.Phase == TPhase::WindUp ? 8.0
+                                                               : -10.0;
             TurnUpperBody(j, lean);
             TPoint2 hands{0.3 * h, 0.72 * h};
-            if (pose.Phase == TPhase::Strike || pose.Phase == TPhase::Hold) hands = TPoint2{-0.06 * h, 1.02 * h};
+            if (pose.Phase == TPhase::Strike || pose.Phase == TPhase::Hold)
+                hands = TPoint2{-0.06 * h, 1.02 * h};
             if (pose.Phase == TPhase::Recovery) hands = TPoint2{0.34 * h, 0.5 * h};
             Arms(j, b, hands, TPoint2{hands.X - 0.05 * h, hands.Y - 0.05 * h});
             j.FootFront.X += 0.04 * h;
@@ -266,8 +276,8 @@ TJoints Posture(const TBuild& b, const TPoseSpec& pose, int32_t breath) {
         }
         case TPose::Charge:
             // Knees bent, fists down at the sides, the head lowered: gathering power.
-            for (TPoint2* p : {&j.Hip, &j.Neck, &j.HeadCentre, &j.ElbowBack, &j.HandBack, &j.ElbowFront,
-                               &j.HandFront}) {
+            for (TPoint2* p :
+                 {&j.Hip, &j.Neck, &j.HeadCentre, &j.ElbowBack, &j.HandBack, &j.ElbowFront, &j.HandFront}) {
                 p->Y -= 0.05 * h;
             }
             j.FootFront.X += 0.04 * h;

@@ -14,7 +14,9 @@ bool SamePose(const TPoseSpec& a, const TPoseSpec& b) {
            a.Step == b.Step;
 }
 
-bool SameBox(const TBox& a, const TBox& b) { return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2; }
+bool SameBox(const TBox& a, const TBox& b) {
+    return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2;
+}
 
 // Only a strike and a burst are drawn where the box is: other pictures share whatever their boxes.
 bool DrawnAtBox(const TPoseSpec& p) { return p.Phase == TPhase::Strike || p.Pose == TPose::Effect; }
