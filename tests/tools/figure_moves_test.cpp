@@ -20,22 +20,6 @@ using assetkit::TPoseSpec;
 
 bool IsKick(TPose p) { return p == TPose::StandKick || p == TPose::CrouchKick || p == TPose::AirKick; }
 
-bool IsStrikingPose(TPose p) {
-    switch (p) {
-        case TPose::StandPunch:
-        case TPose::StandKick:
-        case TPose::CrouchPunch:
-        case TPose::CrouchKick:
-        case TPose::AirPunch:
-        case TPose::AirKick:
-        case TPose::RisingStrike:
-        case TPose::Lunge:
-        case TPose::Grab:
-        case TPose::Cast: return true;
-        default: return false;
-    }
-}
-
 // The striking limb's end: the front foot of a kick, else the front hand.
 TPoint2 LimbEnd(const assetkit::TJoints& j, TPose p) { return IsKick(p) ? j.FootFront : j.HandFront; }
 
@@ -57,7 +41,7 @@ TEST(FigureMoves, TheStrikeReachesTheAttackBoxAndTheWindUpDoesNot) {
     for (const assetkit::TFighterArt& art : assetkit::FighterArts()) {
         for (const assetkit::TOwnPicture& picture : assetkit::OwnPictureSheet(art).Pictures) {
             const TPoseSpec& p = picture.Pose;
-            if (!IsStrikingPose(p.Pose)) continue;
+            if (!assetkit::IsStrikePose(p.Pose)) continue;
             const assetkit::TJoints j = assetkit::MoveJoints(art.Build, p, 0, picture.Strike);
             if (p.Phase == TPhase::Strike) {
                 const TPoint2 end = LimbEnd(j, p.Pose);

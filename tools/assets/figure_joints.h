@@ -48,6 +48,8 @@ TExtent WholeExtent(const TJoints& j, const TBuild& b);
 // A fighter's own moves (Walk .. SuperFlash), placed on the anchor. `box` is the cell's attack box
 // (anchor-relative, y down): on a strike the striking limb's end lies in it.
 bool IsMovePose(TPose pose);
+// The moves that reach out with a limb (or both arms) and run wind-up, strike, recovery.
+bool IsStrikePose(TPose pose);
 TJoints MoveJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox& box);
 
 }  // namespace assetkit

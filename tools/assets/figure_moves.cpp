@@ -335,10 +335,8 @@ TJoints Posture(const TBuild& b, const TPoseSpec& pose, int32_t breath) {
 
 bool IsMovePose(TPose pose) { return pose >= TPose::Walk && pose != TPose::Effect; }
 
-TJoints MoveJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox& box) {
-    TJoints j{};
-    switch (pose.Pose) {
-        case TPose::Walk: j = Walking(b, pose.Step, breath); break;
+bool IsStrikePose(TPose pose) {
+    switch (pose) {
         case TPose::StandPunch:
         case TPose::StandKick:
         case TPose::CrouchPunch:
@@ -348,9 +346,14 @@ TJoints MoveJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
         case TPose::RisingStrike:
         case TPose::Lunge:
         case TPose::Grab:
-        case TPose::Cast: return StrikePose(b, pose, breath, box);
-        default: j = Posture(b, pose, breath); break;
+        case TPose::Cast: return true;
+        default: return false;
     }
+}
+
+TJoints MoveJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox& box) {
+    if (IsStrikePose(pose.Pose)) return StrikePose(b, pose, breath, box);
+    TJoints j = pose.Pose == TPose::Walk ? Walking(b, pose.Step, breath) : Posture(b, pose, breath);
     OnFloor(j, b);
     return j;
 }
