@@ -143,7 +143,7 @@ void OnFloor(TJoints& j, const TBuild& b) {
     MoveAll(j, 0.0, -low);
 }
 
-// Puts both hands at `p` and `q` with the elbows under the arms.
+// Puts the front and back hands where given, the elbows under the arms.
 void Arms(TJoints& j, const TBuild& b, TPoint2 front, TPoint2 back) {
     const double h = b.Height;
     Reach(j.Neck, front, kUpperArm * h, kForearm * h, -1.0, j.ElbowFront, j.HandFront);
@@ -186,7 +186,7 @@ TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
 
     TurnUpperBody(j, lean);
     if (shape.Limb == TLimb::FrontLeg) {
-        // Weight on the back leg; the kicking hip turns in.
+        // Weight on the back leg, the guard kept up while the front leg kicks.
         if (!air && !IsCrouchingMove(pose.Pose)) {
             j.KneeBack = TPoint2{j.Hip.X - 0.06 * h, j.Hip.Y - 0.24 * h};
             j.FootBack = TPoint2{j.Hip.X - 0.1 * h, j.FootBack.Y};
