@@ -52,4 +52,18 @@ bool IsMovePose(TPose pose);
 bool IsStrikePose(TPose pose);
 TJoints MoveJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox& box);
 
+// The plain hair over the head: a disc kHairSize head radii across, its centre kHairUp radii up the
+// neck-to-head line and kHairBack radii behind it.
+inline constexpr double kHairUp = 0.45;
+inline constexpr double kHairBack = 0.4;
+inline constexpr double kHairSize = 0.7;
+
+// The joints DrawFigure draws with the same arguments, and the radius of the body between hip and neck.
+TJoints FigureJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox* strikeBox);
+double TorsoRadius(const TBuild& b);
+
+// The part a strike hits with; None for a pose that strikes with nothing in particular.
+enum class TStrikingPart : uint8_t { None, FrontHand, BothHands, FrontFoot };
+TStrikingPart StrikingPart(const TPoseSpec& pose);
+
 }  // namespace assetkit

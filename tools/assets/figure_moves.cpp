@@ -120,6 +120,9 @@ TStrikeShape ShapeOf(TPose pose, double t) {
     }
 }
 
+// 0 for a light strike to 1 for a heavy one.
+double Heaviness(const TPoseSpec& pose) { return (std::clamp<int32_t>(pose.Amount, 1, 3) - 1) / 2.0; }
+
 bool IsCrouchingMove(TPose pose) { return pose == TPose::CrouchPunch || pose == TPose::CrouchKick; }
 bool IsAirMove(TPose pose) { return pose == TPose::AirPunch || pose == TPose::AirKick; }
 
@@ -158,7 +161,7 @@ void PulledBackArm(TJoints& j, double h) {
 
 TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox& box) {
     const double h = b.Height;
-    const double t = (std::clamp<int32_t>(pose.Amount, 1, 3) - 1) / 2.0;
+    const double t = Heaviness(pose);
     const TStrikeShape shape = ShapeOf(pose.Pose, t);
     TJoints j = StrikeBody(b, pose.Pose, breath);
     const bool air = IsAirMove(pose.Pose);
@@ -356,6 +359,17 @@ TJoints MoveJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
     TJoints j = pose.Pose == TPose::Walk ? Walking(b, pose.Step, breath) : Posture(b, pose, breath);
     OnFloor(j, b);
     return j;
+}
+
+TStrikingPart StrikingPart(const TPoseSpec& pose) {
+    if (!IsStrikePose(pose.Pose)) return TStrikingPart::None;
+    const double t = Heaviness(pose);
+    switch (ShapeOf(pose.Pose, t).Limb) {
+        case TLimb::FrontArm: return TStrikingPart::FrontHand;
+        case TLimb::BothArms: return TStrikingPart::BothHands;
+        case TLimb::FrontLeg: return TStrikingPart::FrontFoot;
+    }
+    return TStrikingPart::None;
 }
 
 }  // namespace assetkit

@@ -9,6 +9,7 @@
 #include "tools/assets/own_pictures.h"
 #include "tools/assets/paint.h"
 #include "tools/assets/palettes.h"
+#include "tools/assets/pose_boxes.h"
 
 namespace assetkit {
 namespace {
@@ -66,7 +67,7 @@ void DrawEffectShape(TCanvas& c, TEffectKind kind, int32_t step, double cx, doub
 
 // What a fighter's objects show of her main sheet where no figure is meant: a burst in her own colours.
 void DrawOwnBurst(TCanvas& c, double cx, double cy) {
-    c.Star(cx, cy, 5.0, 15.0, 7, 0.2, fc::kOutline);
+    c.Star(cx, cy, 5.0, kOwnBurstRadius, 7, 0.2, fc::kOutline);
     c.Star(cx, cy, 4.0, 13.0, 7, 0.2, fc::kPrimary + 2);
     c.Star(cx, cy, 3.0, 9.0, 5, 0.7, fc::kAccent);
     c.Disc(cx, cy, 3.0, fc::kTrim);
@@ -85,6 +86,22 @@ TPoseSpec MainCellPicture(const TFighterArt& art, int32_t cell) {
     if (cell >= kCommonCellBase) return CommonCellPose(cell - kCommonCellBase);
     if (cell >= 0 && cell < kFigureCells) return OwnCellPictures(art)[static_cast<size_t>(cell)];
     return TPoseSpec{};
+}
+
+TCellDrawing MainCellDrawing(const TFighterArt& art, int32_t cell) {
+    if (cell >= 0 && cell < kFigureCells) {
+        const TOwnPictureSheet& own = OwnPictureSheet(art);
+        const TOwnPicture& p = own.Pictures[static_cast<size_t>(own.PictureOf[static_cast<size_t>(cell)])];
+        return TCellDrawing{
+            p.Pose, p.Pose.Step, p.Strike, true,
+            TBox{-kOwnPictureAnchorX, -kOwnPictureHeight, kOwnPictureWidth - kOwnPictureAnchorX, 0}};
+    }
+    const TCellRect r = MainCellRect(cell);
+    return TCellDrawing{MainCellPicture(art, cell),
+                        cell % 4,
+                        {},
+                        false,
+                        TBox{-r.Width / 2, -r.Height, r.Width - r.Width / 2, 0}};
 }
 
 TCanvas PaintFighterMainSheet(const TFighterArt& art, int32_t rows) {
@@ -108,8 +125,8 @@ TCanvas PaintFighterMainSheet(const TFighterArt& art, int32_t rows) {
         const TCellRect r = MainCellRect(cell);
         if (r.Top + r.Height > rows) break;
         c.SetClip(r.Left, r.Top, r.Width, r.Height);
-        DrawFigure(c, art.Build, art.Accent, MainCellPicture(art, cell), r.Left + r.Width / 2,
-                   r.Top + r.Height, cell % 4);
+        const TCellDrawing d = MainCellDrawing(art, cell);
+        DrawFigure(c, art.Build, art.Accent, d.Pose, r.Left + r.Width / 2, r.Top + r.Height, d.Breath);
         c.ClearClip();
     }
     return c;
@@ -139,6 +156,8 @@ TFighterData BuildFighterData(const TFighterArt& art) {
         d.MainRects[static_cast<size_t>(cell)] =
             asset::TSptRecord{r.Left, r.Top, r.Width, r.Height, -kOwnPictureAnchorX, -r.Height, 0};
     }
+    for (int32_t cell = 0; cell < kSpriteCells; ++cell)
+        d.MainBoxes[static_cast<size_t>(cell)] = DrawnCellBoxes(art, cell);
     return d;
 }
 
@@ -153,12 +172,8 @@ TFighterData BuildFighterBoxes(const TFighterArt& art) {
             asset::TSptRecord{r.Left, r.Top, r.Width, r.Height, -r.Width / 2, -r.Height, 0};
         const TBodyBoxes body = BodyBoxes(art.Build, MainCellPose(art, cell));
         TCellBoxes boxes{reach, reach, body.Hurt, body.Hurt, body.Push, cell};
+        ApplyBoxOverrides(art, 0, cell, boxes);
         TCellAnchor a = anchor;
-        if (const TCellOverride* o = FindOverride(art, 0, cell, ofAttack))
-            boxes.AttackBox1 = boxes.AttackBox2 = o->Attack;
-        if (const TCellOverride* o = FindOverride(art, 0, cell, ofHurt))
-            boxes.HurtBox1 = boxes.HurtBox2 = o->Hurt;
-        if (const TCellOverride* o = FindOverride(art, 0, cell, ofPush)) boxes.PushBox = o->Push;
         if (const TCellOverride* o = FindOverride(art, 0, cell, ofAnchor)) a = o->Anchor;
         d.MainBoxes[static_cast<size_t>(cell)] = boxes;
         d.Anchors[static_cast<size_t>(cell)] = a;
@@ -176,11 +191,7 @@ TFighterData BuildFighterBoxes(const TFighterArt& art) {
         const int32_t half = cell == 0 ? 4 : e.Width / 2;
         const TBox picture{-half, -half, half, half};
         TCellBoxes effect{picture, picture, picture, picture, picture, cell};
-        if (const TCellOverride* o = FindOverride(art, 1, cell, ofAttack))
-            effect.AttackBox1 = effect.AttackBox2 = o->Attack;
-        if (const TCellOverride* o = FindOverride(art, 1, cell, ofHurt))
-            effect.HurtBox1 = effect.HurtBox2 = o->Hurt;
-        if (const TCellOverride* o = FindOverride(art, 1, cell, ofPush)) effect.PushBox = o->Push;
+        ApplyBoxOverrides(art, 1, cell, effect);
         d.EffectBoxes[static_cast<size_t>(cell)] = effect;
     }
     for (int32_t n = 0; n < kCommonCellCount; ++n) d.CommonCells.Entries[n] = kCommonCellBase + n;

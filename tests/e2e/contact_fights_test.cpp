@@ -1,0 +1,236 @@
+// Hits land where the pictures touch: every fighter's standing and crouching normals played against
+// thessa through the engine's own round loop and hit resolution, from the build's data, facing both ways,
+// at every distance from touching to out of reach, thessa standing or holding down. On the frame a hit
+// lands, the attacker's picture and the picture thessa showed are drawn as the game draws them and the
+// gap between them measured: no hit lands while they are apart by more than a few pixels. A sweep lands
+// at the feet; a standing normal that reaches a standing thessa passes over her crouched head.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/battle_globals.h"
+#include "fighters/thessa/thessa.h"
+#include "framework/fighter_placement.h"
+#include "platform/display.h"
+#include "render/blitter.h"
+#include "render/devices.h"
+#include "render/scene.h"
+#include "tests/e2e/round_scenario.h"
+
+namespace contact_fights_test {
+namespace {
+
+using namespace round_scenario;
+
+// The most two pictures may stand apart, in pixels, on the frame a hit lands between them.
+constexpr double kFewPixels = 4.0;
+// How high above the floor a sweep may meet the body.
+constexpr int32_t kFeetHeight = 12;
+// Distances between the two anchors, pixels: from bodies pressed together to beyond every normal.
+constexpr int32_t kNearest = 14;
+constexpr int32_t kFarthest = 95;
+constexpr int32_t kDistanceStep = 3;
+constexpr int32_t kPressAt = 12;
+constexpr int32_t kRunFrames = 64;
+constexpr int32_t kFloorRow = 200;
+
+struct TNormal {
+    const char* Name;
+    uint16_t Bits;
+    bool Crouching;
+};
+constexpr TNormal kNormals[] = {
+    {"light punch", kLP, false},          {"heavy punch", kHP, false},
+    {"light kick", kLK, false},           {"heavy kick", kHK, false},
+    {"crouching light punch", kLP, true}, {"crouching heavy punch", kHP, true},
+    {"crouching light kick", kLK, true},  {"crouching heavy kick", kHK, true},
+};
+
+// What a fighter shows: both its layers, at a pixel position.
+struct TShown {
+    int32_t Cell = 0, Sheet = 0, BackCell = 0, BackSheet = 0;
+    bool FacingRight = true;
+    int32_t X = 0, Y = 0;
+};
+TShown Shown(const TFighterRecord& f) {
+    return TShown{f.Cell, f.CellSheet, f.BackCell, f.BackCellSheet, f.FacingRight != 0, f.X / 100, f.Y / 100};
+}
+
+// The pixels a fighter's picture covers on an empty screen, drawn by the game's own sprite drawing, with
+// the floor at kFloorRow and the pair centred.
+std::vector<uint8_t> Mask(int32_t slot, const TShown& s, int32_t centreX) {
+    // A surface of its own each time: every test starts from a fresh program state.
+    const plat::Surface scratch = plat::CreateSurface(kPictureWidth, kPictureHeight);
+    const plat::Surface screen = BackBuffer;
+    BackBuffer = scratch;
+    plat::ColorFill(BackBuffer, plat::Rect{0, 0, kPictureWidth, kPictureHeight}, 0);
+    const int32_t x = s.X - centreX + kPictureWidth / 2;
+    const int32_t y = s.Y - kFloorY / 100 + kFloorRow;
+    const uint8_t mirror = s.FacingRight ? 0 : 1;
+    DrawFighterFrame(x, y, slot, s.BackSheet, s.BackCell, mirror, 0, bmSprite, 0, 0, 1);
+    DrawFighterFrame(x, y, slot, s.Sheet, s.Cell, mirror, 0, bmSprite, 0, 0, 1);
+    BackBuffer = screen;
+    plat::LockedSurface locked;
+    std::vector<uint8_t> mask(static_cast<size_t>(kPictureWidth * kPictureHeight), 0);
+    if (!plat::Lock(scratch, &locked)) {
+        ADD_FAILURE() << "the scratch surface cannot be locked";
+        plat::ReleaseSurface(scratch);
+        return mask;
+    }
+    for (int32_t row = 0; row < kPictureHeight; ++row) {
+        for (int32_t col = 0; col < kPictureWidth; ++col) {
+            mask[static_cast<size_t>(row * kPictureWidth + col)] =
+                locked.pixels[row * locked.pitch + col] != 0;
+        }
+    }
+    plat::Unlock(scratch);
+    plat::ReleaseSurface(scratch);
+    return mask;
+}
+
+struct TGap {
+    double Pixels = 1e9;  // 0 where the pictures overlap or touch
+    int32_t Height = 0;   // the lowest place, above the floor, where they come that near
+};
+
+// The nearest two pixels of the two pictures, and how low they meet.
+TGap GapBetween(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    constexpr int32_t kLook = 12;
+    TGap g;
+    auto scan = [&](auto&& seen) {
+        for (int32_t row = 0; row < kPictureHeight; ++row) {
+            for (int32_t col = 0; col < kPictureWidth; ++col) {
+                if (a[static_cast<size_t>(row * kPictureWidth + col)] == 0) continue;
+                for (int32_t dy = -kLook; dy <= kLook; ++dy) {
+                    for (int32_t dx = -kLook; dx <= kLook; ++dx) {
+                        const int32_t r = row + dy, c = col + dx;
+                        if (r < 0 || c < 0 || r >= kPictureHeight || c >= kPictureWidth) continue;
+                        if (b[static_cast<size_t>(r * kPictureWidth + c)] == 0) continue;
+                        // Neighbouring pixels touch: their gap is the empty pixels between them.
+                        seen(std::max(0.0, std::hypot(dx, dy) - 1.0), std::max(row, r));
+                    }
+                }
+            }
+        }
+    };
+    scan([&](double d, int32_t) { g.Pixels = std::min(g.Pixels, d); });
+    g.Height = kFloorRow;
+    scan([&](double d, int32_t row) {
+        if (d <= g.Pixels + 1.0) g.Height = std::min(g.Height, kFloorRow - 1 - row);
+    });
+    return g;
+}
+
+// The push box of a shown picture on the stage (pixels), mirrored as the fight mirrors it.
+TBox WorldPush(int32_t slot, const TShown& s) {
+    const TBox b = FighterRecords[slot].CellBoxes[s.Sheet][s.Cell].PushBox;
+    return s.FacingRight ? TBox{s.X + b.X1, s.Y + b.Y1, s.X + b.X2, s.Y + b.Y2}
+                         : TBox{s.X - b.X2, s.Y + b.Y1, s.X - b.X1, s.Y + b.Y2};
+}
+
+// Push boxes side by side with nothing between: the push kept the bodies touching on this frame, and the
+// places the hit was found at may have been a little closer.
+bool Pressed(const TShown& a, const TShown& b) {
+    const TBox p = WorldPush(0, a);
+    const TBox q = WorldPush(1, b);
+    return p.Y1 < q.Y2 && q.Y1 < p.Y2 && p.X1 <= q.X2 + 1 && q.X1 <= p.X2 + 1;
+}
+
+struct TContact {
+    bool Hit = false;
+    TGap Gap;
+    bool Pushed = false;
+};
+
+class ContactFights : public RoundScenarioOf<kThessaId, kThessaId>,
+                      public ::testing::WithParamInterface<int32_t> {
+protected:
+    void SetUp() override {
+        RoundScenarioOf::SetUp();
+        ASSERT_TRUE(LoadFighter(0, GetParam()));
+    }
+
+    // One normal at one distance, player 1 on the left or the right, thessa standing or holding down: the
+    // first hit and how far apart the pictures were when it landed.
+    static TContact PlayNormal(const TNormal& n, int32_t distance, bool fromLeft, bool opponentDown) {
+        const int32_t near = 30000;
+        const int32_t far = near + distance * 100;
+        Start(fromLeft ? near : far, fromLeft ? far : near, 0);
+        // Facing each other from the first frame, whichever side player 1 starts on.
+        P1().FacingRight = fromLeft ? 1 : 0;
+        P2().FacingRight = fromLeft ? 0 : 1;
+        P1().Direction = fromLeft ? 1 : -1;
+        P2().Direction = fromLeft ? -1 : 1;
+        SetPad(1, opponentDown ? padDown : 0);
+        const uint16_t hold = n.Crouching ? padDown : 0;
+        TContact contact;
+        TShown before = Shown(P2());
+        Play(kRunFrames, {{0, hold}, {kPressAt, static_cast<uint16_t>(hold | n.Bits)}, {kPressAt + 2, hold}},
+             [&](TFrameTag, int32_t) {
+                 if (!contact.Hit && FighterHitPair[0] > 0) {
+                     contact.Hit = true;
+                     const TShown attacker = Shown(P1());
+                     TShown defender = before;
+                     defender.X = P2().X / 100;
+                     defender.Y = P2().Y / 100;
+                     const int32_t centre = (attacker.X + defender.X) / 2;
+                     contact.Gap = GapBetween(Mask(0, attacker, centre), Mask(1, defender, centre));
+                     contact.Pushed = Pressed(attacker, defender);
+                 }
+                 before = Shown(P2());
+             });
+        return contact;
+    }
+};
+
+std::string Case(const TNormal& n, int32_t distance, bool fromLeft, bool down) {
+    return std::string(n.Name) + " from " + std::to_string(distance) + " px, " +
+           (fromLeft ? "facing right" : "facing left") + ", thessa " + (down ? "crouching" : "standing");
+}
+
+TEST_P(ContactFights, HitsLandOnlyWherePicturesTouch) {
+    int32_t hits = 0;
+    int32_t passesOver = 0;
+    for (const TNormal& n : kNormals) {
+        for (const bool fromLeft : {true, false}) {
+            bool sweepHit = false;
+            for (int32_t d = kNearest; d <= kFarthest; d += kDistanceStep) {
+                bool hitStanding = false;
+                for (const bool down : {false, true}) {
+                    const TContact c = PlayNormal(n, d, fromLeft, down);
+                    if (!c.Hit) {
+                        if (down && hitStanding && !n.Crouching) ++passesOver;
+                        continue;
+                    }
+                    ++hits;
+                    if (!down) hitStanding = true;
+                    EXPECT_LE(c.Gap.Pixels, kFewPixels)
+                        << Case(n, d, fromLeft, down) << (c.Pushed ? ", pressed together" : "");
+                    if (n.Crouching && n.Bits == kHK && !down) {
+                        sweepHit = true;
+                        EXPECT_LE(c.Gap.Height, kFeetHeight) << Case(n, d, fromLeft, down);
+                    }
+                }
+            }
+            if (n.Crouching && n.Bits == kHK) {
+                EXPECT_TRUE(sweepHit) << n.Name << (fromLeft ? " facing right" : " facing left");
+            }
+        }
+    }
+    EXPECT_GT(hits, 40);
+    RecordProperty("PassesOver", passesOver);
+    std::printf("fighter %d: %d hits, %d pass over a crouch\n", GetParam(), hits, passesOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, ContactFights, ::testing::Range(0, 11),
+                         [](const ::testing::TestParamInfo<int32_t>& info) {
+                             return "fighter" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace contact_fights_test
