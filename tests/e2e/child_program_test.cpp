@@ -127,34 +127,22 @@ TEST_F(ChildProgram, AHeadlessDumpIsTheFramesPictureWithBothFighters) {
 }
 
 TEST_F(ChildProgram, HelpShowsTheUsageOnStdoutAndUnknownOptionsAreRefused) {
-    for (const char* help : {"--help", "-h"}) {
-        SCOPED_TRACE(help);
-        const TChildRun run = Run(Program("tools/battle"), help);
-        EXPECT_EQ(run.Status, 0);
-        EXPECT_EQ(run.Out.rfind("usage: battle ", 0), 0u) << run.Out;
-        EXPECT_NE(run.Out.find("--dump FILE"), std::string::npos) << run.Out;
-        EXPECT_EQ(run.Err, "");
+    for (const std::string name : {"battle", "torve"}) {
+        const std::string program = Program(name == "battle" ? "tools/battle" : "torve");
+        for (const char* help : {"--help", "-h"}) {
+            SCOPED_TRACE(name + " " + help);
+            const TChildRun run = Run(program, help);
+            EXPECT_EQ(run.Status, 0);
+            EXPECT_EQ(run.Out.rfind("usage: " + name + " ", 0), 0u) << run.Out;
+            EXPECT_NE(run.Out.find("--dump FILE"), std::string::npos) << run.Out;
+            EXPECT_EQ(run.Err, "");
+        }
+        const TChildRun bad = Run(program, "--bogus");
+        EXPECT_EQ(bad.Status, 2);
+        EXPECT_EQ(bad.Out, "");
+        EXPECT_EQ(bad.Err.rfind(name + ": unknown option", 0), 0u) << bad.Err;
+        EXPECT_NE(bad.Err.find("usage: " + name + " "), std::string::npos) << bad.Err;
     }
-    const TChildRun bad = Run(Program("tools/battle"), "--bogus");
-    EXPECT_EQ(bad.Status, 2);
-    EXPECT_EQ(bad.Out, "");
-    EXPECT_EQ(bad.Err.rfind("battle: unknown option", 0), 0u) << bad.Err;
-    EXPECT_NE(bad.Err.find("usage: battle "), std::string::npos) << bad.Err;
-}
-
-TEST_F(ChildProgram, TheGamesHelpIsTheUsageOnStdout) {
-    for (const char* help : {"--help", "-h"}) {
-        SCOPED_TRACE(help);
-        const TChildRun run = Run(Program("torve"), help);
-        EXPECT_EQ(run.Status, 0);
-        EXPECT_EQ(run.Out.rfind("usage: torve ", 0), 0u) << run.Out;
-        EXPECT_NE(run.Out.find("--dump FILE"), std::string::npos) << run.Out;
-        EXPECT_EQ(run.Err, "");
-    }
-    const TChildRun bad = Run(Program("torve"), "--bogus");
-    EXPECT_EQ(bad.Status, 2);
-    EXPECT_EQ(bad.Out, "");
-    EXPECT_EQ(bad.Err.rfind("torve: unknown option: --bogus", 0), 0u) << bad.Err;
 }
 
 // An empty name would read as if the option were not there: a dump or a script silently skipped, a
