@@ -3,6 +3,7 @@
 #include "engine/fps_meter.h"
 #include "engine/frame_observer.h"
 #include "engine/input_poll.h"
+#include "engine/loop_clock.h"
 #include "framework/input_history.h"
 #include "framework/random.h"
 #include "framework/record.h"
@@ -70,8 +71,6 @@ void Blit(int32_t x, int32_t y, plat::Surface sheet, const TRect& source) {
 
 void ResetScreenGlobals() {
     FrameCounter = 0;
-    FpsFrameCount = 0;
-    MeasuredFps = 0;
     ScreenEffectNo = 0;
     ScreenEffectFrame = 0;
     FlashBurstFrame = 0;
@@ -79,9 +78,7 @@ void ResetScreenGlobals() {
     TransitionFrame = 0;
     TransitionKind = 1;
     QuitRequest = 0;
-    const uint64_t now = plat::NowMs();
-    FpsSecondStart = now;
-    PaceSecondStart = now;
+    StartLoopClock();
 }
 
 void PresentOneBlankFrame(uint8_t colour) {
@@ -111,8 +108,7 @@ bool EndScreenFrame(TFrameTag tag) {
 
 void LeaveScreenLoop() {
     FrameCounter = 0;
-    PaceFrameIndex = 0;
-    PaceSecondStart = plat::NowMs();
+    StartLoopClock();
 }
 
 void DrawVersusPicture(int32_t t, int32_t s) {
