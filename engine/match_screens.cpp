@@ -9,7 +9,6 @@
 #include "framework/record.h"
 #include "framework/shared_state.h"
 #include "framework/sound_banks.h"
-#include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/pump.h"
 #include "platform/reset.h"
