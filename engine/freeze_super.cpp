@@ -9,6 +9,7 @@
 #include "engine/freezes.h"
 #include "engine/input_poll.h"
 #include "engine/joykeyex2.h"
+#include "engine/loop_clock.h"
 #include "engine/palette_saves.h"
 #include "engine/pause.h"
 #include "framework/float_convert.h"
@@ -52,7 +53,7 @@ void OpeningFrame() {
     if (JOY.StartHeld != 0) RunPauseScreen1P();
     if (JOY2.StartHeld != 0) RunPauseScreen2P();
     PresentDrawnFrame(TPresentForm::FlipAndWait);
-    RestartPacing();
+    StartLoopClock();
     CountFpsFrame();
     NotifyFrameEnd(TFrameTag::SuperFreeze);
 }

@@ -33,7 +33,7 @@ constexpr int32_t kFewPixels = 3;
 
 const kit::FighterDef& DefOf(const TFighterArt& art) { return *FindFighterDef(art.Title); }
 
-// A cell's picture as the sheet draws it, on a canvas of its own, with the anchor where its sprite
+// A cell's picture as the sheet holds it, on a canvas of its own, with the anchor where its sprite
 // rectangle puts it.
 struct TCellPicture {
     assetkit::TCanvas Canvas{1, 1};
@@ -49,12 +49,8 @@ struct TCellPicture {
 TCellPicture Draw(const TFighterArt& art, const assetkit::TFighterData& data, int32_t cell,
                   assetkit::TAccent accent) {
     const asset::TSptRecord& r = data.MainRects[static_cast<size_t>(cell)];
-    const assetkit::TCellDrawing d = assetkit::MainCellDrawing(art, cell);
-    TCellPicture p{assetkit::TCanvas(r.Width, r.Height), -r.OffsetX, -r.OffsetY,
-                   d.Pose.Pose != TPose::Effect};
-    assetkit::DrawFigure(p.Canvas, art.Build, accent, d.Pose, p.AnchorX, p.AnchorY, d.Breath,
-                         d.Aimed ? &d.Against : nullptr);
-    return p;
+    return TCellPicture{assetkit::PaintMainCell(art, cell, accent), -r.OffsetX, -r.OffsetY,
+                        assetkit::MainCellDrawing(art, cell).Pose.Pose != TPose::Effect};
 }
 
 bool Inside(const TBox& b, int32_t x, int32_t y) { return x >= b.X1 && x < b.X2 && y >= b.Y1 && y < b.Y2; }
@@ -239,7 +235,16 @@ TEST(PoseBoxes, HurtBoxesHoldTheDrawnBody) {
                 EXPECT_LE(left - hurtLeft, kFewPixels) << where;
                 EXPECT_LE(hurtRight - right, kFewPixels) << where;
             }
-            EXPECT_LE(top - hurtTop, kFewPixels) << where;
+            // The top is the body's, unless a raised arm is drawn over the head there.
+            int32_t drawnTop = INT32_MAX;
+            for (int32_t y = 0; y < p.Canvas.Height(); ++y) {
+                for (int32_t x = 0; x < p.Canvas.Width(); ++x) {
+                    if (p.X(x) >= hurtLeft && p.X(x) <= hurtRight && p.Canvas.At(x, y) != 0)
+                        drawnTop = std::min(drawnTop, p.Y(y));
+                }
+            }
+            EXPECT_TRUE(top - hurtTop <= kFewPixels || drawnTop - hurtTop <= kFewPixels)
+                << where << ": the body's top at " << top << ", the picture's at " << drawnTop;
             EXPECT_GE(boxes.PushBox.X1, hurtLeft) << where << ", push " << BoxText(boxes.PushBox);
             EXPECT_LE(boxes.PushBox.X2 - 1, hurtRight) << where << ", push " << BoxText(boxes.PushBox);
             EXPECT_LT(boxes.PushBox.X1, boxes.PushBox.X2) << where;

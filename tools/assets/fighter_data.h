@@ -35,14 +35,22 @@ TPoseSpec MainCellPose(const TFighterArt& art, int32_t cell);
 TPoseSpec MainCellPicture(const TFighterArt& art, int32_t cell);
 
 // How a main-sheet cell's figure is drawn: its pose, its breath, the box its strike reaches or its burst
-// sits on (when Aimed), and the picture's place round the anchor (nothing is drawn outside it).
+// sits on (when Aimed), and the picture's room with its anchor AnchorX columns in and kFloorGap rows up
+// from the bottom.
 struct TCellDrawing {
     TPoseSpec Pose;
     int32_t Breath = 0;
     TBox Against{};
     bool Aimed = false;
-    TBox Picture{};
+    int32_t Width = 0;
+    int32_t Height = 0;
+    int32_t AnchorX = 0;
 };
 TCellDrawing MainCellDrawing(const TFighterArt& art, int32_t cell);
+// How many rows a cell's figure is lifted in its picture so that nothing of it hangs below the floor.
+int32_t MainCellLift(const TFighterArt& art, int32_t cell);
+// A cell's picture as the sheet holds it, on a canvas of its own room, drawn with `accent` for the
+// fighter's mark (lifted as the picture with her own mark is).
+TCanvas PaintMainCell(const TFighterArt& art, int32_t cell, TAccent accent);
 
 }  // namespace assetkit

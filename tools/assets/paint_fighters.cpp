@@ -54,12 +54,12 @@ void DrawEffectShape(TCanvas& c, TEffectKind kind, int32_t step, double cx, doub
             break;
         }
         case TEffectKind::Crescent: {
-            // A cutting wave, hollow behind, its edge facing forward.
-            const double r = 10.0 + 1.5 * (step % 4);
-            c.Disc(cx + 2.0, cy, r, Glow(6));
-            c.Disc(cx + 2.0, cy, r - 2.5, Glow(11));
-            c.Disc(cx + 2.0, cy, r - 5.0, Glow(15));
-            c.Disc(cx - 4.0 - 0.3 * r, cy, r, 0);
+            // A cutting wave, hollow behind, its edge facing forward; at its widest a pixel inside the cell.
+            const double r = 9.0 + 1.5 * (step % 4);
+            c.Disc(cx + 1.0, cy, r, Glow(6));
+            c.Disc(cx + 1.0, cy, r - 2.5, Glow(11));
+            c.Disc(cx + 1.0, cy, r - 5.0, Glow(15));
+            c.Disc(cx - 5.0 - 0.3 * r, cy, r, 0);
             break;
         }
     }
@@ -71,6 +71,50 @@ void DrawOwnBurst(TCanvas& c, double cx, double cy) {
     c.Star(cx, cy, 4.0, 13.0, 7, 0.2, fc::kPrimary + 2);
     c.Star(cx, cy, 3.0, 9.0, 5, 0.7, fc::kAccent);
     c.Disc(cx, cy, 3.0, fc::kTrim);
+}
+
+// Room under the floor of a picture drawn first apart: deeper than anything a figure lets hang below it.
+constexpr int32_t kUnderFloor = 32;
+
+// A cell's picture drawn apart on a canvas of its room with room under the floor, its anchor `d.AnchorX`
+// columns in and kFloorGap rows up from the room's bottom.
+TCanvas DrawApart(const TFighterArt& art, const TCellDrawing& d, TAccent accent) {
+    TCanvas apart(d.Width, d.Height + kUnderFloor);
+    const int32_t x = d.AnchorX;
+    const int32_t y = d.Height - kFloorGap;
+    if (d.Pose.Pose == TPose::Effect) {
+        DrawOwnBurst(apart, x + (d.Against.X1 + d.Against.X2) / 2.0, y + (d.Against.Y1 + d.Against.Y2) / 2.0);
+    } else {
+        DrawFigure(apart, art.Build, accent, d.Pose, x, y, d.Breath, d.Aimed ? &d.Against : nullptr);
+    }
+    return apart;
+}
+
+// Whatever would hang below the floor (the hair or hat of a figure lying or tumbling low, a foot sweeping
+// the floor) lifts the whole picture until it rests on the floor, so nothing is cut there.
+int32_t LiftOf(const TCanvas& apart, int32_t floorRow) {
+    int32_t lowest = 0;
+    for (int32_t y = 0; y < apart.Height(); ++y) {
+        for (int32_t x = 0; x < apart.Width(); ++x) {
+            if (apart.At(x, y) != 0) lowest = y;
+        }
+    }
+    return std::max(0, lowest - floorRow);
+}
+
+// Copies a picture drawn apart, lifted, into `r` of `sheet`.
+void PutLifted(TCanvas& sheet, const TCellRect& r, const TCanvas& apart, int32_t lift) {
+    for (int32_t y = 0; y < r.Height; ++y) {
+        for (int32_t x = 0; x < r.Width; ++x) {
+            const uint8_t v = apart.At(x, y + lift);
+            if (v != 0) sheet.Put(r.Left + x, r.Top + y, v);
+        }
+    }
+}
+
+TCellDrawing OwnPictureDrawing(const TOwnPicture& p) {
+    return TCellDrawing{p.Pose,           p.Pose.Step,       p.Strike,          p.Pose.Pose != TPose::Effect,
+                        kOwnPictureWidth, kOwnPictureHeight, kOwnPictureAnchorX};
 }
 
 }  // namespace
@@ -91,43 +135,41 @@ TPoseSpec MainCellPicture(const TFighterArt& art, int32_t cell) {
 TCellDrawing MainCellDrawing(const TFighterArt& art, int32_t cell) {
     if (cell >= 0 && cell < kFigureCells) {
         const TOwnPictureSheet& own = OwnPictureSheet(art);
-        const TOwnPicture& p = own.Pictures[static_cast<size_t>(own.PictureOf[static_cast<size_t>(cell)])];
-        return TCellDrawing{
-            p.Pose, p.Pose.Step, p.Strike, true,
-            TBox{-kOwnPictureAnchorX, -kOwnPictureHeight, kOwnPictureWidth - kOwnPictureAnchorX, 0}};
+        return OwnPictureDrawing(own.Pictures[static_cast<size_t>(own.PictureOf[static_cast<size_t>(cell)])]);
     }
     const TCellRect r = MainCellRect(cell);
-    return TCellDrawing{MainCellPicture(art, cell),
-                        cell % 4,
-                        {},
-                        false,
-                        TBox{-r.Width / 2, -r.Height, r.Width - r.Width / 2, 0}};
+    return TCellDrawing{MainCellPicture(art, cell), cell % 4, {}, false, r.Width, r.Height, r.Width / 2};
+}
+
+TCanvas PaintMainCell(const TFighterArt& art, int32_t cell, TAccent accent) {
+    const TCellDrawing d = MainCellDrawing(art, cell);
+    TCanvas picture(d.Width, d.Height);
+    const int32_t lift = MainCellLift(art, cell);
+    PutLifted(picture, TCellRect{0, 0, d.Width, d.Height}, DrawApart(art, d, accent), lift);
+    return picture;
+}
+
+int32_t MainCellLift(const TFighterArt& art, int32_t cell) {
+    const TCellDrawing d = MainCellDrawing(art, cell);
+    return LiftOf(DrawApart(art, d, art.Accent), d.Height - kFloorGap);
 }
 
 TCanvas PaintFighterMainSheet(const TFighterArt& art, int32_t rows) {
     TCanvas c(kSheetWidth, rows);
     const TOwnPictureSheet& own = OwnPictureSheet(art);
+    auto place = [&](const TCellRect& r, const TCellDrawing& d) {
+        const TCanvas apart = DrawApart(art, d, art.Accent);
+        PutLifted(c, r, apart, LiftOf(apart, d.Height - kFloorGap));
+    };
     for (size_t k = 0; k < own.Pictures.size(); ++k) {
-        const TOwnPicture& p = own.Pictures[k];
         const TCellRect r = OwnPictureRect(static_cast<int32_t>(k));
         if (r.Top + r.Height > rows) break;
-        c.SetClip(r.Left, r.Top, r.Width, r.Height);
-        const int32_t x = r.Left + kOwnPictureAnchorX;
-        const int32_t y = r.Top + r.Height;
-        if (p.Pose.Pose == TPose::Effect) {
-            DrawOwnBurst(c, x + (p.Strike.X1 + p.Strike.X2) / 2.0, y + (p.Strike.Y1 + p.Strike.Y2) / 2.0);
-        } else {
-            DrawFigure(c, art.Build, art.Accent, p.Pose, x, y, p.Pose.Step, &p.Strike);
-        }
-        c.ClearClip();
+        place(r, OwnPictureDrawing(own.Pictures[k]));
     }
     for (int32_t cell = kCommonCellBase; cell < kSpriteCells; ++cell) {
         const TCellRect r = MainCellRect(cell);
         if (r.Top + r.Height > rows) break;
-        c.SetClip(r.Left, r.Top, r.Width, r.Height);
-        const TCellDrawing d = MainCellDrawing(art, cell);
-        DrawFigure(c, art.Build, art.Accent, d.Pose, r.Left + r.Width / 2, r.Top + r.Height, d.Breath);
-        c.ClearClip();
+        place(r, MainCellDrawing(art, cell));
     }
     return c;
 }
@@ -152,9 +194,7 @@ TCanvas PaintFighterEffectSheet(const TFighterArt& art, int32_t rows) {
 TFighterData BuildFighterData(const TFighterArt& art) {
     TFighterData d = BuildFighterBoxes(art);
     for (int32_t cell = 0; cell < kFigureCells; ++cell) {
-        const TCellRect r = MainSheetRect(art, cell);
-        d.MainRects[static_cast<size_t>(cell)] =
-            asset::TSptRecord{r.Left, r.Top, r.Width, r.Height, -kOwnPictureAnchorX, -r.Height, 0};
+        d.MainRects[static_cast<size_t>(cell)] = MainPictureSpt(MainSheetRect(art, cell), kOwnPictureAnchorX);
     }
     for (int32_t cell = 0; cell < kSpriteCells; ++cell)
         d.MainBoxes[static_cast<size_t>(cell)] = DrawnCellBoxes(art, cell);
@@ -167,9 +207,9 @@ TFighterData BuildFighterBoxes(const TFighterArt& art) {
     const TCellAnchor anchor = ReachAnchor(art.Build);
     for (int32_t cell = 0; cell < kSpriteCells; ++cell) {
         // Own cells stand on the first picture until their own are placed.
-        const TCellRect r = cell < kFigureCells ? OwnPictureRect(0) : MainCellRect(cell);
-        d.MainRects[static_cast<size_t>(cell)] =
-            asset::TSptRecord{r.Left, r.Top, r.Width, r.Height, -r.Width / 2, -r.Height, 0};
+        d.MainRects[static_cast<size_t>(cell)] = cell < kFigureCells
+                                                     ? MainPictureSpt(OwnPictureRect(0), kOwnPictureAnchorX)
+                                                     : MainPictureSpt(MainCellRect(cell), kPoseSize / 2);
         const TBodyBoxes body = BodyBoxes(art.Build, MainCellPose(art, cell));
         TCellBoxes boxes{reach, reach, body.Hurt, body.Hurt, body.Push, cell};
         ApplyBoxOverrides(art, 0, cell, boxes);

@@ -31,22 +31,17 @@ struct TPixelSpan {
     int32_t Right = INT32_MIN;
     int32_t Bottom = INT32_MIN;
 
-    // A disc of radius r round p (y up): the pixels whose centres lie within it, as the canvas fills them,
-    // down to the picture's last row, the one above the anchor.
+    // A disc of radius r round p (y up): the pixels whose centres lie within it, as the canvas fills them.
     void AddDisc(TPoint2 p, double r) {
-        const double below = -p.Y + 0.5;  // from the centre down to the last row's centres
-        const double half = below > 0.0 ? std::sqrt(std::max(0.0, r * r - below * below)) : r;
-        if (below >= r) return;
-        Left = std::min(Left, static_cast<int32_t>(std::ceil(p.X - half - 0.5)));
-        Right = std::max(Right, static_cast<int32_t>(std::floor(p.X + half - 0.5)) + 1);
+        Left = std::min(Left, static_cast<int32_t>(std::ceil(p.X - r - 0.5)));
+        Right = std::max(Right, static_cast<int32_t>(std::floor(p.X + r - 0.5)) + 1);
         Top = std::min(Top, static_cast<int32_t>(std::ceil(-p.Y - r - 0.5)));
-        Bottom = std::max(Bottom, std::min(0, static_cast<int32_t>(std::floor(-p.Y + r - 0.5)) + 1));
+        Bottom = std::max(Bottom, static_cast<int32_t>(std::floor(-p.Y + r - 0.5)) + 1);
     }
-    // A capsule: discs along it, close enough that their pixels are the capsule's (its ends alone would
-    // do but where the floor cuts it).
+    // A capsule's pixels lie within the discs at its ends.
     void AddBone(TPoint2 a, TPoint2 b, double r) {
-        const int32_t steps = 1 + static_cast<int32_t>(std::hypot(b.X - a.X, b.Y - a.Y) * 2.0);
-        for (int32_t i = 0; i <= steps; ++i) AddDisc(Along(a, b, static_cast<double>(i) / steps), r);
+        AddDisc(a, r);
+        AddDisc(b, r);
     }
     void Add(const TPixelSpan& o) {
         Left = std::min(Left, o.Left);
@@ -210,12 +205,14 @@ TCellBoxes DrawnCellBoxes(const TFighterArt& art, int32_t cell) {
     TCellBoxes boxes = d.Pose.Pose == TPose::Effect
                            ? BurstBoxes(d.Against)
                            : PoseBoxes(art.Build, d.Pose, d.Breath, d.Aimed ? &d.Against : nullptr);
-    // What the picture cuts off is not there to hit or be hit.
+    // The figure as its picture shows it: lifted off the floor where something would hang below it, and
+    // nothing beyond the picture's edges.
+    const int32_t lift = MainCellLift(art, cell);
+    const TBox room{-d.AnchorX, -(d.Height - kFloorGap), d.Width - d.AnchorX, kFloorGap};
     for (TBox* box :
          {&boxes.AttackBox1, &boxes.AttackBox2, &boxes.HurtBox1, &boxes.HurtBox2, &boxes.PushBox}) {
-        *box = TBox{
-            std::clamp(box->X1, d.Picture.X1, d.Picture.X2), std::clamp(box->Y1, d.Picture.Y1, d.Picture.Y2),
-            std::clamp(box->X2, d.Picture.X1, d.Picture.X2), std::clamp(box->Y2, d.Picture.Y1, d.Picture.Y2)};
+        *box = TBox{std::clamp(box->X1, room.X1, room.X2), std::clamp(box->Y1 - lift, room.Y1, room.Y2),
+                    std::clamp(box->X2, room.X1, room.X2), std::clamp(box->Y2 - lift, room.Y1, room.Y2)};
     }
     boxes.LandingCell = cell;
     ApplyBoxOverrides(art, 0, cell, boxes);
