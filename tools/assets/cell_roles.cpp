@@ -168,13 +168,14 @@ std::optional<TMoveLook> TableLook(std::span<const TMoveLookEntry> looks, int32_
     return std::nullopt;
 }
 
-// A strike with no limb of its own (neither button, name nor command tells) is a punch, unless it dives
-// or sweeps: those are kicks.
+// A strike in the air that its name calls a dive, or that plunges down and forward.
 bool DivesIn(uint8_t posture, bool normal, const TMoveFacts& f, const TMoveReading& reading) {
     if (posture < psAir) return false;
     return reading.Dive || (!normal && f.StrikeVelocityY <= -kDiveSpeed && f.StrikeVelocityX >= kLungeSpeed);
 }
 
+// A strike with no limb of its own (neither button, name nor command tells) is a punch, unless it dives
+// or sweeps: those are kicks.
 TPose StrikePose(std::optional<TMoveLook> look, uint8_t posture, bool normal, const TMoveFacts& f,
                  const TMoveReading& reading) {
     const bool dive = DivesIn(posture, normal, f, reading);
