@@ -150,7 +150,7 @@ constexpr TCellCase kCells[] = {
     // Blows her objects strike: she sends them.
     {"uqa", 236, TPose::Cast, TPhase::Strike, 3, "top super hovering while its shots strike"},
     {"qor", 173, TPose::Cast, TPhase::Strike, 3, "super calling his doubles back"},
-    {"wyx", 145, TPose::Cast, TPhase::Strike, 3, "counter blast"},
+    {"wyx", 155, TPose::Cast, TPhase::Strike, 3, "counter blast, as its blast leaves"},
     {"wyx", 163, TPose::Charge, TPhase::Hold, 3, "counter stance gathering the blast"},
 };
 
@@ -323,21 +323,40 @@ TCensusCall OnSheet(TCensusCall c, int32_t sheet) {
     return c;
 }
 
+TCensusCall FromRows(TCensusCall c) {
+    c.FromDefinition = true;
+    return c;
+}
+
 // The rule on a small census: a cell the stance, crouch or walk shows keeps their look whatever strike
 // shares it (an attack carried into it from an earlier frame too), a strike wins over a landing; a move's
 // cells run wind-up, strike, recovery; a cell shown only on another sheet's row is not the own cell of that
-// number; an unused cell stands; a cell only a harmless object shows is an effect, one a striking object
-// shows a striking double.
+// number, nor is the rows' cell of a frame the play showed on another sheet; an unused cell stands; a cell
+// only a harmless object shows is an effect, one a striking object shows a striking double.
 TEST(CellRoles, ASharedCellShowsItsMostTellingUse) {
     TCensus census;
     census.Buttons[assetkit::csStandFar] = {1280, 1281, 1282, 1283};
     census.Buttons[assetkit::csCrouch] = {1290, 1291, 1292, 1293};
-    census.Calls = {Call(1283, 0, 10),           Call(1283, 3, 11, true), Call(1283, 5, 12),
-                    Call(actStand, 0, 11),       Call(actStand, 4, 13),   Call(actLand, 0, 12),
-                    Call(1280, 0, 20),           Call(1280, 2, 21, true), Call(1280, 3, 21, true),
-                    Call(1280, 4, 20),           Call(1311, 0, 14, true), Call(1311, 1, 13, true),
-                    Call(1291, 0, 40),           Call(1291, 2, 41, true), Call(actCrouch, 0, 41),
-                    Call(actWalkForward, 0, 42), Call(1291, 3, 42, true), OnSheet(Call(1283, 4, 1, true), 1)};
+    census.Calls = {Call(1283, 0, 10),
+                    Call(1283, 3, 11, true),
+                    Call(1283, 5, 12),
+                    Call(actStand, 0, 11),
+                    Call(actStand, 4, 13),
+                    Call(actLand, 0, 12),
+                    Call(1280, 0, 20),
+                    Call(1280, 2, 21, true),
+                    Call(1280, 3, 21, true),
+                    Call(1280, 4, 20),
+                    Call(1311, 0, 14, true),
+                    Call(1311, 1, 13, true),
+                    Call(1291, 0, 40),
+                    Call(1291, 2, 41, true),
+                    Call(actCrouch, 0, 41),
+                    Call(actWalkForward, 0, 42),
+                    Call(1291, 3, 42, true),
+                    OnSheet(Call(1283, 4, 1, true), 1),
+                    OnSheet(Call(1300, 5, 2), 1),
+                    FromRows(Call(1300, 5, 50, true))};
     census.ObjectCells = {{1300, 7, 0, 30, false}, {1300, 8, 0, 31, true}};
     census.AttackingKinds = {8};
     const assetkit::TCellPictures p = assetkit::DecideCellPictures(census, {});
@@ -352,9 +371,36 @@ TEST(CellRoles, ASharedCellShowsItsMostTellingUse) {
     EXPECT_EQ(Describe(p[20]), "StandPunch/WindUp/1");
     EXPECT_EQ(Describe(p[21]), "StandPunch/Strike/1");
     EXPECT_EQ(Describe(p[1]), "Stand/Hold/1");
+    EXPECT_EQ(Describe(p[2]), "Stand/Hold/1");
+    EXPECT_EQ(Describe(p[50]), "Stand/Hold/1");
     EXPECT_EQ(Describe(p[0]), "Stand/Hold/1");
     EXPECT_EQ(Describe(p[30]), "Effect/Hold/1");
     EXPECT_EQ(Describe(p[31]), "Lunge/Strike/3");
+}
+
+constexpr int32_t kLoopCells[] = {10, 11, 12, 13, 14, 15};
+constexpr kit::ActionRow kLoopRows[] = {
+    {.At = kit::Frames(0, 1), .Cell = 20},
+    {.At = kit::Frames(4, 7), .CellLoop = kLoopCells, .LoopFrames = 2},
+    {.At = kit::FramesFrom(8), .CellLoop = kLoopCells, .LoopFrames = 3},
+};
+constexpr kit::ActionDef kLoopMove{.Name = "looping", .Rows = kLoopRows};
+constexpr kit::OwnAction kLoopActions[] = {{1300, kit::Data<kLoopMove>()}};
+
+// A row's cell loop shows CellLoop[(frame div LoopFrames) mod size] on each frame of its band, so only the
+// cells of those frames, each from the first frame it shows; an open band, one round of the loop.
+TEST(CellRoles, ALoopRowShowsTheCellsOfItsFrames) {
+    kit::FighterDef def;
+    def.OwnActions = kLoopActions;
+    TCensus census;
+    assetkit::AddDefinitionCalls(def, census);
+    std::vector<std::pair<int32_t, int32_t>> shown;
+    for (const TCensusCall& c : census.Calls) shown.emplace_back(c.Frame, c.Cell);
+    const std::vector<std::pair<int32_t, int32_t>> expected = {
+        {0, 20}, {4, 12}, {6, 13}, {8, 12}, {9, 13}, {12, 14}, {15, 15}, {18, 10}, {21, 11}, {24, 12}};
+    EXPECT_EQ(shown, expected);
+    ASSERT_EQ(census.Names.size(), 1u);
+    EXPECT_STREQ(census.Names[0].Name, "looping");
 }
 
 TCensusCall Moving(TCensusCall c, uint8_t posture, int32_t forward, int32_t up) {

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "fighters/roster.h"
@@ -132,6 +133,7 @@ std::optional<TButton> ButtonOf(const TCensus& census, int32_t action) {
 // enter it at the end of a command.
 struct TMoveReading {
     std::optional<TMoveLook> Limb;
+    bool Named = false;  // the limb is the name's
     bool Rising = false;
     bool Dive = false;
     bool Sweep = false;
@@ -157,8 +159,8 @@ TMoveReading ReadingOf(const TCensus& census, int32_t action) {
     for (const TCensusName& n : census.Names) {
         if (n.Action == action && n.Name != nullptr) named = ReadMoveName(n.Name);
     }
-    return TMoveReading{named.Limb ? named.Limb : EnteredLimb(census, action), named.Rising, named.Dive,
-                        named.Sweep};
+    return TMoveReading{named.Limb ? named.Limb : EnteredLimb(census, action), named.Limb.has_value(),
+                        named.Rising, named.Dive, named.Sweep};
 }
 
 std::optional<TMoveLook> TableLook(std::span<const TMoveLookEntry> looks, int32_t action) {
@@ -262,9 +264,14 @@ TUse MoveUse(const TMoveFacts& f, const TCensusCall& c, std::optional<TMoveLook>
     // Her objects strike before she does: she is sending them.
     if (!tableLook && f.HasAttack() && c.ShotsOn && !c.AttackOn && c.Frame < f.FirstOn)
         return use(TPose::Cast, TPhase::Strike, rkSending);
-    // Blows that only her objects strike are sent: a cast, even where a button starts it.
+    // Blows that only her objects strike are sent: a cast, even where a button starts it; so is a move
+    // whose name says neither a limb nor a shape and whose shot leaves as, or just before, its own blow
+    // comes on.
     std::optional<TMoveLook> look = tableLook;
-    if (!look && f.FirstShot >= 0 && !f.HasAttack()) {
+    const bool plain = !button && !reading.Named && !reading.Rising && !reading.Dive && !reading.Sweep;
+    const bool withBlow = plain && f.FirstShot <= f.FirstOn && f.FirstOn - f.FirstShot <= kCastFrames;
+    const bool sends = f.FirstShot >= 0 && (!f.HasAttack() || withBlow);
+    if (!look && sends) {
         look = TMoveLook::Cast;
     } else if (!look && button) {
         look = button->Look;
@@ -361,9 +368,20 @@ void AddDefinitionCalls(const kit::FighterDef& def, TCensus& census) {
                 call.Cell = row.Cell;
                 census.Calls.push_back(call);
             }
-            for (size_t i = 0; i < row.CellLoop.size(); ++i) {
-                call.Cell = row.CellLoop[i];
-                call.Frame = row.At.First + static_cast<int32_t>(i) * std::max(row.LoopFrames, 1);
+            // A loop shows CellLoop[(frame div LoopFrames) mod size] on each frame of its band: a call
+            // where the cell changes, over one round of the loop at most.
+            if (row.CellLoop.empty()) continue;
+            const int32_t step = std::max(row.LoopFrames, 1);
+            const auto size = static_cast<int32_t>(row.CellLoop.size());
+            const auto last = static_cast<int32_t>(
+                std::min<int64_t>(row.At.Last, int64_t{row.At.First} + int64_t{size} * step - 1));
+            int32_t shown = -1;
+            for (int32_t frame = row.At.First; frame <= last; ++frame) {
+                const int32_t cell = row.CellLoop[static_cast<size_t>(frame / step % size)];
+                if (cell == shown) continue;
+                shown = cell;
+                call.Cell = cell;
+                call.Frame = frame;
                 census.Calls.push_back(call);
             }
         }
@@ -406,10 +424,16 @@ TCellDecision DecideCells(const TCensus& census, std::span<const TMoveLookEntry>
         const std::optional<TButton> button = ButtonOf(census, action);
         const TMoveReading reading = ReadingOf(census, action);
         const bool told = tableLook || button || reading.Limb;
+        // Frames the play showed on another sheet (an object hid her behind its cell): the rows' own cell
+        // of that frame is never shown.
+        std::set<int32_t> hidden;
+        for (const TCensusCall* c : calls) {
+            if (!c->FromDefinition && c->Sheet != 0) hidden.insert(c->Frame);
+        }
         // Runs of cells (stride, breath) by the order the action first shows them.
         std::vector<int32_t> order;
         for (const TCensusCall* c : calls) {
-            if (!IsOwnCell(*c)) continue;
+            if (!IsOwnCell(*c) || (c->FromDefinition && hidden.contains(c->Frame))) continue;
             std::optional<TUse> use = CommonActionUse(action, facts, *c, landings);
             if (!use) {
                 use = MoveUse(facts, *c, tableLook, button, reading);

@@ -18,7 +18,8 @@
 //   attack grabs; cells before the first frame with the attack on wind up, cells while it is on strike,
 //   cells after recover; a super flash shows on the cells up to it;
 // - blows that only her objects strike are sent, a cast (from a crouch, a low fist), a button's normal's
-//   too; where her objects strike before she does, those frames cast;
+//   too, and so is a move whose name says neither limb nor shape and whose shot leaves as its own blow
+//   comes on; where her objects strike before she does, those frames cast;
 // - a move that does not strike: by the table, its flash, hold, shot, posture or speed;
 // - a cell only objects show: a striking double of the fighter when the object strikes, else an effect.
 // A cell used by several actions takes its most telling use: the stance, then the crouch, then the walks

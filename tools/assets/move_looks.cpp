@@ -46,7 +46,7 @@ TNamedMove ReadMoveName(std::string_view name) {
         const std::string_view word = name.substr(at, end - at);
         kick = kick || any(word, kKicks);
         punch = punch || any(word, kPunches);
-        m.Rising = m.Rising || word == "rising";
+        m.Rising = m.Rising || word == "rising" || word == "rise" || word == "uppercut";
         m.Dive = m.Dive || word == "dive" || word == "diving";
         m.Sweep = m.Sweep || word == "sweep";
         at = end + 1;
