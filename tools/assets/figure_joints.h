@@ -53,6 +53,8 @@ TExtent WholeExtent(const TJoints& j, const TBuild& b);
 bool IsMovePose(TPose pose);
 // The moves that reach out with a limb (or both arms) and run wind-up, strike, recovery.
 bool IsStrikePose(TPose pose);
+// The strikes made with the front leg.
+bool IsKickPose(TPose pose);
 TJoints MoveJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox& box);
 
 // The plain hair over the head: a disc kHairSize head radii across, its centre kHairUp radii up the
