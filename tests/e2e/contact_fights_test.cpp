@@ -3,7 +3,7 @@
 // at every distance from touching to out of reach, thessa standing or holding down. On the frame a hit
 // lands, the attacker's picture and the picture thessa showed are drawn as the game draws them and the
 // gap between them measured: no hit lands while they are apart by more than a few pixels. A sweep lands
-// at the feet; a standing normal that reaches a standing thessa passes over her crouched head.
+// at the feet; a punch thrown at head height passes over her crouched head.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/battle_globals.h"
+#include "fighters/qor/qor.h"
 #include "fighters/thessa/thessa.h"
 #include "framework/fighter_placement.h"
 #include "platform/display.h"
@@ -28,9 +29,13 @@ namespace {
 using namespace round_scenario;
 
 // The most two pictures may stand apart, in pixels, on the frame a hit lands between them.
-constexpr double kFewPixels = 4.0;
+// Boxes are square where the pictures are round: a fist meeting a head corner to corner stops short of
+// it by the two rounded corners and the fist's reach.
+constexpr double kFewPixels = 6.0;
 // How high above the floor a sweep may meet the body.
 constexpr int32_t kFeetHeight = 12;
+// How far a blow passing over a head may graze its top.
+constexpr int32_t kGraze = 2;
 // Distances between the two anchors, pixels: from bodies pressed together to beyond every normal.
 constexpr int32_t kNearest = 14;
 constexpr int32_t kFarthest = 95;
@@ -63,9 +68,12 @@ TShown Shown(const TFighterRecord& f) {
 
 // The pixels a fighter's picture covers on an empty screen, drawn by the game's own sprite drawing, with
 // the floor at kFloorRow and the pair centred.
+// The surface the masks are drawn on, made afresh by each test (every test starts from a fresh program
+// state).
+plat::Surface Scratch;
+
 std::vector<uint8_t> Mask(int32_t slot, const TShown& s, int32_t centreX) {
-    // A surface of its own each time: every test starts from a fresh program state.
-    const plat::Surface scratch = plat::CreateSurface(kPictureWidth, kPictureHeight);
+    const plat::Surface scratch = Scratch;
     const plat::Surface screen = BackBuffer;
     BackBuffer = scratch;
     plat::ColorFill(BackBuffer, plat::Rect{0, 0, kPictureWidth, kPictureHeight}, 0);
@@ -79,7 +87,6 @@ std::vector<uint8_t> Mask(int32_t slot, const TShown& s, int32_t centreX) {
     std::vector<uint8_t> mask(static_cast<size_t>(kPictureWidth * kPictureHeight), 0);
     if (!plat::Lock(scratch, &locked)) {
         ADD_FAILURE() << "the scratch surface cannot be locked";
-        plat::ReleaseSurface(scratch);
         return mask;
     }
     for (int32_t row = 0; row < kPictureHeight; ++row) {
@@ -89,7 +96,6 @@ std::vector<uint8_t> Mask(int32_t slot, const TShown& s, int32_t centreX) {
         }
     }
     plat::Unlock(scratch);
-    plat::ReleaseSurface(scratch);
     return mask;
 }
 
@@ -144,19 +150,43 @@ bool Pressed(const TShown& a, const TShown& b) {
 struct TContact {
     bool Hit = false;
     TGap Gap;
-    bool Pushed = false;
+    bool Pressed = false;
+    // While the attack was on and the pictures shared columns: whether the attacker's picture there always
+    // lay wholly above the defender's.
+    bool SharedColumns = false;
+    bool AlwaysAbove = true;
 };
 
-class ContactFights : public RoundScenarioOf<kThessaId, kThessaId>,
-                      public ::testing::WithParamInterface<int32_t> {
+// Whether every pixel of the attacker's picture `a` inside its attack box `box` (screen pixels) lies above
+// the defender's picture `b` in its column, or grazes no more than her hair's edge (her mark is drawn but
+// never struck); `shared` is set when any such column holds the defender.
+bool Above(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const TBox& box, bool& shared) {
+    bool above = true;
+    for (int32_t col = std::max(0, box.X1); col < std::min(kPictureWidth, box.X2); ++col) {
+        int32_t topB = kPictureHeight;
+        for (int32_t row = 0; row < kPictureHeight; ++row) {
+            if (b[static_cast<size_t>(row * kPictureWidth + col)] != 0) topB = std::min(topB, row);
+        }
+        for (int32_t row = std::max(0, box.Y1); row < std::min(kPictureHeight, box.Y2); ++row) {
+            if (a[static_cast<size_t>(row * kPictureWidth + col)] == 0 || topB == kPictureHeight) continue;
+            shared = true;
+            above = above && row < topB + kGraze;
+        }
+    }
+    return above;
+}
+
+class ContactFightBase : public RoundScenarioOf<kThessaId, kThessaId> {
 protected:
     void SetUp() override {
         RoundScenarioOf::SetUp();
-        ASSERT_TRUE(LoadFighter(0, GetParam()));
+        Scratch = plat::CreateSurface(kPictureWidth, kPictureHeight);
+        ASSERT_TRUE(plat::SurfaceAlive(Scratch));
     }
 
     // One normal at one distance, player 1 on the left or the right, thessa standing or holding down: the
-    // first hit and how far apart the pictures were when it landed.
+    // first hit and how far apart the pictures were when it landed; how the pictures stood while the
+    // attack was on.
     static TContact PlayNormal(const TNormal& n, int32_t distance, bool fromLeft, bool opponentDown) {
         const int32_t near = 30000;
         const int32_t far = near + distance * 100;
@@ -171,7 +201,7 @@ protected:
         TContact contact;
         TShown before = Shown(P2());
         Play(kRunFrames, {{0, hold}, {kPressAt, static_cast<uint16_t>(hold | n.Bits)}, {kPressAt + 2, hold}},
-             [&](TFrameTag, int32_t) {
+             [&](TFrameTag tag, int32_t) {
                  if (!contact.Hit && FighterHitPair[0] > 0) {
                      contact.Hit = true;
                      const TShown attacker = Shown(P1());
@@ -180,7 +210,21 @@ protected:
                      defender.Y = P2().Y / 100;
                      const int32_t centre = (attacker.X + defender.X) / 2;
                      contact.Gap = GapBetween(Mask(0, attacker, centre), Mask(1, defender, centre));
-                     contact.Pushed = Pressed(attacker, defender);
+                     contact.Pressed = Pressed(attacker, defender);
+                 } else if (!contact.Hit && tag == TFrameTag::Round && P1().AttackOff == 0) {
+                     const TShown attacker = Shown(P1());
+                     const TShown defender = Shown(P2());
+                     const int32_t centre = (attacker.X + defender.X) / 2;
+                     // The attack box where the mask puts the attacker.
+                     const TBox& own = P1().CurrentBoxes.AttackBox1;
+                     const int32_t x = attacker.X - centre + kPictureWidth / 2;
+                     const int32_t y = attacker.Y - kFloorY / 100 + kFloorRow;
+                     const TBox box{x + own.X1, y + own.Y1, x + own.X2, y + own.Y2};
+                     bool shared = false;
+                     const bool above =
+                         Above(Mask(0, attacker, centre), Mask(1, defender, centre), box, shared);
+                     contact.SharedColumns = contact.SharedColumns || shared;
+                     contact.AlwaysAbove = contact.AlwaysAbove && (above || !shared);
                  }
                  before = Shown(P2());
              });
@@ -193,44 +237,75 @@ std::string Case(const TNormal& n, int32_t distance, bool fromLeft, bool down) {
            (fromLeft ? "facing right" : "facing left") + ", thessa " + (down ? "crouching" : "standing");
 }
 
+class ContactFights : public ContactFightBase, public ::testing::WithParamInterface<int32_t> {
+protected:
+    void SetUp() override {
+        ContactFightBase::SetUp();
+        ASSERT_TRUE(LoadFighter(0, GetParam()));
+    }
+};
+
+// Every standing and crouching normal, both facings, every distance, thessa standing and crouching: on
+// the frame a hit lands the pictures touch, or all but; a sweep meets a standing thessa at her feet.
 TEST_P(ContactFights, HitsLandOnlyWherePicturesTouch) {
     int32_t hits = 0;
-    int32_t passesOver = 0;
     for (const TNormal& n : kNormals) {
         for (const bool fromLeft : {true, false}) {
+            const bool sweep = n.Crouching && n.Bits == kHK;
             bool sweepHit = false;
             for (int32_t d = kNearest; d <= kFarthest; d += kDistanceStep) {
-                bool hitStanding = false;
                 for (const bool down : {false, true}) {
                     const TContact c = PlayNormal(n, d, fromLeft, down);
-                    if (!c.Hit) {
-                        if (down && hitStanding && !n.Crouching) ++passesOver;
-                        continue;
-                    }
+                    if (!c.Hit) continue;
                     ++hits;
-                    if (!down) hitStanding = true;
                     EXPECT_LE(c.Gap.Pixels, kFewPixels)
-                        << Case(n, d, fromLeft, down) << (c.Pushed ? ", pressed together" : "");
-                    if (n.Crouching && n.Bits == kHK && !down) {
+                        << Case(n, d, fromLeft, down) << (c.Pressed ? ", pressed together" : "");
+                    if (sweep && !down) {
                         sweepHit = true;
                         EXPECT_LE(c.Gap.Height, kFeetHeight) << Case(n, d, fromLeft, down);
                     }
                 }
             }
-            if (n.Crouching && n.Bits == kHK) {
+            if (sweep) {
                 EXPECT_TRUE(sweepHit) << n.Name << (fromLeft ? " facing right" : " facing left");
             }
         }
     }
-    EXPECT_GT(hits, 40);
-    RecordProperty("PassesOver", passesOver);
-    std::printf("fighter %d: %d hits, %d pass over a crouch\n", GetParam(), hits, passesOver);
+    EXPECT_GT(hits, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, ContactFights, ::testing::Range(0, 11),
                          [](const ::testing::TestParamInfo<int32_t>& info) {
                              return "fighter" + std::to_string(info.param);
                          });
+
+class QorAgainstACrouch : public ContactFightBase {
+protected:
+    void SetUp() override {
+        ContactFightBase::SetUp();
+        ASSERT_TRUE(LoadFighter(0, kQorId));
+    }
+};
+
+// qor's standing heavy punch is thrown at head height: from every distance at which it strikes a
+// standing thessa, against her crouch it passes over her head, drawn above it, and misses; facing either
+// way.
+TEST_F(QorAgainstACrouch, AHighPunchPassesOverTheCrouchedHead) {
+    const TNormal& heavyPunch = kNormals[1];
+    int32_t passed = 0;
+    for (const bool fromLeft : {true, false}) {
+        for (int32_t d = kNearest; d <= kFarthest; d += kDistanceStep) {
+            if (!PlayNormal(heavyPunch, d, fromLeft, false).Hit) continue;
+            const TContact c = PlayNormal(heavyPunch, d, fromLeft, true);
+            EXPECT_FALSE(c.Hit) << Case(heavyPunch, d, fromLeft, true);
+            EXPECT_TRUE(c.SharedColumns && c.AlwaysAbove)
+                << Case(heavyPunch, d, fromLeft, true)
+                << (c.SharedColumns ? ", drawn into her head" : ", short of her");
+            ++passed;
+        }
+    }
+    EXPECT_GE(passed, 4);
+}
 
 }  // namespace
 }  // namespace contact_fights_test

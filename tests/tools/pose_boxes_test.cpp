@@ -18,6 +18,7 @@
 #include "tools/assets/cell_census.h"
 #include "tools/assets/cell_roles.h"
 #include "tools/assets/fighter_data.h"
+#include "tools/assets/figure_joints.h"
 #include "tools/assets/layout.h"
 #include "tools/assets/palettes.h"
 
@@ -202,8 +203,7 @@ TEST(PoseBoxes, HurtBoxesHoldTheDrawnBody) {
             if (!p.Figure) continue;
             const TCellBoxes& boxes = f.Data.MainBoxes[static_cast<size_t>(cell)];
             const assetkit::TPoseSpec pose = assetkit::MainCellDrawing(*f.Art, cell).Pose;
-            const bool kick = pose.Pose == TPose::StandKick || pose.Pose == TPose::CrouchKick ||
-                              pose.Pose == TPose::AirKick;
+            const bool kick = assetkit::IsKickPose(pose.Pose);
             int32_t outside = 0;
             int32_t left = INT32_MAX, right = INT32_MIN, top = INT32_MAX;
             for (int32_t y = 0; y < p.Canvas.Height(); ++y) {
@@ -276,7 +276,7 @@ TEST(PoseBoxes, NumberedBoxesAnchorsAndEffectBoxesStay) {
             const TCellBoxes& b = census.EffectBoxes[i];
             for (auto box : {&TCellBoxes::AttackBox1, &TCellBoxes::AttackBox2, &TCellBoxes::HurtBox1,
                              &TCellBoxes::HurtBox2, &TCellBoxes::PushBox}) {
-                EXPECT_EQ(BoxText(a.*box), BoxText(b.*box));
+                EXPECT_EQ(BoxText(a.*box), pose_boxes_test::BoxText(b.*box));
             }
         }
     }

@@ -196,8 +196,8 @@ TFighterData BuildFighterData(const TFighterArt& art) {
     for (int32_t cell = 0; cell < kFigureCells; ++cell) {
         d.MainRects[static_cast<size_t>(cell)] = MainPictureSpt(MainSheetRect(art, cell), kOwnPictureAnchorX);
     }
-    for (int32_t cell = 0; cell < kSpriteCells; ++cell)
-        d.MainBoxes[static_cast<size_t>(cell)] = DrawnCellBoxes(art, cell);
+    const std::array<TCellBoxes, kSpriteCells> boxes = DrawnMainBoxes(art);
+    std::copy(boxes.begin(), boxes.end(), d.MainBoxes.begin());
     return d;
 }
 

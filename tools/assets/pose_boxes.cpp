@@ -4,7 +4,9 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "tools/assets/fighter_data.h"
 #include "tools/assets/figure_joints.h"
@@ -16,9 +18,9 @@ namespace {
 
 // The dark edge the drawing puts round every part.
 constexpr double kOutline = 1.0;
-// Where along the last bone (0 its root, 1 its end) the attack box begins: the fist or foot and the half
+// Where along the last bone (0 its root, 1 its end) the attack box begins: the fist or foot and the end
 // of the forearm or shin behind it.
-constexpr double kStrikeFrom = 0.5;
+constexpr double kStrikeFrom = 0.7;
 
 TPoint2 Along(TPoint2 a, TPoint2 b, double t) {
     return TPoint2{a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t};
@@ -101,28 +103,128 @@ TPoint2 HairCentre(const TJoints& j, const TBuild& b) {
                    j.HeadCentre.Y + (uy * kHairUp + ux * kHairBack) * b.Head};
 }
 
-int64_t Area(const TPixelSpan& s) {
-    return s.Empty() ? 0 : int64_t{s.Right - s.Left} * int64_t{s.Bottom - s.Top};
-}
+// A part of the body that can be hit: up to two capsules (a disc is a capsule of one point).
+struct TBodyPart {
+    struct TCapsule {
+        TPoint2 A, B;
+        double R;
+    };
+    std::array<TCapsule, 2> Shapes{};
+    int32_t Count = 0;
+    TPixelSpan Span;
+
+    void Add(TPoint2 a, TPoint2 b, double r) {
+        Shapes[static_cast<size_t>(Count++)] = TCapsule{a, b, r};
+        Span.AddBone(a, b, r);
+    }
+    // Pixel (x, y) (anchor-relative, y down) as the canvas fills it: its centre within a capsule.
+    bool Covers(int32_t x, int32_t y) const {
+        const double px = x + 0.5, py = -(y + 0.5);
+        for (int32_t i = 0; i < Count; ++i) {
+            const TCapsule& c = Shapes[static_cast<size_t>(i)];
+            const double vx = c.B.X - c.A.X, vy = c.B.Y - c.A.Y;
+            const double len2 = vx * vx + vy * vy;
+            const double t =
+                len2 > 0.0 ? std::clamp(((px - c.A.X) * vx + (py - c.A.Y) * vy) / len2, 0.0, 1.0) : 0.0;
+            const double ex = px - c.A.X - t * vx, ey = py - c.A.Y - t * vy;
+            if (ex * ex + ey * ey <= c.R * c.R) return true;
+        }
+        return false;
+    }
+};
+
+// How far from the body's parts the pixels of a box lie: each pixel of `span` weighs the square of its
+// distance to the nearest body pixel (in thirds of a pixel, the 3-4 chamfer), so a wide empty corner,
+// where a blow would land on nothing drawn, weighs far more than a thin margin.
+class TEmptiness {
+public:
+    template <size_t N>
+    TEmptiness(const std::array<TBodyPart, N>& parts, const TPixelSpan& span)
+        : span_(span), width_(span.Right - span.Left), height_(span.Bottom - span.Top) {
+        std::vector<int64_t> d(static_cast<size_t>(width_) * static_cast<size_t>(height_),
+                               3 * int64_t{width_ + height_});
+        auto at = [&](int32_t x, int32_t y) -> int64_t& {
+            return d[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+        };
+        auto relax = [&](int32_t x, int32_t y, int32_t nx, int32_t ny, int64_t step) {
+            if (nx >= 0 && ny >= 0 && nx < width_ && ny < height_)
+                at(x, y) = std::min(at(x, y), at(nx, ny) + step);
+        };
+        for (int32_t y = 0; y < height_; ++y) {
+            for (int32_t x = 0; x < width_; ++x) {
+                for (const TBodyPart& p : parts) {
+                    if (p.Count > 0 && p.Covers(span.Left + x, span.Top + y)) at(x, y) = 0;
+                }
+            }
+        }
+        for (int32_t y = 0; y < height_; ++y) {
+            for (int32_t x = 0; x < width_; ++x) {
+                relax(x, y, x - 1, y, 3);
+                relax(x, y, x - 1, y - 1, 4);
+                relax(x, y, x, y - 1, 3);
+                relax(x, y, x + 1, y - 1, 4);
+            }
+        }
+        for (int32_t y = height_ - 1; y >= 0; --y) {
+            for (int32_t x = width_ - 1; x >= 0; --x) {
+                relax(x, y, x + 1, y, 3);
+                relax(x, y, x + 1, y + 1, 4);
+                relax(x, y, x, y + 1, 3);
+                relax(x, y, x - 1, y + 1, 4);
+            }
+        }
+        // Sums over every rectangle from the span's corner.
+        sums_.assign(static_cast<size_t>(width_ + 1) * static_cast<size_t>(height_ + 1), 0);
+        for (int32_t y = 0; y < height_; ++y) {
+            for (int32_t x = 0; x < width_; ++x) {
+                Sum(x + 1, y + 1) = at(x, y) * at(x, y) + Sum(x, y + 1) + Sum(x + 1, y) - Sum(x, y);
+            }
+        }
+    }
+    // The weight of the pixels of `box` (within the span).
+    int64_t Of(const TPixelSpan& box) const {
+        const int32_t l = std::clamp(box.Left - span_.Left, 0, width_);
+        const int32_t r = std::clamp(box.Right - span_.Left, 0, width_);
+        const int32_t t = std::clamp(box.Top - span_.Top, 0, height_);
+        const int32_t b = std::clamp(box.Bottom - span_.Top, 0, height_);
+        if (l >= r || t >= b) return 0;
+        return Sum(r, b) - Sum(l, b) - Sum(r, t) + Sum(l, t);
+    }
+
+private:
+    int64_t& Sum(int32_t x, int32_t y) {
+        return sums_[static_cast<size_t>(y) * static_cast<size_t>(width_ + 1) + static_cast<size_t>(x)];
+    }
+    int64_t Sum(int32_t x, int32_t y) const {
+        return sums_[static_cast<size_t>(y) * static_cast<size_t>(width_ + 1) + static_cast<size_t>(x)];
+    }
+
+    TPixelSpan span_;
+    int32_t width_;
+    int32_t height_;
+    std::vector<int64_t> sums_;
+};
 
 // The parts (the first always in the first box, empty ones anywhere) shared between two boxes so that
-// together they cover the least: on a leaning or crouching body two boxes of one shape each would hold
-// empty corners. The second box is the first when one box does best.
+// together they hold the least empty room, far corners weighing most: on a leaning or crouching body one
+// box round everything would hold wide empty corners. The second box is the first when one box does best.
 template <size_t N>
-std::pair<TPixelSpan, TPixelSpan> TwoBoxes(const std::array<TPixelSpan, N>& parts) {
+std::pair<TPixelSpan, TPixelSpan> TwoBoxes(const std::array<TBodyPart, N>& parts) {
+    TPixelSpan whole;
+    for (const TBodyPart& p : parts) whole.Add(p.Span);
+    const TEmptiness emptiness(parts, whole);
     std::pair<TPixelSpan, TPixelSpan> best;
     int64_t least = INT64_MAX;
     for (uint32_t split = 0; split < (1u << (N - 1)); ++split) {
-        TPixelSpan a = parts[0];
+        TPixelSpan a = parts[0].Span;
         TPixelSpan b;
-        for (size_t i = 1; i < N; ++i) ((split >> (i - 1)) & 1u ? b : a).Add(parts[i]);
+        for (size_t i = 1; i < N; ++i) ((split >> (i - 1)) & 1u ? b : a).Add(parts[i].Span);
         if (b.Empty()) b = a;
-        TPixelSpan both{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-                        std::min(a.Bottom, b.Bottom)};
-        const int64_t covered =
-            Area(a) + Area(b) - (both.Left < both.Right && both.Top < both.Bottom ? Area(both) : 0);
-        if (covered < least) {
-            least = covered;
+        const TPixelSpan both{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+                              std::min(a.Bottom, b.Bottom)};
+        const int64_t empty = emptiness.Of(a) + emptiness.Of(b) - (both.Empty() ? 0 : emptiness.Of(both));
+        if (empty < least) {
+            least = empty;
             best = {a, b};
         }
     }
@@ -139,18 +241,22 @@ TCellBoxes BoxesOf(const TJoints& j, const TBuild& b, const TPoseSpec& pose) {
     const TStrikingPart part = StrikingPart(pose);
     const bool kicking = part == TStrikingPart::FrontFoot;
 
-    // The body's parts: head and hair, torso, thighs, shins (the kicking one aside).
-    std::array<TPixelSpan, 6> parts{};
-    parts[0].AddDisc(j.HeadCentre, b.Head + kOutline);
-    parts[0].AddDisc(HairCentre(j, b), b.Head * kHairSize);
-    parts[1].AddBone(j.Hip, j.Neck, torso);
-    parts[2].AddBone(j.Hip, j.KneeBack, thigh);
-    parts[3].AddBone(j.KneeBack, j.FootBack, limb);
-    parts[4].AddBone(j.Hip, j.KneeFront, thigh);
-    if (!kicking) parts[5].AddBone(j.KneeFront, j.FootFront, limb);
+    // The body's parts: head and hair, the torso's upper and lower halves (a leaning torso fills the
+    // corners of no single box), thighs, shins (the kicking one aside).
+    std::array<TBodyPart, 7> parts{};
+    parts[0].Add(j.HeadCentre, j.HeadCentre, b.Head + kOutline);
+    const TPoint2 hair = HairCentre(j, b);
+    parts[0].Add(hair, hair, b.Head * kHairSize);
+    const TPoint2 waist = Along(j.Hip, j.Neck, 0.5);
+    parts[1].Add(waist, j.Neck, torso);
+    parts[2].Add(j.Hip, waist, torso);
+    parts[3].Add(j.Hip, j.KneeBack, thigh);
+    parts[4].Add(j.KneeBack, j.FootBack, limb);
+    parts[5].Add(j.Hip, j.KneeFront, thigh);
+    if (!kicking) parts[6].Add(j.KneeFront, j.FootFront, limb);
     const auto [head, rest] = TwoBoxes(parts);
     TPixelSpan legs;
-    for (size_t i = 2; i < parts.size(); ++i) legs.Add(parts[i]);
+    for (size_t i = 3; i < parts.size(); ++i) legs.Add(parts[i].Span);
 
     // Sideways the body between the feet on the floor; off the floor the body and its legs.
     TPixelSpan push;
@@ -200,23 +306,43 @@ TCellBoxes PoseBoxes(const TBuild& build, const TPoseSpec& pose, int32_t breath,
     return BoxesOf(FigureJoints(build, pose, breath, strikeBox), build, pose);
 }
 
-TCellBoxes DrawnCellBoxes(const TFighterArt& art, int32_t cell) {
-    const TCellDrawing d = MainCellDrawing(art, cell);
+namespace {
+
+// The boxes of a cell's drawing as its picture shows them: the figure lifted off the floor where
+// something would hang below it, nothing beyond the picture's edges.
+TCellBoxes DrawingBoxes(const TFighterArt& art, const TCellDrawing& d, int32_t lift) {
     TCellBoxes boxes = d.Pose.Pose == TPose::Effect
                            ? BurstBoxes(d.Against)
                            : PoseBoxes(art.Build, d.Pose, d.Breath, d.Aimed ? &d.Against : nullptr);
-    // The figure as its picture shows it: lifted off the floor where something would hang below it, and
-    // nothing beyond the picture's edges.
-    const int32_t lift = MainCellLift(art, cell);
     const TBox room{-d.AnchorX, -(d.Height - kFloorGap), d.Width - d.AnchorX, kFloorGap};
     for (TBox* box :
          {&boxes.AttackBox1, &boxes.AttackBox2, &boxes.HurtBox1, &boxes.HurtBox2, &boxes.PushBox}) {
         *box = TBox{std::clamp(box->X1, room.X1, room.X2), std::clamp(box->Y1 - lift, room.Y1, room.Y2),
                     std::clamp(box->X2, room.X1, room.X2), std::clamp(box->Y2 - lift, room.Y1, room.Y2)};
     }
-    boxes.LandingCell = cell;
-    ApplyBoxOverrides(art, 0, cell, boxes);
     return boxes;
+}
+
+}  // namespace
+
+std::array<TCellBoxes, kSpriteCells> DrawnMainBoxes(const TFighterArt& art) {
+    const TOwnPictureSheet& own = OwnPictureSheet(art);
+    // Own cells that share a picture share its boxes: each picture is measured once.
+    std::vector<std::optional<TCellBoxes>> pictures(own.Pictures.size());
+    std::array<TCellBoxes, kSpriteCells> cells{};
+    for (int32_t cell = 0; cell < kSpriteCells; ++cell) {
+        std::optional<TCellBoxes>* shared = nullptr;
+        if (cell < kFigureCells)
+            shared = &pictures[static_cast<size_t>(own.PictureOf[static_cast<size_t>(cell)])];
+        TCellBoxes boxes = shared != nullptr && shared->has_value()
+                               ? **shared
+                               : DrawingBoxes(art, MainCellDrawing(art, cell), MainCellLift(art, cell));
+        if (shared != nullptr) *shared = boxes;
+        boxes.LandingCell = cell;
+        ApplyBoxOverrides(art, 0, cell, boxes);
+        cells[static_cast<size_t>(cell)] = boxes;
+    }
+    return cells;
 }
 
 }  // namespace assetkit
