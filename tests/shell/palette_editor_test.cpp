@@ -37,13 +37,20 @@ protected:
         SelectFixture::SetUp();
         RegisterRoster();
         ShellCalls.LoadFighter = LoadFighter;
-        // The saves land in the fighter's folder: a copy of its own, not the build's.
+        // The saves land in the folder of whichever fighter the editor shows, which the data folder links
+        // from the build's: each becomes a folder of its own holding links to the build's files, so a save
+        // (a new file, or one put in place over a link) never reaches the build's data.
         namespace fs = std::filesystem;
-        const fs::path linked = Folder();
-        if (fs::is_symlink(linked)) {
-            const fs::path source = fs::read_symlink(linked);
-            fs::remove(linked);
-            fs::copy(source, linked, fs::copy_options::recursive);
+        std::vector<fs::path> linked;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder_.Path())) {
+            if (entry.is_symlink() && entry.is_directory()) linked.push_back(entry.path());
+        }
+        for (const fs::path& folder : linked) {
+            const fs::path source = fs::read_symlink(folder);
+            fs::remove(folder);
+            fs::create_directory(folder);
+            for (const fs::directory_entry& file : fs::directory_iterator(source))
+                fs::create_symlink(file.path(), folder / file.path().filename());
         }
     }
     // Pads tapped two frames apart from frame 0, then LK.

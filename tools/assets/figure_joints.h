@@ -33,8 +33,9 @@ void TurnAll(TJoints& j, double degrees);
 TJoints Stance(const TBuild& b, int32_t breath);
 // The crouch as drawn: about two thirds of the standing height.
 void Crouched(TJoints& j, double h);
-// The shallower crouch of the body the moves are played with before the pictures are known.
-void BoxCrouched(TJoints& j, double h);
+// Knees bent, a fifth lower: a rising strike pushing off the floor, and the crouch of the body the moves
+// are played with before the pictures are known.
+void HalfCrouched(TJoints& j, double h);
 void GuardArms(TJoints& j, double h);
 void TuckedLegs(TJoints& j, double h);
 void ArmsFlung(TJoints& j, double h);

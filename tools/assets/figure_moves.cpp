@@ -246,7 +246,7 @@ TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
         // in under it.
         if (end.Y < j.Neck.Y + 0.2 * h) {
             j = Stance(b, breath);
-            Crouched(j, h);
+            HalfCrouched(j, h);
             OnFloor(j, b);
         }
         MoveAll(j, end.X - 0.1 * h - j.Neck.X, 0.0);
