@@ -135,7 +135,8 @@ TStrikeShape ShapeOf(TPose pose, double t) {
             // The foot driven down and forward, the body leaning back over it.
             return {TLimb::FrontLeg, {0.3 + 0.06 * t, 0.14}, {0.1, 0.32}, 16.0 + 6.0 * t, 6.0, false};
         case TPose::RisingStrike:
-            return {TLimb::FrontArm, {0.22 + 0.08 * t, 1.0 + 0.1 * t},
+            // The fist driving up past the chin, clear of the head and its mark.
+            return {TLimb::FrontArm, {0.24 + 0.06 * t, 0.8 + 0.04 * t},
                     {0.06, 0.42},    10.0 + 6.0 * t,
                     -10.0,           false};
         case TPose::RisingKick:
