@@ -258,9 +258,10 @@ TCellBoxes BoxesOf(const TJoints& j, const TBuild& b, const TPoseSpec& pose) {
     TPixelSpan legs;
     for (size_t i = 3; i < parts.size(); ++i) legs.Add(parts[i].Span);
 
-    // Sideways the body between the feet on the floor; off the floor the body and its legs.
+    // Sideways the hips and the feet on the floor (a torso leaning into a crouch or a lunge shoves nobody);
+    // off the floor the hips and the legs.
     TPixelSpan push;
-    push.AddBone(j.Hip, j.Neck, torso);
+    push.AddDisc(j.Hip, torso);
     bool onFloor = false;
     auto foot = [&](TPoint2 f) {
         if (!Grounded(f, b)) return;
