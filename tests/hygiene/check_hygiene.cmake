@@ -118,6 +118,38 @@ kit::ReactionHitStop() or, in a hook, kit::SetHitStop")
     endif()
 endforeach()
 
+# 6. A fighter header declares only routines the fighters define: a declaration left behind by a removed
+#    handler still compiles (nothing calls it) but tells the reader the fighter has a move it has not.
+#    Declarations and definitions are told apart by what ends them (";" or "{"); both start a line.
+set(fighter_defined "")
+foreach(f ${fighter_sources})
+    file(READ ${f} source)
+    string(REGEX REPLACE "//[^\n]*" "" source "${source}")
+    string(REGEX MATCHALL "\n[A-Za-z_][^\n;{}()#=]*[ *&:][A-Za-z_][A-Za-z0-9_]*\\([^;{}]*\\)[^;{}()]*{" found
+           "\n${source}")
+    foreach(definition ${found})
+        string(REGEX REPLACE "^\n[^\n;{}()#=]*[ *&:]([A-Za-z_][A-Za-z0-9_]*)\\(.*$" "\\1" name "${definition}")
+        list(APPEND fighter_defined ${name})
+    endforeach()
+endforeach()
+foreach(f ${fighter_sources})
+    if(NOT f MATCHES "\\.h$")
+        continue()
+    endif()
+    file(READ ${f} source)
+    string(REGEX REPLACE "//[^\n]*" "" source "${source}")
+    string(REGEX MATCHALL "\n[A-Za-z_][^\n;{}()#=]*[ *&][A-Za-z_][A-Za-z0-9_]*\\([^;{}]*\\)[^;{}()=]*;" found
+           "\n${source}")
+    foreach(declaration ${found})
+        string(REGEX REPLACE "^\n[^\n;{}()#=]*[ *&]([A-Za-z_][A-Za-z0-9_]*)\\(.*$" "\\1" name "${declaration}")
+        list(FIND fighter_defined ${name} at)
+        if(at EQUAL -1)
+            file(RELATIVE_PATH rel ${ROOT} ${f})
+            list(APPEND failures "${rel}: declares ${name}, which no fighter unit defines")
+        endif()
+    endforeach()
+endforeach()
+
 if(failures)
     list(JOIN failures "\n  " text)
     message(FATAL_ERROR "Hygiene check failed:\n  ${text}")

@@ -37,13 +37,18 @@ protected:
         SelectFixture::SetUp();
         RegisterRoster();
         ShellCalls.LoadFighter = LoadFighter;
-        // The saves land in the fighter's folder: a copy of its own, not the build's.
+        // The saves land in the folder of whichever fighter the editor shows, and heavy punch and kick
+        // change it: every roster fighter's folder is a copy of its own, never a link to the build's.
         namespace fs = std::filesystem;
-        const fs::path linked = Folder();
-        if (fs::is_symlink(linked)) {
-            const fs::path source = fs::read_symlink(linked);
-            fs::remove(linked);
-            fs::copy(source, linked, fs::copy_options::recursive);
+        std::vector<fs::path> linked;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder_.Path())) {
+            if (entry.is_symlink() && FindFighterDef(entry.path().filename().c_str()) != nullptr)
+                linked.push_back(entry.path());
+        }
+        for (const fs::path& link : linked) {
+            const fs::path source = fs::read_symlink(link);
+            fs::remove(link);
+            fs::copy(source, link, fs::copy_options::recursive);
         }
     }
     // Pads tapped two frames apart from frame 0, then LK.
