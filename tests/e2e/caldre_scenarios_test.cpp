@@ -132,7 +132,8 @@ class CaldreQuakeInTheCorner : public CaldreRound,
                                public ::testing::WithParamInterface<std::tuple<int32_t, int32_t>> {};
 
 TEST_P(CaldreQuakeInTheCorner, IsPushedBackOnItsFirstFrameOnly) {
-    const auto [quake, quakeFrame] = GetParam();
+    const int32_t quake = std::get<0>(GetParam());
+    const int32_t quakeFrame = std::get<1>(GetParam());
     Start(57500, 62500, 32000);
     CameraX = 32000;  // the view at the stage's right end, so thessa stays in the corner
     int32_t hitAt = -1;
