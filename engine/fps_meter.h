@@ -6,7 +6,8 @@
 extern int32_t FpsFrameCount;
 extern uint64_t FpsSecondStart;  // ms
 
-// A loop's entry: the meter's second starts now, with no frame counted yet.
+// The meter's second starts now, with no frame counted yet. Loops call it through StartLoopClock
+// (engine/loop_clock.h), which starts the pacing with it.
 void StartFpsMeter();
 // Once per frame, before the frame's work: after more than 1000 ms the count becomes MeasuredFps.
 void StepFpsMeter();

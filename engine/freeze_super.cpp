@@ -8,6 +8,7 @@
 #include "engine/freeze_steps.h"
 #include "engine/freezes.h"
 #include "engine/input_poll.h"
+#include "engine/loop_clock.h"
 #include "engine/palette_saves.h"
 #include "engine/pause.h"
 #include "framework/float_convert.h"
@@ -50,7 +51,7 @@ void OpeningFrame() {
     RunBattleHud(false);
     OpenPausesOnStart();
     PresentDrawnFrame(TPresentForm::FlipAndWait);
-    RestartPacing();
+    StartLoopClock();
     CountFpsFrame();
     NotifyFrameEnd(TFrameTag::SuperFreeze);
 }

@@ -6,6 +6,7 @@
 #include "engine/fps_meter.h"
 #include "engine/frame_observer.h"
 #include "engine/freeze_steps.h"
+#include "engine/loop_clock.h"
 #include "engine/palette_saves.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
@@ -84,7 +85,7 @@ TKoRun OpenKoFreeze(bool stopsMusic, TFrameTag tag) {
     }
     PresentDrawnFrame(TPresentForm::FlipAndWait);
     PlaySoundSlot(0, seSpFinish, 0);
-    RestartPacing();
+    StartLoopClock();
     CountFpsFrame();
     NotifyFrameEnd(tag);
     return run;

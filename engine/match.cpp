@@ -9,6 +9,7 @@
 #include "engine/gauge_sizes.h"
 #include "engine/input_poll.h"
 #include "engine/ko_freezes.h"
+#include "engine/loop_clock.h"
 #include "engine/palette_saves.h"
 #include "engine/round_loop.h"
 #include "framework/constants.h"
@@ -224,7 +225,7 @@ TMatchResult MatchResultFor(int32_t player1Lost, int32_t player2Lost, int32_t ro
 
 void RunClosingWipe() {
     ScreenEffectFrame = 0;
-    RestartPacing();
+    StartLoopClock();
     for (int32_t i = 0; i < kWipeFrames; ++i) {
         AdvancePaceSlot();
         if (!NoWaitMode) WaitForPaceSlot();

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "engine/battle_start.h"
@@ -308,10 +307,9 @@ int PlayHarnessMatch(const TBattleOptions& o, std::FILE* out, std::FILE* err, co
     std::fputs(summary.c_str(), out);
     std::fflush(out);
     if (!o.WriteExpectPath.empty()) {
-        std::ofstream file(o.WriteExpectPath, std::ios::binary | std::ios::trunc);
-        file << summary;
-        if (!file) {
-            std::fprintf(err, "battle: cannot write %s\n", o.WriteExpectPath.c_str());
+        const std::vector<uint8_t> bytes(summary.begin(), summary.end());
+        if (!plat::WritePathAtomic(o.WriteExpectPath, bytes, &error)) {
+            std::fprintf(err, "battle: the summary was not written: %s\n", error.c_str());
             return 2;
         }
     }
@@ -385,6 +383,10 @@ bool ParseBattleOptions(int argc, char** argv, TBattleOptions* options, std::str
         } else if (arg == "--cpu") {
             if (!ParseComputerSides(value, &o.ComputerSides)) return bad("--cpu takes both, 1, 2 or none");
             ++i;
+        } else if (*value == '\0' && (arg == "--script1" || arg == "--script2" || arg == "--expect" ||
+                                      arg == "--write-expect")) {
+            // An empty name would read as the option's absence.
+            return bad(arg + " needs a file, not an empty name");
         } else if (arg == "--script1" || arg == "--script2") {
             o.Scripts[arg == "--script1" ? 0 : 1] = value;
             ++i;

@@ -3,12 +3,12 @@
 #include "engine/fps_meter.h"
 #include "engine/frame_observer.h"
 #include "engine/input_poll.h"
+#include "engine/loop_clock.h"
 #include "framework/input_history.h"
 #include "framework/random.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
 #include "framework/sound_banks.h"
-#include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/pump.h"
 #include "platform/reset.h"
@@ -70,8 +70,6 @@ void Blit(int32_t x, int32_t y, plat::Surface sheet, const TRect& source) {
 
 void ResetScreenGlobals() {
     FrameCounter = 0;
-    FpsFrameCount = 0;
-    MeasuredFps = 0;
     ScreenEffectNo = 0;
     ScreenEffectFrame = 0;
     FlashBurstFrame = 0;
@@ -79,9 +77,7 @@ void ResetScreenGlobals() {
     TransitionFrame = 0;
     TransitionKind = 1;
     QuitRequest = 0;
-    const uint64_t now = plat::NowMs();
-    FpsSecondStart = now;
-    PaceSecondStart = now;
+    StartLoopClock();
 }
 
 void PresentOneBlankFrame(uint8_t colour) {
@@ -111,8 +107,7 @@ bool EndScreenFrame(TFrameTag tag) {
 
 void LeaveScreenLoop() {
     FrameCounter = 0;
-    PaceFrameIndex = 0;
-    PaceSecondStart = plat::NowMs();
+    StartLoopClock();
 }
 
 void DrawVersusPicture(int32_t t, int32_t s) {

@@ -3,6 +3,7 @@
 #include "engine/frame_observer.h"
 #include "engine/input_poll.h"
 #include "engine/joykeyex2.h"
+#include "engine/loop_clock.h"
 #include "framework/shared_state.h"
 #include "platform/pump.h"
 #include "platform/reset.h"
@@ -53,10 +54,10 @@ void RunBuiltInPause(TJOYKEYEX2& pad, bool pacingFirst) {
     // A quit asked for while the pause runs (a frame observer's) ends it like the pause's own quit.
     const bool quitBefore = QuitRequest != 0;
 
-    if (pacingFirst) RestartPacing();
+    if (pacingFirst) StartLoopClock();
     CopyPicture(PauseSnapshot, BackBuffer);
     PresentPause();
-    if (!pacingFirst) RestartPacing();
+    if (!pacingFirst) StartLoopClock();
 
     while (running) {
         pad.Poll();
@@ -84,7 +85,7 @@ void RunBuiltInPause(TJOYKEYEX2& pad, bool pacingFirst) {
         RequestMatchQuit();
         CountHeldButtonsAsHeld();
     }
-    RestartPacing();
+    StartLoopClock();
 }
 
 void ResetPauseScreens() {

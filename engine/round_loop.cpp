@@ -1,8 +1,8 @@
 #include "engine/round_loop.h"
 
 #include "engine/battle_globals.h"
-#include "engine/fps_meter.h"
 #include "engine/frame_observer.h"
+#include "engine/loop_clock.h"
 #include "engine/round_steps.h"
 #include "framework/constants.h"
 #include "framework/effect_slots.h"
@@ -89,8 +89,7 @@ void EnterRound() {
     if (FighterRecords[0].RoundsLost == 0 && FighterRecords[1].RoundsLost == 0) {
         banner.Age = kFirstRoundBannerDelay;
     }
-    RestartPacing();
-    StartFpsMeter();
+    StartLoopClock();
 }
 
 void LeaveRound() {

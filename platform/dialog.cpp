@@ -33,6 +33,48 @@ void ShowMessageBox(const std::string& caption, const std::string& text, BoxIcon
     detail::ActiveBackend().messageBox(caption, text, icon);
 }
 
+namespace {
+
+// Characters of UTF-8 text: every byte that does not continue a character.
+size_t CharacterCount(std::string_view text) {
+    size_t n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
+void AppendWrappedLine(std::string_view line, size_t width, std::string* out) {
+    size_t used = 0;
+    while (!line.empty()) {
+        const size_t space = line.find(' ');
+        const std::string_view word = line.substr(0, space);
+        const size_t length = CharacterCount(word);
+        if (used > 0 && used + 1 + length > width) {
+            *out += '\n';
+            used = 0;
+        } else if (used > 0) {
+            *out += ' ';
+            ++used;
+        }
+        *out += word;
+        used += length;
+        line = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    }
+}
+
+}  // namespace
+
+std::string WrapBoxText(std::string_view text, size_t width) {
+    std::string out;
+    out.reserve(text.size() + text.size() / width + 1);
+    for (;;) {
+        const size_t newline = text.find('\n');
+        AppendWrappedLine(text.substr(0, newline), width, &out);
+        if (newline == std::string_view::npos) return out;
+        out += '\n';
+        text.remove_prefix(newline + 1);
+    }
+}
+
 void TellProblem(const std::string& caption, const std::string& text) {
     // Without a window the box itself is the stderr line.
     if (!detail::ActiveBackend().headless && detail::CurrentWindowOptions().dialogs)

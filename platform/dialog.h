@@ -1,8 +1,10 @@
 #pragma once
 // Message boxes and the local date. Headless a box prints one line to stderr, is recorded for tests and
 // never blocks; the local date is fixed (and settable) so runs repeat.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace plat {
 
@@ -12,6 +14,11 @@ void ShowMessageBox(const std::string& caption, const std::string& text, BoxIcon
 // A problem the player must hear of (a damaged file, a failed save): one line on stderr always, and in a
 // window the box as well.
 void TellProblem(const std::string& caption, const std::string& text);
+
+// The text as a window's box shows it: a box does not break its lines, so a long message (a path, a list
+// of changes) would run off the screen. Lines are broken at spaces to at most width characters (UTF-8
+// code points); a word longer than that keeps a line of its own. Line breaks in text stay.
+std::string WrapBoxText(std::string_view text, size_t width);
 
 struct RecordedBox {
     std::string caption;

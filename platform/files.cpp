@@ -3,12 +3,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 
@@ -99,22 +102,16 @@ std::string ErrnoText(int err) {
 
 constexpr std::string_view kNotRegularFile = "not a regular file";
 
-enum class Want : uint8_t { Folder, Any };
+// Entry: any name in the folder, a symbolic link that leads nowhere too (a write goes through it).
+enum class Want : uint8_t { Folder, Any, Entry };
 
 // A symbolic link loop under the name counts as there: the read that follows reports the loop, where
 // "cannot find" would send the player looking for a file that is in its place.
 bool Fits(const std::string& path, Want want) {
     struct stat st;
+    if (want == Want::Entry) return ::lstat(path.c_str(), &st) == 0;
     if (::stat(path.c_str(), &st) != 0) return errno == ELOOP;
     return want == Want::Any || S_ISDIR(st.st_mode);
-}
-
-// Why path cannot be read or written as a file: empty when it is a regular file or nothing is there.
-std::string NotRegularKind(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0)
-        return S_ISREG(st.st_mode) ? std::string() : std::string(kNotRegularFile);
-    return errno == ELOOP ? ErrnoText(ELOOP) : std::string();
 }
 
 // The entry of folder that name means: the exact spelling when it exists, else the bytewise smallest
@@ -165,9 +162,19 @@ bool WriteAll(int fd, std::span<const uint8_t> data) {
 // be told from the name, so the leftovers of a killed save can be found and removed.
 constexpr std::string_view kTemporarySuffix = ".tmp";
 
+// A target whose name is near the system's limit gives only the start of its name to the temporary,
+// so the temporary's name fits too; it still reads as one of ours.
 std::string TemporaryName(const std::string& base, pid_t pid, int attempt) {
-    return "." + base + "." + std::to_string(pid) + "." + std::to_string(attempt) +
-           std::string(kTemporarySuffix);
+    std::string tail = ".";
+    tail += std::to_string(pid);
+    tail += '.';
+    tail += std::to_string(attempt);
+    tail += kTemporarySuffix;
+    const size_t room = NAME_MAX - 1 - tail.size();
+    std::string name = ".";
+    name.append(base, 0, std::min(base.size(), room));
+    name += tail;
+    return name;
 }
 
 // Takes the decimal number after the last dot of text (which loses it and the dot); false when there is
@@ -263,7 +270,7 @@ std::optional<std::string> ResolveForWrite(Root root, std::string_view name) {
         std::string match;
         // The same match a read would find, so what is written is what is read back. Below a missing
         // folder nothing exists, so the rest keeps the name's own spelling.
-        if (existing) match = MatchEntry(path, parts[i], last ? Want::Any : Want::Folder);
+        if (existing) match = MatchEntry(path, parts[i], last ? Want::Entry : Want::Folder);
         if (match.empty()) {
             existing = false;
             match = parts[i];
@@ -399,17 +406,118 @@ bool ReadFilePrefix(Root root, std::string_view name, size_t maxBytes, std::vect
 
 namespace {
 
-// Writes data to target through a temporary file in the same folder and a rename over the target, so a
-// failed write never leaves a half-written file behind. named is how errors name the file.
-bool WriteTargetAtomic(const std::string& target, const std::string& named, std::span<const uint8_t> data,
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {};
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The system's own limit on the links a name may pass through.
+constexpr int kMostLinkHops = 40;
+
+// Links in the process file system (/proc/self/fd/1, where /dev/stdout leads) stand for a process's
+// open files: nothing there is a file a save could put another in place of.
+bool InProcessFileSystem(const std::string& folder) {
+    struct statfs info;
+    return ::statfs(folder.empty() ? "." : folder.c_str(), &info) == 0 && info.f_type == PROC_SUPER_MAGIC;
+}
+
+bool ReadLinkText(const std::string& path, std::string* text) {
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
+        if (n < 0) return false;
+        if (static_cast<size_t>(n) < buffer.size()) {
+            text->assign(buffer.data(), static_cast<size_t>(n));
+            return true;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+// Where a save of a name lands: the file at the end of its symbolic links, which is replaced while the
+// links stay.
+struct TSaveTarget {
+    std::string path;
+    bool exists = false;
+    struct stat st {};
+};
+
+// Follows path's links to their end. False with the reason when the end is anything but a regular file
+// or a free name (a device, a FIFO, a folder, a process's descriptor, a loop): a save must not put a
+// file in its place, nor write into it.
+bool FindSaveTarget(const std::string& path, TSaveTarget* target, std::string* why) {
+    std::string at = path;
+    for (int hop = 0; hop <= kMostLinkHops; ++hop) {
+        const std::string leads = hop == 0 ? std::string() : "it leads to " + at + ", ";
+        struct stat st;
+        if (::lstat(at.c_str(), &st) != 0) {
+            if (errno != ENOENT) {
+                *why = leads + ErrnoText(errno);
+                return false;
+            }
+            target->path = at;
+            return true;
+        }
+        if (S_ISREG(st.st_mode)) {
+            target->path = at;
+            target->exists = true;
+            target->st = st;
+            return true;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            *why = leads + std::string(kNotRegularFile);
+            return false;
+        }
+        if (InProcessFileSystem(FolderOf(at))) {
+            *why = leads + "a process's open file descriptor, not a file a save can replace";
+            return false;
+        }
+        std::string link;
+        if (!ReadLinkText(at, &link)) {
+            *why = leads + ErrnoText(errno);
+            return false;
+        }
+        at = !link.empty() && link[0] == '/' ? link : Join(FolderOf(at), link);
+    }
+    *why = ErrnoText(ELOOP);
+    return false;
+}
+
+// The replaced file's owner and permission bits go to its successor. Only root may give a file to
+// another owner; without that the permission bits still follow.
+bool TakeOverAccess(int fd, const struct stat& old) {
+    struct stat now;
+    if (::fstat(fd, &now) != 0) return false;
+    const bool sameOwner = now.st_uid == old.st_uid && now.st_gid == old.st_gid;
+    if (!sameOwner && ::fchown(fd, old.st_uid, old.st_gid) != 0) errno = 0;
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// Writes data to the file path names through a temporary file beside it and a rename over it, so a
+// failed write never leaves a half-written file behind. A symbolic link is written through and stays a
+// link; a file its owner made read-only (by its permission bits, which root's writes would ignore) is
+// left as it is. named is how errors name the file.
+bool WriteTargetAtomic(const std::string& path, const std::string& named, std::span<const uint8_t> data,
                        std::string* error) {
-    const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    auto fail = [&](const std::string& what, int err) {
-        SetError(error, "cannot write file " + named + ": " + what + ": " + ErrnoText(err));
+    auto refuse = [&](const std::string& why) {
+        SetError(error, "cannot write file " + named + ": " + why);
         return false;
     };
+    auto fail = [&](const std::string& what, int err) { return refuse(what + ": " + ErrnoText(err)); };
+    TSaveTarget target;
+    std::string why;
+    if (!FindSaveTarget(path, &target, &why)) return refuse(why);
+    const std::string leads = target.path == path ? std::string() : "it leads to " + target.path + ", ";
+    if (target.exists && (target.st.st_mode & S_IWUSR) == 0)
+        return refuse(leads + "read-only (its owner may not write it)");
+    const std::string folder = FolderOf(target.path);
+    const std::string base = BaseOf(target.path);
 
     // A temporary in the same folder, so the rename below replaces the file in one step.
     std::string temp;
@@ -419,26 +527,23 @@ bool WriteTargetAtomic(const std::string& target, const std::string& named, std:
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) return fail("cannot create a temporary file", errno);
+    if (fd < 0) return fail(leads + "cannot create a temporary file", errno);
 
-    if (!WriteAll(fd, data)) {
+    auto drop = [&](const std::string& what) {
         const int err = errno;
         ::close(fd);
         ::unlink(temp.c_str());
-        return fail("write failed", err);
-    }
-    if (::fsync(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return fail("flush failed", err);
-    }
+        return fail(what, err);
+    };
+    if (target.exists && !TakeOverAccess(fd, target.st)) return drop("cannot keep its permissions");
+    if (!WriteAll(fd, data)) return drop("write failed");
+    if (::fsync(fd) != 0) return drop("flush failed");
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
         return fail("close failed", err);
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
+    if (::rename(temp.c_str(), target.path.c_str()) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
         return fail("rename failed", err);
@@ -467,13 +572,6 @@ bool WritePathAtomic(const std::string& path, std::span<const uint8_t> data, std
     const std::string named = Quoted(path);
     if (path.empty()) {
         SetError(error, "cannot write a file without a name");
-        return false;
-    }
-    // What a read refuses under a name, a write refuses too: nothing is written into a FIFO, a device
-    // or a folder, and nothing waits on them.
-    const std::string kind = NotRegularKind(path);
-    if (!kind.empty()) {
-        SetError(error, "cannot write file " + named + ": " + kind);
         return false;
     }
     return WriteTargetAtomic(path, named, data, error);

@@ -30,8 +30,9 @@ std::string RootFolder(Root root);
 // components, and names with no match. A symbolic link loop counts as a match, so that its reader
 // says what is there ("a symbolic link loop") rather than that nothing is.
 std::optional<std::string> Resolve(Root root, std::string_view name);
-// Where a write of name goes: existing folders and a same-name file (in any case) are reused; missing
-// components keep the name's own spelling. Missing folders are not created. Same refusals as Resolve.
+// Where a write of name goes: existing folders and a same-name entry (in any case, a link that leads
+// nowhere too) are reused; missing components keep the name's own spelling. Missing folders are not created.
+// Same refusals as Resolve.
 std::optional<std::string> ResolveForWrite(Root root, std::string_view name);
 
 bool FileExists(Root root, std::string_view name);
@@ -49,12 +50,14 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8
 // fileSize gets the file's whole size. Same failures as ReadWholeFile, except for the size.
 bool ReadFilePrefix(Root root, std::string_view name, size_t maxBytes, std::vector<uint8_t>* out,
                     uint64_t* fileSize, std::string* error);
-// Writes through a temporary file in the same folder and renames it over the target, so a failed write
-// never leaves a half-written file behind.
+// Writes through a temporary file beside the target and renames it over the target, so a failed write
+// never leaves a half-written file behind. A symbolic link under the name is followed and stays: the file
+// it leads to is replaced (or made, when the link leads to a free name), with its permission bits. What
+// a save must not replace is refused with an error naming it, nothing written and nothing waited on: a
+// FIFO, a device, a folder, a link loop, a process's descriptor (/proc/self/fd/N, /dev/stdout), and a file
+// its owner made read-only (decided by its permission bits, so root is held to them as well).
 bool WriteFileAtomic(Root root, std::string_view name, std::span<const uint8_t> data, std::string* error);
-// The same for a path given as it is (a command-line file). A name that holds something other than a
-// regular file (a FIFO, a device, a folder, a symbolic link loop) is refused as the reads refuse it:
-// an error naming it, nothing written, nothing waited on.
+// The same for a path given as it is (a command-line file).
 bool WritePathAtomic(const std::string& path, std::span<const uint8_t> data, std::string* error);
 // Removes the temporary files that saves killed before their rename left in the root folder and its
 // subfolders, when the process that made them is gone. Returns how many were removed.

@@ -57,18 +57,23 @@ bool ParsePlatformOptions(int* argc, char** argv, PlatformOptions* options, std:
             *into = argv[++i];
             return true;
         };
+        // An empty name would read as the option's absence: refused like a missing one.
+        auto takeName = [&](std::string* into, const char* what) {
+            if (!takeValue(into)) return false;
+            if (into->empty()) {
+                if (error) *error = std::string("option ") + arg + " needs " + what + ", not an empty name";
+                return false;
+            }
+            return true;
+        };
         if (std::strcmp(arg, "--headless") == 0) {
             options->headless = true;
         } else if (std::strcmp(arg, "--data") == 0) {
-            if (!takeValue(&options->dataFolder)) return false;
-            if (options->dataFolder.empty()) {
-                if (error) *error = "option --data needs a folder, not an empty name";
-                return false;
-            }
+            if (!takeName(&options->dataFolder, "a folder")) return false;
         } else if (std::strcmp(arg, "--script") == 0) {
-            if (!takeValue(&options->scriptPath)) return false;
+            if (!takeName(&options->scriptPath, "a file")) return false;
         } else if (std::strcmp(arg, "--dump") == 0) {
-            if (!takeValue(&options->dumpPath)) return false;
+            if (!takeName(&options->dumpPath, "a file")) return false;
         } else if (std::strcmp(arg, "--scale") == 0) {
             std::string text;
             if (!takeValue(&text)) return false;

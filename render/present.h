@@ -22,7 +22,8 @@ bool IsDrawFrame();
 // after the last slot of a second the next second starts now, so lateness is not carried over. An exit
 // request ends the wait at once.
 void PaceFrame();
-// Starts a new pacing second now (loop entry, after pauses and freezes).
+// Starts a new pacing second now at slot 0, so the next frame does not wait. Loops call it through the
+// engine's StartLoopClock, which starts the frame-rate meter's second with it.
 void RestartPacing();
 
 // In 640 x 480 mode turns the picture at the top left of BackBuffer into the shown 640 x 480 picture:

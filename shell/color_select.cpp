@@ -137,7 +137,6 @@ void RunColorSelect() {
     FighterRecords[1].FacingRight = 1;
     ColorSelectScreen = TColorSelectScreen{};
     EnterScreenLoop();
-    StartScreenPacing();
     TScreenSteps steps;
     steps.Tag = TFrameTag::ColorSelect;
     steps.Prepare = StepStandingFighters;

@@ -221,7 +221,6 @@ void RunConfigScreen() {
     HandPaletteToDisplay(MasterPalette);
     LoadMusic(kMusicChannel, "bgm\\config_22.wav");
     PlayMusic(kMusicChannel, 0, kMusicLooping);
-    StartScreenPacing();
     TScreenSteps steps;
     steps.Tag = TFrameTag::Config;
     steps.Prepare = PrepareConfig;

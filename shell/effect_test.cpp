@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/loop_clock.h"
 #include "framework/effect_slots.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
@@ -100,7 +101,7 @@ void RunEffectTest() {
     ClearBackBuffer(0);
     PresentScreen();
     EnterScreenLoop();
-    StartScreenPacing();
+    StartLoopClock();
     TScreenSteps steps;
     steps.Tag = TFrameTag::EffectTest;
     steps.Draw = DrawEffectTest;

@@ -5,6 +5,7 @@
 
 #include "engine/frame_observer.h"
 #include "engine/input_poll.h"
+#include "engine/loop_clock.h"
 #include "engine/match_ladder.h"
 #include "framework/input_history.h"
 #include "framework/record.h"
@@ -51,7 +52,6 @@ void EnterSelectScreen() {
     EnterScreenLoop();
     LoadMusic(kSelectMusic, "bgm\\charasel_22.wav");
     PlayMusic(kSelectMusic, 0, kMusicLooping);
-    StartScreenPacing();
 }
 
 // --- arcade ---
@@ -123,6 +123,7 @@ bool ArcadeLogic() {
 
 // Two bars closing from the top and the bottom, presented without waiting for the retrace.
 void PlayArcadeClosing() {
+    StartLoopClock();
     for (int32_t i = 0; i < kArcadeClosingFrames && !plat::ExitRequested(); ++i) {
         PollInput();
         FillRectClipped(BackBuffer, TRect{0, 0, kPictureWidth, kClosingBarStep * i}, kClosingColour);

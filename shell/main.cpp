@@ -17,12 +17,22 @@
 
 namespace {
 
+void PrintUsage(std::FILE* to) {
+    std::fputs(
+        "usage: torve [--start] [--frames N] [--demo] [--digest] [--headless] [--data DIR]\n"
+        "             [--script FILE] [--dump FILE] [--scale N] [--fullscreen] [--no-vsync]\n"
+        "             [--no-dialogs]\n"
+        "       torve --help\n"
+        "Starts the launcher, then the game (at once with --start or without a window). Exit status: 0 "
+        "done,\n"
+        "1 another copy is running, 2 no game data, a missing or broken file, bad options or a failed "
+        "dump.\n",
+        to);
+}
+
 int Usage(const std::string& why) {
     std::fprintf(stderr, "torve: %s\n", why.c_str());
-    std::fprintf(stderr,
-                 "usage: torve [--start] [--frames N] [--demo] [--digest] [--headless] [--data DIR]\n"
-                 "             [--script FILE] [--dump FILE] [--scale N] [--fullscreen] [--no-vsync]\n"
-                 "             [--no-dialogs]\n");
+    PrintUsage(stderr);
     return kExitLoadError;
 }
 
@@ -40,6 +50,10 @@ int main(int argc, char** argv) {
     if (!plat::ParsePlatformOptions(&argc, argv, &platformOptions, &error) ||
         !ParseProgramOptions(argc, argv, &options, &error)) {
         return Usage(error);
+    }
+    if (options.Help) {
+        PrintUsage(stdout);
+        return kExitDone;
     }
     if (!plat::InitPlatform(platformOptions, &error)) {
         std::fprintf(stderr, "torve: %s\n", error.c_str());

@@ -7,6 +7,7 @@
 
 #include "engine/frame_observer.h"
 #include "engine/input_poll.h"
+#include "engine/loop_clock.h"
 #include "framework/constants.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
@@ -250,6 +251,8 @@ void RunMemoryArchive() {
 
     for (;;) {
         bool chosen = false;
+        // Entered, or back from a fight: the menu's first frame is shown at once.
+        StartLoopClock();
         while (!chosen && !plat::ExitRequested()) chosen = RunMenuFrame(m);
         // Leaving the game in the menu acts on nothing, so no slot is overwritten by an empty recording.
         if (plat::ExitRequested()) break;

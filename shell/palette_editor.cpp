@@ -192,7 +192,6 @@ void RunPaletteEditor() {
     std::copy(MasterPalette + 64, MasterPalette + 64 + kPaletteSaveCount, StagePaletteSave);
     ShellCalls.LoadFighter(0, PaletteEditor.Character);
     EnterScreenLoop();
-    StartScreenPacing();
     TScreenSteps steps;
     steps.Tag = TFrameTag::PaletteEditor;
     steps.Prepare = StandFighter;

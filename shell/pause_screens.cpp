@@ -5,6 +5,7 @@
 #include "engine/frame_observer.h"
 #include "engine/input_poll.h"
 #include "engine/joykeyex2.h"
+#include "engine/loop_clock.h"
 #include "engine/pause.h"
 #include "framework/shared_state.h"
 #include "platform/pump.h"
@@ -53,10 +54,10 @@ void RunPause(TJOYKEYEX2& pad, bool pacingFirst) {
     const bool quitBefore = QuitRequest != 0;
     bool exitRequested = false;
 
-    if (pacingFirst) RestartPacing();
+    if (pacingFirst) StartLoopClock();
     DrawPicture(PauseSnapshot, 0, 0, BackBuffer, kPicture);
     PresentPause();
-    if (!pacingFirst) RestartPacing();
+    if (!pacingFirst) StartLoopClock();
 
     while (running) {
         pad.Poll();
@@ -83,7 +84,7 @@ void RunPause(TJOYKEYEX2& pad, bool pacingFirst) {
         RequestMatchQuit();
         CountHeldButtonsAsHeld();
     }
-    RestartPacing();
+    StartLoopClock();
 }
 
 }  // namespace

@@ -81,6 +81,10 @@ bool HoldsGameData() {
 bool ParseProgramOptions(int argc, char** argv, TProgramOptions* options, std::string* error) {
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            options->Help = true;
+            return true;
+        }
         if (std::strcmp(arg, "--start") == 0) {
             options->Start = true;
         } else if (std::strcmp(arg, "--demo") == 0) {

@@ -16,9 +16,11 @@ struct TProgramOptions {
     int64_t Frames = -1;  // --frames N: the exit request after N frames; -1 the default (3600 headless)
     bool Demo = false;    // --demo: the palette test pattern instead of the game
     bool Digest = false;  // --digest: a line per frame of every loop and a summary at the end (stdout)
+    bool Help = false;    // --help, -h: the usage on stdout, nothing started
 };
 
 // The game's own options (the platform's are taken out before). False with a message for anything else.
+// --help or -h ends the parse: what follows it is not looked at.
 bool ParseProgramOptions(int argc, char** argv, TProgramOptions* options, std::string* error);
 
 // The application's title, set at start-up ("" before).

@@ -2,8 +2,8 @@
 
 #include "engine/fps_meter.h"
 #include "engine/input_poll.h"
+#include "engine/loop_clock.h"
 #include "framework/shared_state.h"
-#include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/pump.h"
 #include "platform/reset.h"
@@ -16,7 +16,6 @@ uint8_t WatchMode = 0;
 
 void EnterScreenLoop() {
     FrameCounter = 0;
-    FpsFrameCount = 0;
     ScreenEffectNo = 0;
     ScreenEffectFrame = 0;
     FlashBurstFrame = 0;
@@ -24,11 +23,7 @@ void EnterScreenLoop() {
     TransitionFrame = 0;
     TransitionKind = trWipeIn;
     QuitRequest = 0;
-    MeasuredFps = 0;
-    StartFpsMeter();
 }
-
-void StartScreenPacing() { PaceSecondStart = plat::NowMs(); }
 
 void PaceScreenFrame() {
     plat::PumpMessages();
@@ -51,7 +46,11 @@ bool RunScreenFrame(const TScreenSteps& Steps) {
     StepFpsMeter();
     if (Steps.Prepare != nullptr) Steps.Prepare();
     if (DrawThisFrame && Steps.Draw != nullptr) Steps.Draw();
+    const uint32_t clockStarts = LoopClockStarts;
     if (Steps.Logic != nullptr && !Steps.Logic()) running = false;
+    // The logic opened another screen or a fight: this loop goes on from a second of its own, not from
+    // the slot the other one had reached.
+    if (LoopClockStarts != clockStarts) StartLoopClock();
     ++FrameCounter;
     CountFpsFrame();
     if (FrameCounter % kPaletteRefreshEvery == 0) {
@@ -66,6 +65,7 @@ bool RunScreenFrame(const TScreenSteps& Steps) {
 }
 
 void RunScreenLoop(const TScreenSteps& Steps) {
+    StartLoopClock();
     while (RunScreenFrame(Steps)) {
     }
 }

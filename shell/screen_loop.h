@@ -12,13 +12,15 @@
 //      then the screen's every-frame work before its picture      (Prepare)
 //   7. on drawn frames only: the picture into the back buffer     (Draw)
 //   8. the screen's logic, every frame; false stops the loop      (Logic)
+//      when it ran another loop (a screen, a fight), this loop's clocks start again (StartLoopClock)
 //   9. FrameCounter + 1, FpsFrameCount + 1; every 60th frame the screen's palette extra (PaletteRefresh)
 //      and the palette re-attached
 //  10. pacing: messages serviced once, then the wait for the frame's slot
 //  11. on drawn frames only: the present step
 //  12. FrameCounter back to 0 at 30000
-// and at last the frame observer with the screen's tag. FrameCounter, DrawThisFrame, QuitRequest and the
-// pacing pair are the shared globals, so a screen opened from a screen's logic carries on from them.
+// and at last the frame observer with the screen's tag. FrameCounter, DrawThisFrame and QuitRequest are
+// the shared globals, so a screen opened from a screen's logic carries on from them; the pacing and
+// meter seconds start afresh when a loop starts and when it goes on after another.
 #include <cstdint>
 
 #include "engine/frame_observer.h"
@@ -42,17 +44,15 @@ struct TScreenSteps {
     void (*PaletteRefresh)() = nullptr;
 };
 
-// The entry resets: FrameCounter, the frame-rate count and meter, the screen effect, flash burst and
-// transition (the wipe-in starts), QuitRequest. A screen calls it first, then does its own set-up, then
-// StartScreenPacing.
+// The entry resets: FrameCounter, the screen effect, flash burst and transition (the wipe-in starts),
+// QuitRequest. A screen calls it first, then does its own set-up, then runs its loop. The meter keeps its
+// last reading until this screen has run a whole second.
 void EnterScreenLoop();
-// PaceSecondStart := now.
-void StartScreenPacing();
 
 // One frame (steps 1 to 12 and the observer). Returns whether the loop goes on; false at once, running
 // nothing, when the application's exit request is set.
 bool RunScreenFrame(const TScreenSteps& Steps);
-// Frames until one returns false.
+// Starts the loop's clocks, so the first frame is shown at once, then frames until one returns false.
 void RunScreenLoop(const TScreenSteps& Steps);
 
 // Step 10: messages serviced once, then the wait for the frame's slot.

@@ -13,6 +13,7 @@
 #include "framework/shared_state.h"
 #include "platform/dialog.h"
 #include "platform/files.h"
+#include "platform/reset.h"
 #include "shell/game_start.h"
 
 namespace {
@@ -128,6 +129,20 @@ uint8_t SpeedOnStep(uint8_t speed) {
         std::min<int32_t>(kSlowestGameSpeed + steps * kGameSpeedStep, kFastestGameSpeed));
 }
 
+// A failed save of the settings is told once a run: the start's write-back and the end's save would
+// otherwise tell the same failure twice.
+bool gSaveFailureTold = false;
+
+void ResetSettingsFile() { gSaveFailureTold = false; }
+TORVE_REGISTER_RESET(ResetSettingsFile);
+
+// What a file of another size than the image gave: its start over the defaults.
+std::string WrongSizeText(uint64_t fileSize) {
+    return "is " + std::to_string(fileSize) + " bytes, not " + std::to_string(kSaveDataSize) +
+           (fileSize < kSaveDataSize ? " (the part it lacks takes the defaults)"
+                                     : " (the bytes past them are dropped)");
+}
+
 void ReportDamagedFile(const std::string& what) {
     plat::TellProblem(kApplicationTitle, std::string("settings file \"") + kSettingsFileName + "\" " + what);
 }
@@ -194,26 +209,32 @@ TConfigFindings ReadConfig() {
         return found;
     }
     DecodeSaveData(bytes, &data);
+    if (fileSize != kSaveDataSize) found.Problem = WrongSizeText(fileSize);
     const std::string changes = ClampSettings(&data.Settings);
     Store(data);
     if (!changes.empty()) {
-        found.Problem = "held settings out of range, now kept in range: " + changes;
-        found.WriteBack = true;
+        if (!found.Problem.empty()) found.Problem += " and ";
+        found.Problem += "held settings out of range, now kept in range: " + changes;
     }
+    // What is used is what the file holds from now on.
+    found.WriteBack = !found.Problem.empty();
     return found;
 }
 
 void SettleConfig(const TConfigFindings& found) {
-    if (found.Welcome) plat::ShowMessageBox(kWelcomeCaption, kWelcomeText, plat::BoxIcon::Information);
     if (!found.Problem.empty()) ReportDamagedFile(found.Problem);
-    if (found.WriteBack) SaveConfig();
+    const bool written = found.WriteBack && SaveConfig();
+    // The welcome says the file was made; where it was not, the failed save alone is told.
+    if (found.Welcome && written)
+        plat::ShowMessageBox(kWelcomeCaption, kWelcomeText, plat::BoxIcon::Information);
 }
 
 bool SaveConfig() {
     const TSaveImage image = EncodeSaveData(TSaveData{Settings, PadAssignment, SaveReserve});
     std::string error;
     if (!plat::WriteFileAtomic(plat::Root::Current, kSettingsFileName, image, &error)) {
-        plat::TellProblem(kApplicationTitle, "the settings were not saved: " + error);
+        if (!gSaveFailureTold) plat::TellProblem(kApplicationTitle, "the settings were not saved: " + error);
+        gSaveFailureTold = true;
         return false;
     }
     return true;

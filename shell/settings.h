@@ -44,20 +44,23 @@ std::string ClampSettings(TGameSettings* settings);
 
 // What reading the settings file found, to be shown and written once the start is known to go on.
 struct TConfigFindings {
-    bool Welcome = false;    // there was no file: the welcome box
+    bool Welcome = false;    // there was no file: the welcome box, once it is written
     std::string Problem;     // told once about the file ("" nothing)
     bool WriteBack = false;  // the file is written with the settings in use
 };
 
 // Reads the file into Settings, PadAssignment and SaveReserve over the defaults, then clamps; shows and
 // writes nothing. Without a file: the defaults, to be welcomed and written. A file that cannot be read
-// (not a regular file, a read error): the defaults, to be told; the file is left alone. A file with
-// settings out of range: the clamped values, to be told and written back.
+// (not a regular file, a read error): the defaults, to be told; the file is left alone. A file of
+// another size than 916 bytes (its start taken over the defaults) or with settings out of range (the
+// clamped values): to be told in one message and written back.
 TConfigFindings ReadConfig();
-// Acts on what ReadConfig found: the welcome box, the one message, the file written.
+// Acts on what ReadConfig found: the one message, the file written, then the welcome box when the new
+// file was written (a failed write is told instead).
 void SettleConfig(const TConfigFindings& found);
-// Writes the three records atomically; on failure tells the player (file and reason) and the old file
-// stays. True when written.
+// Writes the three records atomically (through a symbolic link, keeping the file's permission bits; a
+// file its owner made read-only is not replaced). On failure the old file stays and the player is told
+// the file and the reason, once a run however many saves fail. True when written.
 bool SaveConfig();
 
 // One more GAME START: LaunchCount grows while below 65536.

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/fps_meter.h"
+#include "engine/loop_clock.h"
 #include "engine/match_screens.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
@@ -192,6 +192,7 @@ constexpr TScreenSteps kTitleSteps = {
 
 void RunFarewell() {
     const std::string_view text = NormalDay ? "SEE YOU AGAIN." : "ARE YOU AWAKEN?.";
+    StartLoopClock();
     for (int32_t frame = 0; frame < kFarewellFrames && !plat::ExitRequested(); ++frame) {
         ClearBackBuffer(kFarewellColour);
         DrawBitmapText(kFarewellX, kFarewellY, 0, 0, text, 0);
@@ -204,6 +205,7 @@ void RunFarewell() {
 // The last farewell picture goes black through the palette alone: nothing is presented.
 void RunFade() {
     ScreenEffectFrame = 0;
+    StartLoopClock();
     for (int32_t frame = 0; frame < kFadeFrames && !plat::ExitRequested(); ++frame) {
         FadePaletteTo(0, 0, 0, ScreenEffectFrame, kFadeStep);
         plat::AttachPalette(PrimarySurface, DDPalette);
@@ -226,13 +228,11 @@ void RunTitleScreen() {
     EnterScreenLoop();
     TitleCursor = tmVersusCpu;
     ReloadTitleB();
-    StartScreenPacing();
     for (int32_t side = 0; side < 2; ++side) {
         FighterRecords[side].X = kTitleStartX[side];
         FighterRecords[side].Y = kTitleY;
         FighterRecords[side].FacingRight = 1;
     }
-    StartFpsMeter();
     RunScreenLoop(kTitleSteps);
 
     RunFarewell();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/dialog.h"
 #include "platform/reset.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
@@ -71,6 +72,9 @@ void SdlPollEvents() {
     SdlApplyCursorFlag();
 }
 
+// Characters on a box's line: a box this wide fits a 640-pixel screen.
+constexpr size_t kBoxLineWidth = 72;
+
 Uint32 BoxFlags(BoxIcon icon) {
     switch (icon) {
         case BoxIcon::Warning: return SDL_MESSAGEBOX_WARNING;
@@ -84,7 +88,8 @@ Uint32 BoxFlags(BoxIcon icon) {
 void SdlMessageBox(const std::string& caption, const std::string& text, BoxIcon icon) {
     // Before the window exists the box stands alone; it is modal to the window afterwards.
     if (gWindowOptions.dialogs &&
-        SDL_ShowSimpleMessageBox(BoxFlags(icon), caption.c_str(), text.c_str(), SdlWindow()) == 0) {
+        SDL_ShowSimpleMessageBox(BoxFlags(icon), caption.c_str(), WrapBoxText(text, kBoxLineWidth).c_str(),
+                                 SdlWindow()) == 0) {
         return;
     }
     kHeadlessBackend.messageBox(caption, text, icon);

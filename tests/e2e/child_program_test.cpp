@@ -1,5 +1,5 @@
 // build/tools/battle and build/torve run as a user runs them: the picture battle's --dump writes after a
-// headless fight, its help, and a --dump that names a FIFO.
+// headless fight, their help, empty names, and a --dump that names a FIFO, a link or a long name.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -71,8 +71,32 @@ protected:
         run.Err = text.str();
         return run;
     }
+    // The game with its own data folder (the build's data linked in, without what a game writes) and its
+    // own runtime folder for the lock, then the arguments (already quoted).
+    std::string GameCommand(const std::string& arguments) const {
+        if (!fs::exists(root_ / "data")) {
+            fs::create_directories(root_ / "data");
+            fs::create_directories(root_ / "run");
+            for (const fs::directory_entry& entry : fs::directory_iterator(Data())) {
+                std::string name = entry.path().filename().string();
+                if (name != "SD001,CFG" && name.rfind("SNAP", 0) != 0)
+                    fs::create_symlink(entry.path(), root_ / "data" / name);
+            }
+        }
+        return "env XDG_RUNTIME_DIR=" + ShellQuoted((root_ / "run").string()) + " " +
+               ShellQuoted(Program("torve")) + " --data " + ShellQuoted((root_ / "data").string()) + " " +
+               arguments;
+    }
     fs::path root_;
 };
+
+// The lines of text that hold needle.
+int32_t LinesHolding(const std::string& text, const std::string& needle) {
+    int32_t lines = 0;
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line);) lines += line.find(needle) != std::string::npos ? 1 : 0;
+    return lines;
+}
 
 TEST_F(ChildProgram, AHeadlessDumpIsTheFramesPictureWithBothFighters) {
     const std::string dump = (root_ / "F.bmp").string();
@@ -103,19 +127,42 @@ TEST_F(ChildProgram, AHeadlessDumpIsTheFramesPictureWithBothFighters) {
 }
 
 TEST_F(ChildProgram, HelpShowsTheUsageOnStdoutAndUnknownOptionsAreRefused) {
-    for (const char* help : {"--help", "-h"}) {
-        SCOPED_TRACE(help);
-        const TChildRun run = Run(Program("tools/battle"), help);
-        EXPECT_EQ(run.Status, 0);
-        EXPECT_EQ(run.Out.rfind("usage: battle ", 0), 0u) << run.Out;
-        EXPECT_NE(run.Out.find("--dump FILE"), std::string::npos) << run.Out;
-        EXPECT_EQ(run.Err, "");
+    for (const std::string name : {"battle", "torve"}) {
+        const std::string program = Program(name == "battle" ? "tools/battle" : "torve");
+        for (const char* help : {"--help", "-h"}) {
+            SCOPED_TRACE(name + " " + help);
+            const TChildRun run = Run(program, help);
+            EXPECT_EQ(run.Status, 0);
+            EXPECT_EQ(run.Out.rfind("usage: " + name + " ", 0), 0u) << run.Out;
+            EXPECT_NE(run.Out.find("--dump FILE"), std::string::npos) << run.Out;
+            EXPECT_EQ(run.Err, "");
+        }
+        const TChildRun bad = Run(program, "--bogus");
+        EXPECT_EQ(bad.Status, 2);
+        EXPECT_EQ(bad.Out, "");
+        EXPECT_EQ(bad.Err.rfind(name + ": unknown option", 0), 0u) << bad.Err;
+        EXPECT_NE(bad.Err.find("usage: " + name + " "), std::string::npos) << bad.Err;
     }
-    const TChildRun bad = Run(Program("tools/battle"), "--bogus");
-    EXPECT_EQ(bad.Status, 2);
-    EXPECT_EQ(bad.Out, "");
-    EXPECT_EQ(bad.Err.rfind("battle: unknown option", 0), 0u) << bad.Err;
-    EXPECT_NE(bad.Err.find("usage: battle "), std::string::npos) << bad.Err;
+}
+
+// An empty name would read as if the option were not there: a dump or a script silently skipped, a
+// comparison with the expected summary that never happens. Refused like --data "".
+TEST_F(ChildProgram, AnEmptyFileNameIsRefused) {
+    struct Case {
+        const char* Program;
+        const char* Option;
+    };
+    for (const Case& c : {Case{"torve", "--dump"}, Case{"torve", "--script"}, Case{"torve", "--data"},
+                          Case{"tools/battle", "--dump"}, Case{"tools/battle", "--script1"},
+                          Case{"tools/battle", "--script2"}, Case{"tools/battle", "--expect"},
+                          Case{"tools/battle", "--write-expect"}}) {
+        SCOPED_TRACE(std::string(c.Program) + " " + c.Option);
+        const TChildRun run = Run(Program(c.Program), "--headless " + std::string(c.Option) + " ''");
+        EXPECT_EQ(run.Status, 2) << run.Err;
+        EXPECT_EQ(run.Out, "");
+        EXPECT_NE(run.Err.find(std::string(c.Option) + " needs a"), std::string::npos) << run.Err;
+        EXPECT_NE(run.Err.find("empty name"), std::string::npos) << run.Err;
+    }
 }
 
 // A FIFO under the dump's name would take a plain write forever (nobody reads it): both programs refuse
@@ -123,14 +170,6 @@ TEST_F(ChildProgram, HelpShowsTheUsageOnStdoutAndUnknownOptionsAreRefused) {
 TEST_F(ChildProgram, ADumpNamingAFifoIsRefusedAtOnce) {
     const fs::path fifo = root_ / "shown.bmp";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    // The game keeps its settings in its data folder and its lock in the runtime folder: both its own.
-    fs::create_directories(root_ / "data");
-    fs::create_directories(root_ / "run");
-    for (const fs::directory_entry& entry : fs::directory_iterator(Data())) {
-        std::string name = entry.path().filename().string();
-        if (name != "SD001,CFG" && name.rfind("SNAP", 0) != 0)
-            fs::create_symlink(entry.path(), root_ / "data" / name);
-    }
     const std::string dump = " --dump " + ShellQuoted(fifo.string());
     struct Case {
         const char* Name;
@@ -138,21 +177,66 @@ TEST_F(ChildProgram, ADumpNamingAFifoIsRefusedAtOnce) {
     };
     for (const Case& c :
          {Case{"battle", ShellQuoted(Program("tools/battle")) + " --headless --frames 60" + dump},
-          Case{"torve", "env XDG_RUNTIME_DIR=" + ShellQuoted((root_ / "run").string()) + " " +
-                            ShellQuoted(Program("torve")) + " --headless --start --frames 60 --data " +
-                            ShellQuoted((root_ / "data").string()) + dump}}) {
+          Case{"torve", GameCommand("--headless --start --frames 60" + dump)}}) {
         SCOPED_TRACE(c.Name);
         const TChildRun run = RunCommand(c.Command);
         EXPECT_EQ(run.Status, 2) << "124: it waited on the FIFO until the time limit\n" << run.Err;
-        int32_t lines = 0;
-        std::stringstream err(run.Err);
-        for (std::string line; std::getline(err, line);) {
-            if (line.find(fifo.string()) == std::string::npos) continue;
-            ++lines;
-            EXPECT_NE(line.find("not a regular file"), std::string::npos) << line;
-        }
-        EXPECT_EQ(lines, 1) << run.Err;
+        EXPECT_EQ(LinesHolding(run.Err, fifo.string()), 1) << run.Err;
+        EXPECT_EQ(LinesHolding(run.Err, "not a regular file"), 1) << run.Err;
         EXPECT_TRUE(fs::is_fifo(fifo));
+    }
+}
+
+// A dump named by a symbolic link lands in the file the link leads to, and the link stays; a link to a
+// device is refused as the device is, and stays as it was.
+TEST_F(ChildProgram, ADumpGoesThroughALinkToAFileAndRefusesALinkToADevice) {
+    const fs::path shots = root_ / "shots";
+    fs::create_directories(shots);
+    const fs::path picture = shots / "last.bmp";
+    const fs::path toFile = root_ / "dump.bmp";
+    const fs::path toNull = root_ / "null.bmp";
+    fs::create_symlink("shots/last.bmp", toFile);
+    fs::create_symlink("/dev/null", toNull);
+    struct Case {
+        const char* Name;
+        std::string Command;  // without the dump
+    };
+    for (const Case& c : {Case{"battle", ShellQuoted(Program("tools/battle")) + " --headless --frames 30"},
+                          Case{"torve", GameCommand("--headless --start --frames 30")}}) {
+        SCOPED_TRACE(c.Name);
+        std::ofstream(picture) << "an old picture";
+        fs::permissions(picture, fs::perms::owner_read | fs::perms::owner_write);
+        const TChildRun written = RunCommand(c.Command + " --dump " + ShellQuoted(toFile.string()));
+        EXPECT_EQ(written.Status, 0) << written.Err;
+        EXPECT_TRUE(fs::is_symlink(toFile)) << "the link stays a link";
+        EXPECT_EQ(fs::read_symlink(toFile), "shots/last.bmp");
+        TRgbPicture shown;
+        std::string why;
+        EXPECT_TRUE(ReadBmpPicture(picture.string(), &shown, &why)) << why;
+        EXPECT_EQ(fs::status(picture).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(std::distance(fs::directory_iterator(shots), {}), 1) << "no temporary left";
+
+        const TChildRun refused = RunCommand(c.Command + " --dump " + ShellQuoted(toNull.string()));
+        EXPECT_EQ(refused.Status, 2) << refused.Err;
+        EXPECT_EQ(LinesHolding(refused.Err, toNull.string()), 1) << refused.Err;
+        EXPECT_NE(refused.Err.find("it leads to /dev/null, not a regular file"), std::string::npos)
+            << refused.Err;
+        EXPECT_TRUE(fs::is_symlink(toNull));
+        EXPECT_EQ(fs::read_symlink(toNull), "/dev/null");
+    }
+}
+
+// The file system takes names of up to 255 bytes, and so does a dump.
+TEST_F(ChildProgram, ADumpNameOfTheLongestLengthIsWritten) {
+    for (const size_t length : {size_t{246}, size_t{255}}) {
+        SCOPED_TRACE(length);
+        const fs::path dump = root_ / std::string(length, 'p');
+        const TChildRun run =
+            Run(Program("tools/battle"), "--headless --frames 10 --dump " + ShellQuoted(dump.string()));
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        TRgbPicture shown;
+        std::string why;
+        EXPECT_TRUE(ReadBmpPicture(dump.string(), &shown, &why)) << why;
     }
 }
 

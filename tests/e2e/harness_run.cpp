@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 
 #include "platform/capture.h"
 #include "platform/files.h"
@@ -123,6 +124,27 @@ THarnessOutput RunHarnessKeepingRoundFrames(TBattleOptions options, const std::s
     THarnessOutput result = RunHarness(options, dataFolder, registerFighters);
     KeptRange = nullptr;
     return result;
+}
+
+std::vector<TRgbPicture> PlayerOneRoundFrames(int32_t fighter, const std::string& script,
+                                              const std::string& dataFolder,
+                                              TRegisterFighters registerFighters, int64_t first,
+                                              int64_t last) {
+    TBattleOptions o;
+    o.Fighters[0] = fighter;
+    o.Fighters[1] = kHarnessDefaultFighter;
+    o.ComputerSides = 0;
+    o.Scripts[0] = dataFolder + "/p1.script";
+    o.Scripts[1] = dataFolder + "/p2.script";
+    std::ofstream(o.Scripts[0]) << script;
+    std::ofstream(o.Scripts[1]) << "0 none\n";
+    o.Backend = TBackendChoice::Headless;
+    o.FrameCap = last + 2;
+    std::vector<TRgbPicture> frames;
+    const THarnessOutput r =
+        RunHarnessKeepingRoundFrames(o, dataFolder, registerFighters, first, last, &frames);
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    return frames;
 }
 
 int32_t FighterPixels(const TRgbPicture& picture, int32_t side) {

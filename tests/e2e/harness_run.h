@@ -52,6 +52,14 @@ THarnessOutput RunHarnessKeepingRoundFrames(TBattleOptions options, const std::s
                                             TRegisterFighters registerFighters, int64_t first, int64_t last,
                                             std::vector<TRgbPicture>* shown);
 
+// Player 1 as `fighter` with the buttons of `script` (battle script lines), player 2 the default fighter
+// standing still, both on the keyboard, headless: what was shown at the end of round frames First to Last.
+// The scripts are written into the data folder; a run that fails adds a test failure.
+std::vector<TRgbPicture> PlayerOneRoundFrames(int32_t fighter, const std::string& script,
+                                              const std::string& dataFolder,
+                                              TRegisterFighters registerFighters, int64_t first,
+                                              int64_t last);
+
 // Pixels drawn from a side's block of the palette (player 1: 1..31, player 2: 33..63; 0 and 32 are the
 // sheets' transparent index): the fighter, its effects and objects.
 int32_t FighterPixels(const TRgbPicture& picture, int32_t side);

@@ -5,11 +5,9 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/match_harness.h"
 #include "fighters/roster.h"
 #include "tests/e2e/harness_run.h"
 #include "tests/engine/match_fixture.h"
@@ -30,27 +28,8 @@ std::string PressScript(const char* button) {
     return text;
 }
 
-// Writes a script file into the data folder and names it.
-std::string ScriptFile(const std::string& data, const std::string& name, const std::string& text) {
-    const std::string path = data + "/" + name;
-    std::ofstream(path) << text;
-    return path;
-}
-
 std::vector<TRgbPicture> RoundFrames(int32_t fighter, const std::string& script, const std::string& data) {
-    TBattleOptions o;
-    o.Fighters[0] = fighter;
-    o.Fighters[1] = kHarnessDefaultFighter;
-    o.ComputerSides = 0;
-    o.Scripts[0] = ScriptFile(data, "p1.script", script);
-    o.Scripts[1] = ScriptFile(data, "p2.script", "0 none\n");
-    o.Backend = TBackendChoice::Headless;
-    o.FrameCap = kLastKept + 2;
-    std::vector<TRgbPicture> frames;
-    const THarnessOutput r =
-        RunHarnessKeepingRoundFrames(o, data, RegisterRoster, kFirstKept, kLastKept, &frames);
-    EXPECT_EQ(r.Status, 0) << r.Err;
-    return frames;
+    return PlayerOneRoundFrames(fighter, script, data, RegisterRoster, kFirstKept, kLastKept);
 }
 
 // Pixels where either picture shows player 1's block (1..31) and the two differ.

@@ -45,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TOptionCase{{"--frames", "12x"}, false}, TOptionCase{{"--cpu", "both"}, true},
                       TOptionCase{{"--cpu", "3"}, false}, TOptionCase{{"--seed", "4294967295"}, true},
                       TOptionCase{{"--seed", "4294967296"}, false}, TOptionCase{{"--rounds"}, false},
-                      TOptionCase{{"--bogus"}, false},
+                      TOptionCase{{"--bogus"}, false}, TOptionCase{{"--script1", ""}, false},
+                      TOptionCase{{"--script2", ""}, false}, TOptionCase{{"--expect", ""}, false},
+                      TOptionCase{{"--write-expect", ""}, false},
                       TOptionCase{{"--digest", "--screens", "--training"}, true}));
 
 TEST(MatchHarnessOptions, DefaultsFollowTheBackend) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/battle_globals.h"
+#include "engine/fps_meter.h"
 #include "engine/input_poll.h"
 #include "engine/joykeyex2.h"
 #include "engine/pause.h"
@@ -171,6 +172,7 @@ TEST_F(PauseSeam, ShowsTheFrozenPictureAndRestartsPacingOnReturn) {
     }
     plat::Unlock(BackBuffer);
     PaceFrameIndex = 17;
+    FpsFrameCount = 40;  // the fight's unfinished meter second
     const int64_t presents = plat::PresentCount();
     const uint64_t start = plat::NowMs();
 
@@ -182,6 +184,8 @@ TEST_F(PauseSeam, ShowsTheFrozenPictureAndRestartsPacingOnReturn) {
     EXPECT_GE(plat::NowMs() - start, 33 * 1000 / 60u);
     EXPECT_EQ(PaceFrameIndex, 0);
     EXPECT_EQ(PaceSecondStart, plat::NowMs());
+    EXPECT_EQ(FpsFrameCount, 0);
+    EXPECT_EQ(FpsSecondStart, plat::NowMs());
     // Outside the guard line the shown picture is the one the pause froze.
     int32_t differing = 0;
     for (int32_t y = 0; y < kPictureHeight; ++y) {

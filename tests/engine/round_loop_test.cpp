@@ -538,6 +538,45 @@ TEST_F(RoundLoop, IntroRunsAtTheSetSpeedAndTheMeterShowsIt) {
     }
 }
 
+// A pause of seconds in the middle of a meter second: the round goes on at once from a second of its own,
+// and the meter keeps its reading until that second has passed instead of reading the frames counted
+// before the pause as if they were a second's.
+TEST_F(RoundLoop, AfterAPauseTheRoundGoesOnAtOnceAndTheMeterReadsWholeSeconds) {
+    for (const uint8_t speed : {54, 60, 120}) {
+        const std::string what = "speed " + std::to_string(speed);
+        StartTestMatch();
+        Settings.GameSpeed = speed;
+        MeasuredFps = speed;
+        const int32_t pauseAt = speed + speed * 2 / 3;  // two thirds into the round's second meter second
+        std::vector<int32_t> shown;
+        uint64_t pauseEnd = 0;
+        uint64_t firstAfter = 0;
+        int32_t roundFrames = 0;
+        int32_t pauseFrames = 0;
+        FrameLog log;
+        log.OnFrame = [&](TFrameTag tag, int32_t) {
+            if (tag == TFrameTag::Pause) {
+                // Held open for two and a half seconds, then closed with button 1.
+                ++pauseFrames;
+                SetPad(0, pauseFrames == 5 * speed / 2 ? padButton1 : 0);
+                pauseEnd = plat::NowMs();
+                return;
+            }
+            ++roundFrames;
+            shown.push_back(MeasuredFps);
+            if (pauseFrames > 0 && firstAfter == 0) firstAfter = plat::NowMs();
+            SetPad(0, roundFrames == pauseAt ? padStart : 0);
+            if (roundFrames == pauseAt + 3 * speed) RequestMatchQuit();
+        };
+        RunBattle();
+        ASSERT_GT(pauseFrames, 2 * speed) << what;
+        // The frame the pause opened in ends without waiting for a slot.
+        EXPECT_EQ(firstAfter, pauseEnd) << what;
+        EXPECT_GE(*std::min_element(shown.begin(), shown.end()), speed) << what;
+        EXPECT_LE(*std::max_element(shown.begin(), shown.end()), speed + 2) << what;
+    }
+}
+
 // ---- Steps 41 and 42: the frame's hit-stops and super flashes ----
 
 // The freezes a step ran, as lengths: consecutive frames of one tag whose FrameCounter runs on belong to

@@ -117,13 +117,17 @@ TEST(TunnelTable, AWholeFileIsTakenAsItIs) {
     EXPECT_EQ(TunnelTable0[120][160].X, 0);
 }
 
-TEST(TunnelTable, AFifoUnderItsNameIsNotWaitedOnButReplacedByTheTable) {
+// A FIFO is no broken table but something else under its name: as every save, the table's leaves it
+// there (and waits on it neither reading nor writing); the computed tables are used.
+TEST(TunnelTable, AFifoUnderItsNameIsNeitherWaitedOnNorReplaced) {
     TempDataFolder folder;
     ASSERT_EQ(::mkfifo((folder.Path() / kTunnelTableFile).c_str(), 0600), 0);
     ClearTables();
-    EXPECT_EQ(InitMathTables(), TTunnelTableSource::Written);
-    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / kTunnelTableFile));
-    EXPECT_EQ(Fnv1a64(folder.Read(kTunnelTableFile)), kTunnelFileDigest);
+    EXPECT_EQ(InitMathTables(), TTunnelTableSource::Unsaved);
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.Path() / kTunnelTableFile));
+    EXPECT_EQ(Fnv1a64(EncodeTunnelTables()), kTunnelFileDigest);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1)
+        << "no temporary left";
 }
 
 TEST(TunnelTable, AnUnwritableOrUnreadableFileStillLeavesComputedTables) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,35 @@ TEST(Dialogs, BoxesAreRecordedAndTheDateIsFixedUnlessInjected) {
     EXPECT_GT(fixed.year, 2000);
     plat::SetLocalDate({2002, 7, 11});
     EXPECT_EQ(plat::TodayLocal().day, 11);
+}
+
+TEST(Dialogs, ABoxsLongTextIsBrokenAtSpacesToItsWidth) {
+    struct Case {
+        const char* text;
+        size_t width;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"short", 10, "short"},
+        {"", 10, ""},
+        {"one two three four", 9, "one two\nthree\nfour"},
+        {"one two three", 7, "one two\nthree"},                                   // a line exactly full
+        {"a /very/long/path/SD001,CFG b", 8, "a\n/very/long/path/SD001,CFG\nb"},  // a word alone
+        {"first line\nsecond line here", 11, "first line\nsecond line\nhere"},
+        {"ああ いい うう", 5, "ああ いい\nうう"},  // characters, not bytes
+    };
+    for (const Case& c : cases) EXPECT_EQ(plat::WrapBoxText(c.text, c.width), c.shown) << c.text;
+
+    // A failed save's message as a window shows it: every line within the width, no word lost.
+    const std::string told =
+        "the settings were not saved: cannot write file \"SD001,CFG\" (/home/player/games/torve/data/"
+        "SD001,CFG): read-only (its owner may not write it)";
+    const std::string shown = plat::WrapBoxText(told, 72);
+    std::string joined = shown;
+    for (char& ch : joined) ch = ch == '\n' ? ' ' : ch;
+    EXPECT_EQ(joined, told);
+    std::stringstream lines(shown);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 72u) << line;
 }
 
 TEST(FreshState, ResetAllStateRestoresEveryPlatformGlobal) {

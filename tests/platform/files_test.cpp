@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -408,6 +409,175 @@ TEST_F(FilesTest, APathWriteRefusesWhatIsNotARegularFileAndReplacesAFileWhole) {
     EXPECT_FALSE(plat::WritePathAtomic("", Bytes("x"), &error));
 }
 
+std::string ContentAt(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The names in a folder that look like a save's temporary.
+std::vector<std::string> Temporaries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name.ends_with(".tmp")) names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(FilesTest, ASaveGoesThroughItsSymbolicLinksAndTheLinksStay) {
+    // The real files lie outside the data folder; the saves name links to them.
+    const fs::path outside = base_ / "outside";
+    fs::create_directories(outside / "deeper");
+    struct Case {
+        const char* name;    // under the data folder: the link the save names
+        const char* link;    // what the link holds
+        const char* target;  // under base_: the file written
+        const char* before;  // its content before; null: it does not exist yet
+    };
+    const Case cases[] = {
+        {"SD001,CFG", "../outside/settings.bin", "outside/settings.bin", "old settings"},
+        {"VEK2#1.FLG", "", "outside/deeper/replay.flg", "old replay"},  // absolute, filled in below
+        {"chain.bmp", "chain2.bmp", "outside/chained.bmp", "old picture"},
+        {"new.bmp", "../outside/not_yet.bmp", "outside/not_yet.bmp", nullptr},
+    };
+    fs::create_symlink(outside / "chained.bmp", data() / "chain2.bmp");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path target = base_ / c.target;
+        if (c.before) {
+            std::ofstream(target, std::ios::binary) << c.before;
+            fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        }
+        const fs::path link = std::string(c.link).empty() ? target : fs::path(c.link);
+        fs::create_symlink(link, data() / c.name);
+
+        std::string error;
+        ASSERT_TRUE(plat::WriteFileAtomic(plat::Root::Current, c.name, Bytes("new"), &error)) << error;
+        EXPECT_EQ(ContentAt(target), "new");
+        EXPECT_TRUE(fs::is_symlink(data() / c.name)) << "the link stays a link";
+        EXPECT_EQ(fs::read_symlink(data() / c.name), link);
+        if (c.before) {
+            EXPECT_EQ(fs::status(target).permissions(),
+                      fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+                << "the file keeps its permission bits";
+        }
+        EXPECT_TRUE(Temporaries(data()).empty());
+        EXPECT_TRUE(Temporaries(target.parent_path()).empty());
+    }
+    // The same through a path given as it is.
+    std::string error;
+    ASSERT_TRUE(plat::WritePathAtomic((data() / "chain.bmp").string(), Bytes("again"), &error)) << error;
+    EXPECT_EQ(ContentAt(outside / "chained.bmp"), "again");
+    EXPECT_TRUE(fs::is_symlink(data() / "chain.bmp"));
+    EXPECT_TRUE(fs::is_symlink(data() / "chain2.bmp"));
+
+    // A link whose case differs from the name, leading nowhere yet: written through, not beside it.
+    fs::create_symlink("../outside/lower.cfg", data() / "lower,cfg");
+    ASSERT_TRUE(plat::WriteFileAtomic(plat::Root::Current, "LOWER,CFG", Bytes("made"), &error)) << error;
+    EXPECT_EQ(ContentAt(outside / "lower.cfg"), "made");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(data() / "LOWER,CFG")));
+
+    // A link leading into a folder that does not exist: nothing is made.
+    fs::create_symlink("../outside/gone/x.bmp", data() / "gone.bmp");
+    EXPECT_FALSE(plat::WriteFileAtomic(plat::Root::Current, "gone.bmp", Bytes("x"), &error));
+    EXPECT_NE(error.find("\"gone.bmp\""), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(outside / "gone"));
+    EXPECT_TRUE(fs::is_symlink(data() / "gone.bmp"));
+}
+
+TEST_F(FilesTest, WhatASaveMustNotReplaceIsRefusedUnderALinkAndTouchedNot) {
+    // A regular file open on a descriptor: /proc/self/fd/N leads to it, yet it is a process's open file.
+    const fs::path open = base_ / "open.bmp";
+    std::ofstream(open) << "kept";
+    const int fd = ::open(open.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const std::string descriptor = "/proc/self/fd/" + std::to_string(fd);
+    ASSERT_EQ(::mkfifo((base_ / "pipe").c_str(), 0600), 0);
+    fs::create_directories(base_ / "folder");
+    std::ofstream(base_ / "readonly.bmp") << "kept";
+    fs::permissions(base_ / "readonly.bmp", fs::perms::owner_read | fs::perms::group_read);
+    struct Case {
+        const char* what;
+        std::string path;  // written; a link made here when link is set
+        std::string link;  // what the link holds ("" none: the path itself)
+        const char* told;  // in the error
+    };
+    const Case cases[] = {
+        {"a link to /dev/null", (base_ / "null.bmp").string(), "/dev/null", "not a regular file"},
+        {"a link to a FIFO", (base_ / "fifo.bmp").string(), "pipe", "not a regular file"},
+        {"a link to a folder", (base_ / "dir.bmp").string(), "folder", "not a regular file"},
+        {"a process's descriptor", descriptor, "", "descriptor"},
+        {"a link to a process's descriptor", (base_ / "fd.bmp").string(), descriptor, "descriptor"},
+        {"a folder of descriptors behind a link", "/dev/fd/" + std::to_string(fd), "", "descriptor"},
+        {"a read-only file", (base_ / "readonly.bmp").string(), "", "read-only"},
+        {"a link to a read-only file", (base_ / "ro.bmp").string(), "readonly.bmp", "read-only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.link.empty()) fs::create_symlink(c.link, c.path);
+        std::string error;
+        EXPECT_FALSE(plat::WritePathAtomic(c.path, Bytes("picture"), &error));
+        EXPECT_NE(error.find("\"" + c.path + "\""), std::string::npos) << error;
+        EXPECT_NE(error.find(c.told), std::string::npos) << error;
+        if (!c.link.empty()) {
+            EXPECT_TRUE(fs::is_symlink(c.path)) << "the link stays";
+            EXPECT_EQ(fs::read_symlink(c.path), c.link);
+        }
+        EXPECT_TRUE(Temporaries(base_).empty());
+    }
+    ::close(fd);
+    EXPECT_EQ(ContentAt(open), "kept");
+    EXPECT_TRUE(fs::is_fifo(base_ / "pipe"));
+    EXPECT_TRUE(fs::is_empty(base_ / "folder"));
+    EXPECT_EQ(ContentAt(base_ / "readonly.bmp"), "kept");
+    EXPECT_EQ(fs::status(base_ / "readonly.bmp").permissions(),
+              fs::perms::owner_read | fs::perms::group_read);
+
+    // The game's own saves under the data folder alike: a FIFO is neither waited on nor replaced, and a
+    // read-only file stays as it is (also for root, who could write it).
+    ASSERT_EQ(::mkfifo((data() / "VEK2#0.FLG").c_str(), 0600), 0);
+    Make("SD001,CFG", "old settings");
+    fs::permissions(data() / "SD001,CFG", fs::perms::owner_read);
+    for (const char* name : {"vek2#0.flg", "sd001,cfg"}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        EXPECT_FALSE(plat::WriteFileAtomic(plat::Root::Current, name, Bytes("new"), &error));
+        EXPECT_NE(error.find(name), std::string::npos) << error;
+    }
+    EXPECT_TRUE(fs::is_fifo(data() / "VEK2#0.FLG"));
+    EXPECT_EQ(Content("SD001,CFG"), "old settings");
+    EXPECT_EQ(fs::status(data() / "SD001,CFG").permissions(), fs::perms::owner_read);
+    EXPECT_EQ(Listing(), (std::set<std::string>{"VEK2#0.FLG", "SD001,CFG"}));
+}
+
+TEST_F(FilesTest, AReplacedFileKeepsItsPermissionBits) {
+    using P = fs::perms;
+    for (const fs::perms bits :
+         {P::owner_read | P::owner_write, P::owner_all | P::group_read | P::others_read,
+          P::owner_write | P::group_write | P::others_write}) {
+        SCOPED_TRACE(static_cast<int>(bits));
+        Make("SD001,CFG", "old");
+        fs::permissions(data() / "SD001,CFG", bits);
+        std::string error;
+        ASSERT_TRUE(plat::WriteFileAtomic(plat::Root::Current, "SD001,CFG", Bytes("new"), &error)) << error;
+        EXPECT_EQ(fs::status(data() / "SD001,CFG").permissions(), bits);
+        fs::permissions(data() / "SD001,CFG", P::owner_read | P::owner_write);
+        EXPECT_EQ(Content("SD001,CFG"), "new");
+    }
+}
+
+TEST_F(FilesTest, ANameAsLongAsTheSystemAllowsIsWrittenThroughAShorterTemporary) {
+    for (const size_t length : {size_t{200}, size_t{239}, size_t{240}, size_t{246}, size_t{255}}) {
+        SCOPED_TRACE(length);
+        const fs::path file = base_ / std::string(length, 'd');
+        std::string error;
+        ASSERT_TRUE(plat::WritePathAtomic(file.string(), Bytes("first"), &error)) << error;
+        ASSERT_TRUE(plat::WritePathAtomic(file.string(), Bytes("second"), &error)) << error;
+        EXPECT_EQ(ContentAt(file), "second");
+        EXPECT_TRUE(Temporaries(base_).empty());
+    }
+}
+
 TEST_F(FilesTest, APrefixReadTakesTheStartAndTellsTheWholeSize) {
     Make("slot.flg", std::string(5000, 'a') + "tail");
     struct Case {
@@ -465,6 +635,7 @@ TEST_F(FilesTest, StaleTemporariesOfEndedProcessesAreRemovedAndNothingElse) {
         ".tunneltable.tbl." + dead + ".7.tmp",
         ".VEK2#5.FLG." + dead + ".12.tmp",
         "thessa/.THESSA_EPA1.bmp." + dead + ".0.tmp",
+        "." + std::string(240 - dead.size(), 'L') + "." + dead + ".3.tmp",  // a long name's, cut short
     };
     const std::vector<std::string> kept = {
         ".SD001,CFG.1.0.tmp",                                   // process 1 lives
@@ -492,23 +663,29 @@ TEST_F(FilesTest, StaleTemporariesOfEndedProcessesAreRemovedAndNothingElse) {
 
 TEST_F(FilesTest, AnAtomicWriteNamesItsTemporaryTheOneWayTheCleanUpKnows) {
     // A save killed between its write and its rename: its temporary stays behind. Stand in for the
-    // killed process with a child that stops itself in the middle of the write.
-    const pid_t child = ::fork();
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_DFL);
-        rlimit tight{10, 10};
-        ::setrlimit(RLIMIT_FSIZE, &tight);
-        std::vector<uint8_t> big(100, 1);
-        plat::WriteFileAtomic(plat::Root::Executable, "SD001,CFG", big, nullptr);  // killed by SIGXFSZ
-        ::_exit(0);
+    // killed process with a child that stops itself in the middle of the write. A name at the system's
+    // limit gives the temporary only its start, and the clean-up knows that one too.
+    for (const std::string& name : {std::string("SD001,CFG"), std::string(255, 'L')}) {
+        SCOPED_TRACE(name.size());
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit tight{10, 10};
+            ::setrlimit(RLIMIT_FSIZE, &tight);
+            std::vector<uint8_t> big(100, 1);
+            plat::WriteFileAtomic(plat::Root::Executable, name, big, nullptr);  // killed by SIGXFSZ
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const std::vector<std::string> left = Temporaries(data());
+        ASSERT_EQ(left.size(), 1u) << "the killed save leaves its temporary";
+        const std::string tail = "." + std::to_string(child) + ".0.tmp";
+        EXPECT_EQ(left[0], "." + name.substr(0, 255 - 1 - tail.size()) + tail);
+        EXPECT_EQ(plat::RemoveStaleTemporaryFiles(plat::Root::Executable), 1);
+        EXPECT_TRUE(Temporaries(data()).empty());
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    const std::string left = ".SD001,CFG." + std::to_string(child) + ".0.tmp";
-    ASSERT_TRUE(fs::exists(data() / left)) << "the killed save leaves its temporary";
-    EXPECT_EQ(plat::RemoveStaleTemporaryFiles(plat::Root::Executable), 1);
-    EXPECT_FALSE(fs::exists(data() / left));
 }
 
 TEST(ExecutablePath, NamesThisProgram) {

@@ -67,6 +67,18 @@ TEST(PlatformOptions, AScaleMustBeAWholeNumberFromOneToSixteen) {
     }
 }
 
+TEST(PlatformOptions, AnEmptyFileOrFolderNameIsRefusedAsAMissingOne) {
+    for (const char* option : {"--data", "--script", "--dump"}) {
+        SCOPED_TRACE(option);
+        const Parsed empty = Parse({option, ""});
+        EXPECT_FALSE(empty.ok);
+        EXPECT_NE(empty.error.find(std::string(option) + " needs a"), std::string::npos) << empty.error;
+        EXPECT_NE(empty.error.find("empty name"), std::string::npos) << empty.error;
+        EXPECT_FALSE(Parse({option}).ok);
+        EXPECT_TRUE(Parse({option, "x"}).ok);
+    }
+}
+
 // Without a display server named the windowed backend is never tried; the run is headless.
 TEST(PlatformChoice, WithoutADisplayTheRunIsHeadless) {
     const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};

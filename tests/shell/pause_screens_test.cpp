@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/fps_meter.h"
 #include "engine/input_poll.h"
 #include "engine/joykeyex2.h"
 #include "engine/pause.h"
@@ -213,16 +214,20 @@ TEST_F(PauseScreens, ShowsTheFrozenFightWithTheGuardLineTitleAndCursor) {
         Paint(BackBuffer, kPictureWidth, kPictureHeight, FightPattern);
         GuardDisabled = c.guard;
         PaceFrameIndex = 17;
+        FpsFrameCount = 40;  // the fight's unfinished meter second
         const int64_t presents = plat::PresentCount();
         const uint64_t start = plat::NowMs();
 
         EXPECT_EQ(RunScripted(0, {{0, -1, c.lastBits}}), 34);
 
-        // The entry's present and one a frame, paced at 60 a second; the pacing starts afresh.
+        // The entry's present and one a frame, paced at 60 a second; the pacing and the meter's second
+        // start afresh, so the fight's frames before the pause make no reading.
         EXPECT_EQ(plat::PresentCount() - presents, 35);
         EXPECT_GE(plat::NowMs() - start, 33 * 1000 / 60u);
         EXPECT_EQ(PaceFrameIndex, 0);
         EXPECT_EQ(PaceSecondStart, plat::NowMs());
+        EXPECT_EQ(FpsFrameCount, 0);
+        EXPECT_EQ(FpsSecondStart, plat::NowMs());
 
         int32_t wrong = 0;
         for (int32_t y = 0; y < kPictureHeight; ++y) {

@@ -354,19 +354,92 @@ TEST_F(ProgramRun, SettingsThatCannotBeSavedAtTheEndAreToldOnceAndTheOldFileStay
     EXPECT_EQ(SettingsBytes(), before);
 }
 
-TEST_F(ProgramRun, AReadOnlyDataFolderTellsTheFailedSettingsSave) {
+// How many boxes say that the settings were not saved.
+int32_t FailedSettingsSaves() {
+    int32_t told = 0;
+    for (int32_t i = 0; i < plat::MessageBoxCount(); ++i)
+        told += plat::MessageBoxAt(i).text.find("the settings were not saved") != std::string::npos ? 1 : 0;
+    return told;
+}
+
+TEST_F(ProgramRun, AReadOnlyDataFolderTellsTheFailedSettingsSaveOnceAndWelcomesNobody) {
     if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into a read-only folder; the full-disk test covers this";
+        GTEST_SKIP()
+            << "root writes into a read-only folder; the full-disk and read-only file tests cover this";
     FillData();
     const TSaveImage image = EncodeSaveData(DefaultSaveData());
     const std::vector<uint8_t> before(image.begin(), image.end());
-    WriteSettings(before);
-    fs::permissions(Data(), fs::perms::owner_write, fs::perm_options::remove);
-    const int status = Run(Started(30));
-    fs::permissions(Data(), fs::perms::owner_write, fs::perm_options::add);
+    for (const bool withFile : {true, false}) {
+        SCOPED_TRACE(withFile ? "a settings file" : "no settings file");
+        fs::remove(SettingsPath());
+        if (withFile) WriteSettings(before);
+        fs::permissions(Data(), fs::perms::owner_write, fs::perm_options::remove);
+        const int status = Run(Started(30));
+        fs::permissions(Data(), fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(status, kExitDone);
+        EXPECT_EQ(FailedSettingsSaves(), 1);
+        EXPECT_FALSE(AnyBoxContains("新規作成")) << "no file was made";
+        if (withFile) {
+            EXPECT_EQ(SettingsBytes(), before);
+        } else {
+            EXPECT_FALSE(fs::exists(SettingsPath()));
+        }
+    }
+}
+
+TEST_F(ProgramRun, ANewSettingsFileThatCannotBeWrittenIsToldOnceWithoutAWelcome) {
+    // A full disk stops root as well as anyone: the first start cannot make the file.
+    FillData();
+    int status = 0;
+    {
+        const TFileSizeLimit diskFull(100);
+        ASSERT_TRUE(diskFull.Active());
+        status = Run(Started(30));
+    }
     EXPECT_EQ(status, kExitDone);
-    EXPECT_TRUE(AnyBoxContains("the settings were not saved"));
-    EXPECT_EQ(SettingsBytes(), before);
+    ASSERT_EQ(plat::MessageBoxCount(), 1) << "the failed save alone";
+    EXPECT_EQ(FailedSettingsSaves(), 1);
+    EXPECT_NE(plat::MessageBoxAt(0).caption, "*** W E L C O M E ***");
+    EXPECT_FALSE(fs::exists(SettingsPath()));
+}
+
+TEST_F(ProgramRun, ASettingsFileMadeReadOnlyStaysAsItIsAndItsFailedSaveIsToldOnce) {
+    FillData();
+    const TSaveImage image = EncodeSaveData(DefaultSaveData());
+    for (const uint8_t rounds : {uint8_t{2}, uint8_t{9}}) {
+        // Rounds 9 is out of range: the start would write the file back as well as the end.
+        SCOPED_TRACE(static_cast<int>(rounds));
+        fs::remove(SettingsPath());
+        std::vector<uint8_t> before(image.begin(), image.end());
+        before[4] = rounds;
+        WriteSettings(before);
+        const fs::perms bits = fs::perms::owner_read | fs::perms::group_read;
+        fs::permissions(SettingsPath(), bits);
+        EXPECT_EQ(Run(Started(30)), kExitDone);
+        EXPECT_EQ(FailedSettingsSaves(), 1);
+        EXPECT_TRUE(AnyBoxContains("read-only"));
+        EXPECT_EQ(plat::MessageBoxCount(), rounds == 9 ? 2 : 1) << "and the range, when it was out of it";
+        EXPECT_EQ(SettingsBytes(), before);
+        EXPECT_EQ(fs::status(SettingsPath()).permissions(), bits);
+        fs::permissions(SettingsPath(), fs::perms::owner_write, fs::perm_options::add);
+    }
+}
+
+TEST_F(ProgramRun, ALinkedSettingsFileIsUpdatedWhereItLies) {
+    FillData();
+    const fs::path real = root_ / "kept" / "settings.bin";
+    fs::create_directories(real.parent_path());
+    const TSaveImage image = EncodeSaveData(DefaultSaveData());
+    std::ofstream(real, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(real, SettingsPath());
+    for (const int32_t launches : {1, 2}) {
+        ASSERT_EQ(Run(Started(30)), kExitDone);
+        EXPECT_TRUE(fs::is_symlink(SettingsPath()));
+        EXPECT_EQ(Int32At(SettingsBytes(), kLaunchCountOffset), launches);
+        EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+    EXPECT_EQ(plat::MessageBoxCount(), 0);
 }
 
 TEST_F(ProgramRun, SecondCopyIsWarnedAwayAndTouchesNothing) {
@@ -505,6 +578,10 @@ TEST(ProgramOptions, ParsesTheGameOptionsAndRefusesTheRest) {
         {{"--frames", "12x"}, false, false, -1, false},
         {{"--frames", "99999999999999999999"}, false, false, -1, false},
         {{"--begin"}, false, false, -1, false},
+        {{"--help"}, true, false, -1, false},
+        {{"-h"}, true, false, -1, false},
+        {{"--start", "--help", "--begin"}, true, true, -1, false},  // the help ends the parse
+        {{"--begin", "--help"}, false, false, -1, false},
     };
     for (const Case& c : cases) {
         std::vector<char*> argv = {const_cast<char*>("torve")};
@@ -522,6 +599,10 @@ TEST(ProgramOptions, ParsesTheGameOptionsAndRefusesTheRest) {
         EXPECT_EQ(o.Start, c.Start) << what;
         EXPECT_EQ(o.Frames, c.Frames) << what;
         EXPECT_EQ(o.Demo, c.Demo) << what;
+        const bool help = std::any_of(c.Args.begin(), c.Args.end(), [](const char* a) {
+            return std::string(a) == "--help" || std::string(a) == "-h";
+        });
+        EXPECT_EQ(o.Help, help) << what;
     }
 }
 

@@ -82,7 +82,6 @@ TEST_F(ScreenLoop, StepsRunInOrderAndPixelsOnlyOnDrawnFrames) {
     Settings.FrameSkip = 2;
     plat::SetKeyState(JOY.ButtonKeys[0], true);
     EnterScreenLoop();
-    StartScreenPacing();
     StopAfter = 3;
     const int64_t presents = plat::PresentCount();
     RunScreenLoop(AllSteps());
@@ -123,7 +122,6 @@ TEST_F(ScreenLoop, EndsAfterTheFrameThatStopsItOrTheNextOneOnAQuitRequest) {
         };
         QuitRequest = 1;  // left over from an earlier loop: the entry clears it
         EnterScreenLoop();
-        StartScreenPacing();
         TScreenSteps steps;
         steps.Logic = NoteLogic;
         RunScreenLoop(steps);
@@ -135,15 +133,16 @@ TEST_F(ScreenLoop, EndsAfterTheFrameThatStopsItOrTheNextOneOnAQuitRequest) {
 
 TEST_F(ScreenLoop, FramesKeepToTheirPacingSlots) {
     // Frame n of a pacing second ends no earlier than n x 1000 / speed ms after the second began, and
-    // at the first whole millisecond of that slot; the first frame of a second never waits.
+    // at the first whole millisecond of that slot; the first frame of a second never waits. The loop's
+    // first second starts with the loop, whatever slot and second the loop before had reached.
     for (const uint8_t speed : {54, 60, 120}) {
         Settings.GameSpeed = speed;
         static std::vector<uint64_t> ends;
         ends.clear();
         FrameObserver = [](TFrameTag) { ends.push_back(plat::NowMs()); };
+        PaceFrameIndex = speed - 2;
+        PaceSecondStart = plat::NowMs();
         EnterScreenLoop();
-        PaceFrameIndex = 0;
-        StartScreenPacing();
         const uint64_t start = plat::NowMs();
         LogicCalls = 0;
         StopAfter = 2 * speed + 1;
@@ -163,7 +162,6 @@ TEST_F(ScreenLoop, FramesKeepToTheirPacingSlots) {
 
 TEST_F(ScreenLoop, PaletteStepEverySixtiethFrameAndWrapAt30000) {
     EnterScreenLoop();
-    StartScreenPacing();
     StopAfter = 125;
     TScreenSteps steps;
     steps.Logic = NoteLogic;
@@ -201,8 +199,6 @@ TEST_F(ScreenLoop, EntryResetsTheCountersEffectsAndRequest) {
     plat::WaitUntil(plat::NowMs() + 1500);
     EnterScreenLoop();
     EXPECT_EQ(FrameCounter, 0);
-    EXPECT_EQ(FpsFrameCount, 0);
-    EXPECT_EQ(MeasuredFps, 0);
     EXPECT_EQ(ScreenEffectNo, 0);
     EXPECT_EQ(ScreenEffectFrame, 0);
     EXPECT_EQ(FlashBurstKind, 0);
@@ -210,16 +206,35 @@ TEST_F(ScreenLoop, EntryResetsTheCountersEffectsAndRequest) {
     EXPECT_EQ(TransitionKind, 1);  // the wipe-in
     EXPECT_EQ(TransitionFrame, 0);
     EXPECT_EQ(QuitRequest, 0);
-    EXPECT_EQ(FpsSecondStart, plat::NowMs());
+}
 
-    // Three paced seconds later the meter shows a second's worth of frames.
-    StartScreenPacing();
-    StopAfter = 3 * 60;
-    TScreenSteps steps;
-    steps.Logic = NoteLogic;
-    RunScreenLoop(steps);
-    EXPECT_GE(MeasuredFps, 60);
-    EXPECT_LE(MeasuredFps, 62);
+// The meter shows whole seconds only: the last reading stays until the screen has run one, however long
+// its set-up took after the entry and whatever the loop before left counted in its unfinished second.
+TEST_F(ScreenLoop, TheMeterReadsOnlyWholeSecondsOfTheScreensFrames) {
+    for (const uint8_t speed : {54, 60, 120}) {
+        Settings.GameSpeed = speed;
+        FpsFrameCount = 5;
+        MeasuredFps = 59;
+        plat::WaitUntil(plat::NowMs() + 1500);
+        EnterScreenLoop();
+        plat::WaitUntil(plat::NowMs() + 700);  // the screen's loads
+        static std::vector<int32_t> shown;
+        shown.clear();
+        FrameObserver = [](TFrameTag) { shown.push_back(MeasuredFps); };
+        LogicCalls = 0;
+        StopAfter = 3 * speed;
+        TScreenSteps steps;
+        steps.Logic = NoteLogic;
+        RunScreenLoop(steps);
+        size_t first = 0;
+        while (first < shown.size() && shown[first] == 59) ++first;
+        ASSERT_LT(first, shown.size()) << "speed " << int{speed};
+        EXPECT_GE(first, size_t{speed}) << "speed " << int{speed};
+        for (size_t k = first; k < shown.size(); ++k) {
+            EXPECT_GE(shown[k], speed) << "speed " << int{speed} << " frame " << k;
+            EXPECT_LE(shown[k], speed + 2) << "speed " << int{speed} << " frame " << k;
+        }
+    }
 }
 
 int32_t InnerCalls = 0;
@@ -241,13 +256,62 @@ bool OuterLogic() {
 TEST_F(ScreenLoop, ALoopOpenedFromTheLogicLeavesTheOuterLoopRunning) {
     InnerCalls = 0;
     EnterScreenLoop();
-    StartScreenPacing();
     TScreenSteps outer;
     outer.Logic = OuterLogic;
     RunScreenLoop(outer);
     EXPECT_EQ(Events, (std::vector<std::string>{"title:1", "versus-select:1", "versus-select:2",
                                                 "versus-select:3", "versus-select:4", "versus-select:5",
                                                 "title:6", "title:7", "title:8"}));
+}
+
+// A screen opened from another's logic is shown at once, whatever slot the outer one had reached; the
+// outer one goes on at once too, after whatever its logic still did (a reload), and in neither does the
+// meter take a reading from part of a second.
+struct TFrameEnd {
+    TFrameTag Tag;
+    uint64_t Ms;
+    int32_t Shown;
+};
+std::vector<TFrameEnd> FrameEnds;
+uint64_t ReloadDone = 0;
+bool OuterOpensAfterASecond() {
+    ++LogicCalls;
+    if (LogicCalls == 80) {
+        EnterScreenLoop();
+        InnerCalls = 0;
+        TScreenSteps inner;
+        inner.Tag = TFrameTag::ColorSelect;
+        inner.Logic = [] { return ++InnerCalls < 30; };
+        RunScreenLoop(inner);
+        plat::WaitUntil(plat::NowMs() + 800);
+        ReloadDone = plat::NowMs();
+    }
+    return LogicCalls < 80 + 3 * 60;
+}
+
+TEST_F(ScreenLoop, BothLoopsGoOnAtOnceAcrossALoopOpenedInside) {
+    FrameEnds.clear();
+    FrameObserver = [](TFrameTag tag) { FrameEnds.push_back({tag, plat::NowMs(), MeasuredFps}); };
+    PaceFrameIndex = 50;
+    EnterScreenLoop();
+    TScreenSteps outer;
+    outer.Logic = OuterOpensAfterASecond;
+    RunScreenLoop(outer);
+    size_t innerFirst = 0;
+    while (innerFirst < FrameEnds.size() && FrameEnds[innerFirst].Tag != TFrameTag::ColorSelect) ++innerFirst;
+    ASSERT_EQ(innerFirst, 79u);
+    // The period at 60 a second, as whole milliseconds.
+    EXPECT_LE(FrameEnds[innerFirst].Ms - FrameEnds[innerFirst - 1].Ms, 17u);
+    const size_t outerBack = innerFirst + 30;
+    ASSERT_EQ(FrameEnds[outerBack].Tag, TFrameTag::Title);
+    EXPECT_EQ(FrameEnds[outerBack].Ms, ReloadDone);
+    EXPECT_EQ(FrameEnds[0].Shown, 0);
+    for (size_t k = 0; k < FrameEnds.size(); ++k) {
+        if (FrameEnds[k].Shown == 0) continue;
+        EXPECT_GE(FrameEnds[k].Shown, 60) << "frame " << k;
+        EXPECT_LE(FrameEnds[k].Shown, 62) << "frame " << k;
+    }
+    EXPECT_NE(FrameEnds.back().Shown, 0);
 }
 
 }  // namespace

@@ -169,24 +169,46 @@ TEST_F(SettingsFile, AnArbitraryValidFileComesBackWithOnlyTheLaunchCountChanged)
     EXPECT_EQ(plat::MessageBoxCount(), 0);
 }
 
-TEST_F(SettingsFile, AShortFileFillsFromItsStartOverTheDefaults) {
+TEST_F(SettingsFile, AFileOfAnotherSizeIsTakenFromItsStartToldOnceAndWrittenWhole) {
     const std::vector<uint8_t> full = ArbitraryValidFile(7);
     const TSaveImage defaults = EncodeSaveData(DefaultSaveData());
-    for (size_t size : {0u, 1u, 300u, 915u}) {
+    struct Case {
+        size_t size;
+        const char* told;
+    };
+    for (const Case c : {Case{0, "is 0 bytes, not 916 (the part it lacks takes the defaults)"},
+                         Case{1, "is 1 bytes, not 916"}, Case{300, "is 300 bytes, not 916"},
+                         Case{915, "is 915 bytes, not 916"},
+                         Case{1000, "is 1000 bytes, not 916 (the bytes past them are dropped)"}}) {
+        SCOPED_TRACE(c.size);
         // Whatever the memory held before does not leak into the fields the file does not reach.
         std::memset(&Settings, 0xEE, sizeof Settings);
         std::memset(&PadAssignment, 0xEE, sizeof PadAssignment);
         std::memset(&SaveReserve, 0xEE, sizeof SaveReserve);
-        const std::vector<uint8_t> file(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size));
+        std::vector<uint8_t> file(full.begin(),
+                                  full.begin() + static_cast<std::ptrdiff_t>(std::min(c.size, full.size())));
+        file.resize(c.size, 0x5A);
         WriteFile(file);
+        plat::ForgetMessageBoxes();
 
+        ::testing::internal::CaptureStderr();
         ReadAndSettle();
+        const std::string err = ::testing::internal::GetCapturedStderr();
 
         const TSaveImage loaded = CurrentImage();
         for (size_t i = 0; i < kSaveDataSize; ++i) {
-            ASSERT_EQ(loaded[i], i < size ? full[i] : defaults[i]) << "size " << size << ", byte " << i;
+            ASSERT_EQ(loaded[i], i < c.size ? full[i] : defaults[i]) << "byte " << i;
         }
-        EXPECT_EQ(File(), file) << "loading never writes an existing file";
+        ASSERT_EQ(plat::MessageBoxCount(), 1) << "told once";
+        EXPECT_NE(plat::MessageBoxAt(0).text.find(std::string("settings file \"SD001,CFG\" ") + c.told),
+                  std::string::npos)
+            << plat::MessageBoxAt(0).text;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "headless, the one stderr line: " << err;
+        EXPECT_EQ(File(), ToBytes(loaded)) << "the file now holds the whole image in use";
+
+        // The next start finds nothing to tell.
+        ReadAndSettle();
+        EXPECT_EQ(plat::MessageBoxCount(), 1);
     }
     // The smallest files leave everything that matters at its default.
     WriteFile({});
@@ -198,18 +220,22 @@ TEST_F(SettingsFile, AShortFileFillsFromItsStartOverTheDefaults) {
         EXPECT_EQ(PadAssignment.Player1Triggers[k], k);
         EXPECT_EQ(PadAssignment.Player2Triggers[k], k);
     }
-    EXPECT_EQ(plat::MessageBoxCount(), 0);
 }
 
-TEST_F(SettingsFile, ALongerFileIsReadToItsImageAndSavedAs916Bytes) {
-    std::vector<uint8_t> file = ArbitraryValidFile(11);
-    file.resize(1000, 0x5A);
+TEST_F(SettingsFile, AShortFileOutOfRangeTooIsToldInOneMessage) {
+    std::vector<uint8_t> file = ToBytes(EncodeSaveData(DefaultSaveData()));
+    file[4] = 9;  // RoundsToWin
+    file.resize(100);
     WriteFile(file);
 
     ReadAndSettle();
-    ASSERT_TRUE(SaveConfig());
 
-    EXPECT_EQ(File(), std::vector<uint8_t>(file.begin(), file.begin() + 916));
+    ASSERT_EQ(plat::MessageBoxCount(), 1);
+    const std::string& text = plat::MessageBoxAt(0).text;
+    EXPECT_NE(text.find("is 100 bytes, not 916"), std::string::npos) << text;
+    EXPECT_NE(text.find("RoundsToWin 9 -> 5"), std::string::npos) << text;
+    EXPECT_EQ(File().size(), kSaveDataSize);
+    EXPECT_EQ(File()[4], 5);
 }
 
 TEST_F(SettingsFile, LoadingKeepsWhatTheScreensShowInTheirRangesSaysSoOnceAndWritesItBack) {
@@ -467,18 +493,79 @@ TEST_F(SettingsFile, AFailedSaveIsNamedAndKeepsTheOldFile) {
     }
 }
 
-TEST_F(SettingsFile, AMissingFileThatCannotBeCreatedStillLeavesTheDefaults) {
+TEST_F(SettingsFile, AMissingFileThatCannotBeCreatedGetsNoWelcomeButTheFailedSaveOnce) {
     plat::SetRootFolder(plat::Root::Current, (folder_.Path() / "gone").string());
 
     ::testing::internal::CaptureStderr();
     ReadAndSettle();
+    const bool savedAtTheEnd = SaveConfig();
     const std::string err = ::testing::internal::GetCapturedStderr();
 
-    // The welcome box, then the failed save's.
-    ASSERT_EQ(plat::MessageBoxCount(), 2);
-    EXPECT_NE(plat::MessageBoxAt(1).text.find(kSettingsFileName), std::string::npos);
-    EXPECT_NE(err.find(kSettingsFileName), std::string::npos) << err;
+    // No welcome: the box would say the file was made. The failed save alone, once for both saves.
+    EXPECT_FALSE(savedAtTheEnd);
+    ASSERT_EQ(plat::MessageBoxCount(), 1);
+    EXPECT_NE(plat::MessageBoxAt(0).text.find("the settings were not saved"), std::string::npos);
+    EXPECT_NE(plat::MessageBoxAt(0).text.find(kSettingsFileName), std::string::npos);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_EQ(ToBytes(CurrentImage()), ToBytes(EncodeSaveData(DefaultSaveData())));
+}
+
+TEST_F(SettingsFile, ASaveGoesThroughALinkAndKeepsTheFilesPermissions) {
+    // The player keeps the settings elsewhere and links them in.
+    const fs::path real = folder_.Path() / "elsewhere" / "torve.cfg";
+    fs::create_directories(real.parent_path());
+    const std::vector<uint8_t> file = ArbitraryValidFile(13);
+    std::ofstream(real, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), 916);
+    const fs::perms bits = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(real, bits);
+    fs::create_symlink("elsewhere/torve.cfg", folder_.Path() / kSettingsFileName);
+
+    ReadAndSettle();
+    EXPECT_EQ(ToBytes(CurrentImage()), file);
+    Settings.FrameSkip = 3;
+    ASSERT_TRUE(SaveConfig());
+
+    std::vector<uint8_t> expected = file;
+    expected[0] = 3;
+    EXPECT_EQ(File(), expected) << "read back through the link";
+    EXPECT_TRUE(fs::is_symlink(folder_.Path() / kSettingsFileName)) << "the link stays";
+    EXPECT_EQ(fs::status(real).permissions(), bits);
+    EXPECT_EQ(plat::MessageBoxCount(), 0);
+
+    // A link that leads to a name not yet taken: the first start makes the file there.
+    fs::remove(real);
+    ReadAndSettle();
+    EXPECT_TRUE(fs::is_regular_file(real));
+    EXPECT_TRUE(fs::is_symlink(folder_.Path() / kSettingsFileName));
+    EXPECT_EQ(File(), ToBytes(EncodeSaveData(DefaultSaveData())));
+    ASSERT_EQ(plat::MessageBoxCount(), 1);
+    EXPECT_EQ(plat::MessageBoxAt(0).caption, "*** W E L C O M E ***");
+}
+
+TEST_F(SettingsFile, AFileMadeReadOnlyIsNotReplacedAndItsFailedSaveIsToldOnce) {
+    // Held out of range, so the start wants to write it back as well as the end.
+    std::vector<uint8_t> file = ArbitraryValidFile(17);
+    file[4] = 9;  // RoundsToWin
+    WriteFile(file);
+    const fs::perms bits = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(folder_.Path() / kSettingsFileName, bits);
+
+    ::testing::internal::CaptureStderr();
+    ReadAndSettle();
+    CountLaunch(&Settings);
+    const bool savedAtTheEnd = SaveConfig();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_FALSE(savedAtTheEnd);
+    EXPECT_EQ(Settings.RoundsToWin, 5) << "what is used is in range";
+    ASSERT_EQ(plat::MessageBoxCount(), 2) << "the range, then the failed save once: " << err;
+    EXPECT_NE(plat::MessageBoxAt(0).text.find("RoundsToWin 9 -> 5"), std::string::npos);
+    const std::string& failed = plat::MessageBoxAt(1).text;
+    EXPECT_NE(failed.find("the settings were not saved"), std::string::npos) << failed;
+    EXPECT_NE(failed.find(kSettingsFileName), std::string::npos) << failed;
+    EXPECT_NE(failed.find("read-only"), std::string::npos) << failed;
+    EXPECT_EQ(File(), file);
+    EXPECT_EQ(fs::status(folder_.Path() / kSettingsFileName).permissions(), bits);
 }
 
 TEST_F(SettingsFile, LaunchCountGrowsWhileBelow65536) {

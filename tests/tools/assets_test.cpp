@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "platform/files.h"
 #include "render/asset_files.h"
 #include "render/data_files.h"
+#include "render/data_formats.h"
 #include "render/devices.h"
 #include "render/gpc_format.h"
 #include "render/sheets.h"
@@ -27,6 +29,7 @@
 #include "tools/assets/contact.h"
 #include "tools/assets/fighter_art.h"
 #include "tools/assets/generate.h"
+#include "tools/assets/layout.h"
 #include "tools/assets/manifest.h"
 
 namespace {
@@ -155,6 +158,19 @@ TEST_F(AssetKit, TheCheckNamesABrokenFile) {
              std::vector<uint8_t> bytes = ReadBytes(p);
              bytes.resize(bytes.size() / 2);
              WriteBytes(p, bytes);
+         }},
+        {"a rectangle that cuts its figure's head off", "THESSA\\THESSA.SPT",
+         [](const fs::path& p) {
+             std::array<asset::TSptRecord, asset::kSptRecordCount> rects{};
+             std::string reason;
+             ASSERT_TRUE(asset::DecodeSpt(ReadBytes(p), rects, &reason)) << reason;
+             // The lower half of a high hit's picture only, the figure left where it stood.
+             asset::TSptRecord& hit = rects[assetkit::kCommonCellBase];
+             const int32_t cut = hit.Height / 2;
+             hit.Top += cut;
+             hit.Height -= cut;
+             hit.OffsetY += cut;
+             WriteBytes(p, asset::EncodeSpt(rects));
          }},
         {"a sheet with a value outside its block", "icon.GPC",
          [](const fs::path& p) {
@@ -287,7 +303,8 @@ TEST_F(AssetKit, FighterCellsHaveSensibleBoxes) {
                         b.PushBox.X1 < b.PushBox.X2)
                 << cell;
             EXPECT_EQ(pic.FootHeight, 0);
-            EXPECT_EQ(bottom, 0) << "feet on the anchor, cell " << cell;
+            EXPECT_EQ(bottom, assetkit::kFloorGap)
+                << "feet on the anchor, clear rows under them, cell " << cell;
         }
         // Lying poses are flat: wider than tall.
         const TCellBoxes& lying = r.CellBoxes[0][r.CommonCells.Entries[24]];

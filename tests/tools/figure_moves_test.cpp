@@ -74,14 +74,15 @@ TEST(FigureMoves, AHeavyStrikeReachesFurtherThanALightOne) {
     }
 }
 
-// Every picture of a fighter's own moves: inside its 80 x 80 place with a clear border (nothing cut off),
-// with her accent (what drawing her without it takes away) never mostly hidden by her arms.
+// Every picture of a fighter's own moves: inside its 80 x 80 place, standing on its floor, with a clear
+// border above and at the sides (nothing cut off), with her accent (what drawing her without it takes
+// away) never mostly hidden by her arms.
 TEST(FigureMoves, EveryPictureKeepsTheAccentAndStaysInside) {
     for (const assetkit::TFighterArt& art : assetkit::FighterArts()) {
         auto draw = [&](const assetkit::TOwnPicture& p, assetkit::TAccent accent) {
             assetkit::TCanvas c(assetkit::kOwnPictureWidth, assetkit::kOwnPictureHeight);
             assetkit::DrawFigure(c, art.Build, accent, p.Pose, assetkit::kOwnPictureAnchorX,
-                                 assetkit::kOwnPictureHeight, p.Pose.Step, &p.Strike);
+                                 assetkit::kOwnPictureHeight - assetkit::kFloorGap, p.Pose.Step, &p.Strike);
             return c;
         };
         auto accentPixels = [&](const assetkit::TOwnPicture& p) {

@@ -67,6 +67,14 @@ void RecordingHandler(int32_t slot) {
     call.VelocityY = r.VelocityY;
     call.Spawn = r.SpawnKind;
     call.LandingAction = r.LandingAction;
+    if (r.GrabOpponent != 0) {
+        call.HeldForward = r.HoldOffsetX;
+        call.HeldUp = -r.HoldOffsetY;
+    } else {
+        const TFighterRecord& o = FighterRecords[OpponentSlot(slot)];
+        call.HeldForward = (o.X - r.X) * facing;
+        call.HeldUp = r.Y - o.Y;
+    }
     Run.Calls->push_back(call);
 }
 

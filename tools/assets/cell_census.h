@@ -30,6 +30,9 @@ struct TCensusCall {
     int32_t Spawn = 0;      // object kind asked for (0: none)
     int32_t LandingAction = 0;
     bool FromDefinition = false;  // read from the action's rows, not played
+    // Where a held opponent is put (its anchor from hers, hundredths of a pixel): forward and up.
+    int32_t HeldForward = 0;
+    int32_t HeldUp = 0;
     bool operator==(const TCensusCall&) const = default;
 };
 

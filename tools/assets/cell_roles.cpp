@@ -36,6 +36,7 @@ struct TMoveFacts {
     int32_t FirstShot = -1;
     int32_t LastFlash = -1;
     bool Holds = false;
+    int32_t FirstHeld = INT32_MAX;  // in play
     bool Grabs = false;
     uint8_t StrikePosture = psStand;
     int32_t MostForward = 0;
@@ -67,6 +68,7 @@ TMoveFacts FactsOf(const TCensus& census, const std::vector<const TCensusCall*>&
         }
         if (c->Grabbing) f.Grabs = true;
         if (c->Holding) f.Holds = true;
+        if (c->Holding && !c->FromDefinition) f.FirstHeld = std::min(f.FirstHeld, c->Frame);
         if (c->Flash) f.LastFlash = std::max(f.LastFlash, c->Frame);
         if (c->Spawn != 0 && IsAttackingKind(census, c->Spawn) && f.FirstShot < 0) f.FirstShot = c->Frame;
         if (c->FromDefinition && played) continue;
@@ -135,6 +137,30 @@ TPhase CastPhase(int32_t firstShot, int32_t frame) {
 
 TUse Movement(TPose pose, int32_t rank) { return TUse{TPoseSpec{.Pose = pose}, rank}; }
 
+// A throw, from the first frame she holds the opponent in play: where the opponent is (rows alone do not
+// say: hooks move it) gives the picture, as a way round her shoulders (Turn: 0 in front, 45 high in front,
+// 90 overhead, 135 over the shoulder behind, 180 behind her). Held below her shoulders in front she lifts
+// it, higher she carries it; the frame she strikes it or lets it fly is the toss, towards its side (a cell
+// shown both lifting and tossing shows the toss); the frames after follow it through, forward or behind.
+std::optional<TUse> ThrowUse(const TMoveFacts& f, const TCensusCall& c, int8_t amount) {
+    if (c.Frame < f.FirstHeld || f.FirstHeld == INT32_MAX) return std::nullopt;
+    if (c.FromDefinition) return TUse{};  // the played frames decide
+    auto throwing = [&](TPhase phase, int16_t turn, int32_t rank) {
+        return TUse{TPoseSpec{.Pose = TPose::Throw, .Turn = turn, .Amount = amount, .Phase = phase}, rank};
+    };
+    // Pixels, for a figure some 55 tall: her shoulders, and the held body's middle over its anchor.
+    constexpr int32_t kShoulders = 44;
+    constexpr int32_t kHeldMiddle = 20;
+    const int32_t forward = c.HeldForward / 100;
+    const int32_t above = c.HeldUp / 100 + kHeldMiddle - kShoulders;
+    const int16_t side = forward < 0 ? 180 : 0;
+    if (c.AttackOn) return throwing(TPhase::Strike, side, rkStrike + 1);
+    if (!c.Holding) return throwing(TPhase::Recovery, side, rkMotion);
+    if (forward < 0) return throwing(TPhase::Hold, above >= 0 ? 135 : 180, rkStrike);
+    if (above < 0) return throwing(TPhase::WindUp, 0, rkStrike);
+    return throwing(TPhase::Hold, forward >= above ? 45 : 90, rkStrike);
+}
+
 // The picture of one call of an action of common number (movement and the round start); nullopt for the
 // moves that are read from what they do.
 std::optional<TUse> CommonActionUse(int32_t action, const TMoveFacts& f, const TCensusCall& c,
@@ -184,6 +210,9 @@ TUse MoveUse(const TMoveFacts& f, const TCensusCall& c, std::optional<TMoveLook>
         if (!f.HasAttack()) return static_cast<int32_t>(rkHold);
         return static_cast<int32_t>(c.AttackOn ? rkStrike : rkMotion);
     }();
+    if (f.Holds) {
+        if (const std::optional<TUse> thrown = ThrowUse(f, c, amount)) return *thrown;
+    }
     if (c.Holding) return use(TPose::Throw, f.HasAttack() ? StrikePhase(f, c) : TPhase::Strike, rkStrike);
     if (c.Flash || (super && c.Frame <= f.LastFlash && !c.AttackOn)) {
         return use(TPose::SuperFlash, TPhase::WindUp, rkHold);

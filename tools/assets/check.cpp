@@ -88,6 +88,22 @@ private:
         return true;
     }
 
+    // Whether anything is drawn on the rectangle's outer rows or columns: a picture that reaches its edge
+    // has been cut there (a head, a foot) and shows the cut on screen.
+    static bool TouchesEdge(const asset::TIndexedImage& image, int32_t l, int32_t t, int32_t w, int32_t h) {
+        auto at = [&](int32_t x, int32_t y) {
+            return image
+                .Pixels[static_cast<size_t>(y) * static_cast<size_t>(image.Width) + static_cast<size_t>(x)];
+        };
+        for (int32_t x = l; x < l + w; ++x) {
+            if (at(x, t) != 0 || at(x, t + h - 1) != 0) return true;
+        }
+        for (int32_t y = t; y < t + h; ++y) {
+            if (at(l, y) != 0 || at(l + w - 1, y) != 0) return true;
+        }
+        return false;
+    }
+
     static std::string Cells(const std::vector<int32_t>& cells) {
         std::string text;
         for (size_t i = 0; i < cells.size() && i < kListedCells; ++i)
@@ -243,6 +259,7 @@ private:
         const asset::TIndexedImage* image = SheetImage(e.SheetName);
         std::vector<int32_t> outside;
         std::vector<int32_t> blank;
+        std::vector<int32_t> cut;
         for (int32_t i = 0; i < static_cast<int32_t>(rects.size()); ++i) {
             const asset::TSptRecord& r = rects[static_cast<size_t>(i)];
             if (r.Left < 0 || r.Top < 0 || r.Width <= 0 || r.Height <= 0 ||
@@ -251,6 +268,8 @@ private:
             } else if (image && !(e.Sheet == 1 && i == 0) &&
                        Blank(*image, r.Left, r.Top, r.Width, r.Height)) {
                 blank.push_back(i);
+            } else if (image && TouchesEdge(*image, r.Left, r.Top, r.Width, r.Height)) {
+                cut.push_back(i);
             }
         }
         if (!outside.empty()) {
@@ -258,6 +277,10 @@ private:
                            std::to_string(rows) + " rows)");
         }
         if (!blank.empty()) Problem(e, "cells " + Cells(blank) + " show nothing in " + e.SheetName);
+        if (!cut.empty()) {
+            Problem(e, "cells " + Cells(cut) + " draw on their picture's edge in " + e.SheetName +
+                           " (cut off there)");
+        }
         return readerOk;
     }
 

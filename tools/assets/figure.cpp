@@ -11,9 +11,21 @@
 namespace assetkit {
 namespace {
 
-TJoints Posed(const TBuild& b, const TPoseSpec& pose, int32_t breath) {
+// Which figure joints are wanted for: the picture, or the body a stock pose's boxes are measured on. The
+// two differ in the crouch only: drawn deeper than the boxes, which the fight keeps as they are.
+enum class TFigureUse : uint8_t { Picture, Boxes };
+
+TJoints Posed(const TBuild& b, const TPoseSpec& pose, int32_t breath, TFigureUse use) {
     const double h = b.Height;
     const double amount = std::clamp<int32_t>(pose.Amount, 1, 3);
+    const bool boxes = use == TFigureUse::Boxes;
+    auto crouched = [&](TJoints& joints) {
+        if (boxes) {
+            BoxCrouched(joints, h);
+        } else {
+            Crouched(joints, h);
+        }
+    };
     TJoints j = Stance(b, breath);
     switch (pose.Pose) {
         case TPose::Stand: break;
@@ -35,11 +47,12 @@ TJoints Posed(const TBuild& b, const TPoseSpec& pose, int32_t breath) {
             ArmsFlung(j, h);
             break;
         case TPose::CrouchHit:
-            Crouched(j, h);
-            TurnUpperBody(j, 22.0 + 8.0 * amount);
+            // Snapped back out of the crouch's forward lean, still low.
+            crouched(j);
+            TurnUpperBody(j, boxes ? 22.0 + 8.0 * amount : 14.0 + 6.0 * amount);
             ArmsFlung(j, h);
             break;
-        case TPose::Crouch: Crouched(j, h); break;
+        case TPose::Crouch: crouched(j); break;
         case TPose::Flight:
             ArmsFlung(j, h);
             j.KneeFront = TPoint2{j.Hip.X + 0.16 * h, j.Hip.Y - 0.18 * h};
@@ -76,7 +89,7 @@ TJoints Posed(const TBuild& b, const TPoseSpec& pose, int32_t breath) {
             break;
         case TPose::GuardStand: GuardArms(j, h); break;
         case TPose::GuardCrouch:
-            Crouched(j, h);
+            crouched(j);
             GuardArms(j, h);
             break;
         case TPose::GuardAir:
@@ -96,7 +109,7 @@ TJoints Posed(const TBuild& b, const TPoseSpec& pose, int32_t breath) {
             TurnAll(j, pose.Turn);
             break;
         case TPose::Land:
-            Crouched(j, h);
+            crouched(j);
             ArmsSpread(j, h);
             break;
         default: break;  // a fighter's own moves: tools/assets/figure_moves.cpp
@@ -118,8 +131,8 @@ void Place(TJoints& j, const TBuild& b, TBodyClass body) {
     }
 }
 
-TJoints PlacedJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath) {
-    TJoints j = Posed(b, pose, breath);
+TJoints PlacedJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, TFigureUse use) {
+    TJoints j = Posed(b, pose, breath, use);
     Place(j, b, BodyClassOf(pose.Pose));
     return j;
 }
@@ -307,7 +320,7 @@ void DrawFigure(TCanvas& canvas, const TBuild& b, TAccent accent, const TPoseSpe
     if (pose.Pose == TPose::Effect) return;
     const TJoints j = IsMovePose(pose.Pose)
                           ? MoveJoints(b, pose, breath, strikeBox ? *strikeBox : ReachBox(b))
-                          : PlacedJoints(b, pose, breath);
+                          : PlacedJoints(b, pose, breath, TFigureUse::Picture);
     auto limb = [&](TPoint2 a, TPoint2 c, double r, uint8_t colour) {
         const double ax = x + a.X, ay = y - a.Y, cx = x + c.X, cy = y - c.Y;
         canvas.Capsule(ax, ay, cx, cy, r + 1.0, fc::kOutline);
@@ -356,7 +369,7 @@ void DrawFigure(TCanvas& canvas, const TBuild& b, TAccent accent, const TPoseSpe
 }
 
 TBodyBoxes BodyBoxes(const TBuild& b, const TPoseSpec& pose) {
-    const TJoints j = PlacedJoints(b, pose, 0);
+    const TJoints j = PlacedJoints(b, pose, 0, TFigureUse::Boxes);
     const TExtent e = BodyExtent(j, b);
     TBodyBoxes boxes{};
     boxes.Hurt = TBox{Round(e.Left), -Round(e.Top), Round(e.Right), -Round(e.Bottom)};

@@ -50,6 +50,21 @@ TJoints Stance(const TBuild& b, int32_t breath) {
 }
 
 void Crouched(TJoints& j, double h) {
+    // Hips down near the heels, the front knee up, the back knee low, the body leaning into the guard: the
+    // head ends about two thirds of the standing height up, the fists low in front of it.
+    for (TPoint2* p :
+         {&j.Hip, &j.Neck, &j.HeadCentre, &j.ElbowBack, &j.HandBack, &j.ElbowFront, &j.HandFront}) {
+        p->Y -= 0.29 * h;
+    }
+    j.Hip.X -= 0.04 * h;
+    j.KneeFront = At(h, 0.19, 0.27);
+    j.FootFront = At(h, 0.17, 0.0);
+    j.KneeBack = At(h, 0.03, 0.12);
+    j.FootBack = At(h, -0.19, 0.0);
+    TurnUpperBody(j, -34.0);
+}
+
+void BoxCrouched(TJoints& j, double h) {
     const double drop = 0.2 * h;
     for (TPoint2* p :
          {&j.Hip, &j.Neck, &j.HeadCentre, &j.ElbowBack, &j.HandBack, &j.ElbowFront, &j.HandFront}) {

@@ -31,7 +31,10 @@ void TurnAll(TJoints& j, double degrees);
 
 // The fighting stance: fists up, feet apart; breath 0..3 bobs it a little.
 TJoints Stance(const TBuild& b, int32_t breath);
+// The crouch as drawn: about two thirds of the standing height.
 void Crouched(TJoints& j, double h);
+// The shallower crouch the boxes of the crouching stock poses are measured on (the fight keeps them).
+void BoxCrouched(TJoints& j, double h);
 void GuardArms(TJoints& j, double h);
 void TuckedLegs(TJoints& j, double h);
 void ArmsFlung(TJoints& j, double h);

@@ -69,6 +69,31 @@ void MoveAll(TJoints& j, double dx, double dy) {
     }
 }
 
+// Raises the figure by `rise` (lowers it when negative). A figure on the floor keeps its feet there: it
+// bends its knees to go lower, and straightens them to go higher, leaving the floor only for what its legs
+// cannot give.
+void RiseOrSquat(TJoints& j, const TBuild& b, double rise, bool onFloor) {
+    if (!onFloor || rise == 0.0) {
+        MoveAll(j, 0.0, rise);
+        return;
+    }
+    const double h = b.Height;
+    const double leg = (kThigh + kShin) * h * 0.99;
+    double legs = rise;
+    if (rise > 0.0) {
+        for (TPoint2 foot : {j.FootFront, j.FootBack}) {
+            const double dx = j.Hip.X - foot.X;
+            const double highest = std::abs(dx) < leg ? foot.Y + std::sqrt(leg * leg - dx * dx) : j.Hip.Y;
+            legs = std::min(legs, std::max(0.0, highest - j.Hip.Y));
+        }
+    }
+    MoveUpperBody(j, 0.0, legs);
+    j.Hip.Y += legs;
+    Reach(j.Hip, j.FootFront, kThigh * h, kShin * h, 1.0, j.KneeFront, j.FootFront);
+    Reach(j.Hip, j.FootBack, kThigh * h, kShin * h, 1.0, j.KneeBack, j.FootBack);
+    MoveAll(j, 0.0, rise - legs);
+}
+
 // The point of the attack box (anchor-relative, y down) nearest `p` (y up).
 TPoint2 IntoBox(TPoint2 p, const TBox& box) {
     return TPoint2{std::clamp(p.X, static_cast<double>(box.X1) + 1.0, static_cast<double>(box.X2) - 1.0),
@@ -95,7 +120,8 @@ TStrikeShape ShapeOf(TPose pose, double t) {
             return {
                 TLimb::FrontLeg, {0.40 + 0.16 * t, 0.6 + 0.14 * t}, {0.16, 0.22}, 8.0 + 8.0 * t, 4.0, false};
         case TPose::CrouchPunch:
-            return {TLimb::FrontArm, {0.38 + 0.16 * t, 0.45}, {0.02, 0.5}, -8.0 - 8.0 * t, 6.0, false};
+            // Straightening out of the crouch's forward lean as the fist goes out.
+            return {TLimb::FrontArm, {0.4 + 0.16 * t, 0.38}, {0.0, 0.34}, 16.0 - 6.0 * t, 8.0, false};
         case TPose::CrouchKick:
             return {TLimb::FrontLeg, {0.5 + 0.1 * t, 0.05}, {0.14, 0.06}, 10.0 + 8.0 * t, 2.0, true};
         case TPose::AirPunch:
@@ -212,7 +238,7 @@ TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
         }
     }
     MoveAll(j, StepToReach(j.Neck, end, armLength), 0.0);
-    MoveAll(j, 0.0, RiseToReach(j.Neck, end, armLength));
+    RiseOrSquat(j, b, RiseToReach(j.Neck, end, armLength), !air);
     if (shape.Limb == TLimb::BothArms) {
         Arms(j, b, end, TPoint2{end.X - 0.04 * h, end.Y - 0.07 * h});
     } else {
@@ -260,18 +286,48 @@ TJoints Posture(const TBuild& b, const TPoseSpec& pose, int32_t breath) {
             GuardArms(j, h);
             break;
         case TPose::Throw: {
-            // Both arms heaving the held opponent up and over: back on the wind-up, overhead on the strike,
-            // coming down in front after.
-            const double lean = pose.Phase == TPhase::Strike   ? 18.0
-                                : pose.Phase == TPhase::WindUp ? 8.0
-                                                               : -10.0;
+            // Her hands where the held opponent is. Lifted from low in front (wind-up: knees bent, hands
+            // under it), carried round her shoulders (hold: Turn 45 high in front, 90 overhead, 135 over the
+            // shoulder behind, 180 behind her; she leans back under it as it goes over), tossed (strike:
+            // arms flung out and down after it, pitched forward, or twisted back when it goes behind) and
+            // followed through the same way (recovery).
+            const double turn = std::clamp<double>(pose.Turn, 0.0, 180.0);
+            const bool behind = turn >= 90.0;
+            TPoint2 hands{0.3 * h, 0.45 * h};
+            double lean = -8.0;
+            switch (pose.Phase) {
+                case TPhase::WindUp:
+                    RiseOrSquat(j, b, -0.1 * h, true);
+                    lean = 8.0;
+                    hands = TPoint2{0.24 * h, 0.5 * h};
+                    break;
+                case TPhase::Hold: {
+                    j.FootBack.X -= 0.05 * h * turn / 90.0;
+                    if (turn > 135.0) {
+                        // Behind her and low: hauled round at the hip.
+                        lean = 12.0;
+                        hands = TPoint2{-0.3 * h, 0.55 * h};
+                        break;
+                    }
+                    lean = turn <= 45.0 ? 4.0 : (turn - 30.0) / 5.0;
+                    const double a = turn * std::numbers::pi / 180.0;
+                    hands = TPoint2{0.03 * h + 0.36 * h * std::cos(a), 0.8 * h + 0.36 * h * std::sin(a)};
+                    break;
+                }
+                case TPhase::Strike:
+                    lean = behind ? 24.0 : -28.0;
+                    hands = behind ? TPoint2{-0.4 * h, 0.5 * h} : TPoint2{0.48 * h, 0.42 * h};
+                    j.FootFront.X += 0.1 * h;
+                    j.KneeFront.X += 0.12 * h;
+                    j.FootBack.X -= 0.06 * h;
+                    break;
+                default:
+                    lean = behind ? 14.0 : -8.0;
+                    hands = behind ? TPoint2{-0.3 * h, 0.5 * h} : TPoint2{0.3 * h, 0.45 * h};
+                    break;
+            }
             TurnUpperBody(j, lean);
-            TPoint2 hands{0.3 * h, 0.72 * h};
-            if (pose.Phase == TPhase::Strike || pose.Phase == TPhase::Hold)
-                hands = TPoint2{-0.06 * h, 1.02 * h};
-            if (pose.Phase == TPhase::Recovery) hands = TPoint2{0.34 * h, 0.5 * h};
             Arms(j, b, hands, TPoint2{hands.X - 0.05 * h, hands.Y - 0.05 * h});
-            j.FootFront.X += 0.04 * h;
             break;
         }
         case TPose::Charge:

@@ -289,7 +289,12 @@ TRectList StageRects(const TStageLayout& layout) {
 
 TCellRect MainCellRect(int32_t cell) {
     const int32_t n = cell - kFigureCells;
-    return TCellRect{kPoseSize * (n % 5), kCommonCellTop + kPoseSize * (n / 5), kPoseSize, kPoseSize};
+    return TCellRect{kPoseSize * (n % kCommonCellsPerRow),
+                     kCommonCellTop + kPoseSize * (n / kCommonCellsPerRow), kPoseSize, kPoseSize};
+}
+
+asset::TSptRecord MainPictureSpt(const TCellRect& r, int32_t anchorX) {
+    return asset::TSptRecord{r.Left, r.Top, r.Width, r.Height, -anchorX, -(r.Height - kFloorGap), 0};
 }
 
 TCellRect EffectCellRect(int32_t cell) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "render/data_formats.h"
 #include "render/stage_layer.h"
 
 namespace assetkit {
@@ -62,13 +63,19 @@ inline constexpr int32_t kSmallFontGlyphs = 38;
 char SmallFontChar(int32_t g);
 
 // Fighter main sheet: the pictures of cells 0..425, the fighter's own, are packed from the top (see
-// tools/assets/own_pictures.h); cell 426 + n is common cell n (0..85), a 64 x 64 pose, five to a row from
-// kCommonCellTop.
+// tools/assets/own_pictures.h); cell 426 + n is common cell n (0..85), an 80 x 80 pose, four to a row from
+// kCommonCellTop, its anchor on the middle column. Room for the whole figure thrown back, flung or lying,
+// tall hats and crests included; the block ends within the shortest main sheet the fighters load (4096
+// rows).
 inline constexpr int32_t kSpriteCells = 512;
 inline constexpr int32_t kFigureCells = 426;
-inline constexpr int32_t kPoseSize = 64;
+inline constexpr int32_t kPoseSize = 80;
+inline constexpr int32_t kCommonCellsPerRow = 4;
 inline constexpr int32_t kCommonCellBase = kFigureCells;
-inline constexpr int32_t kCommonCellTop = 2752;
+inline constexpr int32_t kCommonCellTop = 2320;
+// Rows every figure picture keeps clear under its anchor (the floor): the outline under the feet is drawn
+// and the bottom row stays empty, as do the other outer rows and columns, so nothing reaches an edge.
+inline constexpr int32_t kFloorGap = 2;
 // Effect sheet: cells 32 x 32, ten to a row; cell 0 stays empty.
 inline constexpr int32_t kEffectSize = 32;
 
@@ -77,6 +84,9 @@ struct TCellRect {
 };
 // A common cell's place (cells from kCommonCellBase); own cells are placed per fighter.
 TCellRect MainCellRect(int32_t cell);
+// The sprite record of a main-sheet picture at `r` whose anchor lies `anchorX` columns from its left edge,
+// kFloorGap rows above its bottom edge: the figure lands on the fighter's position whatever its room.
+asset::TSptRecord MainPictureSpt(const TCellRect& r, int32_t anchorX);
 TCellRect EffectCellRect(int32_t cell);
 // Rows the cells of a sheet need.
 int32_t MainCellRows();

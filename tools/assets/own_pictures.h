@@ -1,8 +1,9 @@
 #pragma once
 // Where a fighter's own cells (0..425) find their pictures on her main sheet. Cells that show the same
 // thing (one pose against one attack box) share a picture; the pictures are 80 x 80, four to a row from
-// the top of the sheet, with the anchor 30 px from their left edge on their bottom row, so a heavy strike
-// has room in front and a raised fist room above. The common cells keep their block below.
+// the top of the sheet, with the anchor 30 px from their left edge and kFloorGap rows above their bottom
+// edge, so a heavy strike has room in front and a raised fist room above. The common cells keep their
+// block below.
 #include <array>
 #include <cstdint>
 #include <vector>

@@ -53,12 +53,12 @@ void DrawEffectShape(TCanvas& c, TEffectKind kind, int32_t step, double cx, doub
             break;
         }
         case TEffectKind::Crescent: {
-            // A cutting wave, hollow behind, its edge facing forward.
-            const double r = 10.0 + 1.5 * (step % 4);
-            c.Disc(cx + 2.0, cy, r, Glow(6));
-            c.Disc(cx + 2.0, cy, r - 2.5, Glow(11));
-            c.Disc(cx + 2.0, cy, r - 5.0, Glow(15));
-            c.Disc(cx - 4.0 - 0.3 * r, cy, r, 0);
+            // A cutting wave, hollow behind, its edge facing forward; at its widest a pixel inside the cell.
+            const double r = 9.0 + 1.5 * (step % 4);
+            c.Disc(cx + 1.0, cy, r, Glow(6));
+            c.Disc(cx + 1.0, cy, r - 2.5, Glow(11));
+            c.Disc(cx + 1.0, cy, r - 5.0, Glow(15));
+            c.Disc(cx - 5.0 - 0.3 * r, cy, r, 0);
             break;
         }
     }
@@ -70,6 +70,33 @@ void DrawOwnBurst(TCanvas& c, double cx, double cy) {
     c.Star(cx, cy, 4.0, 13.0, 7, 0.2, fc::kPrimary + 2);
     c.Star(cx, cy, 3.0, 9.0, 5, 0.7, fc::kAccent);
     c.Disc(cx, cy, 3.0, fc::kTrim);
+}
+
+// Room under the floor of a picture drawn first apart: deeper than anything a figure lets hang below it.
+constexpr int32_t kUnderFloor = 32;
+
+// Draws one picture into its place `r` of the sheet, the anchor `anchorX` columns in and kFloorGap rows up
+// from the bottom: `draw(canvas, x, y)` draws it with its anchor at (x, y). Whatever would hang below the
+// floor (the hair or hat of a figure lying or tumbling low, a foot sweeping the floor) lifts the whole
+// picture until it rests on the floor, so nothing is cut there.
+template <typename Draw>
+void DrawOnFloor(TCanvas& sheet, const TCellRect& r, int32_t anchorX, Draw draw) {
+    const int32_t floorRow = r.Height - kFloorGap;
+    TCanvas apart(r.Width, r.Height + kUnderFloor);
+    draw(apart, anchorX, floorRow);
+    int32_t lowest = 0;
+    for (int32_t y = 0; y < apart.Height(); ++y) {
+        for (int32_t x = 0; x < apart.Width(); ++x) {
+            if (apart.At(x, y) != 0) lowest = y;
+        }
+    }
+    const int32_t lift = std::max(0, lowest - floorRow);
+    for (int32_t y = 0; y < r.Height; ++y) {
+        for (int32_t x = 0; x < r.Width; ++x) {
+            const uint8_t v = apart.At(x, y + lift);
+            if (v != 0) sheet.Put(r.Left + x, r.Top + y, v);
+        }
+    }
 }
 
 }  // namespace
@@ -94,23 +121,21 @@ TCanvas PaintFighterMainSheet(const TFighterArt& art, int32_t rows) {
         const TOwnPicture& p = own.Pictures[k];
         const TCellRect r = OwnPictureRect(static_cast<int32_t>(k));
         if (r.Top + r.Height > rows) break;
-        c.SetClip(r.Left, r.Top, r.Width, r.Height);
-        const int32_t x = r.Left + kOwnPictureAnchorX;
-        const int32_t y = r.Top + r.Height;
-        if (p.Pose.Pose == TPose::Effect) {
-            DrawOwnBurst(c, x + (p.Strike.X1 + p.Strike.X2) / 2.0, y + (p.Strike.Y1 + p.Strike.Y2) / 2.0);
-        } else {
-            DrawFigure(c, art.Build, art.Accent, p.Pose, x, y, p.Pose.Step, &p.Strike);
-        }
-        c.ClearClip();
+        DrawOnFloor(c, r, kOwnPictureAnchorX, [&](TCanvas& picture, int32_t x, int32_t y) {
+            if (p.Pose.Pose == TPose::Effect) {
+                DrawOwnBurst(picture, x + (p.Strike.X1 + p.Strike.X2) / 2.0,
+                             y + (p.Strike.Y1 + p.Strike.Y2) / 2.0);
+            } else {
+                DrawFigure(picture, art.Build, art.Accent, p.Pose, x, y, p.Pose.Step, &p.Strike);
+            }
+        });
     }
     for (int32_t cell = kCommonCellBase; cell < kSpriteCells; ++cell) {
         const TCellRect r = MainCellRect(cell);
         if (r.Top + r.Height > rows) break;
-        c.SetClip(r.Left, r.Top, r.Width, r.Height);
-        DrawFigure(c, art.Build, art.Accent, MainCellPicture(art, cell), r.Left + r.Width / 2,
-                   r.Top + r.Height, cell % 4);
-        c.ClearClip();
+        DrawOnFloor(c, r, r.Width / 2, [&](TCanvas& picture, int32_t x, int32_t y) {
+            DrawFigure(picture, art.Build, art.Accent, MainCellPicture(art, cell), x, y, cell % 4);
+        });
     }
     return c;
 }
@@ -135,9 +160,7 @@ TCanvas PaintFighterEffectSheet(const TFighterArt& art, int32_t rows) {
 TFighterData BuildFighterData(const TFighterArt& art) {
     TFighterData d = BuildFighterBoxes(art);
     for (int32_t cell = 0; cell < kFigureCells; ++cell) {
-        const TCellRect r = MainSheetRect(art, cell);
-        d.MainRects[static_cast<size_t>(cell)] =
-            asset::TSptRecord{r.Left, r.Top, r.Width, r.Height, -kOwnPictureAnchorX, -r.Height, 0};
+        d.MainRects[static_cast<size_t>(cell)] = MainPictureSpt(MainSheetRect(art, cell), kOwnPictureAnchorX);
     }
     return d;
 }
@@ -148,9 +171,9 @@ TFighterData BuildFighterBoxes(const TFighterArt& art) {
     const TCellAnchor anchor = ReachAnchor(art.Build);
     for (int32_t cell = 0; cell < kSpriteCells; ++cell) {
         // Own cells stand on the first picture until their own are placed.
-        const TCellRect r = cell < kFigureCells ? OwnPictureRect(0) : MainCellRect(cell);
-        d.MainRects[static_cast<size_t>(cell)] =
-            asset::TSptRecord{r.Left, r.Top, r.Width, r.Height, -r.Width / 2, -r.Height, 0};
+        d.MainRects[static_cast<size_t>(cell)] = cell < kFigureCells
+                                                     ? MainPictureSpt(OwnPictureRect(0), kOwnPictureAnchorX)
+                                                     : MainPictureSpt(MainCellRect(cell), kPoseSize / 2);
         const TBodyBoxes body = BodyBoxes(art.Build, MainCellPose(art, cell));
         TCellBoxes boxes{reach, reach, body.Hurt, body.Hurt, body.Push, cell};
         TCellAnchor a = anchor;
