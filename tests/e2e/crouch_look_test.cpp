@@ -17,10 +17,6 @@ namespace {
 constexpr int64_t kFirstKept = 430;
 constexpr int64_t kLastKept = 470;
 
-// Thessa's and lintra's crouch cells still show another move's look until the cells the crouch shows keep
-// its pose (the census's ranks); their pictures of the crouch itself are as low as everyone's.
-bool CrouchCellsShowTheCrouch(int32_t fighter) { return fighter != 0 && fighter != 9; }
-
 std::vector<TRgbPicture> RoundFrames(int32_t fighter, const std::string& script, const std::string& data) {
     return PlayerOneRoundFrames(fighter, script, data, RegisterRoster, kFirstKept, kLastKept);
 }
@@ -48,7 +44,6 @@ protected:
 // The tallest she stands over the kept frames (breathing), against the tallest she crouches.
 TEST_P(CrouchLook, HoldingDownCrouchesToThreeQuartersAtMost) {
     const int32_t fighter = GetParam();
-    if (!CrouchCellsShowTheCrouch(fighter)) GTEST_SKIP() << "her crouch cells show another move's look";
     int32_t standing = 0;
     for (const TRgbPicture& p : RoundFrames(fighter, "0 none\n", folder_.Path()))
         standing = std::max(standing, PlayerOneHeight(p));

@@ -18,10 +18,10 @@ using assetkit::TPoint2;
 using assetkit::TPose;
 using assetkit::TPoseSpec;
 
-bool IsKick(TPose p) { return p == TPose::StandKick || p == TPose::CrouchKick || p == TPose::AirKick; }
-
 // The striking limb's end: the front foot of a kick, else the front hand.
-TPoint2 LimbEnd(const assetkit::TJoints& j, TPose p) { return IsKick(p) ? j.FootFront : j.HandFront; }
+TPoint2 LimbEnd(const assetkit::TJoints& j, TPose p) {
+    return assetkit::IsKickPose(p) ? j.FootFront : j.HandFront;
+}
 
 // Within the box (anchor-relative, y down) give or take a pixel; a sweep only needs its span along the floor.
 bool Reaches(TPoint2 end, const TBox& box, TPose p) {

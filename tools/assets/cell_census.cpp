@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "engine/battle_globals.h"
 #include "engine/fighter_loading.h"
@@ -127,14 +128,20 @@ void Fresh(const kit::FighterDef& def, const TFighterData& data, int32_t apart) 
     }
 }
 
-void RecordObjects(int32_t action, TCensus& census) {
+// Whether one of side 0's objects strikes after the frame.
+bool RecordObjects(int32_t action, TCensus& census) {
+    bool striking = false;
     for (const TFighterObject& o : FighterRecords[0].Objects) {
         if (o.Live == 0) continue;
-        if (o.AttackOff == 0) census.AttackingKinds.push_back(o.Kind);
+        if (o.AttackOff == 0) {
+            census.AttackingKinds.push_back(o.Kind);
+            striking = true;
+        }
         if (o.Sheet == 0 && o.Cell >= 0 && o.Cell < kFigureCells) {
             census.ObjectCells.push_back({action, o.Kind, o.Frame, o.Cell, o.AttackOff == 0});
         }
     }
+    return striking;
 }
 
 uint16_t HeldFor(int32_t action) {
@@ -171,8 +178,19 @@ void PlayAction(const kit::FighterDef& def, const TFighterData& data, int32_t ac
         const size_t first = census.Calls.size();
         StepLogicFrame(false);
         const bool holding = FighterRecords[1].Action == actHeld;
-        for (size_t i = first; i < census.Calls.size(); ++i) census.Calls[i].Holding = holding;
-        RecordObjects(action, census);
+        const bool shots = RecordObjects(action, census);
+        // Objects strike for the move that sent them: the run's own action, not the follow-ups it leads
+        // to (those are played on their own).
+        for (size_t i = first; i < census.Calls.size(); ++i) {
+            census.Calls[i].Holding = holding;
+            census.Calls[i].ShotsOn = shots && census.Calls[i].Action == action;
+        }
+        // The frame shows what its last handler left, unless an object changed it after (a scene that
+        // hides the fighter behind another sheet's cell).
+        if (census.Calls.size() > first) {
+            census.Calls.back().Cell = r.Cell;
+            census.Calls.back().Sheet = r.CellSheet;
+        }
         if (IsStance(r.Action) && !IsStance(action)) break;
     }
     Run.Calls = nullptr;
@@ -213,6 +231,104 @@ int32_t ActionOfButton(const kit::FighterDef& def, const TFighterData& data, TCe
     return 0;
 }
 
+// The commands the readers are asked with, facing right: each direction held for its frames, then a
+// button pressed with the last one still held.
+constexpr uint16_t kF = padRight, kB = padLeft, kD = padDown, kU = padUp;
+constexpr uint16_t kDF = padDown | padRight, kDB = padDown | padLeft;
+struct TProbeStep {
+    uint16_t Bits = 0;
+    int32_t Frames = 0;
+};
+struct TProbeCommand {
+    std::array<TProbeStep, 6> Steps{};
+    bool Air = false;  // asked in the air too
+};
+constexpr int32_t kChargeFrames = 50;
+constexpr int32_t kRunUpFrames = 12;
+constexpr TProbeCommand kCommands[] = {
+    {{}, true},
+    {{{{kF, 2}}}, true},
+    {{{{kB, 2}}}, true},
+    {{{{kD, 2}}}, true},
+    {{{{kDF, 2}}}},
+    {{{{kDB, 2}}}},
+    {{{{kD, 2}, {kDF, 2}, {kF, 2}}}, true},
+    {{{{kD, 2}, {kDB, 2}, {kB, 2}}}, true},
+    {{{{kF, 2}, {kD, 2}, {kDF, 2}}}, true},
+    {{{{kB, 2}, {kD, 2}, {kDB, 2}}}},
+    {{{{kB, 2}, {kDB, 2}, {kD, 2}, {kDF, 2}, {kF, 2}}}},
+    {{{{kF, 2}, {kDF, 2}, {kD, 2}, {kDB, 2}, {kB, 2}}}, true},
+    {{{{kD, 2}, {0, 2}, {kD, 2}}}, true},
+    {{{{kD, 2}, {kDF, 2}, {kF, 2}, {kD, 2}, {kDF, 2}, {kF, 2}}}},
+    {{{{kD, 2}, {kDB, 2}, {kB, 2}, {kD, 2}, {kDB, 2}, {kB, 2}}}},
+    {{{{kD, 2}, {kF, 2}, {kD, 2}, {kF, 2}}}, true},
+    {{{{kD, 2}, {kB, 2}, {kD, 2}, {kB, 2}}}, true},
+    {{{{kF, 2}, {0, 2}, {kF, 2}}}},
+    {{{{kF, 2}, {0, 2}, {kF, kRunUpFrames}}}},
+    {{{{kB, 2}, {0, 2}, {kB, 2}}}},
+    {{{{kB, kChargeFrames}, {kF, 2}}}},
+    {{{{kD, kChargeFrames}, {kU, 1}}}},
+};
+// Where a command starts: on the floor close to the opponent or far from her, or rising from a jump up,
+// forward or back.
+struct TProbeStart {
+    int32_t Apart = 0;
+    uint16_t Jump = 0;  // 0: on the floor
+};
+constexpr int32_t kCloseApart = 2000;
+constexpr TProbeStart kGroundStarts[] = {{kCloseApart, 0}, {kFarApart, 0}};
+constexpr TProbeStart kAirStarts[] = {{kFarApart, kU}, {kFarApart, kU | kF}, {kFarApart, kU | kB}};
+// Frames after the press in which the button's own action shows.
+constexpr int32_t kProbeFrames = 8;
+using TProbeActions = std::array<int32_t, kProbeFrames>;
+
+// The actions side 0 is in on the frames from the press on, when the command is played from the start and
+// `button` pressed (0: none) with its last direction.
+TProbeActions PlayCommand(const kit::FighterDef& def, const TFighterData& data, const TProbeStart& start,
+                          const TProbeCommand& command, uint16_t button) {
+    Fresh(def, data, start.Apart);
+    StepWith(0, 2);
+    const TFighterRecord& r = FighterRecords[0];
+    if (start.Jump != 0) {
+        for (int32_t i = 0; i < kReaderFrames && r.Posture < psAir; ++i) StepWith(start.Jump, 1);
+        StepWith(0, 2);
+        for (int32_t i = 0; i < kReaderFrames && r.CancelOnNone[cgNormal] == 0; ++i) StepWith(0, 1);
+    }
+    uint16_t last = 0;
+    for (const TProbeStep& step : command.Steps) {
+        if (step.Frames == 0) break;
+        StepWith(step.Bits, step.Frames);
+        last = step.Bits;
+    }
+    TProbeActions actions{};
+    SetPadKeys(0, static_cast<uint16_t>(last | button));
+    for (int32_t& action : actions) {
+        StepLogicFrame(false);
+        SetPadKeys(0, last);
+        action = r.Action;
+    }
+    return actions;
+}
+
+// Every own action a button enters at the end of a command, against the same command without it.
+void ProbeCommands(const kit::FighterDef& def, const TFighterData& data, std::span<const TProbeStart> starts,
+                   TCensus& census) {
+    for (const TProbeStart& start : starts) {
+        for (const TProbeCommand& command : kCommands) {
+            if (start.Jump != 0 && !command.Air) continue;
+            const TProbeActions without = PlayCommand(def, data, start, command, 0);
+            for (int32_t b = 0; b < kCensusButtons; ++b) {
+                const TProbeActions with = PlayCommand(def, data, start, command, kButtonBits[b]);
+                for (size_t f = 0; f < with.size(); ++f) {
+                    if (with[f] == without[f]) continue;
+                    if (with[f] >= actOwnBase) census.Entries.push_back({with[f], b, start.Jump != 0});
+                    break;
+                }
+            }
+        }
+    }
+}
+
 bool StartsInTheAir(const kit::Routine& routine, int32_t action, const TCensus& census) {
     if (action == actAirForward || action == actAirNeutral || action == actAirBack ||
         action == actAirAfterAttack) {
@@ -224,7 +340,8 @@ bool StartsInTheAir(const kit::Routine& routine, int32_t action, const TCensus& 
     for (int32_t button : census.Buttons[csAir]) {
         if (button == action) return true;
     }
-    return false;
+    return std::any_of(census.Entries.begin(), census.Entries.end(),
+                       [&](const TCensusEntry& e) { return e.Action == action && e.Air; });
 }
 
 }  // namespace
@@ -239,6 +356,10 @@ TCensus TakeCensus(const kit::FighterDef& def, const TFighterArt& art) {
                 ActionOfButton(def, data, static_cast<TCensusStart>(start), kButtonBits[b]);
         }
     }
+    ProbeCommands(def, data, kGroundStarts, census);
+    ProbeCommands(def, data, kAirStarts, census);
+    std::sort(census.Entries.begin(), census.Entries.end());
+    census.Entries.erase(std::unique(census.Entries.begin(), census.Entries.end()), census.Entries.end());
     for (int32_t i = 0; i < kit::kOverrideCount; ++i) {
         const kit::Routine* routine = kit::OverrideAt(def.Overrides, i);
         if (routine == nullptr || routine->Run == nullptr) continue;

@@ -2,9 +2,11 @@
 // What a fighter shows while she moves: her own actions and common overrides played one by one in the
 // fight's logic (no screen, no files: her boxes come from the generator's own tables), and a record of
 // every handler call of side 0 and of every object showing a main-sheet cell. Also which action each
-// attack button starts from standing (near and far), crouching and in the air, as her readers decide.
-// The same fighter gives the same census on every run.
+// attack button starts from standing (near and far), crouching and in the air, and which buttons enter
+// which moves at the end of the commands her readers know, as her readers decide. The same fighter gives
+// the same census on every run.
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <vector>
 
@@ -17,9 +19,10 @@ namespace assetkit {
 struct TCensusCall {
     int32_t Action = 0;  // the action whose handler ran
     int32_t Frame = 0;   // ActionFrame when it ran
-    int32_t Cell = 0;
+    int32_t Cell = 0;    // what the frame shows (an object may change it after the handler)
     int32_t Sheet = 0;
     bool AttackOn = false;
+    bool ShotsOn = false;   // one of her objects strikes after the frame (in the run of this action)
     bool Grabbing = false;  // a grab or throw attack, or GrabOpponent
     bool Holding = false;   // the opponent held after the frame
     bool Flash = false;     // a super flash asked for
@@ -50,12 +53,29 @@ struct TCensusObjectCell {
 inline constexpr int32_t kCensusButtons = 4;
 enum TCensusStart : uint8_t { csStandNear, csStandFar, csCrouch, csAir, csStartCount };
 
+// A button that enters an own action at the end of a command (a motion, a held direction, a dash or a
+// jump before it), read from the fight's logic with and without the press.
+struct TCensusEntry {
+    int32_t Action = 0;
+    int32_t Button = 0;  // 0..3 in the order of TCensus::Buttons
+    bool Air = false;    // pressed in the air
+    auto operator<=>(const TCensusEntry&) const = default;
+};
+
+// What the fighter's definition calls an own action ("air heavy kick").
+struct TCensusName {
+    int32_t Action = 0;
+    const char* Name = nullptr;
+};
+
 struct TCensus {
     std::vector<TCensusCall> Calls;  // in run order, each run from frame 0 of the action it entered
     std::vector<TCensusObjectCell> ObjectCells;
     std::vector<int32_t> AttackingKinds;  // object kinds seen with their attack on (sorted)
     // The own action each button starts from each start; 0 where none starts.
     std::array<std::array<int32_t, kCensusButtons>, csStartCount> Buttons{};
+    std::vector<TCensusEntry> Entries;  // sorted, each once
+    std::vector<TCensusName> Names;     // added with the definition's rows (AddDefinitionCalls)
 };
 
 // Plays the fighter's actions. Changes the game's global fight state (the fighter records, effect slots,

@@ -5,22 +5,37 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "fighters/roster.h"
 #include "framework/constants.h"
+#include "tools/assets/figure_joints.h"
 
 namespace assetkit {
 namespace {
 
-// Speeds (hundredths of a pixel a frame) from which a move reads as rushing in or rising.
+// Speeds (hundredths of a pixel a frame) from which a move reads as rushing in, rising or diving.
 constexpr int32_t kLungeSpeed = 300;
 constexpr int32_t kRiseSpeed = 300;
+constexpr int32_t kDiveSpeed = 400;
 // Frames a cast's palms stay out after the shot leaves them.
 constexpr int32_t kCastFrames = 8;
 
-// How telling a use of a cell is: a cell takes the picture of its highest.
-enum TRank : int32_t { rkStand = 1, rkMovement, rkHold, rkMotion, rkStrike, rkNormalBonus = 8 };
+// How telling a use of a cell is: a cell takes the picture of its highest. The stance, crouch and walk
+// are above every move: what a player sees most wins over a frame of a rare move.
+enum TRank : int32_t {
+    rkStand = 1,
+    rkMovement,
+    rkHold,
+    rkMotion,
+    rkSending,  // her objects strike while she does not
+    rkStrike,
+    rkNormalBonus = 8,
+    rkWalking = 20,
+    rkCrouching,
+    rkStanding
+};
 
 struct TUse {
     TPoseSpec Pose;
@@ -34,6 +49,7 @@ struct TMoveFacts {
     int32_t FirstOn = INT32_MAX;
     int32_t LastOn = -1;
     int32_t FirstShot = -1;
+    uint8_t ShotPosture = psStand;
     int32_t LastFlash = -1;
     bool Holds = false;
     int32_t FirstHeld = INT32_MAX;  // in play
@@ -42,6 +58,8 @@ struct TMoveFacts {
     int32_t MostForward = 0;
     int32_t MostBackward = 0;
     int32_t MostUp = 0;
+    int32_t StrikeVelocityX = 0;  // at the first frame with the attack on, in play
+    int32_t StrikeVelocityY = 0;
     int32_t Postures[4] = {};
     bool HasAttack() const { return LastOn >= 0; }
     uint8_t MainPosture() const {
@@ -70,7 +88,12 @@ TMoveFacts FactsOf(const TCensus& census, const std::vector<const TCensusCall*>&
         if (c->Holding) f.Holds = true;
         if (c->Holding && !c->FromDefinition) f.FirstHeld = std::min(f.FirstHeld, c->Frame);
         if (c->Flash) f.LastFlash = std::max(f.LastFlash, c->Frame);
-        if (c->Spawn != 0 && IsAttackingKind(census, c->Spawn) && f.FirstShot < 0) f.FirstShot = c->Frame;
+        // A shot leaves her when she asks for a striking kind, or when an object of hers strikes first.
+        const bool shot = (c->Spawn != 0 && IsAttackingKind(census, c->Spawn)) || c->ShotsOn;
+        if (shot && (f.FirstShot < 0 || c->Frame < f.FirstShot)) {
+            f.FirstShot = c->Frame;
+            f.ShotPosture = c->Posture;
+        }
         if (c->FromDefinition && played) continue;
         f.Postures[std::min<int32_t>(c->Posture == psAirLocked ? psAir : c->Posture, 3)] += 1;
         f.MostForward = std::max(f.MostForward, c->VelocityX);
@@ -81,10 +104,13 @@ TMoveFacts FactsOf(const TCensus& census, const std::vector<const TCensusCall*>&
     for (const TCensusCall* c : calls) {
         if (!c->FromDefinition && c->AttackOn && c->Frame == f.FirstOn) {
             f.StrikePosture = c->Posture;
+            f.StrikeVelocityX = c->VelocityX;
+            f.StrikeVelocityY = c->VelocityY;
             break;
         }
     }
     if (f.StrikePosture == psAirLocked) f.StrikePosture = psAir;
+    if (f.ShotPosture == psAirLocked) f.ShotPosture = psAir;
     return f;
 }
 
@@ -105,6 +131,40 @@ std::optional<TButton> ButtonOf(const TCensus& census, int32_t action) {
     return std::nullopt;
 }
 
+// What tells a move's limb and shape where her buttons' normals do not: its name, else the buttons that
+// enter it at the end of a command.
+struct TMoveReading {
+    std::optional<TMoveLook> Limb;
+    bool Named = false;  // the limb is the name's
+    bool Rising = false;
+    bool Dive = false;
+    bool Sweep = false;
+};
+
+std::optional<TMoveLook> EnteredLimb(const TCensus& census, int32_t action) {
+    bool punch = false;
+    bool kick = false;
+    for (const TCensusEntry& e : census.Entries) {
+        if (e.Action != action) continue;
+        if (e.Button < 2) {
+            punch = true;
+        } else {
+            kick = true;
+        }
+    }
+    if (punch == kick) return std::nullopt;
+    return punch ? TMoveLook::Punch : TMoveLook::Kick;
+}
+
+TMoveReading ReadingOf(const TCensus& census, int32_t action) {
+    TNamedMove named;
+    for (const TCensusName& n : census.Names) {
+        if (n.Action == action && n.Name != nullptr) named = ReadMoveName(n.Name);
+    }
+    return TMoveReading{named.Limb ? named.Limb : EnteredLimb(census, action), named.Limb.has_value(),
+                        named.Rising, named.Dive, named.Sweep};
+}
+
 std::optional<TMoveLook> TableLook(std::span<const TMoveLookEntry> looks, int32_t action) {
     for (const TMoveLookEntry& e : looks) {
         if (e.Action == action) return e.Look;
@@ -112,15 +172,28 @@ std::optional<TMoveLook> TableLook(std::span<const TMoveLookEntry> looks, int32_
     return std::nullopt;
 }
 
-TPose StrikePose(TMoveLook look, uint8_t posture, bool normal, const TMoveFacts& f) {
-    const bool kick = look == TMoveLook::Kick;
+// A strike in the air that its name calls a dive, or that plunges down and forward.
+bool DivesIn(uint8_t posture, bool normal, const TMoveFacts& f, const TMoveReading& reading) {
+    if (posture < psAir) return false;
+    return reading.Dive || (!normal && f.StrikeVelocityY <= -kDiveSpeed && f.StrikeVelocityX >= kLungeSpeed);
+}
+
+// A strike with no limb of its own (neither button, name nor command tells) is a punch, unless it dives
+// or sweeps: those are kicks.
+TPose StrikePose(std::optional<TMoveLook> look, uint8_t posture, bool normal, const TMoveFacts& f,
+                 const TMoveReading& reading) {
+    const bool dive = DivesIn(posture, normal, f, reading);
+    const bool kick = look == TMoveLook::Kick || (!look && (dive || reading.Sweep));
+    if (kick && reading.Sweep) return TPose::CrouchKick;
+    const TPose rising = kick ? TPose::RisingKick : TPose::RisingStrike;
     if (posture >= psAir) {
-        if (!normal && f.Postures[psStand] > 0 && f.MostUp > kRiseSpeed) return TPose::RisingStrike;
+        if (dive && kick) return TPose::DiveKick;
+        if (reading.Rising || (!normal && f.Postures[psStand] > 0 && f.MostUp > kRiseSpeed)) return rising;
         return kick ? TPose::AirKick : TPose::AirPunch;
     }
+    if (reading.Rising || (!normal && f.MostUp > kRiseSpeed)) return rising;
     if (posture == psCrouch) return kick ? TPose::CrouchKick : TPose::CrouchPunch;
-    if (!normal && f.MostUp > kRiseSpeed) return TPose::RisingStrike;
-    if (look == TMoveLook::Lunge || (!normal && f.MostForward > kLungeSpeed)) return TPose::Lunge;
+    if (!kick && (look == TMoveLook::Lunge || (!normal && f.MostForward > kLungeSpeed))) return TPose::Lunge;
     return kick ? TPose::StandKick : TPose::StandPunch;
 }
 
@@ -167,13 +240,13 @@ std::optional<TUse> CommonActionUse(int32_t action, const TMoveFacts& f, const T
                                     const std::vector<int32_t>& landings) {
     switch (action) {
         case actStand:
-        case actTurnStand: return Movement(TPose::Stand, rkStand);
+        case actTurnStand: return Movement(TPose::Stand, rkStanding);
         case actWalkForward:
-        case actWalkBack: return Movement(TPose::Walk, rkMovement);
+        case actWalkBack: return Movement(TPose::Walk, rkWalking);
         case actCrouchDown:
         case actCrouch:
         case actStandUp:
-        case actTurnCrouch: return Movement(TPose::Crouch, rkMovement);
+        case actTurnCrouch: return Movement(TPose::Crouch, rkCrouching);
         case actJumpUp:
         case actJumpForward:
         case actJumpBack: return Movement(TPose::Jump, rkMovement);
@@ -200,7 +273,7 @@ std::optional<TUse> CommonActionUse(int32_t action, const TMoveFacts& f, const T
 }
 
 TUse MoveUse(const TMoveFacts& f, const TCensusCall& c, std::optional<TMoveLook> tableLook,
-             std::optional<TButton> button) {
+             std::optional<TButton> button, const TMoveReading& reading) {
     const bool super = f.LastFlash >= 0;
     const int8_t amount = button ? button->Amount : static_cast<int8_t>(super ? 3 : 2);
     auto use = [&](TPose pose, TPhase phase, int32_t rank) {
@@ -217,16 +290,23 @@ TUse MoveUse(const TMoveFacts& f, const TCensusCall& c, std::optional<TMoveLook>
     if (c.Flash || (super && c.Frame <= f.LastFlash && !c.AttackOn)) {
         return use(TPose::SuperFlash, TPhase::WindUp, rkHold);
     }
-    TMoveLook look = TMoveLook::Punch;
-    if (tableLook) {
-        look = *tableLook;
-    } else if (button) {
-        look = button->Look;
-    } else if (f.Holds || f.Grabs) {
-        look = TMoveLook::Grab;
-    } else if (f.FirstShot >= 0 && !f.HasAttack()) {
+    // Her objects strike before she does: she is sending them.
+    if (!tableLook && f.HasAttack() && c.ShotsOn && !c.AttackOn && c.Frame < f.FirstOn)
+        return use(TPose::Cast, TPhase::Strike, rkSending);
+    // Blows that only her objects strike are sent: a cast, even where a button starts it; so is a move
+    // whose name says neither a limb nor a shape and whose shot leaves as, or just before, its own blow
+    // comes on.
+    std::optional<TMoveLook> look = tableLook;
+    const bool plain = !button && !reading.Named && !reading.Rising && !reading.Dive && !reading.Sweep;
+    const bool withBlow = plain && f.FirstShot <= f.FirstOn && f.FirstOn - f.FirstShot <= kCastFrames;
+    const bool sends = f.FirstShot >= 0 && (!f.HasAttack() || withBlow);
+    if (!look && sends) {
         look = TMoveLook::Cast;
-    } else if (!f.HasAttack()) {
+    } else if (!look && button) {
+        look = button->Look;
+    } else if (!look && (f.Holds || f.Grabs)) {
+        look = TMoveLook::Grab;
+    } else if (!look && !f.HasAttack()) {
         // A move that neither strikes nor sends a shot, read from how it moves.
         if (f.MainPosture() >= psAir)
             return use(c.VelocityY > 0 ? TPose::Jump : TPose::Fall, TPhase::Hold, rkMovement);
@@ -234,14 +314,16 @@ TUse MoveUse(const TMoveFacts& f, const TCensusCall& c, std::optional<TMoveLook>
         if (f.MostBackward > kLungeSpeed) return use(TPose::BackStep, TPhase::Hold, rkHold);
         return use(TPose::Stand, TPhase::Hold, rkStand);
     }
-    switch (look) {
+    switch (look.value_or(TMoveLook::Punch)) {
         case TMoveLook::Grab:
             if (f.HasAttack()) return use(TPose::Grab, StrikePhase(f, c), phaseRank);
             return use(TPose::Grab, TPhase::WindUp, rkMotion);
         case TMoveLook::Cast:
             if (f.FirstShot >= 0) {
+                // From a crouch the shot leaves a low fist.
+                const TPose pose = f.ShotPosture == psCrouch ? TPose::CrouchPunch : TPose::Cast;
                 const TPhase phase = CastPhase(f.FirstShot, c.Frame);
-                return use(TPose::Cast, phase, phase == TPhase::Strike ? rkStrike : rkMotion);
+                return use(pose, phase, phase == TPhase::Strike ? rkStrike : rkMotion);
             }
             return use(TPose::Cast, f.HasAttack() ? StrikePhase(f, c) : TPhase::Hold, phaseRank);
         case TMoveLook::Charge: return use(TPose::Charge, TPhase::Hold, rkHold);
@@ -249,20 +331,40 @@ TUse MoveUse(const TMoveFacts& f, const TCensusCall& c, std::optional<TMoveLook>
     }
     if (!f.HasAttack())
         return use(look == TMoveLook::Lunge ? TPose::Lunge : TPose::Stand, TPhase::Hold, rkHold);
+    if (!look) look = reading.Limb;
     const uint8_t posture = f.StrikePosture;
-    return use(StrikePose(look, posture, button.has_value(), f), StrikePhase(f, c), phaseRank);
+    const TPhase phase = StrikePhase(f, c);
+    // A leap from the floor into a strike in the air gathers on the floor first.
+    if (posture >= psAir && phase == TPhase::WindUp && !c.FromDefinition && c.Posture < psAir)
+        return use(TPose::Crouch, TPhase::Hold, phaseRank);
+    return use(StrikePose(look, posture, button.has_value(), f, reading), phase, phaseRank);
+}
+
+// A use as the decision weighs it: how telling it is, and whether its move says its limb (a button, its
+// name, the command that enters it) rather than striking with a fist for want of one.
+struct TWeighed {
+    int32_t Rank = 0;
+    bool Told = false;
+};
+
+// On a tie, the move that says its limb wins over one that does not; between two buttons' normals, a
+// wind-up shared by a punch and a kick draws the arm back: a knee raised before a punch reads as a kick.
+bool WinsTie(const TPoseSpec& use, TWeighed weight, const TPoseSpec& held, TWeighed heldWeight) {
+    if (weight.Told != heldWeight.Told) return weight.Told;
+    return weight.Rank > rkNormalBonus && use.Phase == TPhase::WindUp && held.Phase == TPhase::WindUp &&
+           IsStrikePose(use.Pose) && !IsKickPose(use.Pose) && IsKickPose(held.Pose);
 }
 
 }  // namespace
 
 const char* PoseName(TPose pose) {
     static constexpr const char* kNames[] = {
-        "Stand",       "HitHigh",     "HitMid",     "HitLow",   "CrouchHit", "Crouch",       "Flight",
-        "Launch",      "Bounce",      "Lying",      "Spin",     "Slam",      "Wall",         "GuardStand",
-        "GuardCrouch", "GuardAir",    "Jump",       "Fall",     "Land",      "Walk",         "StandPunch",
-        "StandKick",   "CrouchPunch", "CrouchKick", "AirPunch", "AirKick",   "RisingStrike", "Lunge",
-        "BackStep",    "Grab",        "Throw",      "Cast",     "Charge",    "Taunt",        "Intro",
-        "Win",         "SuperFlash",  "Effect"};
+        "Stand",       "HitHigh",     "HitMid",     "HitLow",     "CrouchHit", "Crouch",   "Flight",
+        "Launch",      "Bounce",      "Lying",      "Spin",       "Slam",      "Wall",     "GuardStand",
+        "GuardCrouch", "GuardAir",    "Jump",       "Fall",       "Land",      "Walk",     "StandPunch",
+        "StandKick",   "CrouchPunch", "CrouchKick", "AirPunch",   "AirKick",   "DiveKick", "RisingStrike",
+        "RisingKick",  "Lunge",       "BackStep",   "Grab",       "Throw",     "Cast",     "Charge",
+        "Taunt",       "Intro",       "Win",        "SuperFlash", "Effect"};
     const auto i = static_cast<size_t>(pose);
     return i < std::size(kNames) ? kNames[i] : "?";
 }
@@ -295,9 +397,20 @@ void AddDefinitionCalls(const kit::FighterDef& def, TCensus& census) {
                 call.Cell = row.Cell;
                 census.Calls.push_back(call);
             }
-            for (size_t i = 0; i < row.CellLoop.size(); ++i) {
-                call.Cell = row.CellLoop[i];
-                call.Frame = row.At.First + static_cast<int32_t>(i) * std::max(row.LoopFrames, 1);
+            // A loop shows CellLoop[(frame div LoopFrames) mod size] on each frame of its band: a call
+            // where the cell changes, over one round of the loop at most.
+            if (row.CellLoop.empty()) continue;
+            const int32_t step = std::max(row.LoopFrames, 1);
+            const auto size = static_cast<int32_t>(row.CellLoop.size());
+            const auto last = static_cast<int32_t>(
+                std::min<int64_t>(row.At.Last, int64_t{row.At.First} + int64_t{size} * step - 1));
+            int32_t shown = -1;
+            for (int32_t frame = row.At.First; frame <= last; ++frame) {
+                const int32_t cell = row.CellLoop[static_cast<size_t>(frame / step % size)];
+                if (cell == shown) continue;
+                shown = cell;
+                call.Cell = cell;
+                call.Frame = frame;
                 census.Calls.push_back(call);
             }
         }
@@ -305,10 +418,13 @@ void AddDefinitionCalls(const kit::FighterDef& def, TCensus& census) {
     for (int32_t i = 0; i < kit::kOverrideCount; ++i) {
         if (const kit::Routine* r = kit::OverrideAt(def.Overrides, i)) addDef(kit::OverrideAction(i), r->Def);
     }
-    for (const kit::OwnAction& own : def.OwnActions) addDef(own.Action, own.Handler.Def);
+    for (const kit::OwnAction& own : def.OwnActions) {
+        addDef(own.Action, own.Handler.Def);
+        census.Names.push_back({own.Action, kit::RoutineName(own.Handler)});
+    }
 }
 
-TCellPictures DecideCellPictures(const TCensus& census, std::span<const TMoveLookEntry> looks) {
+TCellDecision DecideCells(const TCensus& census, std::span<const TMoveLookEntry> looks) {
     std::map<int32_t, std::vector<const TCensusCall*>> byAction;
     std::vector<int32_t> landings;
     for (const TCensusCall& c : census.Calls) {
@@ -317,13 +433,17 @@ TCellPictures DecideCellPictures(const TCensus& census, std::span<const TMoveLoo
     }
     std::sort(landings.begin(), landings.end());
 
-    TCellPictures pictures{};
-    std::array<int32_t, kFigureCells> ranks{};
-    auto offer = [&](int32_t cell, const TUse& use) {
-        auto& rank = ranks[static_cast<size_t>(cell)];
-        if (use.Rank <= rank) return;
-        rank = use.Rank;
-        pictures[static_cast<size_t>(cell)] = use.Pose;
+    TCellDecision d;
+    std::array<TWeighed, kFigureCells> weights{};
+    auto offer = [&](int32_t cell, const TUse& use, bool told, int32_t action, int32_t frame) {
+        const auto at = static_cast<size_t>(cell);
+        const TWeighed weight{use.Rank, told};
+        if (use.Rank < weights[at].Rank) return;
+        if (use.Rank == weights[at].Rank && !WinsTie(use.Pose, weight, d.Pictures[at], weights[at])) return;
+        weights[at] = weight;
+        d.Pictures[at] = use.Pose;
+        d.Action[at] = action;
+        d.Frame[at] = frame;
     };
     for (auto& [action, calls] : byAction) {
         std::stable_sort(calls.begin(), calls.end(),
@@ -331,13 +451,21 @@ TCellPictures DecideCellPictures(const TCensus& census, std::span<const TMoveLoo
         const TMoveFacts facts = FactsOf(census, calls);
         const std::optional<TMoveLook> tableLook = TableLook(looks, action);
         const std::optional<TButton> button = ButtonOf(census, action);
+        const TMoveReading reading = ReadingOf(census, action);
+        const bool told = tableLook || button || reading.Limb;
+        // Frames the play showed on another sheet (an object hid her behind its cell): the rows' own cell
+        // of that frame is never shown.
+        std::set<int32_t> hidden;
+        for (const TCensusCall* c : calls) {
+            if (!c->FromDefinition && c->Sheet != 0) hidden.insert(c->Frame);
+        }
         // Runs of cells (stride, breath) by the order the action first shows them.
         std::vector<int32_t> order;
         for (const TCensusCall* c : calls) {
-            if (!IsOwnCell(*c)) continue;
+            if (!IsOwnCell(*c) || (c->FromDefinition && hidden.contains(c->Frame))) continue;
             std::optional<TUse> use = CommonActionUse(action, facts, *c, landings);
             if (!use) {
-                use = MoveUse(facts, *c, tableLook, button);
+                use = MoveUse(facts, *c, tableLook, button, reading);
                 // A button's normal keeps the cells it shows: the chains and supers that show them again
                 // borrow its picture.
                 if (button) use->Rank += rkNormalBonus;
@@ -347,33 +475,39 @@ TCellPictures DecideCellPictures(const TCensus& census, std::span<const TMoveLoo
                 if (at == order.end()) at = order.insert(order.end(), c->Cell);
                 use->Pose.Step = static_cast<int8_t>((at - order.begin()) % 4);
             }
-            offer(c->Cell, *use);
+            offer(c->Cell, *use, told, action, c->Frame);
         }
     }
     // Cells only objects show: a double of the fighter that strikes, or an effect.
     for (const TCensusObjectCell& o : census.ObjectCells) {
-        if (ranks[static_cast<size_t>(o.Cell)] != 0) continue;
+        if (weights[static_cast<size_t>(o.Cell)].Rank != 0) continue;
         const TUse use =
             IsAttackingKind(census, o.Kind)
                 ? TUse{TPoseSpec{.Pose = TPose::Lunge, .Amount = 3, .Phase = TPhase::Strike}, rkHold}
                 : TUse{TPoseSpec{.Pose = TPose::Effect}, rkHold};
-        offer(o.Cell, use);
+        offer(o.Cell, use, false, o.Action, o.Frame);
     }
-    return pictures;
+    return d;
 }
 
-const TCellPictures& OwnCellPictures(const TFighterArt& art) {
-    static std::array<std::optional<TCellPictures>, kFighterCount> known;
-    static const TCellPictures kStanding{};
+TCellPictures DecideCellPictures(const TCensus& census, std::span<const TMoveLookEntry> looks) {
+    return DecideCells(census, looks).Pictures;
+}
+
+const TCellDecision& OwnCellDecision(const TFighterArt& art) {
+    static std::array<std::optional<TCellDecision>, kFighterCount> known;
+    static const TCellDecision kStanding{};
     const kit::FighterDef* def = art.Title != nullptr ? FindFighterDef(art.Title) : nullptr;
     if (def == nullptr || def->CharacterId < 0 || def->CharacterId >= kFighterCount) return kStanding;
     const auto id = static_cast<size_t>(def->CharacterId);
     if (!known[id]) {
         TCensus census = TakeCensus(*def, art);
         AddDefinitionCalls(*def, census);
-        known[id] = DecideCellPictures(census, MoveLooks(def->CharacterId));
+        known[id] = DecideCells(census, MoveLooks(def->CharacterId));
     }
     return *known[id];
 }
+
+const TCellPictures& OwnCellPictures(const TFighterArt& art) { return OwnCellDecision(art).Pictures; }
 
 }  // namespace assetkit

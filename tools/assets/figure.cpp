@@ -21,7 +21,7 @@ TJoints Posed(const TBuild& b, const TPoseSpec& pose, int32_t breath, TFigureUse
     const bool boxes = use == TFigureUse::Boxes;
     auto crouched = [&](TJoints& joints) {
         if (boxes) {
-            BoxCrouched(joints, h);
+            HalfCrouched(joints, h);
         } else {
             Crouched(joints, h);
         }

@@ -45,7 +45,9 @@ enum class TPose : uint8_t {
     CrouchKick,    // low kick or sweep along the floor
     AirPunch,      // fist out, legs tucked
     AirKick,       // leg out in the air
-    RisingStrike,  // a fist or knee driving upward off the floor
+    DiveKick,      // leg driven down and forward from the air
+    RisingStrike,  // a fist driving upward off the floor
+    RisingKick,    // a foot driving upward off the floor
     Lunge,         // leaning in on the front foot: dash, rush, charge forward
     BackStep,      // leaning away, weight on the back foot
     Grab,          // both arms out to take hold

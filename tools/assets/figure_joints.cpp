@@ -64,7 +64,7 @@ void Crouched(TJoints& j, double h) {
     TurnUpperBody(j, -34.0);
 }
 
-void BoxCrouched(TJoints& j, double h) {
+void HalfCrouched(TJoints& j, double h) {
     const double drop = 0.2 * h;
     for (TPoint2* p :
          {&j.Hip, &j.Neck, &j.HeadCentre, &j.ElbowBack, &j.HandBack, &j.ElbowFront, &j.HandFront}) {

@@ -33,8 +33,9 @@ void TurnAll(TJoints& j, double degrees);
 TJoints Stance(const TBuild& b, int32_t breath);
 // The crouch as drawn: about two thirds of the standing height.
 void Crouched(TJoints& j, double h);
-// The shallower crouch the boxes of the crouching stock poses are measured on (the fight keeps them).
-void BoxCrouched(TJoints& j, double h);
+// Knees bent, a fifth lower: a rising strike pushing off the floor, and the crouch the boxes of the
+// crouching stock poses are measured on (the fight keeps them).
+void HalfCrouched(TJoints& j, double h);
 void GuardArms(TJoints& j, double h);
 void TuckedLegs(TJoints& j, double h);
 void ArmsFlung(TJoints& j, double h);
@@ -53,6 +54,8 @@ TExtent WholeExtent(const TJoints& j, const TBuild& b);
 bool IsMovePose(TPose pose);
 // The moves that reach out with a limb (or both arms) and run wind-up, strike, recovery.
 bool IsStrikePose(TPose pose);
+// The strikes made with the front leg.
+bool IsKickPose(TPose pose);
 TJoints MoveJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox& box);
 
 }  // namespace assetkit

@@ -14,6 +14,9 @@ constexpr double kUpperArm = 0.2;  // of the height
 constexpr double kForearm = 0.19;
 constexpr double kThigh = 0.26;
 constexpr double kShin = 0.27;
+// The highest a diving figure's top goes above its anchor: the picture has room for a standing figure's
+// accent above that.
+constexpr double kDiveTop = 1.2;
 
 TPoint2 Plus(TPoint2 a, TPoint2 b) { return TPoint2{a.X + b.X, a.Y + b.Y}; }
 TPoint2 Lerp(TPoint2 a, TPoint2 b, double t) { return TPoint2{a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t}; }
@@ -128,10 +131,16 @@ TStrikeShape ShapeOf(TPose pose, double t) {
             return {TLimb::FrontArm, {0.36 + 0.16 * t, 0.62}, {0.04, 0.62}, -8.0 - 8.0 * t, 6.0, false};
         case TPose::AirKick:
             return {TLimb::FrontLeg, {0.42 + 0.1 * t, 0.35}, {0.12, 0.3}, 10.0 + 6.0 * t, 4.0, false};
+        case TPose::DiveKick:
+            // The foot driven down and forward, the body leaning back over it.
+            return {TLimb::FrontLeg, {0.3 + 0.06 * t, 0.14}, {0.1, 0.32}, 16.0 + 6.0 * t, 6.0, false};
         case TPose::RisingStrike:
             return {TLimb::FrontArm, {0.22 + 0.08 * t, 1.0 + 0.1 * t},
                     {0.06, 0.42},    10.0 + 6.0 * t,
                     -10.0,           false};
+        case TPose::RisingKick:
+            return {
+                TLimb::FrontLeg, {0.24 + 0.08 * t, 0.86 + 0.1 * t}, {0.14, 0.3}, 16.0 + 6.0 * t, -6.0, false};
         case TPose::Lunge:
             return {TLimb::FrontArm, {0.5 + 0.1 * t, 0.62}, {0.06, 0.6}, -16.0 - 8.0 * t, -6.0, false};
         case TPose::Grab: return {TLimb::BothArms, {0.36, 0.7}, {0.1, 0.62}, -8.0, 4.0, false};
@@ -147,14 +156,22 @@ TStrikeShape ShapeOf(TPose pose, double t) {
 }
 
 bool IsCrouchingMove(TPose pose) { return pose == TPose::CrouchPunch || pose == TPose::CrouchKick; }
-bool IsAirMove(TPose pose) { return pose == TPose::AirPunch || pose == TPose::AirKick; }
+bool IsAirMove(TPose pose) {
+    return pose == TPose::AirPunch || pose == TPose::AirKick || pose == TPose::DiveKick;
+}
+// A rising strike winds up from a crouch.
+bool StartsCrouched(const TPoseSpec& p) {
+    const bool rising = p.Pose == TPose::RisingStrike || p.Pose == TPose::RisingKick;
+    return IsCrouchingMove(p.Pose) || (rising && p.Phase == TPhase::WindUp);
+}
 
 // The body a strike starts from, placed on the anchor: standing on the floor, crouching, or in the air
 // centred over it and a little above.
-TJoints StrikeBody(const TBuild& b, TPose pose, int32_t breath) {
+TJoints StrikeBody(const TBuild& b, const TPoseSpec& move, int32_t breath) {
     const double h = b.Height;
+    const TPose pose = move.Pose;
     TJoints j = Stance(b, breath);
-    if (IsCrouchingMove(pose)) Crouched(j, h);
+    if (StartsCrouched(move)) Crouched(j, h);
     if (IsAirMove(pose)) {
         TuckedLegs(j, h);
         const TExtent e = BodyExtent(j, b);
@@ -182,11 +199,22 @@ void PulledBackArm(TJoints& j, double h) {
     j.HandBack = TPoint2{j.Neck.X - 0.02 * h, j.Neck.Y - 0.14 * h};
 }
 
+// A dive drives the foot down onto `end`: the body goes up and back over it until the leg slants down,
+// as far as the picture's room above the figure allows.
+void DiveOver(TJoints& j, const TBuild& b, TPoint2 end) {
+    const double h = b.Height;
+    const double leg = (kThigh + kShin) * h * 0.97;
+    const TPoint2 over{end.X - leg * 0.8, end.Y + leg * 0.6};  // about 37 degrees down
+    const double top = WholeExtent(j, b).Top;
+    const double rise = std::min(over.Y - j.Hip.Y, kDiveTop * h - top);
+    MoveAll(j, over.X - j.Hip.X, std::max(0.0, rise));
+}
+
 TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox& box) {
     const double h = b.Height;
     const double t = (std::clamp<int32_t>(pose.Amount, 1, 3) - 1) / 2.0;
     const TStrikeShape shape = ShapeOf(pose.Pose, t);
-    TJoints j = StrikeBody(b, pose.Pose, breath);
+    TJoints j = StrikeBody(b, pose, breath);
     const bool air = IsAirMove(pose.Pose);
     if (!air) OnFloor(j, b);
     const bool strike = pose.Phase == TPhase::Strike || pose.Phase == TPhase::Hold;
@@ -210,10 +238,20 @@ TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
         lean = shape.LeanStrike * 0.5;
     }
 
+    if (pose.Pose == TPose::RisingStrike && strike) {
+        // The fist comes up from under the box: from a half crouch where the box is low, the body stepping
+        // in under it.
+        if (end.Y < j.Neck.Y + 0.2 * h) {
+            j = Stance(b, breath);
+            HalfCrouched(j, h);
+            OnFloor(j, b);
+        }
+        MoveAll(j, end.X - 0.1 * h - j.Neck.X, 0.0);
+    }
     TurnUpperBody(j, lean);
     if (shape.Limb == TLimb::FrontLeg) {
         // Weight on the back leg, the guard kept up while the front leg kicks.
-        if (!air && !IsCrouchingMove(pose.Pose)) {
+        if (!air && !StartsCrouched(pose)) {
             j.KneeBack = TPoint2{j.Hip.X - 0.06 * h, j.Hip.Y - 0.24 * h};
             j.FootBack = TPoint2{j.Hip.X - 0.1 * h, j.FootBack.Y};
         }
@@ -222,6 +260,7 @@ TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
         // A leg that cannot reach: the whole body steps in.
         MoveAll(j, StepToReach(j.Hip, end, (kThigh + kShin) * h), 0.0);
         MoveAll(j, 0.0, RiseToReach(j.Hip, end, (kThigh + kShin) * h));
+        if (pose.Pose == TPose::DiveKick && strike) DiveOver(j, b, end);
         Reach(j.Hip, end, kThigh * h, kShin * h, 1.0, j.KneeFront, j.FootFront);
         return j;
     }
@@ -399,12 +438,19 @@ bool IsStrikePose(TPose pose) {
         case TPose::CrouchKick:
         case TPose::AirPunch:
         case TPose::AirKick:
+        case TPose::DiveKick:
         case TPose::RisingStrike:
+        case TPose::RisingKick:
         case TPose::Lunge:
         case TPose::Grab:
         case TPose::Cast: return true;
         default: return false;
     }
+}
+
+bool IsKickPose(TPose pose) {
+    return pose == TPose::StandKick || pose == TPose::CrouchKick || pose == TPose::AirKick ||
+           pose == TPose::DiveKick || pose == TPose::RisingKick;
 }
 
 TJoints MoveJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox& box) {

@@ -190,11 +190,13 @@ TCanvas PaintNazoSheet(int32_t rows) {
     // The floor line sits at screen row 204 when the camera is level: near-layer row 204 - 120 - Y.
     const int32_t floorRow = near.SrcY + 204 - 120 - near.Y;
     // Near layer: a colonnade and a skyline against the far sky (transparent), the ground below the
-    // floor line; everything repeats every 320 pixels so the two copies join.
+    // floor line; everything repeats every 320 pixels so the two copies join. The houses stand behind the
+    // fighters most of the time: a mid violet, which dark legs and their shadow side stand apart from (a
+    // darker one hid wesla's kicks).
     for (int32_t x = 0; x < kSheetWidth; ++x) {
         const int32_t block = x / 20;  // sixteen houses, so the row repeats every 320 pixels
         const int32_t roof = floorRow - 40 - 14 * ((block * 37) % 7);
-        c.Fill(x, roof, 1, floorRow - roof, Hue(bg::kViolet, (x % 20 < 2) ? 2 : 3));
+        c.Fill(x, roof, 1, floorRow - roof, Hue(bg::kViolet, (x % 20 < 2) ? 5 : 7));
         if (x % 20 >= 6 && x % 20 < 10 && ((block * 13) % 3) != 0)
             c.Fill(x, roof + 8, 1, 4, Hue(bg::kYellow, 9));
     }
@@ -244,7 +246,8 @@ TCanvas PaintNouseSheet(int32_t rows) {
     const TStageLayout layout = NouseLayout();
     const TStageLayer& near = layout.Layers[1];
     const int32_t floorRow = near.SrcY + 204 - 120 - near.Y;
-    c.Fill(0, 0, kSheetWidth, rows, Hue(bg::kBlue, 1));
+    // A mid blue, not a dark one: dark clothes must stand apart from it.
+    c.Fill(0, 0, kSheetWidth, rows, Hue(bg::kBlue, 6));
     for (int32_t x = 0; x < kSheetWidth; x += 16) c.Fill(x, 0, 1, rows, x % 64 == 0 ? Grey(9) : Grey(4));
     for (int32_t y = 0; y < rows; y += 16) c.Fill(0, y, kSheetWidth, 1, y % 64 == 0 ? Grey(9) : Grey(4));
     for (int32_t y = 0; y < rows; y += 64) {
