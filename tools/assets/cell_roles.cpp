@@ -298,8 +298,10 @@ TUse MoveUse(const TMoveFacts& f, const TCensusCall& c, std::optional<TMoveLook>
     // comes on.
     std::optional<TMoveLook> look = tableLook;
     const bool plain = !button && !reading.Named && !reading.Rising && !reading.Dive && !reading.Sweep;
-    const bool withBlow = plain && f.FirstShot <= f.FirstOn && f.FirstOn - f.FirstShot <= kCastFrames;
-    const bool sends = f.FirstShot >= 0 && (!f.HasAttack() || withBlow);
+    // Without a shot there is no gap to measure (a blowless move's first blow frame is INT32_MAX).
+    const bool shot = f.FirstShot >= 0;
+    const bool withBlow = plain && shot && f.FirstShot <= f.FirstOn && f.FirstOn - f.FirstShot <= kCastFrames;
+    const bool sends = shot && (!f.HasAttack() || withBlow);
     if (!look && sends) {
         look = TMoveLook::Cast;
     } else if (!look && button) {
