@@ -8,7 +8,6 @@
 #include "engine/freeze_steps.h"
 #include "engine/freezes.h"
 #include "engine/input_poll.h"
-#include "engine/joykeyex2.h"
 #include "engine/loop_clock.h"
 #include "engine/palette_saves.h"
 #include "engine/pause.h"
@@ -50,8 +49,7 @@ void OpeningFrame() {
         DrawFreezeFighters();
     }
     RunBattleHud(false);
-    if (JOY.StartHeld != 0) RunPauseScreen1P();
-    if (JOY2.StartHeld != 0) RunPauseScreen2P();
+    OpenPausesOnStart();
     PresentDrawnFrame(TPresentForm::FlipAndWait);
     StartLoopClock();
     CountFpsFrame();

@@ -7,7 +7,6 @@
 #include "engine/frame_drawing.h"
 #include "engine/freeze_steps.h"
 #include "engine/input_poll.h"
-#include "engine/joykeyex2.h"
 #include "engine/pause.h"
 #include "framework/cpu_helpers.h"
 #include "framework/input_history.h"
@@ -85,11 +84,6 @@ void DrawHitStopPicture(const TFighterOffsets& offsets) {
     DrawObjects(false, ShakeX, ShakeY);
     // Layer 3 only once, shaken, over the fighters.
     DrawStageFront(true);
-}
-
-void OpenPausesOnStart() {
-    if (JOY.StartHeld != 0) RunPauseScreen1P();
-    if (JOY2.StartHeld != 0) RunPauseScreen2P();
 }
 
 // One frame of the stop; true when an exit was requested.

@@ -201,6 +201,11 @@ void PollInput() {
     for (int32_t side = 0; side < kSides; ++side) PushHistories(FighterRecords[side]);
 }
 
+bool StartHeld(int32_t side) {
+    if ((side != 0 && side != 1) || !IsHuman(side)) return false;
+    return (side == 0 ? JOY : JOY2).StartHeld != 0;
+}
+
 void CountHeldButtonsAsHeld() {
     for (bool& current : PadStatesCurrent) current = false;
 }

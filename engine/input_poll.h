@@ -43,6 +43,10 @@ inline constexpr int32_t kTriggerPhysicalButton[kLogicalButtons] = {1, 3, 2, 4, 
 //     (screen directions), exactly inpNeutral when no direction is held and no button went down.
 void PollInput();
 
+// Whether a side's start button was held at its last poll. A side the computer plays is not polled: its
+// pad keeps whatever it held when the side went to the computer, and that never counts.
+bool StartHeld(int32_t side);
+
 // For the screens that follow a pause that read the pads itself and quit the match: at each side's next
 // poll, in whichever loop polls next, what its pad holds counts as held, not as pressed.
 void CountHeldButtonsAsHeld();

@@ -18,6 +18,11 @@ TPauseScreen PauseScreen2P = BuiltInPauseScreen2P;
 void RunPauseScreen1P() { PauseScreen1P(); }
 void RunPauseScreen2P() { PauseScreen2P(); }
 
+void OpenPausesOnStart() {
+    if (StartHeld(0)) RunPauseScreen1P();
+    if (StartHeld(1)) RunPauseScreen2P();
+}
+
 namespace {
 
 // Button 1 counts only once the pause has run this many frames, so the press that opened a fight's

@@ -13,5 +13,8 @@ extern TPauseScreen PauseScreen2P;
 void RunPauseScreen1P();
 void RunPauseScreen2P();
 
+// The freezes' check: player 1's pause while side 0 holds start, then player 2's while side 1 does.
+void OpenPausesOnStart();
+
 void BuiltInPauseScreen1P();
 void BuiltInPauseScreen2P();

@@ -8,7 +8,6 @@
 #include "engine/fps_meter.h"
 #include "engine/hit_boxes.h"
 #include "engine/input_poll.h"
-#include "engine/joykeyex2.h"
 #include "engine/round_steps.h"
 #include "framework/constants.h"
 #include "framework/cpu_helpers.h"
@@ -105,7 +104,7 @@ void StepTrailAndSnap() {
 void StepFrameRateMeter() { StepFpsMeter(); }
 
 void StepDebugToggleAndBoxes() {
-    if (JOY2.StartHeld != 0) DebugOverlay = DebugOverlay != 0 ? 0 : 1;
+    if (StartHeld(1)) DebugOverlay = DebugOverlay != 0 ? 0 : 1;
     UpdateHitBoxes(0);
     UpdateHitBoxes(1);
     for (int32_t slot = 0; slot < kFightingSlots; ++slot) {

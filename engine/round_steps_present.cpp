@@ -1,7 +1,7 @@
 // Steps 44..48 of the round's frame: drawing, the pause, the present, the counters and the pacing.
 #include "engine/fps_meter.h"
 #include "engine/frame_drawing.h"
-#include "engine/joykeyex2.h"
+#include "engine/input_poll.h"
 #include "engine/pause.h"
 #include "engine/round_steps.h"
 #include "framework/shared_state.h"
@@ -18,8 +18,8 @@ constexpr int32_t kRoundCounterLast = 65999;
 void StepDrawFrame() { DrawBattleFrame(); }
 
 void StepPause() {
-    // Either start button opens player 1's pause.
-    if (JOY.StartHeld != 0 || JOY2.StartHeld != 0) RunPauseScreen1P();
+    // Either human side's start button opens player 1's pause.
+    if (StartHeld(0) || StartHeld(1)) RunPauseScreen1P();
 }
 
 void StepPresent() { PresentDrawnFrame(TPresentForm::Flip); }

@@ -1,9 +1,8 @@
 // cell_census NAME [--calls]: the picture each of a fighter's own cells gets (pose, phase, amount, step,
-// its place among the sheet's pictures) and the action and frame whose use decided it, and how many
-// pictures her sheet holds; with --calls her
-// census too (the buttons' normals, the buttons that enter moves at the end of a command, every handler
-// call of her actions played one by one, and the objects showing her main-sheet cells), one line each,
-// for checking what the generator learns.
+// its place among the sheet's pictures, a turn where it has one) and the action and frame whose use decided
+// it, and how many pictures her sheet holds; with --calls her census too (the buttons' normals, the buttons
+// that enter moves at the end of a command, every handler call of her actions played one by one, and the
+// objects showing her main-sheet cells), one line each, for checking what the generator learns.
 #include "tools/assets/cell_census.h"
 
 #include <cstdio>
@@ -32,6 +31,7 @@ int main(int argc, char** argv) {
         const assetkit::TPoseSpec& p = decision.Pictures[cell];
         std::printf("cell %zu %s %s amount %d step %d picture %d", cell, assetkit::PoseName(p.Pose),
                     assetkit::PhaseName(p.Phase), p.Amount, p.Step, sheet.PictureOf[cell]);
+        if (p.Turn != 0) std::printf(" turn %d", p.Turn);
         if (p.Phase == assetkit::TPhase::Strike) {
             const TBox& b = sheet.Pictures[static_cast<size_t>(sheet.PictureOf[cell])].Strike;
             std::printf(" box %d,%d,%d,%d", b.X1, b.Y1, b.X2, b.Y2);
@@ -52,10 +52,11 @@ int main(int argc, char** argv) {
         std::printf("entry %d button %d%s\n", e.Action, e.Button, e.Air ? " air" : "");
     }
     for (const assetkit::TCensusCall& c : census.Calls) {
-        std::printf("call %d f%d cell %d/%d%s%s%s%s%s pos %d lvl %d v %d,%d spawn %d land %d\n", c.Action,
-                    c.Frame, c.Cell, c.Sheet, c.AttackOn ? " ATK" : "", c.ShotsOn ? " SHOTS" : "",
+        std::printf("call %d f%d cell %d/%d%s%s%s%s%s pos %d lvl %d v %d,%d spawn %d land %d held %d,%d\n",
+                    c.Action, c.Frame, c.Cell, c.Sheet, c.AttackOn ? " ATK" : "", c.ShotsOn ? " SHOTS" : "",
                     c.Grabbing ? " GRAB" : "", c.Holding ? " HOLD" : "", c.Flash ? " FLASH" : "", c.Posture,
-                    c.AttackLevel, c.VelocityX, c.VelocityY, c.Spawn, c.LandingAction);
+                    c.AttackLevel, c.VelocityX, c.VelocityY, c.Spawn, c.LandingAction, c.HeldForward,
+                    c.HeldUp);
     }
     for (const assetkit::TCensusObjectCell& o : census.ObjectCells) {
         std::printf("object run %d kind %d f%d cell %d%s\n", o.Action, o.Kind, o.Frame, o.Cell,

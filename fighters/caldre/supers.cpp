@@ -255,8 +255,11 @@ constexpr FieldSet kNoPush{F::NoPushback, 1};
 constexpr FieldSet kAuto{F::AutoHit, 1};
 constexpr FieldSet kPush2{F::PushStrength, 2};
 
+// The two paid quakes stand their ground from their second frame: a hit opponent in the corner does not
+// push them back.
 constexpr ActionRow kRapidQuakeRows[] = {
-    {.At = Frames(0, 3), .Cell = 78, .Extras = {kHurtOff}, .Cancel = kQuakeStart},
+    {.At = Frame(0), .Cell = 78, .Extras = {kHurtOff}, .Cancel = kQuakeStart},
+    {.At = Frames(1, 3), .Cell = 78, .Extras = {kHurtOff, kNoPush}, .Cancel = kQuakeStart},
     {.At = Frames(4, 6), .Cell = 79, .Extras = {kHurtOff, kNoPush}},
     {.At = Frames(7, 15), .Cell = 80, .Extras = {kHurtOff, kNoPush}},
     {.At = Frame(16),
@@ -279,7 +282,8 @@ constexpr ActionRow kRapidQuakeRows[] = {
 };
 
 constexpr ActionRow kSingleQuakeRows[] = {
-    {.At = Frames(0, 3), .Cell = 78, .Extras = {kHurtOff}, .Cancel = kQuakeStart},
+    {.At = Frame(0), .Cell = 78, .Extras = {kHurtOff}, .Cancel = kQuakeStart},
+    {.At = Frames(1, 3), .Cell = 78, .Extras = {kHurtOff, kNoPush}, .Cancel = kQuakeStart},
     {.At = Frames(4, 6), .Cell = 79, .Extras = {kHurtOff, kNoPush}},
     {.At = Frames(7, 17), .Cell = 80, .Extras = {kHurtOff, kNoPush}},
     {.At = Frame(18),

@@ -1,13 +1,15 @@
 // Caldre against thessa through the engine's own round loop, from the build's generated data: the twin
 // satellite summon putting out her pair, which her heavy buttons then fire as aimed shots; the dive's
 // landing throwing sparks that bounce on through their chains; the air barrage's seed turning into its
-// core, which hides the stage and starts a super freeze.
+// core, which hides the stage and starts a super freeze; the paid quakes standing their ground against a
+// cornered opponent from their second frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fighters/caldre/caldre.h"
@@ -121,5 +123,58 @@ TEST_F(CaldreRound, BarrageCoreHidesTheStageAndStartsASuperFreeze) {
         << "a super freeze opens on the core's first call; freezes in " << rounds;
     EXPECT_FALSE(hiddenAtEnd);
 }
+
+// Her near heavy punch strikes thessa in the right-hand corner and is cancelled into a quake at once; the
+// reaction's first frame, where a cornered defender pushes her attacker back, falls on the quake's frame
+// 0 and pushes her. Started again on the quake's frame 1, 2 or 3 it no longer does: both paid quakes keep
+// their ground from their second frame.
+class CaldreQuakeInTheCorner : public CaldreRound,
+                               public ::testing::WithParamInterface<std::tuple<int32_t, int32_t>> {};
+
+TEST_P(CaldreQuakeInTheCorner, IsPushedBackOnItsFirstFrameOnly) {
+    const int32_t quake = std::get<0>(GetParam());
+    const int32_t quakeFrame = std::get<1>(GetParam());
+    Start(57500, 62500, 32000);
+    CameraX = 32000;  // the view at the stage's right end, so thessa stays in the corner
+    int32_t hitAt = -1;
+    int32_t xBefore = 0;
+    bool checked = false;
+    Play(40, {}, [&](int32_t frame) {
+        if (frame == 10) kit::Go(0, cldNearHP);
+        if (hitAt < 0 && P2().Action >= 90 && P2().Action <= 441) {
+            ASSERT_EQ(P1().Action, cldNearHP);
+            ASSERT_GT(P2().X, 61750) << "thessa is in the corner";
+            hitAt = frame;
+            kit::Go(0, quake);  // the cancel, as her reader makes it
+        }
+        if (hitAt < 0) return;
+        if (frame == hitAt + quakeFrame) {
+            // The quake has run frames 0 .. quakeFrame - 1: its next is quakeFrame, and so is the
+            // reaction's first.
+            ASSERT_EQ(P1().Action, quake);
+            ASSERT_EQ(P1().ActionFrame, quakeFrame);
+            P2().ActionFrame = 0;
+            P1().VelocityX = 0;
+            xBefore = P1().X;
+        } else if (frame == hitAt + quakeFrame + 1) {
+            checked = true;
+            if (quakeFrame == 0) {
+                EXPECT_LT(P1().VelocityX, 0) << "pushed back, away from the corner";
+            } else {
+                EXPECT_EQ(P1().VelocityX, 0);
+                EXPECT_EQ(P1().X, xBefore);
+            }
+        }
+    });
+    EXPECT_TRUE(checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(CaldreRound, CaldreQuakeInTheCorner,
+                         ::testing::Combine(::testing::Values(cldQuakeFirst, cldQuakeSecond),
+                                            ::testing::Range(0, 4)),
+                         [](const auto& info) {
+                             return "Action" + std::to_string(std::get<0>(info.param)) + "Frame" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace

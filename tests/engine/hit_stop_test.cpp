@@ -13,6 +13,7 @@
 #include "engine/pause.h"
 #include "framework/effect_slots.h"
 #include "framework/random.h"
+#include "platform/input.h"
 #include "platform/pump.h"
 #include "render/data_files.h"
 #include "tests/engine/freeze_fixture.h"
@@ -316,9 +317,11 @@ TEST_F(HitStopTest, PictureShowsLayer3OnceShakenOverTheFrontObjectsAndNoRecovery
     }
 }
 
+// Each frame of the stop polls the human sides' pads: a start key held opens its side's pause, every frame
+// it stays held. A computer side's pad is not polled; the start it held when it went to the computer
+// opens nothing.
 TEST_F(HitStopTest, StartButtonsOpenThePausesEveryFrame) {
-    // Computer sides: their pads are not polled, so the start flags stay as set.
-    F(0).IsComputer = F(1).IsComputer = 1;
+    SetDefaultPadKeys();
     PauseScreen1P = [] {
         ++hitStopCalls.Pause1;
         hitStopCalls.PauseOrder += "1";
@@ -328,16 +331,26 @@ TEST_F(HitStopTest, StartButtonsOpenThePausesEveryFrame) {
         hitStopCalls.PauseOrder += "2";
     };
     struct Case {
-        uint8_t Start1, Start2;
+        bool Start1, Start2;
+        uint8_t Computer1, Computer2;
         std::string Order;
     };
-    const Case cases[] = {{0, 0, ""}, {1, 0, "1111"}, {0, 1, "2222"}, {1, 1, "12121212"}};
+    const Case cases[] = {{false, false, 0, 0, ""},    {true, false, 0, 0, "1111"},
+                          {false, true, 0, 0, "2222"}, {true, true, 0, 0, "12121212"},
+                          {true, true, 1, 0, "2222"},  {true, true, 0, 1, "1111"},
+                          {true, true, 1, 1, ""}};
     for (const Case& c : cases) {
         hitStopCalls.PauseOrder.clear();
-        JOY.StartHeld = c.Start1;
-        JOY2.StartHeld = c.Start2;
+        plat::SetKeyState(JOY.StartKey, c.Start1);
+        plat::SetKeyState(JOY2.StartKey, c.Start2);
+        // What each pad held at its last poll, the computer's sides' included.
+        JOY.Poll();
+        JOY2.Poll();
+        F(0).IsComputer = c.Computer1;
+        F(1).IsComputer = c.Computer2;
         HitStop(4);
-        EXPECT_EQ(hitStopCalls.PauseOrder, c.Order);
+        EXPECT_EQ(hitStopCalls.PauseOrder, c.Order)
+            << c.Start1 << c.Start2 << " computer " << int{c.Computer1} << int{c.Computer2};
     }
 }
 

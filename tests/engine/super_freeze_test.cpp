@@ -13,6 +13,7 @@
 #include "engine/pause.h"
 #include "framework/sound_banks.h"
 #include "platform/display.h"
+#include "platform/input.h"
 #include "platform/pump.h"
 #include "tests/engine/freeze_fixture.h"
 #include "tests/render/fx_fixture.h"
@@ -236,16 +237,25 @@ TEST_F(SuperFreezeTest, AFreeSlotWithAStaleChildRequestSpawnsNothing) {
     EXPECT_EQ(superCalls.Kind[4], 0);
 }
 
+// Both start keys held throughout: the human sides' pauses open on the opening frame only; a computer
+// side's pad, not polled, opens none.
 TEST_F(SuperFreezeTest, OnlyTheOpeningFrameOpensThePauses) {
-    // Computer sides: their pads are not polled, so the start flags stay held throughout.
-    F(0).IsComputer = F(1).IsComputer = 1;
-    JOY.StartHeld = 1;
-    JOY2.StartHeld = 1;
+    SetDefaultPadKeys();
+    plat::SetKeyState(JOY.StartKey, true);
+    plat::SetKeyState(JOY2.StartKey, true);
+    JOY.Poll();
+    JOY2.Poll();
     PauseScreen1P = [] { ++superCalls.Pause1; };
     PauseScreen2P = [] { ++superCalls.Pause2; };
     SuperFreeze(160, 120);
     EXPECT_EQ(superCalls.Pause1, 1);
     EXPECT_EQ(superCalls.Pause2, 1);
+
+    superCalls.Pause1 = superCalls.Pause2 = 0;
+    F(1).IsComputer = 1;
+    SuperFreeze(160, 120);
+    EXPECT_EQ(superCalls.Pause1, 1);
+    EXPECT_EQ(superCalls.Pause2, 0);
 }
 
 TEST_F(SuperFreezeTest, ExitRequestEndsItAfterTheCurrentFrameWithTheStageColoursBack) {

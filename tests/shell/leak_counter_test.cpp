@@ -16,6 +16,15 @@
 
 namespace {
 
+// gcc names the address sanitizer with a macro, clang through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define LEAK_TEST_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LEAK_TEST_UNDER_ASAN 1
+#endif
+#endif
+
 // Keeps the compiler from pairing up and dropping a new and its delete.
 void Escape(void* p) { asm volatile("" : : "g"(p) : "memory"); }
 
@@ -54,7 +63,7 @@ TEST(LeakCounter, RoutinesCountLiveBlocks) {
 }
 
 TEST(LeakCounter, AFailedAllocationCountsNothing) {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef LEAK_TEST_UNDER_ASAN
     GTEST_SKIP() << "the address sanitizer stops the program at an impossible allocation";
 #endif
     EXPECT_EQ(CountingGetMem(SIZE_MAX - 64), nullptr);

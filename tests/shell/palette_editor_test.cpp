@@ -37,20 +37,18 @@ protected:
         SelectFixture::SetUp();
         RegisterRoster();
         ShellCalls.LoadFighter = LoadFighter;
-        // The saves land in the folder of whichever fighter the editor shows, which the data folder links
-        // from the build's: each becomes a folder of its own holding links to the build's files, so a save
-        // (a new file, or one put in place over a link) never reaches the build's data.
+        // The saves land in the folder of whichever fighter the editor shows, and heavy punch and kick
+        // change it: every roster fighter's folder is a copy of its own, never a link to the build's.
         namespace fs = std::filesystem;
         std::vector<fs::path> linked;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder_.Path())) {
-            if (entry.is_symlink() && entry.is_directory()) linked.push_back(entry.path());
+            if (entry.is_symlink() && FindFighterDef(entry.path().filename().c_str()) != nullptr)
+                linked.push_back(entry.path());
         }
-        for (const fs::path& folder : linked) {
-            const fs::path source = fs::read_symlink(folder);
-            fs::remove(folder);
-            fs::create_directory(folder);
-            for (const fs::directory_entry& file : fs::directory_iterator(source))
-                fs::create_symlink(file.path(), folder / file.path().filename());
+        for (const fs::path& link : linked) {
+            const fs::path source = fs::read_symlink(link);
+            fs::remove(link);
+            fs::copy(source, link, fs::copy_options::recursive);
         }
     }
     // Pads tapped two frames apart from frame 0, then LK.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input_poll.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
 #include "platform/capture.h"
@@ -206,6 +207,36 @@ TEST_F(TitleScreen, ConfirmedItemOpensItsScreenWithTheSidesSetAndClearedAfter) {
         EXPECT_EQ(Calls[0], c.Call) << c.Name;
         EXPECT_EQ(after, " cpu=00 watch=0") << c.Name;
     }
+}
+
+// A fight against the computer left its side's press flags as its last frame set them (nothing polls a
+// computer side's pad), and was quit from the pause with down and light punch still held; back at the
+// title, then through the configuration screen, player 1 goes up to arcade and confirms: the arcade is
+// his, on side 0, and the leftovers confirm nothing on their own.
+TEST_F(TitleScreen, AComputerSidesLeftoverPressesConfirmNothing) {
+    ShellCalls.RunVersusSelect = [] {
+        RecordVersus();
+        FighterRecords[1].PressLP = 1;
+        FighterRecords[1].PressHP = 1;
+        FighterRecords[1].PressUp = 1;
+        CountHeldButtonsAsHeld();
+    };
+    std::vector<TPads> frames = {{kLP, 0}};
+    for (int32_t i = 0; i < 4; ++i) frames.push_back({static_cast<uint16_t>(padDown | kLP), 0});
+    for (const TPads& p : Moves(".d.d.d.")) frames.push_back(p);
+    frames.push_back({kLP, 0});
+    for (const TPads& p : Moves(".u.u.u.u.")) frames.push_back(p);
+    frames.push_back({kLP, 0});
+    frames.push_back({});
+    int32_t title = 0;
+    OnFrame = [&](TFrameTag tag, int32_t) {
+        if (tag == TFrameTag::Title && ++title == static_cast<int32_t>(frames.size())) QuitRequest = 1;
+    };
+    Script(frames);
+    RunTitleScreen();
+    const std::vector<std::string> expected = {"versus cpu=01 watch=0", "config cpu=00 watch=0",
+                                               "arcade 0 cpu=01 watch=0"};
+    EXPECT_EQ(Calls, expected);
 }
 
 TEST_F(TitleScreen, ExitItemEndsWithFarewellAndFadeThenReleasesTheDevices) {

@@ -21,6 +21,8 @@ constexpr int32_t kRiseSpeed = 300;
 constexpr int32_t kDiveSpeed = 400;
 // Frames a cast's palms stay out after the shot leaves them.
 constexpr int32_t kCastFrames = 8;
+// Pixels a held opponent's anchor may lie behind hers and still be over her, not behind her.
+constexpr int32_t kOverHer = 6;
 
 // How telling a use of a cell is: a cell takes the picture of its highest. The stance, crouch and walk
 // are above every move: what a player sees most wins over a frame of a rare move.
@@ -215,7 +217,9 @@ TUse Movement(TPose pose, int32_t rank) { return TUse{TPoseSpec{.Pose = pose}, r
 // 90 overhead, 135 over the shoulder behind, 180 behind her). Held below her shoulders in front she lifts
 // it, higher she carries it; the frame she strikes it or lets it fly is the toss, towards its side (a cell
 // shown both lifting and tossing shows the toss); the frames after follow it through, forward or behind.
-std::optional<TUse> ThrowUse(const TMoveFacts& f, const TCensusCall& c, int8_t amount) {
+// A cell shown while she swings the opponent round her (`swung`) holds it up overhead: every frame of the
+// swing shows it, so one picture serves them all.
+std::optional<TUse> ThrowUse(const TMoveFacts& f, const TCensusCall& c, int8_t amount, bool swung) {
     if (c.Frame < f.FirstHeld || f.FirstHeld == INT32_MAX) return std::nullopt;
     if (c.FromDefinition) return TUse{};  // the played frames decide
     auto throwing = [&](TPhase phase, int16_t turn, int32_t rank) {
@@ -229,9 +233,34 @@ std::optional<TUse> ThrowUse(const TMoveFacts& f, const TCensusCall& c, int8_t a
     const int16_t side = forward < 0 ? 180 : 0;
     if (c.AttackOn) return throwing(TPhase::Strike, side, rkStrike + 1);
     if (!c.Holding) return throwing(TPhase::Recovery, side, rkMotion);
-    if (forward < 0) return throwing(TPhase::Hold, above >= 0 ? 135 : 180, rkStrike);
+    if (swung) return throwing(TPhase::Hold, 90, rkStrike);
+    if (forward < -kOverHer) return throwing(TPhase::Hold, above >= 0 ? 135 : 180, rkStrike);
     if (above < 0) return throwing(TPhase::WindUp, 0, rkStrike);
     return throwing(TPhase::Hold, forward >= above ? 45 : 90, rkStrike);
+}
+
+// Cells an action shows in play while the opponent it holds goes round her, from ahead of her to behind
+// her and back (or the other way): she swings it.
+std::set<int32_t> SwungCells(const std::vector<const TCensusCall*>& calls) {
+    struct TSides {
+        int32_t Last = 0;  // +1 ahead, -1 behind, 0 not yet seen on either side
+        int32_t Changes = 0;
+    };
+    std::map<int32_t, TSides> sides;
+    for (const TCensusCall* c : calls) {
+        if (c->FromDefinition || !c->Holding || c->AttackOn || !IsOwnCell(*c)) continue;
+        const int32_t forward = c->HeldForward / 100;
+        const int32_t side = forward > kOverHer ? 1 : (forward < -kOverHer ? -1 : 0);
+        TSides& s = sides[c->Cell];
+        if (side == 0 || side == s.Last) continue;
+        if (s.Last != 0) s.Changes += 1;
+        s.Last = side;
+    }
+    std::set<int32_t> swung;
+    for (const auto& [cell, s] : sides) {
+        if (s.Changes >= 2) swung.insert(cell);
+    }
+    return swung;
 }
 
 // The picture of one call of an action of common number (movement and the round start); nullopt for the
@@ -273,7 +302,7 @@ std::optional<TUse> CommonActionUse(int32_t action, const TMoveFacts& f, const T
 }
 
 TUse MoveUse(const TMoveFacts& f, const TCensusCall& c, std::optional<TMoveLook> tableLook,
-             std::optional<TButton> button, const TMoveReading& reading) {
+             std::optional<TButton> button, const TMoveReading& reading, bool swung) {
     const bool super = f.LastFlash >= 0;
     const int8_t amount = button ? button->Amount : static_cast<int8_t>(super ? 3 : 2);
     auto use = [&](TPose pose, TPhase phase, int32_t rank) {
@@ -284,7 +313,7 @@ TUse MoveUse(const TMoveFacts& f, const TCensusCall& c, std::optional<TMoveLook>
         return static_cast<int32_t>(c.AttackOn ? rkStrike : rkMotion);
     }();
     if (f.Holds) {
-        if (const std::optional<TUse> thrown = ThrowUse(f, c, amount)) return *thrown;
+        if (const std::optional<TUse> thrown = ThrowUse(f, c, amount, swung)) return *thrown;
     }
     if (c.Holding) return use(TPose::Throw, f.HasAttack() ? StrikePhase(f, c) : TPhase::Strike, rkStrike);
     if (c.Flash || (super && c.Frame <= f.LastFlash && !c.AttackOn)) {
@@ -298,8 +327,10 @@ TUse MoveUse(const TMoveFacts& f, const TCensusCall& c, std::optional<TMoveLook>
     // comes on.
     std::optional<TMoveLook> look = tableLook;
     const bool plain = !button && !reading.Named && !reading.Rising && !reading.Dive && !reading.Sweep;
-    const bool withBlow = plain && f.FirstShot <= f.FirstOn && f.FirstOn - f.FirstShot <= kCastFrames;
-    const bool sends = f.FirstShot >= 0 && (!f.HasAttack() || withBlow);
+    // Without a shot there is no gap to measure (a blowless move's first blow frame is INT32_MAX).
+    const bool shot = f.FirstShot >= 0;
+    const bool withBlow = plain && shot && f.FirstShot <= f.FirstOn && f.FirstOn - f.FirstShot <= kCastFrames;
+    const bool sends = shot && (!f.HasAttack() || withBlow);
     if (!look && sends) {
         look = TMoveLook::Cast;
     } else if (!look && button) {
@@ -353,6 +384,30 @@ bool WinsTie(const TPoseSpec& use, TWeighed weight, const TPoseSpec& held, TWeig
     if (weight.Told != heldWeight.Told) return weight.Told;
     return weight.Rank > rkNormalBonus && use.Phase == TPhase::WindUp && held.Phase == TPhase::WindUp &&
            IsStrikePose(use.Pose) && !IsKickPose(use.Pose) && IsKickPose(held.Pose);
+}
+
+bool IsPunch(TPose pose) {
+    return pose == TPose::StandPunch || pose == TPose::CrouchPunch || pose == TPose::AirPunch;
+}
+
+// A button's normal punch whose cells a throw also shows once it holds the opponent: both fists on the
+// blow (Turn), swung the way the throw holds the opponent in the normal's wind-up: driven up where it lifts
+// it from low in front, else brought down from overhead. The normal still reads as one blow, and the same
+// arms lift, carry and toss in the throw. Every cell the normal decides swings alike.
+void SwingSharedNormals(const std::array<std::optional<TUse>, kFigureCells>& thrown,
+                        const std::set<int32_t>& normals, TCellDecision& d) {
+    std::map<int32_t, int16_t> swings;
+    for (size_t cell = 0; cell < thrown.size(); ++cell) {
+        const TPoseSpec& p = d.Pictures[cell];
+        if (!thrown[cell] || !normals.contains(d.Action[cell]) || !IsPunch(p.Pose)) continue;
+        int16_t& turn = swings[d.Action[cell]];
+        if (turn == 0) turn = -90;
+        if (p.Phase == TPhase::WindUp && thrown[cell]->Pose.Phase == TPhase::WindUp) turn = 90;
+    }
+    for (size_t cell = 0; cell < thrown.size(); ++cell) {
+        const auto at = swings.find(d.Action[cell]);
+        if (at != swings.end() && IsPunch(d.Pictures[cell].Pose)) d.Pictures[cell].Turn = at->second;
+    }
 }
 
 }  // namespace
@@ -435,6 +490,10 @@ TCellDecision DecideCells(const TCensus& census, std::span<const TMoveLookEntry>
 
     TCellDecision d;
     std::array<TWeighed, kFigureCells> weights{};
+    // What a throw shows in each cell it shows from the frame it holds the opponent on (its most telling
+    // use), and the buttons' normals.
+    std::array<std::optional<TUse>, kFigureCells> thrown{};
+    std::set<int32_t> normals;
     auto offer = [&](int32_t cell, const TUse& use, bool told, int32_t action, int32_t frame) {
         const auto at = static_cast<size_t>(cell);
         const TWeighed weight{use.Rank, told};
@@ -453,6 +512,8 @@ TCellDecision DecideCells(const TCensus& census, std::span<const TMoveLookEntry>
         const std::optional<TButton> button = ButtonOf(census, action);
         const TMoveReading reading = ReadingOf(census, action);
         const bool told = tableLook || button || reading.Limb;
+        const std::set<int32_t> swung = facts.Holds ? SwungCells(calls) : std::set<int32_t>{};
+        if (button) normals.insert(action);
         // Frames the play showed on another sheet (an object hid her behind its cell): the rows' own cell
         // of that frame is never shown.
         std::set<int32_t> hidden;
@@ -465,10 +526,14 @@ TCellDecision DecideCells(const TCensus& census, std::span<const TMoveLookEntry>
             if (!IsOwnCell(*c) || (c->FromDefinition && hidden.contains(c->Frame))) continue;
             std::optional<TUse> use = CommonActionUse(action, facts, *c, landings);
             if (!use) {
-                use = MoveUse(facts, *c, tableLook, button, reading);
+                use = MoveUse(facts, *c, tableLook, button, reading, swung.contains(c->Cell));
                 // A button's normal keeps the cells it shows: the chains and supers that show them again
                 // borrow its picture.
                 if (button) use->Rank += rkNormalBonus;
+            }
+            if (facts.Holds && !button && use->Pose.Pose == TPose::Throw) {
+                std::optional<TUse>& t = thrown[static_cast<size_t>(c->Cell)];
+                if (!t || use->Rank > t->Rank) t = use;
             }
             if (use->Pose.Pose == TPose::Walk || use->Pose.Pose == TPose::Stand) {
                 auto at = std::find(order.begin(), order.end(), c->Cell);
@@ -478,6 +543,7 @@ TCellDecision DecideCells(const TCensus& census, std::span<const TMoveLookEntry>
             offer(c->Cell, *use, told, action, c->Frame);
         }
     }
+    SwingSharedNormals(thrown, normals, d);
     // Cells only objects show: a double of the fighter that strikes, or an effect.
     for (const TCensusObjectCell& o : census.ObjectCells) {
         if (weights[static_cast<size_t>(o.Cell)].Rank != 0) continue;

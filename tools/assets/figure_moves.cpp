@@ -159,6 +159,9 @@ TStrikeShape ShapeOf(TPose pose, double t) {
 // 0 for a light strike to 1 for a heavy one.
 double Heaviness(const TPoseSpec& pose) { return (std::clamp<int32_t>(pose.Amount, 1, 3) - 1) / 2.0; }
 
+// A punch turned through a blow (a throw shares its cells) swings both fists.
+bool SwingsBothFists(const TPoseSpec& pose, TLimb limb) { return pose.Turn != 0 && limb == TLimb::FrontArm; }
+
 bool IsCrouchingMove(TPose pose) { return pose == TPose::CrouchPunch || pose == TPose::CrouchKick; }
 bool IsAirMove(TPose pose) {
     return pose == TPose::AirPunch || pose == TPose::AirKick || pose == TPose::DiveKick;
@@ -214,13 +217,39 @@ void DiveOver(TJoints& j, const TBuild& b, TPoint2 end) {
     MoveAll(j, over.X - j.Hip.X, std::max(0.0, rise));
 }
 
+// Both fists swung through one blow, before and after it strikes (Turn +90: driven up from low in front,
+// following through overhead; -90: brought down from overhead, following through low in front). A throw
+// that shows the blow's cells lifts, carries and tosses the held opponent with the same arms.
+TJoints FistsSwung(TJoints j, const TBuild& b, const TPoseSpec& pose, bool air) {
+    const double h = b.Height;
+    const bool up = pose.Turn > 0;
+    const bool windUp = pose.Phase == TPhase::WindUp;
+    TPoint2 hands{0.26 * h, 0.44 * h};                        // driven up: gathered low in front
+    if (windUp && !up) hands = TPoint2{0.06 * h, 1.14 * h};   // brought down: raised overhead
+    if (!windUp && up) hands = TPoint2{0.14 * h, 1.14 * h};   // thrown up over her head
+    if (!windUp && !up) hands = TPoint2{0.44 * h, 0.36 * h};  // flung out low in front
+    if (air) hands.Y += j.Hip.Y - 0.5 * h;
+    // Low in front the knees bend under the weight; overhead she leans back under it; after a blow
+    // brought down she is pitched forward over it.
+    if (windUp && up && !air && !StartsCrouched(pose)) RiseOrSquat(j, b, -0.1 * h, true);
+    const double lean = windUp ? (up ? 8.0 : 12.0) : (up ? 10.0 : -20.0);
+    TurnUpperBody(j, lean);
+    Arms(j, b, hands, TPoint2{hands.X - 0.05 * h, hands.Y - 0.05 * h});
+    return j;
+}
+
 TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox& box) {
     const double h = b.Height;
     const double t = Heaviness(pose);
-    const TStrikeShape shape = ShapeOf(pose.Pose, t);
+    TStrikeShape shape = ShapeOf(pose.Pose, t);
     TJoints j = StrikeBody(b, pose, breath);
     const bool air = IsAirMove(pose.Pose);
     if (!air) OnFloor(j, b);
+    if (SwingsBothFists(pose, shape.Limb)) {
+        if (pose.Phase == TPhase::WindUp || pose.Phase == TPhase::Recovery)
+            return FistsSwung(j, b, pose, air);
+        shape.Limb = TLimb::BothArms;
+    }
     const bool strike = pose.Phase == TPhase::Strike || pose.Phase == TPhase::Hold;
 
     // Where the limb's end goes: into the box on the strike; a sweep only along it.
@@ -466,8 +495,9 @@ TJoints MoveJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
 
 TStrikingPart StrikingPart(const TPoseSpec& pose) {
     if (!IsStrikePose(pose.Pose)) return TStrikingPart::None;
-    const double t = Heaviness(pose);
-    switch (ShapeOf(pose.Pose, t).Limb) {
+    const TLimb limb = ShapeOf(pose.Pose, Heaviness(pose)).Limb;
+    if (SwingsBothFists(pose, limb)) return TStrikingPart::BothHands;
+    switch (limb) {
         case TLimb::FrontArm: return TStrikingPart::FrontHand;
         case TLimb::BothArms: return TStrikingPart::BothHands;
         case TLimb::FrontLeg: return TStrikingPart::FrontFoot;
