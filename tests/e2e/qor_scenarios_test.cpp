@@ -60,10 +60,12 @@ private:
     }
 };
 
-// The heavy punch from afar, tapped at each of the round frames.
-std::vector<TPadStep> HeavyPunchesAt(std::initializer_list<int32_t> frames) {
+// The heavy punch from afar, tapped at each of the round frames; before each but the first, `walk` frames
+// of walking forward (he faces right).
+std::vector<TPadStep> HeavyPunchesAt(std::initializer_list<int32_t> frames, int32_t walk = 0) {
     std::vector<TPadStep> pad;
     for (const int32_t f : frames) {
+        if (walk > 0 && !pad.empty()) pad.push_back({f - walk, padRight});
         pad.push_back({f, kHP});
         pad.push_back({f + 2, 0});
     }
@@ -88,13 +90,16 @@ constexpr int32_t kCatch = 108;  // 6 a frame for 18 frames
 // four sparks. Each item caught by either fighter adds 108 to the gauge, and both damage percents follow
 // the gauge on every frame.
 TEST_F(QorRound, HeavyPunchesThrowItemsThatFeedTheGaugeAndBothPercents) {
+    // A hit pushes her 4 px past the far punch's reach (its lunge and fist end 60 px ahead of him); two
+    // steps bring her back in reach and keep her past the near punch's 56 px.
+    constexpr int32_t kStepAfter = 2;
     Start(16000, 24000, 0);
     Births births;
     std::vector<int32_t> burstYs;
     int32_t halfway = 0;  // bursts placed halfway between their flash and thessa
     std::array<int32_t, kObjectSlots> flashX{};
     int32_t percentsOff = 0;
-    Play(320, HeavyPunchesAt({30, 75, 120, 165}), [&](int32_t) {
+    Play(320, HeavyPunchesAt({30, 75, 120, 165}, kStepAfter), [&](int32_t) {
         births.See([&](int32_t kind, int32_t slot, const TFighterObject& o) {
             if (kind == kBurst) flashX[static_cast<size_t>(slot)] = o.X;
         });
@@ -114,8 +119,8 @@ TEST_F(QorRound, HeavyPunchesThrowItemsThatFeedTheGaugeAndBothPercents) {
     ASSERT_EQ(births.Of(kFlash), kHits);
     EXPECT_EQ(births.Of(kBurst), kHits);
     EXPECT_EQ(halfway, kHits);
-    // Halfway between the flash (181 px up) and thessa's feet (204), 16 px higher.
-    for (const int32_t y : burstYs) EXPECT_EQ(y, (18100 + 20400) / 2 - 1600);
+    // Halfway between the flash (at y 170, where the fist meets her) and thessa's feet (204), 16 px higher.
+    for (const int32_t y : burstYs) EXPECT_EQ(y, (17000 + 20400) / 2 - 1600);
     EXPECT_EQ(births.Of(kItem), 3 * kHits);
     EXPECT_EQ(births.Of(kSpark), 4 * kHits);
     // Every item ends lying or caught; at least one was caught.

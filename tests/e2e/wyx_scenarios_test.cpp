@@ -81,7 +81,7 @@ TEST_F(WyxRound, ThrowCarriesThessaThroughTheBackwardJumpIntoTheSlam) {
 // frames of the guard reaction: the teleport 1334 is entered, she flashes white on its first frame and
 // pays 10000 when she jumps at its frame 15.
 TEST_F(WyxRound, GuardCancelTeleportFromAStandingGuardReaction) {
-    Start(30000, 34000, 12000);
+    Start(30000, 32600, 12000);
     const uint16_t motion[] = {0,
                                padDown,
                                static_cast<uint16_t>(padDown | padRight),

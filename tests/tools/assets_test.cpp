@@ -31,6 +31,7 @@
 #include "tools/assets/generate.h"
 #include "tools/assets/layout.h"
 #include "tools/assets/manifest.h"
+#include "tools/assets/pose_boxes.h"
 
 namespace {
 
@@ -262,8 +263,10 @@ TEST_F(AssetKit, SmallFontReadsShowNoPieceOfTheNextGlyph) {
     }
 }
 
-// Boxes a fight can use: attacks reach forward with the anchor inside the reach, the body stands inside
-// its picture, and effect cells hit and are hit where they are drawn.
+// Boxes a fight can use, read back through the game's readers: every box of a figure's cell lies on its
+// picture placed on the anchor, and so does the anchor (a fighter's own numbered attack box and its anchor
+// may lie anywhere), the push box within the hurt boxes' width; and effect cells hit and are hit where
+// they are drawn.
 TEST_F(AssetKit, FighterCellsHaveSensibleBoxes) {
     plat::SetDataFolder(Folder().string());
     for (const assetkit::TFighterArt& art : assetkit::FighterArts()) {
@@ -277,30 +280,27 @@ TEST_F(AssetKit, FighterCellsHaveSensibleBoxes) {
             const TSpriteRect& pic = r.SpriteRects[0][cell];
             const TCellBoxes& b = r.CellBoxes[0][cell];
             const TCellAnchor& a = r.CellAnchors[cell];
-            // Generated reach lies in front; a fighter's retuned cell may reach behind as well.
-            const bool retuned = std::any_of(art.Overrides.begin(), art.Overrides.end(), [&](const auto& o) {
-                return o.Sheet == 0 && o.Cell == cell && (o.Fields & assetkit::ofAttack) != 0;
-            });
-            if (!retuned) {
-                EXPECT_GT(b.AttackBox1.X1, 0) << cell;
-            }
-            EXPECT_GT(b.AttackBox1.X2, b.AttackBox1.X1) << cell;
-            EXPECT_TRUE(a.X > b.AttackBox1.X1 && a.X < b.AttackBox1.X2 && a.Y > b.AttackBox1.Y1 &&
-                        a.Y < b.AttackBox1.Y2)
-                << cell;
-            EXPECT_EQ(b.AttackBox2.X1, b.AttackBox1.X1) << cell;
-            EXPECT_EQ(b.LandingCell, cell);
-            // The hurt box lies within the picture placed on the anchor, and push within hurt.
             const int32_t left = pic.OffsetX;
             const int32_t top = pic.OffsetY;
             const int32_t right = left + (pic.Right - pic.Left);
             const int32_t bottom = top + (pic.Bottom - pic.Top);
-            EXPECT_TRUE(b.HurtBox1.X1 >= left - 2 && b.HurtBox1.X2 <= right + 2 && b.HurtBox1.Y1 >= top - 2 &&
-                        b.HurtBox1.Y2 <= bottom && b.HurtBox1.X1 < b.HurtBox1.X2 &&
-                        b.HurtBox1.Y1 < b.HurtBox1.Y2)
-                << cell;
-            EXPECT_TRUE(b.PushBox.X1 >= b.HurtBox1.X1 && b.PushBox.X2 <= b.HurtBox1.X2 &&
-                        b.PushBox.X1 < b.PushBox.X2)
+            auto onPicture = [&](const TBox& box, int32_t reach) {
+                return box.X1 < box.X2 && box.Y1 < box.Y2 && box.X1 >= left - reach &&
+                       box.X2 <= right + reach && box.Y1 >= top - reach && box.Y2 <= bottom + reach;
+            };
+            const bool retuned = std::any_of(art.Overrides.begin(), art.Overrides.end(), [&](const auto& o) {
+                return o.Sheet == 0 && o.Cell == cell && (o.Fields & assetkit::ofAttack) != 0;
+            });
+            if (!retuned) {
+                EXPECT_TRUE(onPicture(b.AttackBox1, assetkit::kAttackReach)) << cell;
+                EXPECT_TRUE(onPicture(b.AttackBox2, assetkit::kAttackReach)) << cell;
+                EXPECT_TRUE(a.X >= left && a.X < right && a.Y >= top && a.Y < bottom) << cell;
+            }
+            EXPECT_EQ(b.LandingCell, cell);
+            EXPECT_TRUE(onPicture(b.HurtBox1, 0)) << cell;
+            EXPECT_TRUE(onPicture(b.HurtBox2, 0)) << cell;
+            EXPECT_TRUE(b.PushBox.X1 >= std::min(b.HurtBox1.X1, b.HurtBox2.X1) &&
+                        b.PushBox.X2 <= std::max(b.HurtBox1.X2, b.HurtBox2.X2) && b.PushBox.X1 < b.PushBox.X2)
                 << cell;
             EXPECT_EQ(pic.FootHeight, 0);
             EXPECT_EQ(bottom, assetkit::kFloorGap)
@@ -308,7 +308,9 @@ TEST_F(AssetKit, FighterCellsHaveSensibleBoxes) {
         }
         // Lying poses are flat: wider than tall.
         const TCellBoxes& lying = r.CellBoxes[0][r.CommonCells.Entries[24]];
-        EXPECT_GT(lying.HurtBox1.X2 - lying.HurtBox1.X1, lying.HurtBox1.Y2 - lying.HurtBox1.Y1);
+        EXPECT_GT(
+            std::max(lying.HurtBox1.X2, lying.HurtBox2.X2) - std::min(lying.HurtBox1.X1, lying.HurtBox2.X1),
+            std::max(lying.HurtBox1.Y2, lying.HurtBox2.Y2) - std::min(lying.HurtBox1.Y1, lying.HurtBox2.Y1));
         for (int32_t cell = 1; cell < 512; ++cell) {
             const TSpriteRect& pic = r.SpriteRects[1][cell];
             const TCellBoxes& b = r.CellBoxes[1][cell];

@@ -28,9 +28,10 @@ TEST(CaldreAssets, TheGeneratorMakesEveryFileSheLoads) {
             EXPECT_GE(box.Y2, 0) << slot << " " << cell;
             EXPECT_GT(box.Y1, -30) << slot << " " << cell;
         }
+        // The jab's box is on her fist: in front of her, well off the floor.
         const TBox& jab = FighterRecords[slot].CellBoxes[0][9].AttackBox1;
-        EXPECT_EQ(jab.X2, 48) << slot;
-        EXPECT_LT(jab.Y2, 0) << slot;
+        EXPECT_GT(jab.X1, 0) << slot;
+        EXPECT_LT(jab.Y2, -20) << slot;
     }
 }
 

@@ -385,4 +385,12 @@ const TCellOverride* FindOverride(const TFighterArt& art, int32_t sheet, int32_t
     return nullptr;
 }
 
+void ApplyBoxOverrides(const TFighterArt& art, int32_t sheet, int32_t cell, TCellBoxes& boxes) {
+    if (const TCellOverride* o = FindOverride(art, sheet, cell, ofAttack))
+        boxes.AttackBox1 = boxes.AttackBox2 = o->Attack;
+    if (const TCellOverride* o = FindOverride(art, sheet, cell, ofHurt))
+        boxes.HurtBox1 = boxes.HurtBox2 = o->Hurt;
+    if (const TCellOverride* o = FindOverride(art, sheet, cell, ofPush)) boxes.PushBox = o->Push;
+}
+
 }  // namespace assetkit

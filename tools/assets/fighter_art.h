@@ -68,5 +68,7 @@ std::span<const TFighterArt> FighterArts();
 
 // The fighter's override of `field` (a TOverrideField) for a cell of sheet 0 or 1, or null.
 const TCellOverride* FindOverride(const TFighterArt& art, int32_t sheet, int32_t cell, uint8_t field);
+// The fighter's own attack, hurt and push boxes of a cell over the generated ones.
+void ApplyBoxOverrides(const TFighterArt& art, int32_t sheet, int32_t cell, TCellBoxes& boxes);
 
 }  // namespace assetkit

@@ -11,8 +11,9 @@
 namespace assetkit {
 namespace {
 
-// Which figure joints are wanted for: the picture, or the body a stock pose's boxes are measured on. The
-// two differ in the crouch only: drawn deeper than the boxes, which the fight keeps as they are.
+// Which figure joints are wanted for: the picture (whose boxes the data files take from it), or the body
+// the moves are played with before the pictures are known (tools/assets/cell_census.h). The two differ in
+// the crouch only: drawn deeper than the body those plays have always had.
 enum class TFigureUse : uint8_t { Picture, Boxes };
 
 TJoints Posed(const TBuild& b, const TPoseSpec& pose, int32_t breath, TFigureUse use) {
@@ -318,15 +319,13 @@ bool KeepsPlainHair(TAccent accent) { return accent != TAccent::Hood && accent !
 void DrawFigure(TCanvas& canvas, const TBuild& b, TAccent accent, const TPoseSpec& pose, int32_t x, int32_t y,
                 int32_t breath, const TBox* strikeBox) {
     if (pose.Pose == TPose::Effect) return;
-    const TJoints j = IsMovePose(pose.Pose)
-                          ? MoveJoints(b, pose, breath, strikeBox ? *strikeBox : ReachBox(b))
-                          : PlacedJoints(b, pose, breath, TFigureUse::Picture);
+    const TJoints j = FigureJoints(b, pose, breath, strikeBox);
     auto limb = [&](TPoint2 a, TPoint2 c, double r, uint8_t colour) {
         const double ax = x + a.X, ay = y - a.Y, cx = x + c.X, cy = y - c.Y;
         canvas.Capsule(ax, ay, cx, cy, r + 1.0, fc::kOutline);
         canvas.Capsule(ax, ay, cx, cy, r, colour);
     };
-    const double torso = std::max(b.Limb + 1.0, b.ShoulderHalf * 0.7);
+    const double torso = TorsoRadius(b);
     const TPoint2 up{j.HeadCentre.X - j.Neck.X, j.HeadCentre.Y - j.Neck.Y};
     const double len = std::max(0.001, std::hypot(up.X, up.Y));
     const double ux = up.X / len, uy = up.Y / len;  // from neck to head, y up
@@ -353,7 +352,8 @@ void DrawFigure(TCanvas& canvas, const TBuild& b, TAccent accent, const TPoseSpe
     canvas.Disc(head.X, head.Y, b.Head, fc::kSkin + 1);
     // Hair up and behind; the eye forward of the centre (forward is "up" turned a quarter clockwise).
     if (KeepsPlainHair(accent)) {
-        canvas.Disc(head.Px(0.45, 0.4), head.Py(0.45, 0.4), b.Head * 0.7, fc::kHair + 1);
+        canvas.Disc(head.Px(kHairUp, kHairBack), head.Py(kHairUp, kHairBack), b.Head * kHairSize,
+                    fc::kHair + 1);
     }
     AccentOver(head, neck, accent);
     canvas.Put(Round(head.Px(0.15, -0.5)), Round(head.Py(0.15, -0.5)), fc::kOutline);
@@ -367,6 +367,13 @@ void DrawFigure(TCanvas& canvas, const TBuild& b, TAccent accent, const TPoseSpe
         canvas.Put(Round(neck.X + 1.0), Round(neck.Y + 1.0), fc::kTrim);
     }
 }
+
+TJoints FigureJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox* strikeBox) {
+    return IsMovePose(pose.Pose) ? MoveJoints(b, pose, breath, strikeBox ? *strikeBox : kFreeStrike)
+                                 : PlacedJoints(b, pose, breath, TFigureUse::Picture);
+}
+
+double TorsoRadius(const TBuild& b) { return std::max(b.Limb + 1.0, b.ShoulderHalf * 0.7); }
 
 TBodyBoxes BodyBoxes(const TBuild& b, const TPoseSpec& pose) {
     const TJoints j = PlacedJoints(b, pose, 0, TFigureUse::Boxes);

@@ -99,21 +99,27 @@ struct TPoseSpec {
 TPoseSpec CommonCellPose(int32_t entry);
 TBodyClass BodyClassOf(TPose pose);
 
+// A strike box that holds every point: the striking limb goes where the move takes it by itself.
+inline constexpr TBox kFreeStrike{-4096, -4096, 4096, 4096};
+
 // Draws the figure with its anchor (the point between the feet on the floor) at (x, y) of the canvas.
 // `breath` (0..3) varies the idle pose a little so neighbouring cells differ. On a strike the striking
-// limb reaches `strikeBox` (the cell's attack box, anchor-relative; the arm's reach when null). The accent
+// limb reaches `strikeBox` (a fighter's own attack box, anchor-relative; kFreeStrike when null). The accent
 // never changes the boxes: those follow the body alone. An Effect cell draws no figure.
 void DrawFigure(TCanvas& canvas, const TBuild& build, TAccent accent, const TPoseSpec& pose, int32_t x,
                 int32_t y, int32_t breath, const TBox* strikeBox = nullptr);
 
-// Boxes relative to the anchor, y down: the body that can be hit, and a narrower push box.
+// The boxes a fighter's moves are played with before her pictures are known (tools/assets/cell_census.h),
+// relative to the anchor, y down: the body a pose covers without its arms, and a narrower push box. The
+// data files take theirs from the pictures (tools/assets/pose_boxes.h).
 struct TBodyBoxes {
     TBox Hurt;
     TBox Push;
 };
 TBodyBoxes BodyBoxes(const TBuild& build, const TPoseSpec& pose);
 
-// The reach of an attack: about 48 pixels in front at chest height; the anchor sits at its centre.
+// The reach every attack has in those plays: about 48 pixels in front at chest height. Every cell's anchor
+// sits at its centre, and so does the burst of a cell only objects show.
 TBox ReachBox(const TBuild& build);
 TCellAnchor ReachAnchor(const TBuild& build);
 

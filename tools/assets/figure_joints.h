@@ -33,8 +33,8 @@ void TurnAll(TJoints& j, double degrees);
 TJoints Stance(const TBuild& b, int32_t breath);
 // The crouch as drawn: about two thirds of the standing height.
 void Crouched(TJoints& j, double h);
-// Knees bent, a fifth lower: a rising strike pushing off the floor, and the crouch the boxes of the
-// crouching stock poses are measured on (the fight keeps them).
+// Knees bent, a fifth lower: a rising strike pushing off the floor, and the crouch of the body the moves
+// are played with before the pictures are known.
 void HalfCrouched(TJoints& j, double h);
 void GuardArms(TJoints& j, double h);
 void TuckedLegs(TJoints& j, double h);
@@ -57,5 +57,19 @@ bool IsStrikePose(TPose pose);
 // The strikes made with the front leg.
 bool IsKickPose(TPose pose);
 TJoints MoveJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox& box);
+
+// The plain hair over the head: a disc kHairSize head radii across, its centre kHairUp radii up the
+// neck-to-head line and kHairBack radii behind it.
+inline constexpr double kHairUp = 0.45;
+inline constexpr double kHairBack = 0.4;
+inline constexpr double kHairSize = 0.7;
+
+// The joints DrawFigure draws with the same arguments, and the radius of the body between hip and neck.
+TJoints FigureJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox* strikeBox);
+double TorsoRadius(const TBuild& b);
+
+// The part a strike hits with; None for a pose that strikes with nothing in particular.
+enum class TStrikingPart : uint8_t { None, FrontHand, BothHands, FrontFoot };
+TStrikingPart StrikingPart(const TPoseSpec& pose);
 
 }  // namespace assetkit

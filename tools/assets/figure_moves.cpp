@@ -135,7 +135,8 @@ TStrikeShape ShapeOf(TPose pose, double t) {
             // The foot driven down and forward, the body leaning back over it.
             return {TLimb::FrontLeg, {0.3 + 0.06 * t, 0.14}, {0.1, 0.32}, 16.0 + 6.0 * t, 6.0, false};
         case TPose::RisingStrike:
-            return {TLimb::FrontArm, {0.22 + 0.08 * t, 1.0 + 0.1 * t},
+            // The fist driving up past the chin, clear of the head and its mark.
+            return {TLimb::FrontArm, {0.24 + 0.06 * t, 0.8 + 0.04 * t},
                     {0.06, 0.42},    10.0 + 6.0 * t,
                     -10.0,           false};
         case TPose::RisingKick:
@@ -154,6 +155,12 @@ TStrikeShape ShapeOf(TPose pose, double t) {
         default: return {TLimb::FrontArm, {0.3, 0.7}, {0.04, 0.7}, 0.0, 0.0, false};
     }
 }
+
+// 0 for a light strike to 1 for a heavy one.
+double Heaviness(const TPoseSpec& pose) { return (std::clamp<int32_t>(pose.Amount, 1, 3) - 1) / 2.0; }
+
+// A punch turned through a blow (a throw shares its cells) swings both fists.
+bool SwingsBothFists(const TPoseSpec& pose, TLimb limb) { return pose.Turn != 0 && limb == TLimb::FrontArm; }
 
 bool IsCrouchingMove(TPose pose) { return pose == TPose::CrouchPunch || pose == TPose::CrouchKick; }
 bool IsAirMove(TPose pose) {
@@ -233,12 +240,12 @@ TJoints FistsSwung(TJoints j, const TBuild& b, const TPoseSpec& pose, bool air) 
 
 TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox& box) {
     const double h = b.Height;
-    const double t = (std::clamp<int32_t>(pose.Amount, 1, 3) - 1) / 2.0;
+    const double t = Heaviness(pose);
     TStrikeShape shape = ShapeOf(pose.Pose, t);
     TJoints j = StrikeBody(b, pose, breath);
     const bool air = IsAirMove(pose.Pose);
     if (!air) OnFloor(j, b);
-    if (pose.Turn != 0 && shape.Limb == TLimb::FrontArm) {
+    if (SwingsBothFists(pose, shape.Limb)) {
         if (pose.Phase == TPhase::WindUp || pose.Phase == TPhase::Recovery)
             return FistsSwung(j, b, pose, air);
         shape.Limb = TLimb::BothArms;
@@ -484,6 +491,18 @@ TJoints MoveJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
     TJoints j = pose.Pose == TPose::Walk ? Walking(b, pose.Step, breath) : Posture(b, pose, breath);
     OnFloor(j, b);
     return j;
+}
+
+TStrikingPart StrikingPart(const TPoseSpec& pose) {
+    if (!IsStrikePose(pose.Pose)) return TStrikingPart::None;
+    const TLimb limb = ShapeOf(pose.Pose, Heaviness(pose)).Limb;
+    if (SwingsBothFists(pose, limb)) return TStrikingPart::BothHands;
+    switch (limb) {
+        case TLimb::FrontArm: return TStrikingPart::FrontHand;
+        case TLimb::BothArms: return TStrikingPart::BothHands;
+        case TLimb::FrontLeg: return TStrikingPart::FrontFoot;
+    }
+    return TStrikingPart::None;
 }
 
 }  // namespace assetkit

@@ -18,14 +18,20 @@ bool SameBox(const TBox& a, const TBox& b) {
     return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2;
 }
 
-// Only a strike and a burst are drawn where the box is: other pictures share whatever their boxes.
-bool DrawnAtBox(const TPoseSpec& p) { return p.Phase == TPhase::Strike || p.Pose == TPose::Effect; }
+// The box a picture is drawn against: a burst sits on the cell's own attack box, else at the arm's reach;
+// a strike reaches the cell's own attack box; other pictures share whatever their boxes.
+TBox DrawnAgainst(const TFighterArt& art, int32_t cell, const TPoseSpec& p) {
+    const TCellOverride* own = FindOverride(art, 0, cell, ofAttack);
+    if (p.Pose == TPose::Effect) return own != nullptr ? own->Attack : ReachBox(art.Build);
+    if (p.Phase == TPhase::Strike) return MainCellAttackBox(art, cell);
+    return kFreeStrike;
+}
 
 TOwnPictureSheet Pack(const TFighterArt& art) {
     TOwnPictureSheet sheet;
     for (int32_t cell = 0; cell < kFigureCells; ++cell) {
         const TPoseSpec pose = MainCellPicture(art, cell);
-        const TBox box = DrawnAtBox(pose) ? MainCellAttackBox(art, cell) : ReachBox(art.Build);
+        const TBox box = DrawnAgainst(art, cell, pose);
         size_t k = 0;
         while (k < sheet.Pictures.size() &&
                !(SamePose(sheet.Pictures[k].Pose, pose) && SameBox(sheet.Pictures[k].Strike, box))) {
@@ -66,7 +72,7 @@ TCellRect OwnPictureRect(int32_t picture) {
 
 TBox MainCellAttackBox(const TFighterArt& art, int32_t cell) {
     if (const TCellOverride* o = FindOverride(art, 0, cell, ofAttack)) return o->Attack;
-    return ReachBox(art.Build);
+    return kFreeStrike;
 }
 
 TCellRect MainSheetRect(const TFighterArt& art, int32_t cell) {

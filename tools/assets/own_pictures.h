@@ -26,6 +26,8 @@ struct TOwnPicture {
     TPoseSpec Pose;
     TBox Strike;  // the attack box the strike reaches (the burst's place on an Effect cell)
 };
+// The burst's outer radius.
+inline constexpr int32_t kOwnBurstRadius = 15;
 
 struct TOwnPictureSheet {
     std::vector<TOwnPicture> Pictures;
@@ -37,7 +39,8 @@ struct TOwnPictureSheet {
 const TOwnPictureSheet& OwnPictureSheet(const TFighterArt& art);
 TCellRect OwnPictureRect(int32_t picture);
 
-// The attack box a main-sheet cell gets (the fighter's override, else the arm's reach).
+// The box a main-sheet cell's strike reaches: the fighter's own attack box, else kFreeStrike (the limb goes
+// where the move takes it, and the cell's attack box follows the picture).
 TBox MainCellAttackBox(const TFighterArt& art, int32_t cell);
 // Where a main-sheet cell's picture lies on the sheet: an own cell's shared picture, a common cell's own.
 TCellRect MainSheetRect(const TFighterArt& art, int32_t cell);

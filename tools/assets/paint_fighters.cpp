@@ -9,6 +9,7 @@
 #include "tools/assets/own_pictures.h"
 #include "tools/assets/paint.h"
 #include "tools/assets/palettes.h"
+#include "tools/assets/pose_boxes.h"
 
 namespace assetkit {
 namespace {
@@ -66,7 +67,7 @@ void DrawEffectShape(TCanvas& c, TEffectKind kind, int32_t step, double cx, doub
 
 // What a fighter's objects show of her main sheet where no figure is meant: a burst in her own colours.
 void DrawOwnBurst(TCanvas& c, double cx, double cy) {
-    c.Star(cx, cy, 5.0, 15.0, 7, 0.2, fc::kOutline);
+    c.Star(cx, cy, 5.0, kOwnBurstRadius, 7, 0.2, fc::kOutline);
     c.Star(cx, cy, 4.0, 13.0, 7, 0.2, fc::kPrimary + 2);
     c.Star(cx, cy, 3.0, 9.0, 5, 0.7, fc::kAccent);
     c.Disc(cx, cy, 3.0, fc::kTrim);
@@ -75,28 +76,45 @@ void DrawOwnBurst(TCanvas& c, double cx, double cy) {
 // Room under the floor of a picture drawn first apart: deeper than anything a figure lets hang below it.
 constexpr int32_t kUnderFloor = 32;
 
-// Draws one picture into its place `r` of the sheet, the anchor `anchorX` columns in and kFloorGap rows up
-// from the bottom: `draw(canvas, x, y)` draws it with its anchor at (x, y). Whatever would hang below the
-// floor (the hair or hat of a figure lying or tumbling low, a foot sweeping the floor) lifts the whole
-// picture until it rests on the floor, so nothing is cut there.
-template <typename Draw>
-void DrawOnFloor(TCanvas& sheet, const TCellRect& r, int32_t anchorX, Draw draw) {
-    const int32_t floorRow = r.Height - kFloorGap;
-    TCanvas apart(r.Width, r.Height + kUnderFloor);
-    draw(apart, anchorX, floorRow);
+// A cell's picture drawn apart on a canvas of its room with room under the floor, its anchor `d.AnchorX`
+// columns in and kFloorGap rows up from the room's bottom.
+TCanvas DrawApart(const TFighterArt& art, const TCellDrawing& d, TAccent accent) {
+    TCanvas apart(d.Width, d.Height + kUnderFloor);
+    const int32_t x = d.AnchorX;
+    const int32_t y = d.Height - kFloorGap;
+    if (d.Pose.Pose == TPose::Effect) {
+        DrawOwnBurst(apart, x + (d.Against.X1 + d.Against.X2) / 2.0, y + (d.Against.Y1 + d.Against.Y2) / 2.0);
+    } else {
+        DrawFigure(apart, art.Build, accent, d.Pose, x, y, d.Breath, d.Aimed ? &d.Against : nullptr);
+    }
+    return apart;
+}
+
+// Whatever would hang below the floor (the hair or hat of a figure lying or tumbling low, a foot sweeping
+// the floor) lifts the whole picture until it rests on the floor, so nothing is cut there.
+int32_t LiftOf(const TCanvas& apart, int32_t floorRow) {
     int32_t lowest = 0;
     for (int32_t y = 0; y < apart.Height(); ++y) {
         for (int32_t x = 0; x < apart.Width(); ++x) {
             if (apart.At(x, y) != 0) lowest = y;
         }
     }
-    const int32_t lift = std::max(0, lowest - floorRow);
+    return std::max(0, lowest - floorRow);
+}
+
+// Copies a picture drawn apart, lifted, into `r` of `sheet`.
+void PutLifted(TCanvas& sheet, const TCellRect& r, const TCanvas& apart, int32_t lift) {
     for (int32_t y = 0; y < r.Height; ++y) {
         for (int32_t x = 0; x < r.Width; ++x) {
             const uint8_t v = apart.At(x, y + lift);
             if (v != 0) sheet.Put(r.Left + x, r.Top + y, v);
         }
     }
+}
+
+TCellDrawing OwnPictureDrawing(const TOwnPicture& p) {
+    return TCellDrawing{p.Pose,           p.Pose.Step,       p.Strike,          p.Pose.Pose != TPose::Effect,
+                        kOwnPictureWidth, kOwnPictureHeight, kOwnPictureAnchorX};
 }
 
 }  // namespace
@@ -114,28 +132,44 @@ TPoseSpec MainCellPicture(const TFighterArt& art, int32_t cell) {
     return TPoseSpec{};
 }
 
+TCellDrawing MainCellDrawing(const TFighterArt& art, int32_t cell) {
+    if (cell >= 0 && cell < kFigureCells) {
+        const TOwnPictureSheet& own = OwnPictureSheet(art);
+        return OwnPictureDrawing(own.Pictures[static_cast<size_t>(own.PictureOf[static_cast<size_t>(cell)])]);
+    }
+    const TCellRect r = MainCellRect(cell);
+    return TCellDrawing{MainCellPicture(art, cell), cell % 4, {}, false, r.Width, r.Height, r.Width / 2};
+}
+
+TCanvas PaintMainCell(const TFighterArt& art, int32_t cell, TAccent accent) {
+    const TCellDrawing d = MainCellDrawing(art, cell);
+    TCanvas picture(d.Width, d.Height);
+    const int32_t lift = MainCellLift(art, cell);
+    PutLifted(picture, TCellRect{0, 0, d.Width, d.Height}, DrawApart(art, d, accent), lift);
+    return picture;
+}
+
+int32_t MainCellLift(const TFighterArt& art, int32_t cell) {
+    const TCellDrawing d = MainCellDrawing(art, cell);
+    return LiftOf(DrawApart(art, d, art.Accent), d.Height - kFloorGap);
+}
+
 TCanvas PaintFighterMainSheet(const TFighterArt& art, int32_t rows) {
     TCanvas c(kSheetWidth, rows);
     const TOwnPictureSheet& own = OwnPictureSheet(art);
+    auto place = [&](const TCellRect& r, const TCellDrawing& d) {
+        const TCanvas apart = DrawApart(art, d, art.Accent);
+        PutLifted(c, r, apart, LiftOf(apart, d.Height - kFloorGap));
+    };
     for (size_t k = 0; k < own.Pictures.size(); ++k) {
-        const TOwnPicture& p = own.Pictures[k];
         const TCellRect r = OwnPictureRect(static_cast<int32_t>(k));
         if (r.Top + r.Height > rows) break;
-        DrawOnFloor(c, r, kOwnPictureAnchorX, [&](TCanvas& picture, int32_t x, int32_t y) {
-            if (p.Pose.Pose == TPose::Effect) {
-                DrawOwnBurst(picture, x + (p.Strike.X1 + p.Strike.X2) / 2.0,
-                             y + (p.Strike.Y1 + p.Strike.Y2) / 2.0);
-            } else {
-                DrawFigure(picture, art.Build, art.Accent, p.Pose, x, y, p.Pose.Step, &p.Strike);
-            }
-        });
+        place(r, OwnPictureDrawing(own.Pictures[k]));
     }
     for (int32_t cell = kCommonCellBase; cell < kSpriteCells; ++cell) {
         const TCellRect r = MainCellRect(cell);
         if (r.Top + r.Height > rows) break;
-        DrawOnFloor(c, r, r.Width / 2, [&](TCanvas& picture, int32_t x, int32_t y) {
-            DrawFigure(picture, art.Build, art.Accent, MainCellPicture(art, cell), x, y, cell % 4);
-        });
+        place(r, MainCellDrawing(art, cell));
     }
     return c;
 }
@@ -162,6 +196,8 @@ TFighterData BuildFighterData(const TFighterArt& art) {
     for (int32_t cell = 0; cell < kFigureCells; ++cell) {
         d.MainRects[static_cast<size_t>(cell)] = MainPictureSpt(MainSheetRect(art, cell), kOwnPictureAnchorX);
     }
+    const std::array<TCellBoxes, kSpriteCells> boxes = DrawnMainBoxes(art);
+    std::copy(boxes.begin(), boxes.end(), d.MainBoxes.begin());
     return d;
 }
 
@@ -176,12 +212,8 @@ TFighterData BuildFighterBoxes(const TFighterArt& art) {
                                                      : MainPictureSpt(MainCellRect(cell), kPoseSize / 2);
         const TBodyBoxes body = BodyBoxes(art.Build, MainCellPose(art, cell));
         TCellBoxes boxes{reach, reach, body.Hurt, body.Hurt, body.Push, cell};
+        ApplyBoxOverrides(art, 0, cell, boxes);
         TCellAnchor a = anchor;
-        if (const TCellOverride* o = FindOverride(art, 0, cell, ofAttack))
-            boxes.AttackBox1 = boxes.AttackBox2 = o->Attack;
-        if (const TCellOverride* o = FindOverride(art, 0, cell, ofHurt))
-            boxes.HurtBox1 = boxes.HurtBox2 = o->Hurt;
-        if (const TCellOverride* o = FindOverride(art, 0, cell, ofPush)) boxes.PushBox = o->Push;
         if (const TCellOverride* o = FindOverride(art, 0, cell, ofAnchor)) a = o->Anchor;
         d.MainBoxes[static_cast<size_t>(cell)] = boxes;
         d.Anchors[static_cast<size_t>(cell)] = a;
@@ -199,11 +231,7 @@ TFighterData BuildFighterBoxes(const TFighterArt& art) {
         const int32_t half = cell == 0 ? 4 : e.Width / 2;
         const TBox picture{-half, -half, half, half};
         TCellBoxes effect{picture, picture, picture, picture, picture, cell};
-        if (const TCellOverride* o = FindOverride(art, 1, cell, ofAttack))
-            effect.AttackBox1 = effect.AttackBox2 = o->Attack;
-        if (const TCellOverride* o = FindOverride(art, 1, cell, ofHurt))
-            effect.HurtBox1 = effect.HurtBox2 = o->Hurt;
-        if (const TCellOverride* o = FindOverride(art, 1, cell, ofPush)) effect.PushBox = o->Push;
+        ApplyBoxOverrides(art, 1, cell, effect);
         d.EffectBoxes[static_cast<size_t>(cell)] = effect;
     }
     for (int32_t n = 0; n < kCommonCellCount; ++n) d.CommonCells.Entries[n] = kCommonCellBase + n;
