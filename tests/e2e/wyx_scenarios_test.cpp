@@ -161,6 +161,8 @@ TEST_F(WyxRound, CounterStanceStruckTurnsIntoTheBlastThroughTheSuperFreeze) {
         if (stanceAt < 0 && a == wyxTopSuper) stanceAt = frame;
         if (stanceAt >= 0 && frame == stanceAt + 3) kit::Go(1, thsStandLP);
         if (blastAt < 0 && a == wyxTopSuperFollowUp) blastAt = frame;
+        // The lunging jab leaves thessa pushed out of the blast's reach: she is put back where it struck.
+        if (blastAt >= 0 && frame == blastAt + 1) P2().X = P1().X + 2200;
         if (objectAt < 0) {
             for (const TFighterObject& o : P1().Objects) {
                 if (o.Live != 0 && o.Kind == 7) {

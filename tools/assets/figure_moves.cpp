@@ -156,6 +156,25 @@ TStrikeShape ShapeOf(TPose pose, double t) {
     }
 }
 
+// How much further (of the height) a normal with no attack box of its own reaches: the body steps into
+// the blow, so that the fist or foot gets where the computer players strike from.
+double FreeReach(TPose pose, double t) {
+    switch (pose) {
+        case TPose::StandPunch: return 0.22;
+        case TPose::StandKick: return 0.22 - 0.02 * t;
+        case TPose::CrouchPunch: return 0.2 - 0.02 * t;
+        case TPose::CrouchKick: return 0.16 + 0.02 * t;
+        case TPose::AirPunch:
+        case TPose::AirKick: return 0.14;
+        default: return 0.0;
+    }
+}
+
+bool IsFreeStrike(const TBox& box) {
+    return box.X1 == kFreeStrike.X1 && box.Y1 == kFreeStrike.Y1 && box.X2 == kFreeStrike.X2 &&
+           box.Y2 == kFreeStrike.Y2;
+}
+
 // 0 for a light strike to 1 for a heavy one.
 double Heaviness(const TPoseSpec& pose) { return (std::clamp<int32_t>(pose.Amount, 1, 3) - 1) / 2.0; }
 
@@ -254,6 +273,7 @@ TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
 
     // Where the limb's end goes: into the box on the strike; a sweep only along it.
     TPoint2 hit = TPoint2{shape.Natural.X * h, shape.Natural.Y * h};
+    if (IsFreeStrike(box)) hit.X += FreeReach(pose.Pose, t) * h;
     if (air) hit.Y += j.Hip.Y - 0.5 * h;
     if (pose.Phase == TPhase::Strike) {
         const TPoint2 boxed = IntoBox(hit, box);
