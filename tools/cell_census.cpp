@@ -40,7 +40,9 @@ int main(int argc, char** argv) {
             std::printf(" from %d f%d", decision.Action[cell], decision.Frame[cell]);
         std::printf("\n");
     }
-    std::printf("pictures %zu of %d\n", sheet.Pictures.size(), assetkit::kOwnPictureLimit);
+    const int32_t rows =
+        sheet.Pictures.empty() ? 0 : sheet.Pictures.back().Rect.Top / assetkit::kOwnPictureHeight + 1;
+    std::printf("pictures %zu in %d rows of %d\n", sheet.Pictures.size(), rows, assetkit::kOwnPictureRows);
     if (!calls) return 0;
     const assetkit::TCensus census = assetkit::TakeCensus(*def, art);
     const char* starts[] = {"stand near", "stand far", "crouch", "air"};

@@ -1,10 +1,12 @@
 #include "tools/assets/own_pictures.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
 #include "tools/assets/fighter_data.h"
+#include "tools/assets/paint.h"
 
 namespace assetkit {
 namespace {
@@ -27,6 +29,18 @@ TBox DrawnAgainst(const TFighterArt& art, int32_t cell, const TPoseSpec& p) {
     return kFreeStrike;
 }
 
+// One picture's room: as wide as its figure with a clear column on either side, and over the cells' anchor
+// (the point a clean hit is told by), which lies ahead of a standing figure.
+void Size(const TFighterArt& art, TOwnPicture& p) {
+    TColumns c = OwnPictureColumns(art, p.Pose, p.Strike);
+    const int32_t anchor = ReachAnchor(art.Build).X;
+    c.Left = std::min(c.Left, anchor);
+    c.Right = std::max(c.Right, anchor);
+    p.AnchorX = 1 - c.Left;
+    p.Rect.Width = c.Right - c.Left + 3;
+    p.Rect.Height = kOwnPictureHeight;
+}
+
 TOwnPictureSheet Pack(const TFighterArt& art) {
     TOwnPictureSheet sheet;
     for (int32_t cell = 0; cell < kFigureCells; ++cell) {
@@ -40,9 +54,22 @@ TOwnPictureSheet Pack(const TFighterArt& art) {
         if (k == sheet.Pictures.size()) sheet.Pictures.push_back(TOwnPicture{pose, box});
         sheet.PictureOf[static_cast<size_t>(cell)] = static_cast<int16_t>(k);
     }
-    if (static_cast<int32_t>(sheet.Pictures.size()) > kOwnPictureLimit) {
-        std::fprintf(stderr, "assetgen: %s needs %zu pictures of her own, the sheet holds %d\n", art.Title,
-                     sheet.Pictures.size(), kOwnPictureLimit);
+    // Left to right in rows of one picture's height.
+    int32_t x = 0;
+    int32_t row = 0;
+    for (TOwnPicture& p : sheet.Pictures) {
+        Size(art, p);
+        if (x + p.Rect.Width > kSheetWidth) {
+            x = 0;
+            ++row;
+        }
+        p.Rect.Left = x;
+        p.Rect.Top = row * kOwnPictureHeight;
+        x += p.Rect.Width;
+    }
+    if (row >= kOwnPictureRows) {
+        std::fprintf(stderr, "assetgen: %s needs %d rows of pictures of her own, the sheet holds %d\n",
+                     art.Title, row + 1, kOwnPictureRows);
         std::exit(1);
     }
     return sheet;
@@ -65,11 +92,6 @@ const TOwnPictureSheet& OwnPictureSheet(const TFighterArt& art) {
     return *known[index];
 }
 
-TCellRect OwnPictureRect(int32_t picture) {
-    return TCellRect{kOwnPictureWidth * (picture % kOwnPicturesPerRow),
-                     kOwnPictureHeight * (picture / kOwnPicturesPerRow), kOwnPictureWidth, kOwnPictureHeight};
-}
-
 TBox MainCellAttackBox(const TFighterArt& art, int32_t cell) {
     if (const TCellOverride* o = FindOverride(art, 0, cell, ofAttack)) return o->Attack;
     return kFreeStrike;
@@ -77,7 +99,8 @@ TBox MainCellAttackBox(const TFighterArt& art, int32_t cell) {
 
 TCellRect MainSheetRect(const TFighterArt& art, int32_t cell) {
     if (cell >= 0 && cell < kFigureCells) {
-        return OwnPictureRect(OwnPictureSheet(art).PictureOf[static_cast<size_t>(cell)]);
+        const TOwnPictureSheet& own = OwnPictureSheet(art);
+        return own.Pictures[static_cast<size_t>(own.PictureOf[static_cast<size_t>(cell)])].Rect;
     }
     return MainCellRect(cell);
 }

@@ -1,5 +1,6 @@
 // The fighters' sheets and record files.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -113,9 +114,12 @@ void PutLifted(TCanvas& sheet, const TCellRect& r, const TCanvas& apart, int32_t
 }
 
 TCellDrawing OwnPictureDrawing(const TOwnPicture& p) {
-    return TCellDrawing{p.Pose,           p.Pose.Step,       p.Strike,          p.Pose.Pose != TPose::Effect,
-                        kOwnPictureWidth, kOwnPictureHeight, kOwnPictureAnchorX};
+    return TCellDrawing{p.Pose,       p.Pose.Step,       p.Strike, p.Pose.Pose != TPose::Effect,
+                        p.Rect.Width, kOwnPictureHeight, p.AnchorX};
 }
+
+// Room on either side of the anchor for measuring a picture: more than any figure reaches.
+constexpr int32_t kMeasureHalf = kSheetWidth / 2;
 
 }  // namespace
 
@@ -149,6 +153,22 @@ TCanvas PaintMainCell(const TFighterArt& art, int32_t cell, TAccent accent) {
     return picture;
 }
 
+TColumns OwnPictureColumns(const TFighterArt& art, const TPoseSpec& pose, const TBox& strike) {
+    const TOwnPicture p{pose, strike, TCellRect{0, 0, 2 * kMeasureHalf, kOwnPictureHeight}, kMeasureHalf};
+    const TCellDrawing d = OwnPictureDrawing(p);
+    const TCanvas apart = DrawApart(art, d, art.Accent);
+    TColumns c{INT32_MAX, INT32_MIN};
+    for (int32_t y = 0; y < apart.Height(); ++y) {
+        for (int32_t x = 0; x < apart.Width(); ++x) {
+            if (apart.At(x, y) == 0) continue;
+            c.Left = std::min(c.Left, x - kMeasureHalf);
+            c.Right = std::max(c.Right, x - kMeasureHalf);
+        }
+    }
+    if (c.Left > c.Right) return TColumns{};
+    return c;
+}
+
 int32_t MainCellLift(const TFighterArt& art, int32_t cell) {
     const TCellDrawing d = MainCellDrawing(art, cell);
     return LiftOf(DrawApart(art, d, art.Accent), d.Height - kFloorGap);
@@ -161,10 +181,9 @@ TCanvas PaintFighterMainSheet(const TFighterArt& art, int32_t rows) {
         const TCanvas apart = DrawApart(art, d, art.Accent);
         PutLifted(c, r, apart, LiftOf(apart, d.Height - kFloorGap));
     };
-    for (size_t k = 0; k < own.Pictures.size(); ++k) {
-        const TCellRect r = OwnPictureRect(static_cast<int32_t>(k));
-        if (r.Top + r.Height > rows) break;
-        place(r, OwnPictureDrawing(own.Pictures[k]));
+    for (const TOwnPicture& p : own.Pictures) {
+        if (p.Rect.Top + p.Rect.Height > rows) break;
+        place(p.Rect, OwnPictureDrawing(p));
     }
     for (int32_t cell = kCommonCellBase; cell < kSpriteCells; ++cell) {
         const TCellRect r = MainCellRect(cell);
@@ -193,8 +212,10 @@ TCanvas PaintFighterEffectSheet(const TFighterArt& art, int32_t rows) {
 
 TFighterData BuildFighterData(const TFighterArt& art) {
     TFighterData d = BuildFighterBoxes(art);
+    const TOwnPictureSheet& own = OwnPictureSheet(art);
     for (int32_t cell = 0; cell < kFigureCells; ++cell) {
-        d.MainRects[static_cast<size_t>(cell)] = MainPictureSpt(MainSheetRect(art, cell), kOwnPictureAnchorX);
+        const TOwnPicture& p = own.Pictures[static_cast<size_t>(own.PictureOf[static_cast<size_t>(cell)])];
+        d.MainRects[static_cast<size_t>(cell)] = MainPictureSpt(p.Rect, p.AnchorX);
     }
     const std::array<TCellBoxes, kSpriteCells> boxes = DrawnMainBoxes(art);
     std::copy(boxes.begin(), boxes.end(), d.MainBoxes.begin());
@@ -208,7 +229,7 @@ TFighterData BuildFighterBoxes(const TFighterArt& art) {
     for (int32_t cell = 0; cell < kSpriteCells; ++cell) {
         // Own cells stand on the first picture until their own are placed.
         d.MainRects[static_cast<size_t>(cell)] = cell < kFigureCells
-                                                     ? MainPictureSpt(OwnPictureRect(0), kOwnPictureAnchorX)
+                                                     ? MainPictureSpt(kProvisionalRect, kProvisionalAnchorX)
                                                      : MainPictureSpt(MainCellRect(cell), kPoseSize / 2);
         const TBodyBoxes body = BodyBoxes(art.Build, MainCellPose(art, cell));
         TCellBoxes boxes{reach, reach, body.Hurt, body.Hurt, body.Push, cell};
