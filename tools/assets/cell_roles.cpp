@@ -560,18 +560,33 @@ TCellPictures DecideCellPictures(const TCensus& census, std::span<const TMoveLoo
     return DecideCells(census, looks).Pictures;
 }
 
+int32_t CharacterOf(const TFighterArt& art) {
+    const kit::FighterDef* def = art.Title != nullptr ? FindFighterDef(art.Title) : nullptr;
+    if (def == nullptr || def->CharacterId < 0 || def->CharacterId >= kFighterCount) return -1;
+    return def->CharacterId;
+}
+
+const TCensus& OwnCensus(const TFighterArt& art) {
+    static std::array<std::optional<TCensus>, kFighterCount> known;
+    static const TCensus kNone{};
+    const int32_t id = CharacterOf(art);
+    if (id < 0) return kNone;
+    std::optional<TCensus>& census = known[static_cast<size_t>(id)];
+    if (!census) {
+        census = TakeCensus(*FindFighterDef(art.Title), art);
+        AddDefinitionCalls(*FindFighterDef(art.Title), *census);
+    }
+    return *census;
+}
+
 const TCellDecision& OwnCellDecision(const TFighterArt& art) {
     static std::array<std::optional<TCellDecision>, kFighterCount> known;
     static const TCellDecision kStanding{};
-    const kit::FighterDef* def = art.Title != nullptr ? FindFighterDef(art.Title) : nullptr;
-    if (def == nullptr || def->CharacterId < 0 || def->CharacterId >= kFighterCount) return kStanding;
-    const auto id = static_cast<size_t>(def->CharacterId);
-    if (!known[id]) {
-        TCensus census = TakeCensus(*def, art);
-        AddDefinitionCalls(*def, census);
-        known[id] = DecideCells(census, MoveLooks(def->CharacterId));
-    }
-    return *known[id];
+    const int32_t id = CharacterOf(art);
+    if (id < 0) return kStanding;
+    std::optional<TCellDecision>& decision = known[static_cast<size_t>(id)];
+    if (!decision) decision = DecideCells(OwnCensus(art), MoveLooks(id));
+    return *decision;
 }
 
 const TCellPictures& OwnCellPictures(const TFighterArt& art) { return OwnCellDecision(art).Pictures; }

@@ -51,8 +51,14 @@ struct TCellDecision {
     std::array<int32_t, kFigureCells> Frame{};
 };
 
+// A fighter's census with her definition's calls added, and her character number (-1 for an art outside
+// the roster, whose census is empty). Computed once per fighter and kept (see TakeCensus for the state it
+// changes).
+const TCensus& OwnCensus(const TFighterArt& art);
+int32_t CharacterOf(const TFighterArt& art);
+
 // The pictures of one fighter's own cells; a cell the fighter never shows stands. Computed once per
-// fighter and kept (see TakeCensus for the state it changes).
+// fighter and kept.
 const TCellPictures& OwnCellPictures(const TFighterArt& art);
 const TCellDecision& OwnCellDecision(const TFighterArt& art);
 

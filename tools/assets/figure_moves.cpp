@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "tools/assets/figure_joints.h"
+#include "tools/assets/move_reach.h"
 
 namespace assetkit {
 namespace {
@@ -97,6 +98,60 @@ void RiseOrSquat(TJoints& j, const TBuild& b, double rise, bool onFloor) {
     MoveAll(j, 0.0, rise - legs);
 }
 
+// The legs put back under the hips: each knee bent between its hip and its foot.
+void LegsUnder(TJoints& j, double h) {
+    Reach(j.Hip, j.FootFront, kThigh * h, kShin * h, 1.0, j.KneeFront, j.FootFront);
+    Reach(j.Hip, j.FootBack, kThigh * h, kShin * h, 1.0, j.KneeBack, j.FootBack);
+}
+
+// A body lunging into a blow, `u` of the way (0 to 1) from where it stands: for a punch the hips drop
+// and go forward over a long stride, the torso leaning in after the fist; for a kick the hips go forward
+// over the standing foot, the torso leaning back from the leg (from a crouch it slides in low, bent over
+// it). From a crouch the hips stay low.
+void Lunged(TJoints& j, double h, double u, bool kick, bool crouched) {
+    if (kick) {
+        j.Hip.X += 0.22 * h * u;
+        MoveUpperBody(j, 0.22 * h * u, 0.0);
+        if (!crouched) TurnUpperBody(j, 18.0 * u);
+        j.FootBack.X += 0.12 * h * u;
+        Reach(j.Hip, j.FootBack, kThigh * h, kShin * h, 1.0, j.KneeBack, j.FootBack);
+        return;
+    }
+    const double drop = crouched ? 0.0 : 0.12 * h * u;
+    const double forward = (crouched ? 0.12 : 0.24) * h * u;
+    j.Hip.X += forward;
+    j.Hip.Y -= drop;
+    MoveUpperBody(j, forward, -drop);
+    TurnUpperBody(j, -(crouched ? 10.0 : 16.0) * u);
+    j.FootFront.X += (crouched ? 0.2 : 0.4) * h * u;
+    j.FootBack.X -= 0.06 * h * u;
+    LegsUnder(j, h);
+}
+
+// A limb of `length` from the hips (a kick) or the shoulders (a punch) that cannot reach `end` from where
+// the body stands: the body lunges as far as it needs, and where even its deepest lunge falls short it
+// steps in the rest of the way, the back foot trailing as far behind as the leg allows.
+void LungeInto(TJoints& j, const TBuild& b, TPoint2 end, bool kick, bool crouched) {
+    const double h = b.Height;
+    const double length = kick ? (kThigh + kShin) * h : (kUpperArm + kForearm) * h;
+    auto short_ = [&](const TJoints& t) { return StepToReach(kick ? t.Hip : t.Neck, end, length); };
+    if (short_(j) <= 0.0) return;
+    constexpr int32_t kSteps = 20;
+    const TJoints stance = j;
+    for (int32_t i = 1; i <= kSteps; ++i) {
+        j = stance;
+        Lunged(j, h, static_cast<double>(i) / kSteps, kick, crouched);
+        if (short_(j) <= 0.0) return;
+    }
+    const double backFoot = j.FootBack.X;
+    MoveAll(j, short_(j), 0.0);
+    const double leg = (kThigh + kShin) * h * 0.99;
+    const double rise = j.Hip.Y - j.FootBack.Y;
+    const double trail = std::abs(rise) < leg ? std::sqrt(leg * leg - rise * rise) : 0.0;
+    j.FootBack.X = std::max(backFoot, j.Hip.X - trail);
+    Reach(j.Hip, j.FootBack, kThigh * h, kShin * h, 1.0, j.KneeBack, j.FootBack);
+}
+
 // The point of the attack box (anchor-relative, y down) nearest `p` (y up).
 TPoint2 IntoBox(TPoint2 p, const TBox& box) {
     return TPoint2{std::clamp(p.X, static_cast<double>(box.X1) + 1.0, static_cast<double>(box.X2) - 1.0),
@@ -168,11 +223,6 @@ double FreeReach(TPose pose, double t) {
         case TPose::AirKick: return 0.14;
         default: return 0.0;
     }
-}
-
-bool IsFreeStrike(const TBox& box) {
-    return box.X1 == kFreeStrike.X1 && box.Y1 == kFreeStrike.Y1 && box.X2 == kFreeStrike.X2 &&
-           box.Y2 == kFreeStrike.Y2;
 }
 
 // 0 for a light strike to 1 for a heavy one.
@@ -273,9 +323,18 @@ TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
 
     // Where the limb's end goes: into the box on the strike; a sweep only along it.
     TPoint2 hit = TPoint2{shape.Natural.X * h, shape.Natural.Y * h};
-    if (IsFreeStrike(box)) hit.X += FreeReach(pose.Pose, t) * h;
+    if (IsOpenStrike(box)) hit.X += FreeReach(pose.Pose, t) * h;
     if (air) hit.Y += j.Hip.Y - 0.5 * h;
     if (pose.Phase == TPhase::Strike) {
+        // Held down to an open box's height, the limb's end turns down about its root, as far from it as it
+        // was: the blow comes in lower, not longer.
+        const double highest = -box.Y1 - 1.0;
+        if (IsOpenStrike(box) && hit.Y > highest) {
+            const TPoint2 root = shape.Limb == TLimb::FrontLeg ? j.Hip : j.Neck;
+            const double r = std::hypot(hit.X - root.X, hit.Y - root.Y);
+            const double dy = root.Y - highest;
+            hit = TPoint2{root.X + std::sqrt(std::max(0.0, r * r - dy * dy)), highest};
+        }
         const TPoint2 boxed = IntoBox(hit, box);
         hit = shape.LowAlongFloor && -box.Y2 > hit.Y + 0.25 * h ? TPoint2{boxed.X, hit.Y} : boxed;
     }
@@ -310,26 +369,24 @@ TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
         }
         GuardArms(j, h);
         if (strike) j.HandBack = TPoint2{j.Neck.X - 0.16 * h, j.Neck.Y - 0.12 * h};
-        // A leg that cannot reach: the whole body steps in.
-        MoveAll(j, StepToReach(j.Hip, end, (kThigh + kShin) * h), 0.0);
+        // A leg that cannot reach: the body lunges or, in the air, moves in.
+        if (air) {
+            MoveAll(j, StepToReach(j.Hip, end, (kThigh + kShin) * h), 0.0);
+        } else {
+            LungeInto(j, b, end, true, StartsCrouched(pose));
+        }
         MoveAll(j, 0.0, RiseToReach(j.Hip, end, (kThigh + kShin) * h));
         if (pose.Pose == TPose::DiveKick && strike) DiveOver(j, b, end);
         Reach(j.Hip, end, kThigh * h, kShin * h, 1.0, j.KneeFront, j.FootFront);
         return j;
     }
-    // An arm that cannot reach: the body leans in and the front foot steps, then, if that is not enough,
-    // the whole body steps in.
+    // An arm that cannot reach: the body lunges into the blow or, in the air, moves in.
     const double armLength = (kUpperArm + kForearm) * h;
-    const double leanIn = std::min(StepToReach(j.Neck, end, armLength), 0.15 * h);
-    if (leanIn > 0.0) {
-        MoveUpperBody(j, leanIn, 0.0);
-        j.Hip.X += leanIn * 0.5;
-        if (!air) {
-            j.FootFront.X += leanIn;
-            j.KneeFront.X += leanIn * 0.8;
-        }
+    if (air) {
+        MoveAll(j, StepToReach(j.Neck, end, armLength), 0.0);
+    } else {
+        LungeInto(j, b, end, false, StartsCrouched(pose));
     }
-    MoveAll(j, StepToReach(j.Neck, end, armLength), 0.0);
     RiseOrSquat(j, b, RiseToReach(j.Neck, end, armLength), !air);
     if (shape.Limb == TLimb::BothArms) {
         Arms(j, b, end, TPoint2{end.X - 0.04 * h, end.Y - 0.07 * h});

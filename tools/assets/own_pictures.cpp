@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tools/assets/fighter_data.h"
+#include "tools/assets/move_reach.h"
 #include "tools/assets/paint.h"
 
 namespace assetkit {
@@ -21,12 +22,15 @@ bool SameBox(const TBox& a, const TBox& b) {
 }
 
 // The box a picture is drawn against: a burst sits on the cell's own attack box, else at the arm's reach;
-// a strike reaches the cell's own attack box; other pictures share whatever their boxes.
+// a strike reaches the cell's own attack box, or as far and as low as the game uses it; other pictures
+// share whatever their boxes.
 TBox DrawnAgainst(const TFighterArt& art, int32_t cell, const TPoseSpec& p) {
     const TCellOverride* own = FindOverride(art, 0, cell, ofAttack);
     if (p.Pose == TPose::Effect) return own != nullptr ? own->Attack : ReachBox(art.Build);
-    if (p.Phase == TPhase::Strike) return MainCellAttackBox(art, cell);
-    return kFreeStrike;
+    if (p.Phase != TPhase::Strike) return kFreeStrike;
+    if (own != nullptr) return own->Attack;
+    const TStrikeAim& aim = OwnStrikeAims(art)[static_cast<size_t>(cell)];
+    return aim.Aimed ? AimBox(art.Build, aim) : kFreeStrike;
 }
 
 // One picture's room: as wide as its figure with a clear column on either side, and over the cells' anchor
