@@ -12,15 +12,18 @@ namespace {
 
 constexpr int32_t kNearest = 8;
 constexpr int32_t kStep = 8;
-// Asked up to a step past where she stops walking in (farther she walks, dashes or jumps in, whatever
-// her draws say), and never less than this far.
-constexpr int32_t kFarthestAtLeast = 48;
 // Seeds asked at every distance: enough that a draw of one in a hundred comes up several times.
 constexpr int32_t kSeeds = 384;
 
 uint32_t SeedOf(int32_t k) { return static_cast<uint32_t>(k) * 2654435761u + 12345u; }
 
-int32_t DistanceOf(int32_t i) { return kNearest + i * kStep; }
+// The distances asked: every step from pressed together to where she stops walking in, and that one.
+std::vector<int32_t> Distances(int32_t range) {
+    std::vector<int32_t> d;
+    for (int32_t at = kNearest; at < range; at += kStep) d.push_back(at);
+    d.push_back(std::max(range, kNearest));
+    return d;
+}
 
 int32_t Started(int32_t distance, uint32_t seed) {
     TTry t;
@@ -55,12 +58,14 @@ struct TBand {
 }  // namespace
 
 std::vector<TComputerPick> ComputerPicks(int32_t range) {
-    const int32_t distances = (std::max(range, kFarthestAtLeast) + kStep - kNearest) / kStep + 1;
+    const std::vector<int32_t> at = Distances(range);
+    const auto distances = static_cast<int32_t>(at.size());
+    auto distanceOf = [&](int32_t i) { return at[static_cast<size_t>(i)]; };
     // started[seed][distance]
-    std::vector<std::vector<int32_t>> started(kSeeds, std::vector<int32_t>(static_cast<size_t>(distances)));
+    std::vector<std::vector<int32_t>> started(kSeeds, std::vector<int32_t>(at.size()));
     for (int32_t i = 0; i < distances; ++i) {
         for (int32_t k = 0; k < kSeeds; ++k) {
-            started[static_cast<size_t>(k)][static_cast<size_t>(i)] = Started(DistanceOf(i), SeedOf(k));
+            started[static_cast<size_t>(k)][static_cast<size_t>(i)] = Started(distanceOf(i), SeedOf(k));
         }
     }
     std::map<int32_t, TBand> bands;
@@ -82,10 +87,10 @@ std::vector<TComputerPick> ComputerPicks(int32_t range) {
             }
             if (band.Anywhere) continue;
             const uint32_t seed = SeedOf(k);
-            int32_t from = DistanceOf(span.first);
-            int32_t to = DistanceOf(span.second);
-            if (span.first > 0) from = Edge(action, seed, from, from - kStep);
-            if (span.second < distances - 1) to = Edge(action, seed, to, to + kStep);
+            int32_t from = distanceOf(span.first);
+            int32_t to = distanceOf(span.second);
+            if (span.first > 0) from = Edge(action, seed, from, distanceOf(span.first - 1));
+            if (span.second < distances - 1) to = Edge(action, seed, to, distanceOf(span.second + 1));
             band.From = std::min(band.From, from);
             band.To = std::max(band.To, to);
         }

@@ -15,8 +15,8 @@ struct TComputerPick {
     int32_t To = 0;
 };
 
-// On the loaded pair, side 0 played by her computer player, from pressed together to a little past
-// `range` (where she stops walking in, pixels).
+// On the loaded pair, side 0 played by her computer player, from pressed together to `range` (where she
+// stops walking in, pixels; farther she walks in, and her buttons start what they start walking).
 std::vector<TComputerPick> ComputerPicks(int32_t range);
 
 }  // namespace reach

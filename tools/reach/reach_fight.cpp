@@ -250,11 +250,15 @@ TOutcome Try(const TTry& t) {
             if (after < 0) return true;
             if (step == kStepDispatch) {
                 if (a.AttackOff == 0) {
-                    out.UnguardableStand = out.UnguardableStand || a.UnguardableStand != 0;
-                    out.UnguardableCrouch = out.UnguardableCrouch || a.UnguardableCrouch != 0;
-                    out.UnguardableAir = out.UnguardableAir || a.UnguardableAir != 0;
+                    // A grab's frames are its own: a throw is unguardable by its code, not a low.
                     const uint8_t code = a.Attack.VsStanding;
-                    out.Grabs = out.Grabs || code == hrGrab || code == hrThrow || a.AutoHit != 0;
+                    const bool grab = code == hrGrab || code == hrThrow;
+                    out.UnguardableStand = out.UnguardableStand || (a.UnguardableStand != 0 && !grab);
+                    out.UnguardableCrouch = out.UnguardableCrouch || (a.UnguardableCrouch != 0 && !grab);
+                    out.UnguardableAir = out.UnguardableAir || (a.UnguardableAir != 0 && !grab);
+                    out.Grabs = out.Grabs || grab;
+                    out.GrabsUnguarded =
+                        out.GrabsUnguarded || code == hrThrow || (grab && a.UnguardableStand != 0);
                 }
                 out.Grabs = out.Grabs || a.GrabOpponent != 0;
                 const int32_t counters[] = {a.CounterOnStrike, a.CounterOnLow, a.CounterOnAir};
@@ -275,6 +279,7 @@ TOutcome Try(const TTry& t) {
                     TTraceFrame& f = out.Trace[out.TraceCount++];
                     f.Frame = after;
                     f.AttackOn = a.AttackOff == 0;
+                    f.X = (FighterPixelPos[0].X - startX) * (t.FacingRight ? 1 : -1);
                     f.Y = FighterPixelPos[0].Y;
                     f.Attack1 = Relative(a.CurrentBoxes.AttackBox1, startX, t.FacingRight);
                     f.Attack2 = Relative(a.CurrentBoxes.AttackBox2, startX, t.FacingRight);

@@ -85,6 +85,7 @@ struct TTraceFrame {
     int32_t Frame = 0;  // after the press
     bool AttackOn = false;
     bool Airborne = false;
+    int32_t X = 0;              // her anchor from where she started, pixels toward the opponent
     int32_t Y = 0;              // her anchor's height, pixels, y down
     TBox Attack1{}, Attack2{};  // world pixels, x from her starting anchor toward the opponent, y down
 };
@@ -103,10 +104,11 @@ struct TOutcome {
     bool UnguardableStand = false;
     bool UnguardableCrouch = false;
     bool UnguardableAir = false;
-    bool Grabs = false;
-    int32_t CounterAction = 0;  // a counter stance: the action a blow that strikes her would start
-    uint8_t CounterFields = 0;  // which blows it answers: 1 strikes, 2 lows, 4 air attacks
-    int32_t CounterFirst = -1;  // ... from this frame after the press to this one
+    bool Grabs = false;           // a grab or throw code, or a hold
+    bool GrabsUnguarded = false;  // ... that the standing opponent cannot guard
+    int32_t CounterAction = 0;    // a counter stance: the action a blow that strikes her would start
+    uint8_t CounterFields = 0;    // which blows it answers: 1 strikes, 2 lows, 4 air attacks
+    int32_t CounterFirst = -1;    // ... from this frame after the press to this one
     int32_t CounterLast = -1;
     TShown Shown[2];  // with KeepPictures: the attacker and the opponent at the contact
     int32_t TraceCount = 0;

@@ -24,7 +24,7 @@ constexpr int32_t kBlowLead = 12;
 
 // What an action's attack is, seen while it was on, played alone.
 struct TNature {
-    bool Overhead = false, Low = false, AntiAir = false, Grab = false;
+    bool Overhead = false, Low = false, AntiAir = false, Grab = false, GrabUnguarded = false;
     int32_t CounterAction = 0;
     int32_t CounterFirst = -1, CounterLast = -1;
     int32_t CounterKind = 0;  // 0 strike, 1 low, 2 air only
@@ -41,6 +41,7 @@ TNature NatureOf(int32_t action, uint16_t hold) {
     n.Low = o.UnguardableStand;
     n.AntiAir = o.UnguardableAir;
     n.Grab = o.Grabs;
+    n.GrabUnguarded = o.GrabsUnguarded;
     n.CounterAction = o.CounterAction;
     n.CounterFirst = o.CounterFirst;
     n.CounterLast = o.CounterLast;
@@ -118,6 +119,7 @@ void ApplyNature(TMove& m, const TNature& n, int32_t fighter) {
     m.Overhead = n.Overhead;
     m.Low = n.Low;
     m.Grab = n.Grab;
+    m.GrabUnguarded = n.GrabUnguarded;
     m.AntiAir = n.AntiAir || ListedAntiAirOf(fighter, m.Action) != nullptr;
     m.CounterAction = n.CounterAction;
 }
@@ -171,7 +173,7 @@ void MeasureMove(TMove& m) {
     if (m.Grab) {
         base.FacingRight = true;
         base.Opponent = TStance::Standing;
-        m.Catches = FindReach(base, Caught);
+        m.Catches = FindReach(base, m.GrabUnguarded ? Caught : AnyContact);
     }
 }
 

@@ -45,6 +45,7 @@ struct TMove {
     bool Low = false;       // unguardable standing
     bool AntiAir = false;   // unguardable in the air, or listed
     bool Grab = false;
+    bool GrabUnguarded = false;  // its grab cannot be guarded standing (a throw): it must catch, not touch
     int32_t CounterAction = 0;
     std::array<TReach, 2> Standing{};  // facing right, facing left (left only for heavies)
     std::array<TReach, 2> Crouching{};

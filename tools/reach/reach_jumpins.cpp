@@ -10,10 +10,10 @@ namespace {
 // Far enough that no jump reaches her: the traces are played from here.
 constexpr int32_t kOutOfReach = 260;
 // Press moments tried, frames apart, from the top of the jump until just before landing.
-constexpr int32_t kPressStep = 2;
+constexpr int32_t kPressStep = 1;
 constexpr int32_t kLastPressBeforeLanding = 3;
 // Distances played for real per press moment, spread over those the trace finds.
-constexpr int32_t kCandidates = 3;
+constexpr int32_t kCandidates = 4;
 
 struct TJumpShape {
     int32_t Top = 0;      // frames after leaving the floor at the top of the jump
@@ -79,23 +79,16 @@ bool MeetingDistances(const TOutcome& trace, const TShown& opponent, int32_t& ne
     return farthest >= nearest;
 }
 
-// A better jump-in: a good one over any other, then a contact over none, then the higher meeting place.
-bool Better(const TJumpIn& a, const TJumpIn& b) {
-    if (a.Good != b.Good) return a.Good;
-    if (a.Contact != b.Contact) return a.Contact;
-    return a.Pictures.MeetHeight > b.Pictures.MeetHeight;
-}
-
 TJumpIn FindJumpIn(const char* name, uint16_t button, const TJumpShape& shape, const TShown& opponent) {
-    TJumpIn best;
-    best.Name = name;
-    best.Button = button;
+    TJumpIn j;
+    j.Name = name;
+    j.Button = button;
     for (int32_t press = shape.Top; press <= shape.Landing - kLastPressBeforeLanding; press += kPressStep) {
         TTry trace = JumpTry(button, press, kOutOfReach);
         trace.Trace = true;
         const TOutcome traced = Try(trace);
-        ++best.Tries;
-        if (best.Action == 0 && traced.Started >= actOwnBase) best.Action = traced.Started;
+        ++j.Tries;
+        if (j.Action == 0 && traced.Started >= actOwnBase) j.Action = traced.Started;
         int32_t nearest = 0;
         int32_t farthest = 0;
         if (!MeetingDistances(traced, opponent, nearest, farthest)) continue;
@@ -104,25 +97,29 @@ TJumpIn FindJumpIn(const char* name, uint16_t button, const TJumpShape& shape, c
             TTry real = JumpTry(button, press, d);
             real.KeepPictures = true;
             const TOutcome o = Try(real);
-            ++best.Tries;
+            ++j.Tries;
             if (o.Contact == TContact::None || o.Landed || !o.Airborne) continue;
-            TJumpIn found = best;
-            found.Contact = true;
-            found.Distance = d;
-            found.PressAfter = press;
-            found.Pictures = MeasurePictures(o.Shown[0], o.Shown[1]);
-            found.Good = TouchesBody(found.Pictures);
-            if (Better(found, best)) best = found;
-            if (best.Good) return best;
+            const TJumpTry found{d, press, MeasurePictures(o.Shown[0], o.Shown[1])};
+            const bool good = TouchesBody(found.Pictures);
+            // The best: a good one over any other, then the one meeting her highest.
+            if (j.Contacts == 0 || (good && !j.Good) ||
+                (good == j.Good && found.Pictures.MeetHeight > j.Best.Pictures.MeetHeight)) {
+                j.Best = found;
+                j.Good = j.Good || good;
+            }
+            if (j.Contacts == 0 || found.Pictures.Gap > j.Farthest.Pictures.Gap) j.Farthest = found;
+            ++j.Contacts;
         }
     }
-    return best;
+    return j;
 }
 
 }  // namespace
 
+bool Touching(const TPictureMeasure& m) { return m.Drawn && m.Gap <= kTouching; }
+
 bool TouchesBody(const TPictureMeasure& m) {
-    return m.Drawn && m.Gap <= kTouching && m.MeetHeight >= kBodyShare * m.OpponentTop;
+    return Touching(m) && m.MeetHeight >= kBodyShare * m.OpponentTop;
 }
 
 std::vector<TJumpIn> FindJumpIns() {

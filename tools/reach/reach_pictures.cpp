@@ -111,12 +111,14 @@ TPictureMeasure MeasurePictures(const TShown& attacker, const TShown& opponent) 
             }
         }
     };
-    scan([&](double d, int32_t) { m.Gap = std::min(m.Gap, d); });
+    double gap = 1e9;
+    scan([&](double d, int32_t) { gap = std::min(gap, d); });
+    if (gap > kLook * 2) return m;
+    m.Gap = static_cast<int32_t>(std::lround(gap));
     m.MeetHeight = kFloorRow;
     scan([&](double d, int32_t row) {
-        if (d <= m.Gap + 1.0) m.MeetHeight = std::min(m.MeetHeight, kFloorRow - 1 - row);
+        if (d <= gap + 1.0) m.MeetHeight = std::min(m.MeetHeight, kFloorRow - 1 - row);
     });
-    if (m.Gap > kLook * 2) m.MeetHeight = 0;
     return m;
 }
 

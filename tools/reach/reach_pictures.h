@@ -9,7 +9,7 @@ namespace reach {
 
 struct TPictureMeasure {
     bool Drawn = false;       // both pictures could be drawn
-    double Gap = 1e9;         // empty pixels between the striking part and her picture (0: touching)
+    int32_t Gap = 1 << 20;    // empty pixels between the striking part and her picture, rounded (0: touching)
     int32_t MeetHeight = 0;   // the lowest place above the floor where they come that near
     int32_t OpponentTop = 0;  // how high above the floor her picture reaches
 };

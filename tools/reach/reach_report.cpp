@@ -70,7 +70,7 @@ std::string FormatReach(const TFighterReach& r, const std::vector<TVerdict>& ver
     }
     for (const TJumpIn& j : r.JumpIns) {
         out += Text("  %-12s %5d %-16s %-9s %-9s %-9s %-9s %-22s %s\n", j.Name, j.Action, "jump-in",
-                    j.Contact ? std::to_string(j.Distance).c_str() : "-", "", "", "", "",
+                    j.Contacts > 0 ? Text("%d", j.Best.Distance).c_str() : "-", "", "", "", "",
                     Verdicts(j.Name, verdicts).c_str());
     }
     out += "verdicts:\n";

@@ -155,12 +155,18 @@ void Low(const TMove& m, std::vector<TVerdict>& out) {
     Add(out, m.Name, TRule::Low, Of(holds), Text("%s (feet: up to %d)", detail.c_str(), kFeetHeight));
 }
 
+// A grab catches over the distances it is used at; one that nothing bounds, from some distance. (A
+// grab the idle opponent may guard only has to reach her: her guard is the fight's rule.)
 void Grab(const TMove& m, std::vector<TVerdict>& out) {
-    const int32_t from = m.UsedFrom >= 0 ? std::max(m.UsedFrom, kNearestTried) : kNearestTried;
-    const int32_t to = m.UsedTo >= 0 ? std::max(m.UsedTo, from) : from;
+    if (m.UsedFrom < 0 && m.UsedTo < 0) {
+        Add(out, m.Name, TRule::Grab, Of(m.Catches.Any),
+            Text("catches %s, needs some distance", Span(m.Catches).c_str()));
+        return;
+    }
+    const int32_t from = std::max(m.UsedFrom, kNearestTried);
+    const int32_t to = std::max(m.UsedTo, from);
     Add(out, m.Name, TRule::Grab, Of(Covers(m.Catches, from, to)),
-        Text("catches %s %s%s%s%s", Span(m.Catches).c_str(), Needs(from, to).c_str(),
-             m.UsedBy.empty() ? "" : " (", m.UsedBy.c_str(), m.UsedBy.empty() ? "" : ")"));
+        Text("catches %s %s (%s)", Span(m.Catches).c_str(), Needs(from, to).c_str(), m.UsedBy.c_str()));
 }
 
 void Counter(const TMove& m, std::vector<TVerdict>& out) {
@@ -204,20 +210,31 @@ void Hug(const TMove& m, std::vector<TVerdict>& out) {
         if (!m.Crouching[i].Any) continue;
         any = true;
         const TPictureMeasure& p = m.CrouchingFarthest[i];
-        holds = holds && p.Drawn && p.Gap <= kTouching;
-        detail += Text("%s%s at %d lands %.1f px off her", detail.empty() ? "" : ", ", kFacings[f],
+        holds = holds && Touching(p);
+        detail += Text("%s%s at %d lands %d px off her", detail.empty() ? "" : ", ", kFacings[f],
                        m.Crouching[i].Farthest, p.Gap);
     }
     if (!any) return;
     Add(out, m.Name, TRule::Hug, Of(holds), detail);
 }
 
+// Rule 5: a jump-in that meets her head or body with the limb touching, and none with the limb off her.
 void JumpIn(const TJumpIn& j, std::vector<TVerdict>& out) {
-    const std::string detail =
-        j.Contact ? Text("from %d px, %d frames up: %.1f px off, meets at %d of %d px", j.Distance,
-                         j.PressAfter, j.Pictures.Gap, j.Pictures.MeetHeight, j.Pictures.OpponentTop)
-                  : std::string("no contact before landing");
-    Add(out, j.Name, TRule::JumpIn, Of(j.Good), detail);
+    if (j.Contacts == 0) {
+        Add(out, j.Name, TRule::JumpIn, TState::Fails, "no contact before landing");
+        return;
+    }
+    const TJumpTry& b = j.Best;
+    const TJumpTry& f = j.Farthest;
+    const bool touching = Touching(f.Pictures);
+    std::string detail =
+        Text("%s from %d px, %d frames up: %d px off, meets at %d of %d px", j.Good ? "meets her" : "best",
+             b.Distance, b.PressAfter, b.Pictures.Gap, b.Pictures.MeetHeight, b.Pictures.OpponentTop);
+    if (!touching) {
+        detail += Text("; from %d px, %d frames up it lands %d px off her", f.Distance, f.PressAfter,
+                       f.Pictures.Gap);
+    }
+    Add(out, j.Name, TRule::JumpIn, Of(j.Good && touching), detail);
 }
 
 }  // namespace
