@@ -61,12 +61,12 @@ int main(int argc, char** argv) {
     }
     for (const assetkit::TCensusCall& c : census.Calls) {
         std::printf(
-            "call %d f%d cell %d/%d%s%s%s%s%s%s%s%s pos %d lvl %d v %d,%d fwd %d spawn %d land %d held "
+            "call %d f%d cell %d/%d%s%s%s%s%s%s%s%s pos %d lvl %d v %d,%d fwd %d up %d spawn %d land %d held "
             "%d,%d\n",
             c.Action, c.Frame, c.Cell, c.Sheet, c.AttackOn ? " ATK" : "", c.ShotsOn ? " SHOTS" : "",
             c.Grabbing ? " GRAB" : "", c.Holding ? " HOLD" : "", c.Flash ? " FLASH" : "", c.Low ? " LOW" : "",
             c.Overhead ? " OVERHEAD" : "", c.AntiAir ? " ANTIAIR" : "", c.Posture, c.AttackLevel, c.VelocityX,
-            c.VelocityY, c.Forward, c.Spawn, c.LandingAction, c.HeldForward, c.HeldUp);
+            c.VelocityY, c.Forward, c.Up, c.Spawn, c.LandingAction, c.HeldForward, c.HeldUp);
     }
     for (const assetkit::TCensusObjectCell& o : census.ObjectCells) {
         std::printf("object run %d kind %d f%d cell %d%s\n", o.Action, o.Kind, o.Frame, o.Cell,

@@ -11,6 +11,7 @@
 #include "engine/logic_frame.h"
 #include "framework/common_actions.h"
 #include "framework/constants.h"
+#include "framework/fighter_placement.h"
 #include "framework/input_history.h"
 #include "framework/math_tables.h"
 #include "framework/record.h"
@@ -190,6 +191,7 @@ void PlayAction(const kit::FighterDef& def, const TFighterData& data, int32_t ac
             census.Calls[i].Holding = holding;
             census.Calls[i].ShotsOn = shots && census.Calls[i].Action == action;
             census.Calls[i].Forward = r.X - startX;  // side 0 faces right
+            census.Calls[i].Up = kFloorY - r.Y;
         }
         // The frame shows what its last handler left, unless an object changed it after (a scene that
         // hides the fighter behind another sheet's cell).

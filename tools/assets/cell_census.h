@@ -36,8 +36,10 @@ struct TCensusCall {
     // Where a held opponent is put (its anchor from hers, hundredths of a pixel): forward and up.
     int32_t HeldForward = 0;
     int32_t HeldUp = 0;
-    // How far she has moved forward since the run began, at the end of the frame (hundredths of a pixel).
+    // How far she has moved forward since the run began, and how high above the floor she is, at the end of
+    // the frame (hundredths of a pixel).
     int32_t Forward = 0;
+    int32_t Up = 0;
     // The attack's marks: unguardable standing (a low), crouching (an overhead), in the air.
     bool Low = false;
     bool Overhead = false;

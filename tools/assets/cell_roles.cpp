@@ -368,7 +368,13 @@ TUse MoveUse(const TMoveFacts& f, const TCensusCall& c, std::optional<TMoveLook>
     // A leap from the floor into a strike in the air gathers on the floor first.
     if (posture >= psAir && phase == TPhase::WindUp && !c.FromDefinition && c.Posture < psAir)
         return use(TPose::Crouch, TPhase::Hold, phaseRank);
-    return use(StrikePose(look, posture, button.has_value(), f, reading), phase, phaseRank);
+    const TPose pose = StrikePose(look, posture, button.has_value(), f, reading);
+    // A move's blow that comes down out of the air onto a crouch (unguardable crouching) is driven down:
+    // a heel or a fist into her head. It tells the cell's picture over the move's other frames.
+    if (!button && DrivenDown(c)) {
+        return use(IsKickPose(pose) ? TPose::DiveKick : TPose::AirPunch, phase, phaseRank + 1);
+    }
+    return use(pose, phase, phaseRank);
 }
 
 // A use as the decision weighs it: how telling it is, and whether its move says its limb (a button, its
@@ -411,6 +417,10 @@ void SwingSharedNormals(const std::array<std::optional<TUse>, kFigureCells>& thr
 }
 
 }  // namespace
+
+bool DrivenDown(const TCensusCall& c) {
+    return !c.FromDefinition && c.AttackOn && c.Overhead && c.Posture >= psAir && c.VelocityY < 0;
+}
 
 const char* PoseName(TPose pose) {
     static constexpr const char* kNames[] = {
@@ -528,8 +538,13 @@ TCellDecision DecideCells(const TCensus& census, std::span<const TMoveLookEntry>
             if (!use) {
                 use = MoveUse(facts, *c, tableLook, button, reading, swung.contains(c->Cell));
                 // A button's normal keeps the cells it shows: the chains and supers that show them again
-                // borrow its picture.
-                if (button) use->Rank += rkNormalBonus;
+                // borrow its picture. A blow of another move that strikes in a cell a normal only winds up or
+                // recovers in takes it, though: the cell must reach where that blow lands.
+                if (button) {
+                    use->Rank += rkNormalBonus;
+                } else if (c->AttackOn && !c->FromDefinition && use->Pose.Phase == TPhase::Strike) {
+                    use->Rank = std::max<int32_t>(use->Rank, rkMotion + rkNormalBonus + 1);
+                }
             }
             if (facts.Holds && !button && use->Pose.Pose == TPose::Throw) {
                 std::optional<TUse>& t = thrown[static_cast<size_t>(c->Cell)];

@@ -66,6 +66,10 @@ const TCellDecision& OwnCellDecision(const TFighterArt& art);
 // and cell of a loop, and the names the definition gives her own actions.
 void AddDefinitionCalls(const kit::FighterDef& def, TCensus& census);
 
+// A blow in play that comes down out of the air, unguardable crouching: a move (not a button's normal)
+// shows it driven down into a crouched head.
+bool DrivenDown(const TCensusCall& c);
+
 // Names for listings and test messages ("StandPunch", "Strike").
 const char* PoseName(TPose pose);
 const char* PhaseName(TPhase phase);

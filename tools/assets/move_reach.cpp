@@ -5,7 +5,9 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
+#include <vector>
 
 #include "fighters/thessa/thessa.h"
 #include "framework/constants.h"
@@ -26,6 +28,13 @@ constexpr int32_t kOverlap = 1;
 constexpr int32_t kUnderCrouchTop = 1;
 // A grab reaches an opponent standing this far off (hundredths): a body's length beyond touching.
 constexpr int32_t kGrabApart = 5000;
+// A low's fist or foot goes in this high at most (pixels): at the feet.
+constexpr int32_t kLowHeight = 5;
+// A blow driven down out of the air reaches this far above her anchor (pixels): her lowest.
+constexpr int32_t kDrivenDown = 1;
+// How far a blow made to meet a jump keeps clear of a crouch's top and within a standing body's (pixels,
+// beyond the fist's own size).
+constexpr int32_t kClear = 2;
 
 // Fighters whose computer player keeps farther out than any of her normals on purpose.
 constexpr int32_t kKeepsOutOfReach[] = {kThessaId};
@@ -37,6 +46,18 @@ bool KeepsOutOfReach(int32_t character) {
 
 int32_t HurtFront(const TCellBoxes& b) { return std::max(b.HurtBox1.X2, b.HurtBox2.X2); }
 int32_t HurtTop(const TCellBoxes& b) { return -std::min(b.HurtBox1.Y1, b.HurtBox2.Y1); }
+
+// The tops of every roster fighter's crouch or idle stance (pixels above the floor).
+std::vector<int32_t> Tops(TPose pose) {
+    std::vector<int32_t> tops;
+    for (const TFighterArt& art : FighterArts()) {
+        for (int8_t breath = 0; breath < (pose == TPose::Stand ? 4 : 1); ++breath) {
+            const TPoseSpec p{.Pose = pose, .Step = breath};
+            tops.push_back(HurtTop(PoseBoxes(art.Build, p, breath, nullptr)));
+        }
+    }
+    return tops;
+}
 
 // The distance (hundredths) each ground normal is meant to connect at, by the choices of her readers.
 std::map<int32_t, int32_t> NormalDistances(const TCensus& census, int32_t character) {
@@ -75,50 +96,75 @@ int32_t NearestStandingFront() {
 }
 
 int32_t LowestCrouchTop() {
-    static const int32_t top = [] {
-        int32_t lowest = INT32_MAX;
-        for (const TFighterArt& art : FighterArts()) {
-            lowest =
-                std::min(lowest, HurtTop(PoseBoxes(art.Build, TPoseSpec{.Pose = TPose::Crouch}, 0, nullptr)));
-        }
-        return lowest;
-    }();
+    static const int32_t top = std::ranges::min(Tops(TPose::Crouch));
     return top;
 }
 
-TStrikeAims AimStrikes(const TCensus& census, int32_t character) {
+int32_t HighestCrouchTop() {
+    static const int32_t top = std::ranges::max(Tops(TPose::Crouch));
+    return top;
+}
+
+int32_t LowestStandingTop() {
+    static const int32_t top = std::ranges::min(Tops(TPose::Stand));
+    return top;
+}
+
+TStrikeAims AimStrikes(const TCensus& census, int32_t character, const TBuild& build) {
     TStrikeAims aims{};
     const std::map<int32_t, int32_t> distance = NormalDistances(census, character);
-    // Moves whose attack is unguardable in the air are made to meet a jump: they need not come down to a
-    // crouch.
+    // Moves whose attack is unguardable in the air are made to meet a jump; lows go in at the feet.
     std::set<int32_t> antiAir;
+    std::set<int32_t> low;
     for (const TCensusCall& c : census.Calls) {
-        if (c.AttackOn && c.AntiAir && !c.FromDefinition) antiAir.insert(c.Action);
+        if (!c.AttackOn || c.FromDefinition) continue;
+        if (c.AntiAir) antiAir.insert(c.Action);
+        if (c.Low) low.insert(c.Action);
     }
     const int32_t front = NearestStandingFront();
-    const int32_t height = LowestCrouchTop() - kUnderCrouchTop;
-    auto aim = [&](int32_t cell, int32_t reach, bool low) {
-        TStrikeAim& a = aims[static_cast<size_t>(cell)];
-        if (!a.Aimed) {
-            a = TStrikeAim{true, reach, INT32_MAX};
-        } else {
-            a.Reach = std::max(a.Reach, reach);
-        }
-        if (low) a.Height = std::min(a.Height, height);
-    };
+    std::set<int32_t> normals;
+    for (const auto& start : census.Buttons) normals.insert(start.begin(), start.end());
+    // The fist or foot's size about its centre.
+    const auto size = static_cast<int32_t>(std::ceil(build.Limb + 1.0));
     for (const TCensusCall& c : census.Calls) {
         if (c.FromDefinition || !c.AttackOn || c.Sheet != 0 || c.Cell < 0 || c.Cell >= kFigureCells) continue;
-        if (c.Posture != psStand && c.Posture != psCrouch) continue;
-        if (c.Grabbing) {
-            aim(c.Cell, CeilDiv(kGrabApart - c.Forward, 100) - front + kOverlap, false);
+        if (DrivenDown(c) && !normals.contains(c.Action)) {
+            // Down to the bottom of the figure, the lowest a picture in the air reaches.
+            TStrikeAim& a = aims[static_cast<size_t>(c.Cell)];
+            if (!a.Aimed) a = TStrikeAim{.Aimed = true, .Reach = INT32_MIN};
+            a.Height = kDrivenDown;
+            a.Lowest = 0;
             continue;
         }
+        if (c.Posture != psStand && c.Posture != psCrouch) continue;
         const auto d = distance.find(c.Action);
-        if (d == distance.end()) continue;
-        aim(c.Cell, CeilDiv(d->second - c.Forward, 100) - front + kOverlap, !antiAir.contains(c.Action));
-    }
-    for (TStrikeAim& a : aims) {
-        if (a.Aimed && a.Height == INT32_MAX) a.Height = 0;
+        int32_t reach = INT32_MIN;
+        if (c.Grabbing) {
+            // Catching, not yet holding: what it carries once caught is the throw's.
+            if (c.Holding) continue;
+            reach = CeilDiv(kGrabApart - c.Forward, 100) - front + kOverlap;
+        } else if (d != distance.end()) {
+            reach = CeilDiv(d->second - c.Forward, 100) - front + kOverlap;
+        }
+        int32_t height = 0;
+        int32_t lowest = 0;
+        // A grab takes hold where it reaches; it is unguardable every way by what it is.
+        if (c.Grabbing) {
+        } else if (low.contains(c.Action)) {
+            height = kLowHeight;
+        } else if (antiAir.contains(c.Action)) {
+            lowest = HighestCrouchTop() + size + kClear;
+            height = std::max(lowest, LowestStandingTop() - size - kClear);
+        } else if (d != distance.end() || c.Overhead) {
+            height = LowestCrouchTop() - kUnderCrouchTop;
+        }
+        if (reach == INT32_MIN && height == 0) continue;
+        TStrikeAim& a = aims[static_cast<size_t>(c.Cell)];
+        if (!a.Aimed) a = TStrikeAim{.Aimed = true, .Reach = INT32_MIN};
+        a.Reach = std::max(a.Reach, reach);
+        if (height > 0) a.Height = a.Height > 0 ? std::min(a.Height, height) : height;
+        a.Lowest = std::max(a.Lowest, lowest);
+        if (a.Height > 0 && a.Lowest > a.Height) a.Lowest = a.Height;
     }
     return aims;
 }
@@ -129,18 +175,19 @@ const TStrikeAims& OwnStrikeAims(const TFighterArt& art) {
     const int32_t id = CharacterOf(art);
     if (id < 0) return kNone;
     std::optional<TStrikeAims>& aims = known[static_cast<size_t>(id)];
-    if (!aims) aims = AimStrikes(OwnCensus(art), id);
+    if (!aims) aims = AimStrikes(OwnCensus(art), id, art.Build);
     return *aims;
 }
 
 TBox AimBox(const TBuild& build, const TStrikeAim& aim) {
     // The limb's end this far back from the box's front edge at most (its outline and reach past it).
     const auto back = static_cast<int32_t>(std::floor(build.Limb + 1.0));
-    const int32_t x1 = aim.Reach - back - 1;
+    const int32_t x1 = aim.Reach == INT32_MIN ? kFreeStrike.X1 : aim.Reach - back - 1;
     const int32_t y1 = aim.Height > 0 ? -aim.Height - 1 : kFreeStrike.Y1;
-    return TBox{x1, y1, kFreeStrike.X2, kFreeStrike.Y2};
+    const int32_t y2 = aim.Lowest > 0 ? -aim.Lowest + 1 : kFreeStrike.Y2;
+    return TBox{x1, y1, kFreeStrike.X2, y2};
 }
 
-bool IsOpenStrike(const TBox& box) { return box.X2 == kFreeStrike.X2 && box.Y2 == kFreeStrike.Y2; }
+bool IsOpenStrike(const TBox& box) { return box.X2 == kFreeStrike.X2; }
 
 }  // namespace assetkit

@@ -16,21 +16,24 @@
 namespace assetkit {
 
 // What a cell's strike must reach: its attack box's front edge at least Reach pixels ahead of her anchor,
-// the striking fist or foot's centre at most Height pixels above the floor.
+// the striking fist or foot's centre at most Height and at least Lowest pixels above the floor (0: free).
 struct TStrikeAim {
     bool Aimed = false;
     int32_t Reach = 0;
     int32_t Height = 0;
+    int32_t Lowest = 0;
 };
 using TStrikeAims = std::array<TStrikeAim, kFigureCells>;
 
-// How far in front of her anchor a standing fighter's body begins, the nearest of the roster's, and how
-// high the lowest crouch of the roster reaches (pixels).
+// How far in front of her anchor a standing fighter's body begins, the nearest of the roster's; how high
+// the lowest and the highest crouch of the roster reach, and the lowest standing fighter (pixels).
 int32_t NearestStandingFront();
 int32_t LowestCrouchTop();
+int32_t HighestCrouchTop();
+int32_t LowestStandingTop();
 
 // The aims of a fighter's own cells from her census (with the definition's calls) and character number.
-TStrikeAims AimStrikes(const TCensus& census, int32_t character);
+TStrikeAims AimStrikes(const TCensus& census, int32_t character, const TBuild& build);
 // Computed once per fighter and kept.
 const TStrikeAims& OwnStrikeAims(const TFighterArt& art);
 

@@ -28,8 +28,13 @@ TBox DrawnAgainst(const TFighterArt& art, int32_t cell, const TPoseSpec& p) {
     const TCellOverride* own = FindOverride(art, 0, cell, ofAttack);
     if (p.Pose == TPose::Effect) return own != nullptr ? own->Attack : ReachBox(art.Build);
     if (p.Phase != TPhase::Strike) return kFreeStrike;
-    if (own != nullptr) return own->Attack;
     const TStrikeAim& aim = OwnStrikeAims(art)[static_cast<size_t>(cell)];
+    if (own != nullptr) {
+        // Within its own box, a low goes in at the feet.
+        TBox box = own->Attack;
+        if (aim.Aimed && aim.Height > 0) box.Y1 = std::max(box.Y1, std::min(box.Y2 - 1, -aim.Height - 1));
+        return box;
+    }
     return aim.Aimed ? AimBox(art.Build, aim) : kFreeStrike;
 }
 

@@ -70,6 +70,17 @@ TBox StrikeBox(TPoint2 root, TPoint2 end, double r) {
     return s.Box();
 }
 
+// Both segments of an arm reaching out to take hold, from the shoulder to the hand, a little further the
+// way the forearm points.
+TBox ArmBox(const TJoints& j, TPoint2 elbow, TPoint2 hand, double r) {
+    TPixelSpan s;
+    s.AddBone(j.Neck, elbow, r);
+    s.AddBone(elbow, hand, r);
+    const TBox end = StrikeBox(elbow, hand, r);
+    return TBox{std::min(s.Left, end.X1), std::min(s.Top, end.Y1), std::max(s.Right, end.X2),
+                std::max(s.Bottom, end.Y2)};
+}
+
 // The foremost of the hands, the feet and the head, for poses that strike with nothing in particular: a
 // move that switches its attack on there hits with whatever leads.
 TBox LeadingBox(const TJoints& j, const TBuild& b) {
@@ -283,8 +294,14 @@ TCellBoxes BoxesOf(const TJoints& j, const TBuild& b, const TPoseSpec& pose) {
     switch (part) {
         case TStrikingPart::FrontHand: boxes.AttackBox1 = StrikeBox(j.ElbowFront, j.HandFront, limb); break;
         case TStrikingPart::BothHands:
-            boxes.AttackBox1 = StrikeBox(j.ElbowFront, j.HandFront, limb);
-            boxes.AttackBox2 = StrikeBox(j.ElbowBack, j.HandBack, limb);
+            // Arms out to take hold catch with their whole length; a blow with both fists with the fists.
+            if (pose.Pose == TPose::Grab) {
+                boxes.AttackBox1 = ArmBox(j, j.ElbowFront, j.HandFront, limb);
+                boxes.AttackBox2 = ArmBox(j, j.ElbowBack, j.HandBack, limb);
+            } else {
+                boxes.AttackBox1 = StrikeBox(j.ElbowFront, j.HandFront, limb);
+                boxes.AttackBox2 = StrikeBox(j.ElbowBack, j.HandBack, limb);
+            }
             return boxes;
         case TStrikingPart::FrontFoot: boxes.AttackBox1 = StrikeBox(j.KneeFront, j.FootFront, limb); break;
         case TStrikingPart::None: boxes.AttackBox1 = LeadingBox(j, b); break;
