@@ -66,6 +66,22 @@ void DrawEffectShape(TCanvas& c, TEffectKind kind, int32_t step, double cx, doub
     }
 }
 
+// A blast standing on the floor round its anchor (at `ax`, `ay` of `r`), filling its room: a dome of
+// glow from the floor up, spikes thrown out round it, bright at its foot; `step` turns the spikes.
+void DrawBlast(TCanvas& c, const TCellRect& r, int32_t ax, int32_t ay, int32_t step) {
+    c.SetClip(r.Left + 1, r.Top + 1, r.Width - 2, r.Height - 2);
+    const double cx = r.Left + ax;
+    const double floor = r.Top + ay;
+    const double half = r.Width / 2.0 - 2.0;
+    const double high = std::min(half, floor - r.Top - 2.0);
+    c.Ellipse(cx, floor, half, high, Glow(4));
+    c.Star(cx, floor - high * 0.45, high * 0.35, std::min(half, high * 0.95), 9, 0.3 * step, Glow(8));
+    c.Ellipse(cx, floor, half * 0.7, high * 0.7, Glow(10));
+    c.Ellipse(cx, floor, half * 0.4, high * 0.45, Glow(13));
+    c.Ellipse(cx, floor, half * 0.18, high * 0.22, Glow(15));
+    c.ClearClip();
+}
+
 // What a fighter's objects show of her main sheet where no figure is meant: a burst in her own colours.
 void DrawOwnBurst(TCanvas& c, double cx, double cy) {
     c.Star(cx, cy, 5.0, kOwnBurstRadius, 7, 0.2, fc::kOutline);
@@ -207,6 +223,11 @@ TCanvas PaintFighterEffectSheet(const TFighterArt& art, int32_t rows) {
         DrawEffectShape(c, kind, cell % 10, r.Left + r.Width / 2.0, r.Top + r.Height / 2.0);
         c.ClearClip();
     }
+    for (const TEffectRoom& room : EffectRooms(art)) {
+        const TBox& b = room.Span;
+        if (room.Top + (b.Y2 - b.Y1) > rows) continue;
+        DrawBlast(c, TCellRect{room.Left, room.Top, b.X2 - b.X1, b.Y2 - b.Y1}, -b.X1, -b.Y1, room.Cell);
+    }
     return c;
 }
 
@@ -254,6 +275,13 @@ TFighterData BuildFighterBoxes(const TFighterArt& art) {
         TCellBoxes effect{picture, picture, picture, picture, picture, cell};
         ApplyBoxOverrides(art, 1, cell, effect);
         d.EffectBoxes[static_cast<size_t>(cell)] = effect;
+    }
+    // A blast drawn large: its picture spans its box, its feet at the box's bottom.
+    for (const TEffectRoom& room : EffectRooms(art)) {
+        const TBox& b = room.Span;
+        d.EffectRects[static_cast<size_t>(room.Cell)] =
+            asset::TSptRecord{room.Left, room.Top, b.X2 - b.X1, b.Y2 - b.Y1, b.X1, b.Y1, b.Y2};
+        d.EffectBoxes[static_cast<size_t>(room.Cell)] = TCellBoxes{b, b, b, b, b, room.Cell};
     }
     for (int32_t n = 0; n < kCommonCellCount; ++n) d.CommonCells.Entries[n] = kCommonCellBase + n;
     return d;
