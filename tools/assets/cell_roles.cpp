@@ -370,10 +370,9 @@ TUse MoveUse(const TMoveFacts& f, const TCensusCall& c, std::optional<TMoveLook>
         return use(TPose::Crouch, TPhase::Hold, phaseRank);
     const TPose pose = StrikePose(look, posture, button.has_value(), f, reading);
     // A move's blow that comes down out of the air onto a crouch (unguardable crouching) is driven down:
-    // a heel or a fist into her head. It tells the cell's picture over the move's other frames.
-    if (!button && DrivenDown(c)) {
-        return use(IsKickPose(pose) ? TPose::DiveKick : TPose::AirPunch, phase, phaseRank + 1);
-    }
+    // a heel or a fist into her head.
+    if (!button && DrivenDown(c))
+        return use(IsKickPose(pose) ? TPose::DiveKick : TPose::DivePunch, phase, phaseRank);
     return use(pose, phase, phaseRank);
 }
 
@@ -424,12 +423,12 @@ bool DrivenDown(const TCensusCall& c) {
 
 const char* PoseName(TPose pose) {
     static constexpr const char* kNames[] = {
-        "Stand",       "HitHigh",     "HitMid",     "HitLow",     "CrouchHit", "Crouch",   "Flight",
-        "Launch",      "Bounce",      "Lying",      "Spin",       "Slam",      "Wall",     "GuardStand",
-        "GuardCrouch", "GuardAir",    "Jump",       "Fall",       "Land",      "Walk",     "StandPunch",
-        "StandKick",   "CrouchPunch", "CrouchKick", "AirPunch",   "AirKick",   "DiveKick", "RisingStrike",
-        "RisingKick",  "Lunge",       "BackStep",   "Grab",       "Throw",     "Cast",     "Charge",
-        "Taunt",       "Intro",       "Win",        "SuperFlash", "Effect"};
+        "Stand",        "HitHigh",     "HitMid",     "HitLow",   "CrouchHit",  "Crouch",   "Flight",
+        "Launch",       "Bounce",      "Lying",      "Spin",     "Slam",       "Wall",     "GuardStand",
+        "GuardCrouch",  "GuardAir",    "Jump",       "Fall",     "Land",       "Walk",     "StandPunch",
+        "StandKick",    "CrouchPunch", "CrouchKick", "AirPunch", "AirKick",    "DiveKick", "DivePunch",
+        "RisingStrike", "RisingKick",  "Lunge",      "BackStep", "Grab",       "Throw",    "Cast",
+        "Charge",       "Taunt",       "Intro",      "Win",      "SuperFlash", "Effect"};
     const auto i = static_cast<size_t>(pose);
     return i < std::size(kNames) ? kNames[i] : "?";
 }
@@ -530,13 +529,21 @@ TCellDecision DecideCells(const TCensus& census, std::span<const TMoveLookEntry>
         for (const TCensusCall* c : calls) {
             if (!c->FromDefinition && c->Sheet != 0) hidden.insert(c->Frame);
         }
+        // A cell the move shows as its blow comes down out of the air onto a crouch shows that on every
+        // frame of the move's blow.
+        std::map<int32_t, const TCensusCall*> drivenDown;
+        for (const TCensusCall* c : calls) {
+            if (!button && IsOwnCell(*c) && DrivenDown(*c)) drivenDown.emplace(c->Cell, c);
+        }
         // Runs of cells (stride, breath) by the order the action first shows them.
         std::vector<int32_t> order;
         for (const TCensusCall* c : calls) {
             if (!IsOwnCell(*c) || (c->FromDefinition && hidden.contains(c->Frame))) continue;
             std::optional<TUse> use = CommonActionUse(action, facts, *c, landings);
             if (!use) {
-                use = MoveUse(facts, *c, tableLook, button, reading, swung.contains(c->Cell));
+                const auto down = drivenDown.find(c->Cell);
+                const TCensusCall& shown = c->AttackOn && down != drivenDown.end() ? *down->second : *c;
+                use = MoveUse(facts, shown, tableLook, button, reading, swung.contains(c->Cell));
                 // A button's normal keeps the cells it shows: the chains and supers that show them again
                 // borrow its picture. A blow of another move that strikes in a cell a normal only winds up or
                 // recovers in takes it, though: the cell must reach where that blow lands.

@@ -46,6 +46,7 @@ enum class TPose : uint8_t {
     AirPunch,      // fist out, legs tucked
     AirKick,       // leg out in the air
     DiveKick,      // leg driven down and forward from the air
+    DivePunch,     // fist driven down and forward from the air
     RisingStrike,  // a fist driving upward off the floor
     RisingKick,    // a foot driving upward off the floor
     Lunge,         // leaning in on the front foot: dash, rush, charge forward

@@ -128,6 +128,22 @@ void Lunged(TJoints& j, double h, double u, bool kick, bool crouched) {
     LegsUnder(j, h);
 }
 
+// The fist leads a blow thrown low out of a long stride: the front knee and foot stay a little behind it.
+void KnockLeadsTheStride(TJoints& j, const TBuild& b) {
+    const double h = b.Height;
+    const double front = std::max(j.KneeFront.X, j.FootFront.X);
+    const double over = front - (j.HandFront.X - 0.04 * h);
+    if (over <= 0.0) return;
+    j.FootFront.X -= over;
+    Reach(j.Hip, j.FootFront, kThigh * h, kShin * h, 1.0, j.KneeFront, j.FootFront);
+    // A knee bent up over a foot pulled in close may still poke out: then the foot goes back further.
+    const double still = j.KneeFront.X - (j.HandFront.X - 0.04 * h);
+    if (still > 0.0) {
+        j.FootFront.X -= still;
+        Reach(j.Hip, j.FootFront, kThigh * h, kShin * h, 1.0, j.KneeFront, j.FootFront);
+    }
+}
+
 // A limb of `length` from the hips (a kick) or the shoulders (a punch) that cannot reach `end` from where
 // the body stands: the body lunges as far as it needs, and where even its deepest lunge falls short it
 // steps in the rest of the way, the back foot trailing as far behind as the leg allows.
@@ -189,6 +205,9 @@ TStrikeShape ShapeOf(TPose pose, double t) {
         case TPose::DiveKick:
             // The foot driven down and forward, the body leaning back over it.
             return {TLimb::FrontLeg, {0.3 + 0.06 * t, 0.14}, {0.1, 0.32}, 16.0 + 6.0 * t, 6.0, false};
+        case TPose::DivePunch:
+            // The fist driven down and forward, the body over it.
+            return {TLimb::FrontArm, {0.3 + 0.06 * t, 0.14}, {0.04, 0.62}, -10.0 - 6.0 * t, 6.0, false};
         case TPose::RisingStrike:
             // The fist driving up past the chin, clear of the head and its mark.
             return {TLimb::FrontArm, {0.24 + 0.06 * t, 0.8 + 0.04 * t},
@@ -233,7 +252,8 @@ bool SwingsBothFists(const TPoseSpec& pose, TLimb limb) { return pose.Turn != 0 
 
 bool IsCrouchingMove(TPose pose) { return pose == TPose::CrouchPunch || pose == TPose::CrouchKick; }
 bool IsAirMove(TPose pose) {
-    return pose == TPose::AirPunch || pose == TPose::AirKick || pose == TPose::DiveKick;
+    return pose == TPose::AirPunch || pose == TPose::AirKick || pose == TPose::DiveKick ||
+           pose == TPose::DivePunch;
 }
 // A rising strike winds up from a crouch.
 bool StartsCrouched(const TPoseSpec& p) {
@@ -275,15 +295,16 @@ void PulledBackArm(TJoints& j, double h) {
     j.HandBack = TPoint2{j.Neck.X - 0.02 * h, j.Neck.Y - 0.14 * h};
 }
 
-// A dive drives the foot down onto `end`: the body goes up and back over it until the leg slants down,
-// as far as the picture's room above the figure allows.
-void DiveOver(TJoints& j, const TBuild& b, TPoint2 end) {
+// A dive drives the foot (or fist) down onto `end`: the body goes up and back over it until the leg (or
+// arm) from `root` slants down, as far as the picture's room above the figure allows; a fist's shorter arm
+// may bring the body down to it as well.
+void DiveOver(TJoints& j, const TBuild& b, TPoint2 end, TPoint2 root, double length, bool lower) {
     const double h = b.Height;
-    const double leg = (kThigh + kShin) * h * 0.97;
-    const TPoint2 over{end.X - leg * 0.8, end.Y + leg * 0.6};  // about 37 degrees down
+    const double reach = length * 0.97;
+    const TPoint2 over{end.X - reach * 0.8, end.Y + reach * 0.6};  // about 37 degrees down
     const double top = WholeExtent(j, b).Top;
-    const double rise = std::min(over.Y - j.Hip.Y, kDiveTop * h - top);
-    MoveAll(j, over.X - j.Hip.X, std::max(0.0, rise));
+    const double rise = std::min(over.Y - root.Y, kDiveTop * h - top);
+    MoveAll(j, over.X - root.X, lower ? rise : std::max(0.0, rise));
 }
 
 // Both fists swung through one blow, before and after it strikes (Turn +90: driven up from low in front,
@@ -305,6 +326,28 @@ TJoints FistsSwung(TJoints j, const TBuild& b, const TPoseSpec& pose, bool air) 
     TurnUpperBody(j, lean);
     Arms(j, b, hands, TPoint2{hands.X - 0.05 * h, hands.Y - 0.05 * h});
     return j;
+}
+
+// How far in front of the head's centre its mark (a hat's brim, a hood) may reach, in head radii.
+constexpr double kHeadMarkAhead = 1.4;
+
+// A fist thrown low from a lean leads the head bent over it: where the head (with its mark) would come
+// first, the upper body straightens up and the body steps in after the fist.
+void FistLeadsTheHead(TJoints& j, const TBuild& b, TPoint2 end, bool both) {
+    const double h = b.Height;
+    const double arm = (kUpperArm + kForearm) * h;
+    for (int32_t tries = 0; tries < 8; ++tries) {
+        if (j.HeadCentre.X + kHeadMarkAhead * b.Head <= j.HandFront.X + b.Limb) return;
+        TurnUpperBody(j, 8.0);
+        RiseOrSquat(j, b, RiseToReach(j.Neck, end, arm), true);
+        MoveAll(j, StepToReach(j.Neck, end, arm), 0.0);
+        if (both) {
+            Arms(j, b, end, TPoint2{end.X - 0.04 * h, end.Y - 0.07 * h});
+        } else {
+            PulledBackArm(j, h);
+            Reach(j.Neck, end, kUpperArm * h, kForearm * h, -1.0, j.ElbowFront, j.HandFront);
+        }
+    }
 }
 
 TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox& box) {
@@ -376,7 +419,7 @@ TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
             LungeInto(j, b, end, true, StartsCrouched(pose));
         }
         MoveAll(j, 0.0, RiseToReach(j.Hip, end, (kThigh + kShin) * h));
-        if (pose.Pose == TPose::DiveKick && strike) DiveOver(j, b, end);
+        if (pose.Pose == TPose::DiveKick && strike) DiveOver(j, b, end, j.Hip, (kThigh + kShin) * h, false);
         Reach(j.Hip, end, kThigh * h, kShin * h, 1.0, j.KneeFront, j.FootFront);
         return j;
     }
@@ -388,6 +431,7 @@ TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
         LungeInto(j, b, end, false, StartsCrouched(pose));
     }
     RiseOrSquat(j, b, RiseToReach(j.Neck, end, armLength), !air);
+    if (pose.Pose == TPose::DivePunch && strike) DiveOver(j, b, end, j.Neck, armLength, true);
     if (shape.Limb == TLimb::BothArms) {
         Arms(j, b, end, TPoint2{end.X - 0.04 * h, end.Y - 0.07 * h});
     } else {
@@ -401,6 +445,9 @@ TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
         j.FootBack.X -= 0.1 * h;
         j.KneeBack = TPoint2{(j.FootBack.X + j.Hip.X) / 2.0, j.FootBack.Y + 0.24 * h};
     }
+    if (strike && !air && shape.Limb != TLimb::FrontLeg)
+        FistLeadsTheHead(j, b, end, shape.Limb == TLimb::BothArms);
+    if (strike && !air) KnockLeadsTheStride(j, b);
     return j;
 }
 
@@ -549,6 +596,7 @@ bool IsStrikePose(TPose pose) {
         case TPose::AirPunch:
         case TPose::AirKick:
         case TPose::DiveKick:
+        case TPose::DivePunch:
         case TPose::RisingStrike:
         case TPose::RisingKick:
         case TPose::Lunge:

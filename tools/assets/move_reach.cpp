@@ -29,9 +29,11 @@ constexpr int32_t kUnderCrouchTop = 1;
 // A grab reaches an opponent standing this far off (hundredths): a body's length beyond touching.
 constexpr int32_t kGrabApart = 5000;
 // A low's fist or foot goes in this high at most (pixels): at the feet.
-constexpr int32_t kLowHeight = 5;
-// A blow driven down out of the air reaches this far above her anchor (pixels): her lowest.
+constexpr int32_t kLowHeight = 9;
+// A blow driven down out of the air reaches this far above her anchor (pixels): her lowest; and this far
+// ahead of it at least (of her height).
 constexpr int32_t kDrivenDown = 1;
+constexpr double kDrivenAhead = 0.3;
 // How far a blow made to meet a jump keeps clear of a crouch's top and within a standing body's (pixels,
 // beyond the fist's own size).
 constexpr int32_t kClear = 2;
@@ -116,8 +118,10 @@ TStrikeAims AimStrikes(const TCensus& census, int32_t character, const TBuild& b
     // Moves whose attack is unguardable in the air are made to meet a jump; lows go in at the feet.
     std::set<int32_t> antiAir;
     std::set<int32_t> low;
+    // (A throw's blow is unguardable every way by what it is: it tells nothing.)
     for (const TCensusCall& c : census.Calls) {
-        if (!c.AttackOn || c.FromDefinition) continue;
+        const bool everyWay = c.Low && c.Overhead && c.AntiAir;
+        if (!c.AttackOn || c.FromDefinition || c.Grabbing || c.Holding || everyWay) continue;
         if (c.AntiAir) antiAir.insert(c.Action);
         if (c.Low) low.insert(c.Action);
     }
@@ -129,9 +133,10 @@ TStrikeAims AimStrikes(const TCensus& census, int32_t character, const TBuild& b
     for (const TCensusCall& c : census.Calls) {
         if (c.FromDefinition || !c.AttackOn || c.Sheet != 0 || c.Cell < 0 || c.Cell >= kFigureCells) continue;
         if (DrivenDown(c) && !normals.contains(c.Action)) {
-            // Down to the bottom of the figure, the lowest a picture in the air reaches.
+            // Down to the bottom of the figure, the lowest a picture in the air reaches, and out in front.
             TStrikeAim& a = aims[static_cast<size_t>(c.Cell)];
             if (!a.Aimed) a = TStrikeAim{.Aimed = true, .Reach = INT32_MIN};
+            a.Reach = std::max(a.Reach, static_cast<int32_t>(kDrivenAhead * build.Height));
             a.Height = kDrivenDown;
             a.Lowest = 0;
             continue;
@@ -152,7 +157,7 @@ TStrikeAims AimStrikes(const TCensus& census, int32_t character, const TBuild& b
         if (c.Grabbing) {
         } else if (low.contains(c.Action)) {
             height = kLowHeight;
-        } else if (antiAir.contains(c.Action)) {
+        } else if (antiAir.contains(c.Action) && c.Posture == psStand) {
             lowest = HighestCrouchTop() + size + kClear;
             height = std::max(lowest, LowestStandingTop() - size - kClear);
         } else if (d != distance.end() || c.Overhead) {

@@ -21,6 +21,17 @@ constexpr double kOutline = 1.0;
 // Where along the last bone (0 its root, 1 its end) the attack box begins: the fist or foot and the end
 // of the forearm or shin behind it.
 constexpr double kStrikeFrom = 0.7;
+// A blow driven down out of the air strikes with the whole of its forearm or shin, from under the body to
+// its end.
+bool DrivenDown(const TPoseSpec& pose) {
+    return pose.Pose == TPose::DiveKick || pose.Pose == TPose::DivePunch;
+}
+// A blow out of the air comes in over a head's rounded top as often as square on: its box stops inside
+// the drawn fist or foot's outline, so that where its corner meets a head's corner the two are touching.
+bool OutOfTheAir(const TPoseSpec& pose) {
+    return pose.Pose == TPose::AirPunch || pose.Pose == TPose::AirKick || DrivenDown(pose);
+}
+int32_t ReachOf(const TPoseSpec& pose) { return OutOfTheAir(pose) ? 0 : kAttackReach; }
 
 TPoint2 Along(TPoint2 a, TPoint2 b, double t) {
     return TPoint2{a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t};
@@ -55,17 +66,17 @@ struct TPixelSpan {
     TBox Box() const { return TBox{Left, Top, Right, Bottom}; }
 };
 
-// The end of a limb from `root` (elbow or knee) to `end` (hand or foot), reaching a little further the
-// way the limb points.
-TBox StrikeBox(TPoint2 root, TPoint2 end, double r) {
+// The end of a limb from `root` (elbow or knee) to `end` (hand or foot), from `from` of the way along it,
+// reaching `reach` pixels further the way the limb points.
+TBox StrikeBox(TPoint2 root, TPoint2 end, double r, double from = kStrikeFrom, int32_t reach = kAttackReach) {
     TPixelSpan s;
-    s.AddBone(Along(root, end, kStrikeFrom), end, r);
+    s.AddBone(Along(root, end, from), end, r);
     const double dx = end.X - root.X;
     const double dy = end.Y - root.Y;
     if (std::abs(dx) >= std::abs(dy)) {
-        (dx >= 0.0 ? s.Right : s.Left) += dx >= 0.0 ? kAttackReach : -kAttackReach;
+        (dx >= 0.0 ? s.Right : s.Left) += dx >= 0.0 ? reach : -reach;
     } else {
-        (dy >= 0.0 ? s.Top : s.Bottom) += dy >= 0.0 ? -kAttackReach : kAttackReach;
+        (dy >= 0.0 ? s.Top : s.Bottom) += dy >= 0.0 ? -reach : reach;
     }
     return s.Box();
 }
@@ -291,8 +302,12 @@ TCellBoxes BoxesOf(const TJoints& j, const TBuild& b, const TPoseSpec& pose) {
     boxes.HurtBox1 = head.Box();
     boxes.HurtBox2 = rest.Box();
     boxes.PushBox = push.Box();
+    const double strike = OutOfTheAir(pose) ? b.Limb : limb;
     switch (part) {
-        case TStrikingPart::FrontHand: boxes.AttackBox1 = StrikeBox(j.ElbowFront, j.HandFront, limb); break;
+        case TStrikingPart::FrontHand:
+            boxes.AttackBox1 = StrikeBox(j.ElbowFront, j.HandFront, strike,
+                                         DrivenDown(pose) ? 0.0 : kStrikeFrom, ReachOf(pose));
+            break;
         case TStrikingPart::BothHands:
             // Arms out to take hold catch with their whole length; a blow with both fists with the fists.
             if (pose.Pose == TPose::Grab) {
@@ -303,7 +318,10 @@ TCellBoxes BoxesOf(const TJoints& j, const TBuild& b, const TPoseSpec& pose) {
                 boxes.AttackBox2 = StrikeBox(j.ElbowBack, j.HandBack, limb);
             }
             return boxes;
-        case TStrikingPart::FrontFoot: boxes.AttackBox1 = StrikeBox(j.KneeFront, j.FootFront, limb); break;
+        case TStrikingPart::FrontFoot:
+            boxes.AttackBox1 = StrikeBox(j.KneeFront, j.FootFront, strike,
+                                         DrivenDown(pose) ? 0.0 : kStrikeFrom, ReachOf(pose));
+            break;
         case TStrikingPart::None: boxes.AttackBox1 = LeadingBox(j, b); break;
     }
     boxes.AttackBox2 = boxes.AttackBox1;
