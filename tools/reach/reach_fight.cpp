@@ -151,7 +151,12 @@ bool RunSteps(F&& after) {
 bool OpenArena(std::string* error) {
     // As the game starts: the launcher's state (the fighter records' gauge limits among it), the devices
     // and the system's pictures.
-    if (!StartBattleSystem(error)) return false;
+    try {
+        if (!StartBattleSystem(error)) return false;
+    } catch (const TLoadError& e) {
+        *error = e.what();
+        return false;
+    }
     RegisterRoster();
     InitMathTables();
     Loaded[0] = Loaded[1] = -1;
