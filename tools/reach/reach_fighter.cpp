@@ -227,6 +227,8 @@ bool MeasureFighter(int32_t fighter, int32_t against, TFighterReach* out, std::s
     r.Against = against;
     if (!LoadPair(fighter, against, error)) return false;
     r.Range = ComputerRange();
+    r.OpponentStanding = OpponentAtRest(TStance::Standing, kOutOfReach);
+    r.OpponentCrouching = OpponentAtRest(TStance::Crouching, kOutOfReach);
     r.Buttons = MapButtons();
     r.Picks = ComputerPicks(r.Range);
 

@@ -74,6 +74,9 @@ struct TFighterReach {
     std::vector<TAtRange> AtRange;
     std::array<bool, kButtonNormals> NormalsAtRange{};  // the eight against a standing `Against`
     std::vector<TJumpIn> JumpIns;
+    // The opponent at rest standing and crouching: her cells and boxes (facing left, at the table's right).
+    TShown OpponentStanding{};
+    TShown OpponentCrouching{};
     int64_t Tries = 0;
 };
 
