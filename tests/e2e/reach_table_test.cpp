@@ -47,6 +47,7 @@ constexpr TCheck kKnownFailures[] = {
     {"thessa", "HP near", "hug"},
     {"thessa", "HP far", "hug"},
     {"thessa", "HK", "hug"},
+    {"thessa", "her crouch", "hug"},
     {"uqa", "HP@range", "range"},
     {"uqa", "normals@range", "range"},
     {"uqa", "LK", "low"},
@@ -61,6 +62,7 @@ constexpr TCheck kKnownFailures[] = {
     {"caldre", "LK", "low"},
     {"caldre", "HK far", "crouch"},
     {"caldre", "1314", "counter"},
+    {"caldre", "her crouch", "hug"},
     {"caldre", "j+LP", "jump-in"},
     {"caldre", "j+HP", "jump-in"},
     {"caldre", "j+LK", "jump-in"},
@@ -127,6 +129,7 @@ constexpr TCheck kKnownFailures[] = {
     {"wesla", "d+HP", "low"},
     {"wesla", "1338", "low"},
     {"wesla", "1352", "grab"},
+    {"wesla", "her crouch", "hug"},
 };
 
 template <size_t N>

@@ -264,6 +264,17 @@ TEST(ReachRules, ABlowOnACrouchLandsOnHerDrawnBody) {
     EXPECT_TRUE(Of(r, TRule::Hug).empty());  // no crouch met, nothing landed
 }
 
+TEST(ReachRules, TheOpponentsBlowsOnHerOwnCrouchLandOnHerDrawnBody) {
+    TFighterReach r = Table();
+    r.OwnCrouch = {TCrouchStruck{"LP", Spans(10, 58), Picture(1)}, TCrouchStruck{"HP", TReach{}, Picture(9)},
+                   TCrouchStruck{"HK", Spans(10, 66), Picture(kTouching)}};
+    EXPECT_EQ(One(r, TRule::Hug, "her crouch").State, TState::Holds);  // the punch passing over lands nowhere
+    r.OwnCrouch[2].Pictures = Picture(kTouching + 2);
+    const TVerdict v = One(r, TRule::Hug, "her crouch");
+    EXPECT_EQ(v.State, TState::Fails);
+    EXPECT_NE(v.Detail.find("HK at 66 lands 5 px off"), std::string::npos) << v.Detail;
+}
+
 TEST(ReachRules, AJumpInMeetsTheHeadOrBodyWithTheLimbTouching) {
     auto jump = [](int32_t contacts, bool good, int32_t worstGap) {
         TJumpIn j;

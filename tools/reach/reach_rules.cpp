@@ -218,6 +218,23 @@ void Hug(const TMove& m, std::vector<TVerdict>& out) {
     Add(out, m.Name, TRule::Hug, Of(holds), detail);
 }
 
+// Rule 4 for her own crouch: the opponent's blows that meet it land on her drawn body.
+void OwnCrouch(const TFighterReach& r, std::vector<TVerdict>& out) {
+    bool any = false;
+    bool holds = true;
+    std::string detail;
+    for (const TCrouchStruck& s : r.OwnCrouch) {
+        if (!s.Reach.Any) continue;
+        any = true;
+        holds = holds && Touching(s.Pictures);
+        detail += Text("%s%s at %d lands %d px off", detail.empty() ? "" : ", ", s.Input, s.Reach.Farthest,
+                       s.Pictures.Gap);
+    }
+    if (!any) return;
+    Add(out, "her crouch", TRule::Hug, Of(holds),
+        Text("%s's %s", FighterName(r.Against).c_str(), detail.c_str()));
+}
+
 // Rule 5: a jump-in that meets her head or body with the limb touching, and none with the limb off her.
 void JumpIn(const TJumpIn& j, std::vector<TVerdict>& out) {
     if (j.Contacts == 0) {
@@ -283,6 +300,7 @@ std::vector<TVerdict> CheckRules(const TFighterReach& r) {
             Hug(m, out);
         }
     }
+    OwnCrouch(r, out);
     for (const TJumpIn& j : r.JumpIns) JumpIn(j, out);
     return out;
 }
