@@ -120,7 +120,6 @@ constexpr TCheck kKnownFailures[] = {
     {"lintra", "d+HK@range", "range"},
     {"lintra", "normals@range", "range"},
     {"lintra", "HK", "hug"},
-    {"lintra", "d+HP", "hug"},
     {"lintra", "j+HK", "jump-in"},
     {"wesla", "normals@range", "range"},
     {"wesla", "LP", "hug"},

@@ -262,6 +262,9 @@ TEST(ReachRules, ABlowOnACrouchLandsOnHerDrawnBody) {
     TFighterReach r = Table();
     r.Moves = {Heavy("HP", 1283, Spans(10, 50), TReach{})};
     EXPECT_TRUE(Of(r, TRule::Hug).empty());  // no crouch met, nothing landed
+    r.Moves = {Heavy("d+HP", 1293, Spans(10, 200), Spans(10, 200))};
+    r.Moves[0].CrouchingFarthest = {TPictureMeasure{}, TPictureMeasure{}};
+    EXPECT_TRUE(Of(r, TRule::Hug).empty());  // met by one of her objects: no limb of hers landed
 }
 
 TEST(ReachRules, TheOpponentsBlowsOnHerOwnCrouchLandOnHerDrawnBody) {

@@ -143,14 +143,14 @@ void Low(const TMove& m, std::vector<TVerdict>& out) {
     for (int32_t f = 0; f < Facings(m); ++f) {
         const auto i = static_cast<size_t>(f);
         const TReach& st = m.Standing[i];
-        const bool feet = st.Any && m.StandingFarthest[i].MeetHeight <= kFeetHeight &&
-                          m.StandingNearest[i].MeetHeight <= kFeetHeight;
+        const TPictureMeasure& nearest = m.StandingNearest[i];
+        const TPictureMeasure& farthest = m.StandingFarthest[i];
+        // Where one of her objects strikes there is no limb of hers to measure.
+        const bool feet = st.Any && (!nearest.Drawn || nearest.MeetHeight <= kFeetHeight) &&
+                          (!farthest.Drawn || farthest.MeetHeight <= kFeetHeight);
         holds = holds && feet;
         detail += Facing(f, "stand", st);
-        if (st.Any) {
-            detail +=
-                Text(" meets at %d/%d px", m.StandingNearest[i].MeetHeight, m.StandingFarthest[i].MeetHeight);
-        }
+        if (st.Any) detail += Text(" meets at %d/%d px", nearest.MeetHeight, farthest.MeetHeight);
     }
     Add(out, m.Name, TRule::Low, Of(holds), Text("%s (feet: up to %d)", detail.c_str(), kFeetHeight));
 }
@@ -207,9 +207,10 @@ void Hug(const TMove& m, std::vector<TVerdict>& out) {
     std::string detail;
     for (int32_t f = 0; f < Facings(m); ++f) {
         const auto i = static_cast<size_t>(f);
-        if (!m.Crouching[i].Any) continue;
-        any = true;
         const TPictureMeasure& p = m.CrouchingFarthest[i];
+        // Not met, or met by one of her objects: no blow of hers landed.
+        if (!m.Crouching[i].Any || !p.Drawn) continue;
+        any = true;
         holds = holds && Touching(p);
         detail += Text("%s%s at %d lands %d px off her", detail.empty() ? "" : ", ", kFacings[f],
                        m.Crouching[i].Farthest, p.Gap);
@@ -224,7 +225,7 @@ void OwnCrouch(const TFighterReach& r, std::vector<TVerdict>& out) {
     bool holds = true;
     std::string detail;
     for (const TCrouchStruck& s : r.OwnCrouch) {
-        if (!s.Reach.Any) continue;
+        if (!s.Reach.Any || !s.Pictures.Drawn) continue;
         any = true;
         holds = holds && Touching(s.Pictures);
         detail += Text("%s%s at %d lands %d px off", detail.empty() ? "" : ", ", s.Input, s.Reach.Farthest,
