@@ -36,12 +36,8 @@ constexpr int32_t kMoveFrames = 150;
 constexpr int32_t kPressLength = 2;
 
 int32_t Loaded[2] = {-1, -1};
-int64_t Played = 0;
 
-void ResetArena() {
-    Loaded[0] = Loaded[1] = -1;
-    Played = 0;
-}
+void ResetArena() { Loaded[0] = Loaded[1] = -1; }
 TORVE_REGISTER_RESET(ResetArena);
 
 TFighterRecord& Attacker() { return FighterRecords[0]; }
@@ -181,12 +177,6 @@ bool LoadPair(int32_t attacker, int32_t opponent, std::string* error) {
     }
     return true;
 }
-
-int32_t LoadedFighter(int32_t slot) { return slot == 0 || slot == 1 ? Loaded[slot] : -1; }
-
-void ForgetLoaded() { Loaded[0] = Loaded[1] = -1; }
-
-int64_t TriesPlayed() { return Played; }
 
 int32_t ComputerRange() { return Attacker().CpuRange / 100; }
 
@@ -377,7 +367,6 @@ private:
 }  // namespace
 
 TOutcome Try(const TTry& t) {
-    ++Played;
     Place(t);
     return TPlay(t).Play();
 }

@@ -200,7 +200,6 @@ void MeasureAtRange(TFighterReach& r, const std::vector<TButtonMap>& buttons, st
                 t.FacingRight = facing == 0;
                 t.Entry.Hold = input.Hold;
                 t.Entry.Button = input.Button;
-                ++r.Tries;
                 r.AtRange[i].Connects[static_cast<size_t>(opponent)][static_cast<size_t>(facing)] =
                     Try(t).Contact != TContact::None;
             }

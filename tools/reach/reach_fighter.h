@@ -86,7 +86,6 @@ struct TFighterReach {
     // The opponent at rest standing and crouching: her cells and boxes (facing left, at the table's right).
     TShown OpponentStanding{};
     TShown OpponentCrouching{};
-    int64_t Tries = 0;
 };
 
 // Loads what it needs (the fighter, `against`, and every roster fighter in turn); the pair loaded after it

@@ -19,7 +19,6 @@ TReach FindReach(TTry base, TCounts counts, int32_t from, int32_t to) {
     base.KeepPictures = true;
     auto tryAt = [&](int32_t d, TOutcome* kept) {
         base.Distance = d;
-        ++r.Tries;
         TOutcome o = Try(base);
         const bool hit = counts(o);
         if (hit && kept != nullptr) *kept = o;
