@@ -1,9 +1,10 @@
-// reach_table NAME... [--against NAME] [--data DIR]: a fighter's reach table, measured in the fight's own
-// round loop and hit resolution on the game's data (default: the data folder beside the program): what
-// each button starts by distance, how far each of her normals and of her moves made for a purpose
+// reach_table NAME... [--against NAME] [--cells] [--data DIR]: a fighter's reach table, measured in the
+// fight's own round loop and hit resolution on the game's data (default: the data folder beside the program):
+// what each button starts by distance, how far each of her normals and of her moves made for a purpose
 // connects against the opponent (thessa unless --against names another) standing and crouching, beside
 // the distances the game uses them at, and whether the rules hold; a summary line per fighter. NAME may
-// be "all". Exit status: 0 every rule holds, 1 a rule fails, 2 bad options or data that cannot be loaded.
+// be "all". --cells adds under each move the cells and boxes at its farthest contacts. Exit status: 0 every
+// rule holds, 1 a rule fails, 2 bad options or data that cannot be loaded.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -20,8 +21,9 @@ namespace {
 
 int Usage(const std::string& why) {
     if (!why.empty()) std::fprintf(stderr, "reach_table: %s\n", why.c_str());
-    std::fputs("usage: reach_table NAME... [--against NAME] [--data DIR]   (NAME: a fighter, or all)\n",
-               why.empty() ? stdout : stderr);
+    std::fputs(
+        "usage: reach_table NAME... [--against NAME] [--cells] [--data DIR]   (NAME: a fighter, or all)\n",
+        why.empty() ? stdout : stderr);
     return why.empty() ? 0 : 2;
 }
 
@@ -34,9 +36,14 @@ int main(int argc, char** argv) {
     if (!plat::ParsePlatformOptions(&argc, argv, &platformOptions, &error)) return Usage(error);
     std::vector<int32_t> fighters;
     int32_t against = 0;
+    bool cells = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") return Usage("");
+        if (arg == "--cells") {
+            cells = true;
+            continue;
+        }
         if (arg == "--against") {
             if (i + 1 >= argc) return Usage("--against needs a fighter's name");
             against = reach::FighterIdOf(argv[++i]);
@@ -68,7 +75,7 @@ int main(int argc, char** argv) {
             break;
         }
         const std::vector<reach::TVerdict> verdicts = reach::CheckRules(table);
-        std::fputs(reach::FormatReach(table, verdicts).c_str(), stdout);
+        std::fputs(reach::FormatReach(table, verdicts, cells).c_str(), stdout);
         std::fputs("\n", stdout);
         std::fflush(stdout);
         summaries.push_back(reach::SummaryLine(table, verdicts));

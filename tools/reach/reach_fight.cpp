@@ -36,12 +36,8 @@ constexpr int32_t kMoveFrames = 150;
 constexpr int32_t kPressLength = 2;
 
 int32_t Loaded[2] = {-1, -1};
-int64_t Played = 0;
 
-void ResetArena() {
-    Loaded[0] = Loaded[1] = -1;
-    Played = 0;
-}
+void ResetArena() { Loaded[0] = Loaded[1] = -1; }
 TORVE_REGISTER_RESET(ResetArena);
 
 TFighterRecord& Attacker() { return FighterRecords[0]; }
@@ -151,7 +147,12 @@ bool RunSteps(F&& after) {
 bool OpenArena(std::string* error) {
     // As the game starts: the launcher's state (the fighter records' gauge limits among it), the devices
     // and the system's pictures.
-    if (!StartBattleSystem(error)) return false;
+    try {
+        if (!StartBattleSystem(error)) return false;
+    } catch (const TLoadError& e) {
+        *error = e.what();
+        return false;
+    }
     RegisterRoster();
     InitMathTables();
     Loaded[0] = Loaded[1] = -1;
@@ -177,12 +178,6 @@ bool LoadPair(int32_t attacker, int32_t opponent, std::string* error) {
     return true;
 }
 
-int32_t LoadedFighter(int32_t slot) { return slot == 0 || slot == 1 ? Loaded[slot] : -1; }
-
-void ForgetLoaded() { Loaded[0] = Loaded[1] = -1; }
-
-int64_t TriesPlayed() { return Played; }
-
 int32_t ComputerRange() { return Attacker().CpuRange / 100; }
 
 TShown OpponentAtRest(TStance stance, int32_t distance) {
@@ -198,142 +193,182 @@ TShown OpponentAtRest(TStance stance, int32_t distance) {
     return s;
 }
 
-TOutcome Try(const TTry& t) {
-    ++Played;
-    TOutcome out;
-    Place(t);
-    TFighterRecord& a = Attacker();
-    const int32_t startX = a.X / 100;
-    const uint16_t hold = Mirrored(t.Entry.Hold, t.FacingRight);
-    const uint16_t jump = Mirrored(padUp | kForward, t.FacingRight);
-    const uint16_t opponentHold = static_cast<uint16_t>(t.Opponent == TStance::Crouching ? padDown : 0) |
-                                  Mirrored(t.OpponentHold, !t.FacingRight);
-    // A long motion starts the round's frames early enough to fit before the press.
-    const int32_t press = std::max(kPressFrame, LeadFrames(t.Entry) + 1);
-    const int32_t last = press + (t.Frames > 0 ? t.Frames : kMoveFrames);
-    int32_t leftFloorAt = -1;
-    bool ownMove = false;
-    TShown shown[2];
-    for (int32_t frame = 0; frame < last; ++frame) {
-        const int32_t after = frame - press;
-        uint16_t pad = t.Entry.HoldLead < 0 || after >= -t.Entry.HoldLead ? hold : 0;
-        pad |= Mirrored(LeadBits(t.Entry, after), t.FacingRight);
-        // The frame her button goes down (the press itself, or the moment of a jump-in).
-        bool pressNow = after == 0;
-        if (t.Entry.JumpIn) {
-            if (after >= 0 && leftFloorAt < 0) pad |= jump;
-            const int32_t inAir = leftFloorAt < 0 ? -1 : frame - leftFloorAt;
-            if (inAir >= t.Entry.PressAfter && inAir < t.Entry.PressAfter + kPressLength)
-                pad |= t.Entry.Button;
-            pressNow = inAir == t.Entry.PressAfter;
-        } else if (after >= 0 && after < kPressLength) {
-            pad |= t.Entry.Button;
+namespace {
+
+// One try as it is played: the pads each frame, and what each step of the round loop shows.
+class TPlay {
+public:
+    explicit TPlay(const TTry& t)
+        : t_(t),
+          a_(Attacker()),
+          startX_(a_.X / 100),
+          hold_(Mirrored(t.Entry.Hold, t.FacingRight)),
+          jump_(Mirrored(padUp | kForward, t.FacingRight)),
+          opponentHold_(static_cast<uint16_t>((t.Opponent == TStance::Crouching ? padDown : 0) |
+                                              Mirrored(t.OpponentHold, !t.FacingRight))),
+          // A long motion starts the round's frames early enough to fit before the press.
+          press_(std::max(kPressFrame, LeadFrames(t.Entry) + 1)) {}
+
+    TOutcome Play() {
+        const int32_t last = press_ + (t_.Frames > 0 ? t_.Frames : kMoveFrames);
+        for (int32_t frame = 0; frame < last; ++frame) {
+            after_ = frame - press_;
+            SetPads(frame);
+            if (!RunSteps([this](int32_t step) { return AfterStep(step); })) break;
+            if (Over(frame)) break;
         }
-        SetPadKeys(0, t.Computer ? 0 : pad);
-        const int32_t opponentAfter = after - t.OpponentPressAfter;
-        const bool opponentPress =
-            t.OpponentButton != 0 && opponentAfter >= 0 && opponentAfter < kPressLength;
-        SetPadKeys(1, static_cast<uint16_t>(opponentHold | (opponentPress ? t.OpponentButton : 0)));
-        if (t.Computer && after == 0) {
-            a.IsComputer = 1;
-            RandSeed = t.Seed;
-        }
-        const bool whole = RunSteps([&](int32_t step) {
-            if (step == kStepReaders && pressNow) {
-                if (t.Entry.Action != 0 && !t.Computer) {
-                    a.Action = t.Entry.Action;
-                    a.ActionFrame = 0;
-                }
-                out.Started = a.Action;
-                out.PressDistance = std::abs(a.X - Opponent().X);
-            }
-            if (after < 0) return true;
-            if (step == kStepDispatch) {
-                if (a.AttackOff == 0) {
-                    // A grab's frames are its own: a throw is unguardable by its code, not a low.
-                    const uint8_t code = a.Attack.VsStanding;
-                    const bool grab = code == hrGrab || code == hrThrow;
-                    out.UnguardableStand = out.UnguardableStand || (a.UnguardableStand != 0 && !grab);
-                    out.UnguardableCrouch = out.UnguardableCrouch || (a.UnguardableCrouch != 0 && !grab);
-                    out.UnguardableAir = out.UnguardableAir || (a.UnguardableAir != 0 && !grab);
-                    out.Grabs = out.Grabs || grab;
-                    out.GrabsUnguarded =
-                        out.GrabsUnguarded || code == hrThrow || (grab && a.UnguardableStand != 0);
-                }
-                out.Grabs = out.Grabs || a.GrabOpponent != 0;
-                const int32_t counters[] = {a.CounterOnStrike, a.CounterOnLow, a.CounterOnAir};
-                for (size_t i = 0; i < std::size(counters); ++i) {
-                    const int32_t counter = counters[i];
-                    if (counter <= 0) continue;
-                    out.CounterFields |= static_cast<uint8_t>(1u << i);
-                    if (out.CounterAction == 0) out.CounterAction = counter;
-                    if (out.CounterFirst < 0) out.CounterFirst = after;
-                    out.CounterLast = after;
-                }
-                if (t.CounterAction != 0 && a.Action == t.CounterAction) out.Countered = true;
-            }
-            if (step == kStepGuardAndBoxes) {
-                shown[0] = ShownOf(0);
-                shown[1] = ShownOf(1);
-                if (t.Trace && out.TraceCount < kTraceFrames) {
-                    TTraceFrame& f = out.Trace[out.TraceCount++];
-                    f.Frame = after;
-                    f.AttackOn = a.AttackOff == 0;
-                    f.X = (FighterPixelPos[0].X - startX) * (t.FacingRight ? 1 : -1);
-                    f.Y = FighterPixelPos[0].Y;
-                    f.Attack1 = Relative(a.CurrentBoxes.AttackBox1, startX, t.FacingRight);
-                    f.Attack2 = Relative(a.CurrentBoxes.AttackBox2, startX, t.FacingRight);
-                    f.Airborne = a.Posture >= psAir;
-                }
-            }
-            bool contact = false;
-            if (step == kStepObjectHits) {
-                for (const TFighterObject& o : a.Objects) {
-                    if (o.Live == 0 || o.HitThisFrame == 0 || o.HitResult <= 0) continue;
-                    contact = true;
-                    out.ByObject = true;
-                    out.Contact = Opponent().Action == actHeld ? TContact::Held
-                                  : o.HitResult == 1           ? TContact::Guarded
-                                                               : TContact::Hit;
-                    break;
-                }
-            }
-            if (step == kStepFighterHits && (FighterHitPair[0] > 0 || Opponent().Action == actHeld)) {
-                contact = true;
-                out.Contact = ContactOnOpponent();
-            }
-            if (!contact) return true;
-            if (t.CounterAction != 0 && !out.Countered) {
-                // A blow before the counter: not the one asked about.
-                out.Contact = TContact::None;
-                out.ByObject = false;
-                return true;
-            }
-            out.Frame = after;
-            out.Airborne = a.Posture >= psAir;
-            if (t.KeepPictures) {
-                out.Shown[0] = shown[0];
-                out.Shown[1] = shown[1];
-            }
-            return false;
-        });
-        if (!whole) break;
-        if (after < 0) continue;
-        if (t.Entry.JumpIn) {
-            if (leftFloorAt < 0 && a.Posture >= psAir) leftFloorAt = frame;
-            if (leftFloorAt >= 0 && a.Posture < psAir) {
-                out.Landed = true;
-                break;
-            }
-            continue;
-        }
-        ownMove = ownMove || a.Action >= actOwnBase;
-        const bool over = after >= 1 && (a.Action < actOwnBase || !ownMove) && !ObjectStrikes();
-        if (over && !t.Computer && after >= kPressLength) break;
+        SetPadKeys(0, 0);
+        SetPadKeys(1, 0);
+        return out_;
     }
-    SetPadKeys(0, 0);
-    SetPadKeys(1, 0);
-    return out;
+
+private:
+    // Her pad: the held directions and motion, the press (or the jump and the press in the air); the
+    // opponent's: down for a crouch, her blow for a counter.
+    void SetPads(int32_t frame) {
+        uint16_t pad = t_.Entry.HoldLead < 0 || after_ >= -t_.Entry.HoldLead ? hold_ : 0;
+        pad |= Mirrored(LeadBits(t_.Entry, after_), t_.FacingRight);
+        pressNow_ = after_ == 0;
+        if (t_.Entry.JumpIn) {
+            if (after_ >= 0 && leftFloorAt_ < 0) pad |= jump_;
+            const int32_t inAir = leftFloorAt_ < 0 ? -1 : frame - leftFloorAt_;
+            if (inAir >= t_.Entry.PressAfter && inAir < t_.Entry.PressAfter + kPressLength)
+                pad |= t_.Entry.Button;
+            pressNow_ = inAir == t_.Entry.PressAfter;
+        } else if (after_ >= 0 && after_ < kPressLength) {
+            pad |= t_.Entry.Button;
+        }
+        SetPadKeys(0, t_.Computer ? 0 : pad);
+        const int32_t opponentAfter = after_ - t_.OpponentPressAfter;
+        const bool blow = t_.OpponentButton != 0 && opponentAfter >= 0 && opponentAfter < kPressLength;
+        SetPadKeys(1, static_cast<uint16_t>(opponentHold_ | (blow ? t_.OpponentButton : 0)));
+        if (t_.Computer && after_ == 0) {
+            a_.IsComputer = 1;
+            RandSeed = t_.Seed;
+        }
+    }
+
+    // False once a contact ends the try.
+    bool AfterStep(int32_t step) {
+        if (step == kStepReaders && pressNow_) NotePress();
+        if (after_ < 0) return true;
+        if (step == kStepDispatch) NoteAttack();
+        if (step == kStepGuardAndBoxes) NoteShown();
+        if (step == kStepObjectHits) NoteObjectContact();
+        if (step == kStepFighterHits && (FighterHitPair[0] > 0 || Opponent().Action == actHeld)) {
+            out_.Contact = ContactOnOpponent();
+        }
+        if (out_.Contact == TContact::None) return true;
+        if (t_.CounterAction != 0 && !out_.Countered) {
+            // A blow before the counter: not the one asked about.
+            out_.Contact = TContact::None;
+            out_.ByObject = false;
+            return true;
+        }
+        out_.Frame = after_;
+        out_.Airborne = a_.Posture >= psAir;
+        if (t_.KeepPictures) {
+            out_.Shown[0] = shown_[0];
+            out_.Shown[1] = shown_[1];
+        }
+        return false;
+    }
+
+    // The readers have chosen: the move asked for starts in place of their choice.
+    void NotePress() {
+        if (t_.Entry.Action != 0 && !t_.Computer) {
+            a_.Action = t_.Entry.Action;
+            a_.ActionFrame = 0;
+        }
+        out_.Started = a_.Action;
+        out_.PressDistance = std::abs(a_.X - Opponent().X);
+    }
+
+    // What her handler made of the frame: the attack's guard rules, a grab, a counter stance.
+    void NoteAttack() {
+        if (a_.AttackOff == 0) {
+            // A grab's frames are its own: a throw is unguardable by its code, not a low.
+            const uint8_t code = a_.Attack.VsStanding;
+            const bool grab = code == hrGrab || code == hrThrow;
+            out_.UnguardableStand = out_.UnguardableStand || (a_.UnguardableStand != 0 && !grab);
+            out_.UnguardableCrouch = out_.UnguardableCrouch || (a_.UnguardableCrouch != 0 && !grab);
+            out_.UnguardableAir = out_.UnguardableAir || (a_.UnguardableAir != 0 && !grab);
+            out_.Grabs = out_.Grabs || grab;
+            out_.GrabsUnguarded =
+                out_.GrabsUnguarded || code == hrThrow || (grab && a_.UnguardableStand != 0);
+        }
+        out_.Grabs = out_.Grabs || a_.GrabOpponent != 0;
+        const int32_t counters[] = {a_.CounterOnStrike, a_.CounterOnLow, a_.CounterOnAir};
+        for (size_t i = 0; i < std::size(counters); ++i) {
+            if (counters[i] <= 0) continue;
+            out_.CounterFields |= static_cast<uint8_t>(1u << i);
+            if (out_.CounterAction == 0) out_.CounterAction = counters[i];
+            if (out_.CounterFirst < 0) out_.CounterFirst = after_;
+            out_.CounterLast = after_;
+        }
+        if (t_.CounterAction != 0 && a_.Action == t_.CounterAction) out_.Countered = true;
+    }
+
+    // The pictures and boxes the hit tests of this frame use.
+    void NoteShown() {
+        shown_[0] = ShownOf(0);
+        shown_[1] = ShownOf(1);
+        if (!t_.Trace || out_.TraceCount >= kTraceFrames) return;
+        TTraceFrame& f = out_.Trace[out_.TraceCount++];
+        f.Frame = after_;
+        f.AttackOn = a_.AttackOff == 0;
+        f.X = (FighterPixelPos[0].X - startX_) * (t_.FacingRight ? 1 : -1);
+        f.Y = FighterPixelPos[0].Y;
+        f.Attack1 = Relative(a_.CurrentBoxes.AttackBox1, startX_, t_.FacingRight);
+        f.Attack2 = Relative(a_.CurrentBoxes.AttackBox2, startX_, t_.FacingRight);
+        f.Airborne = a_.Posture >= psAir;
+    }
+
+    void NoteObjectContact() {
+        for (const TFighterObject& o : a_.Objects) {
+            if (o.Live == 0 || o.HitThisFrame == 0 || o.HitResult <= 0) continue;
+            out_.ByObject = true;
+            out_.Contact = Opponent().Action == actHeld ? TContact::Held
+                           : o.HitResult == 1           ? TContact::Guarded
+                                                        : TContact::Hit;
+            return;
+        }
+    }
+
+    // A jump-in is over when she lands; a move when she is back in a common action and nothing she sent
+    // out strikes any more.
+    bool Over(int32_t frame) {
+        if (after_ < 0) return false;
+        if (t_.Entry.JumpIn) {
+            if (leftFloorAt_ < 0 && a_.Posture >= psAir) leftFloorAt_ = frame;
+            out_.Landed = leftFloorAt_ >= 0 && a_.Posture < psAir;
+            return out_.Landed;
+        }
+        ownMove_ = ownMove_ || a_.Action >= actOwnBase;
+        const bool back = a_.Action < actOwnBase || !ownMove_;
+        return !t_.Computer && after_ >= kPressLength && back && !ObjectStrikes();
+    }
+
+    const TTry& t_;
+    TFighterRecord& a_;
+    const int32_t startX_;
+    const uint16_t hold_;
+    const uint16_t jump_;
+    const uint16_t opponentHold_;
+    const int32_t press_;
+    int32_t after_ = 0;  // frames after the press
+    bool pressNow_ = false;
+    int32_t leftFloorAt_ = -1;
+    bool ownMove_ = false;
+    TShown shown_[2];
+    TOutcome out_;
+};
+
+}  // namespace
+
+TOutcome Try(const TTry& t) {
+    Place(t);
+    return TPlay(t).Play();
 }
 
 }  // namespace reach

@@ -121,11 +121,6 @@ bool OpenArena(std::string* error);
 // The attacker into side 0 and the opponent into side 1 from the data folder (a side already holding the
 // fighter is kept). False with the file's complaint when one cannot be loaded.
 bool LoadPair(int32_t attacker, int32_t opponent, std::string* error);
-int32_t LoadedFighter(int32_t slot);
-// After something else has played in the fighter records: the next LoadPair loads both sides again.
-void ForgetLoaded();
-// Tries played since the program started.
-int64_t TriesPlayed();
 
 // Plays one try on the loaded pair from a fresh start.
 TOutcome Try(const TTry& t);

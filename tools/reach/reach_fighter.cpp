@@ -200,12 +200,28 @@ void MeasureAtRange(TFighterReach& r, const std::vector<TButtonMap>& buttons, st
                 t.FacingRight = facing == 0;
                 t.Entry.Hold = input.Hold;
                 t.Entry.Button = input.Button;
-                ++r.Tries;
                 r.AtRange[i].Connects[static_cast<size_t>(opponent)][static_cast<size_t>(facing)] =
                     Try(t).Contact != TContact::None;
             }
         }
     }
+}
+
+// The opponent's eight normals against her crouch, the opponent attacking from the left.
+std::vector<TCrouchStruck> StrikeHerCrouch() {
+    std::vector<TCrouchStruck> struck;
+    for (int32_t i = 0; i < kButtonNormals; ++i) {
+        TCrouchStruck s;
+        s.Input = kButtonInputs[i].Name;
+        TTry t;
+        t.Entry.Hold = kButtonInputs[i].Hold;
+        t.Entry.Button = kButtonInputs[i].Button;
+        t.Opponent = TStance::Crouching;
+        s.Reach = FindReach(t);
+        if (s.Reach.Any) s.Pictures = Pictures(s.Reach.AtFarthest);
+        struck.push_back(s);
+    }
+    return struck;
 }
 
 }  // namespace
@@ -227,6 +243,8 @@ bool MeasureFighter(int32_t fighter, int32_t against, TFighterReach* out, std::s
     r.Against = against;
     if (!LoadPair(fighter, against, error)) return false;
     r.Range = ComputerRange();
+    r.OpponentStanding = OpponentAtRest(TStance::Standing, kOutOfReach);
+    r.OpponentCrouching = OpponentAtRest(TStance::Crouching, kOutOfReach);
     r.Buttons = MapButtons();
     r.Picks = ComputerPicks(r.Range);
 
@@ -283,6 +301,8 @@ bool MeasureFighter(int32_t fighter, int32_t against, TFighterReach* out, std::s
         r.NormalsAtRange[static_cast<size_t>(i)] = Try(t).Contact != TContact::None;
     }
     r.JumpIns = FindJumpIns();
+    if (!LoadPair(against, fighter, error)) return false;
+    r.OwnCrouch = StrikeHerCrouch();
     bool ok = true;
     MeasureAtRange(r, r.Buttons, error, &ok);
     if (!ok) return false;

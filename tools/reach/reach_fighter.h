@@ -57,6 +57,14 @@ struct TMove {
     TCounterTest Counter;
 };
 
+// Her own crouch struck by the opponent's normal (the table's opponent attacking her): where it connects
+// farthest, and how far off her drawn body the blow then lands.
+struct TCrouchStruck {
+    const char* Input = "";
+    TReach Reach;
+    TPictureMeasure Pictures;
+};
+
 // Her heavies at her computer player's distance against one standing opponent.
 struct TAtRange {
     const char* Input = "";                                       // "HP", "HK", "d+HK"
@@ -74,7 +82,10 @@ struct TFighterReach {
     std::vector<TAtRange> AtRange;
     std::array<bool, kButtonNormals> NormalsAtRange{};  // the eight against a standing `Against`
     std::vector<TJumpIn> JumpIns;
-    int64_t Tries = 0;
+    std::vector<TCrouchStruck> OwnCrouch;  // the opponent's eight normals against her crouch
+    // The opponent at rest standing and crouching: her cells and boxes (facing left, at the table's right).
+    TShown OpponentStanding{};
+    TShown OpponentCrouching{};
 };
 
 // Loads what it needs (the fighter, `against`, and every roster fighter in turn); the pair loaded after it

@@ -87,7 +87,6 @@ TJumpIn FindJumpIn(const char* name, uint16_t button, const TJumpShape& shape, c
         TTry trace = JumpTry(button, press, kOutOfReach);
         trace.Trace = true;
         const TOutcome traced = Try(trace);
-        ++j.Tries;
         if (j.Action == 0 && traced.Started >= actOwnBase) j.Action = traced.Started;
         int32_t nearest = 0;
         int32_t farthest = 0;
@@ -97,7 +96,6 @@ TJumpIn FindJumpIn(const char* name, uint16_t button, const TJumpShape& shape, c
             TTry real = JumpTry(button, press, d);
             real.KeepPictures = true;
             const TOutcome o = Try(real);
-            ++j.Tries;
             if (o.Contact == TContact::None || o.Landed || !o.Airborne) continue;
             const TJumpTry found{d, press, MeasurePictures(o.Shown[0], o.Shown[1])};
             const bool good = TouchesBody(found.Pictures);

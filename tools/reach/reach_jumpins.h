@@ -34,7 +34,6 @@ struct TJumpIn {
     bool Good = false;     // one of them with the limb touching her head or body
     TJumpTry Best;         // the good one (or the one meeting her highest)
     TJumpTry Farthest;     // the one whose limb stood farthest off her drawn body
-    int32_t Tries = 0;
 };
 
 // Whether a landed blow touched her head or body.

@@ -1,6 +1,7 @@
 #include "tools/reach/reach_lists.h"
 
 #include <algorithm>
+#include <array>
 
 #include "fighters/wesla/wesla.h"
 
@@ -13,13 +14,9 @@ constexpr TKeptRange kKeptRanges[] = {
 };
 
 // None yet: every ground normal that the computer players save for a jump is unguardable in the air.
-constexpr TAntiAir kAntiAirs[] = {
-    {-1, 0, ""},
-};
+constexpr std::array<TAntiAir, 0> kAntiAirs{};
 
 }  // namespace
-
-std::span<const TKeptRange> KeptRanges() { return kKeptRanges; }
 
 const TKeptRange* KeptRangeOf(int32_t fighter, int32_t action) {
     const auto* it = std::find_if(std::begin(kKeptRanges), std::end(kKeptRanges), [&](const TKeptRange& k) {
@@ -28,13 +25,11 @@ const TKeptRange* KeptRangeOf(int32_t fighter, int32_t action) {
     return it == std::end(kKeptRanges) ? nullptr : it;
 }
 
-std::span<const TAntiAir> ListedAntiAirs() { return kAntiAirs; }
-
 const TAntiAir* ListedAntiAirOf(int32_t fighter, int32_t action) {
-    const auto* it = std::find_if(std::begin(kAntiAirs), std::end(kAntiAirs), [&](const TAntiAir& a) {
+    const auto* it = std::find_if(kAntiAirs.begin(), kAntiAirs.end(), [&](const TAntiAir& a) {
         return a.Fighter == fighter && a.Action == action;
     });
-    return it == std::end(kAntiAirs) ? nullptr : it;
+    return it == kAntiAirs.end() ? nullptr : it;
 }
 
 }  // namespace reach

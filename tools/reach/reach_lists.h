@@ -3,7 +3,6 @@
 // or computer player bounds, and the ground normals made to meet a jumping opponent that nothing in their
 // attack marks as such. Each entry says why.
 #include <cstdint>
-#include <span>
 
 namespace reach {
 
@@ -15,7 +14,6 @@ struct TKeptRange {
     int32_t To = 0;
     const char* Why = "";
 };
-std::span<const TKeptRange> KeptRanges();
 const TKeptRange* KeptRangeOf(int32_t fighter, int32_t action);
 
 // A ground normal that may pass over a crouching opponent: her computer player uses it only against a
@@ -26,7 +24,6 @@ struct TAntiAir {
     int32_t Action = 0;
     const char* Why = "";
 };
-std::span<const TAntiAir> ListedAntiAirs();
 const TAntiAir* ListedAntiAirOf(int32_t fighter, int32_t action);
 
 }  // namespace reach

@@ -43,9 +43,23 @@ std::string Verdicts(const std::string& move, const std::vector<TVerdict>& verdi
     return s;
 }
 
+std::string BoxText(const TBox& b) { return Text("(%d,%d,%d,%d)", b.X1, b.Y1, b.X2, b.Y2); }
+
+// "cell 124 attack (30,-50,47,-44)" for her, "cell 20 hurt (..) (..)" for the opponent.
+std::string Cells(const char* what, const TReach& reach) {
+    if (!reach.Any) return Text("      %-8s no contact\n", what);
+    const TShown& a = reach.AtFarthest.Shown[0];
+    const TShown& o = reach.AtFarthest.Shown[1];
+    if (reach.AtFarthest.ByObject) return Text("      %-8s at %d by an object\n", what, reach.Farthest);
+    return Text("      %-8s at %d: her cell %d attack %s %s; opponent cell %d hurt %s %s\n", what,
+                reach.Farthest, a.Cell, BoxText(a.Boxes.AttackBox1).c_str(),
+                BoxText(a.Boxes.AttackBox2).c_str(), o.Cell, BoxText(o.Boxes.HurtBox1).c_str(),
+                BoxText(o.Boxes.HurtBox2).c_str());
+}
+
 }  // namespace
 
-std::string FormatReach(const TFighterReach& r, const std::vector<TVerdict>& verdicts) {
+std::string FormatReach(const TFighterReach& r, const std::vector<TVerdict>& verdicts, bool cells) {
     std::string out = Text("%s against %s; her computer player walks in to %d px\n", r.Name.c_str(),
                            FighterName(r.Against).c_str(), r.Range);
     out += "buttons by distance:";
@@ -54,6 +68,13 @@ std::string FormatReach(const TFighterReach& r, const std::vector<TVerdict>& ver
         out += Text("  %s %d", map.Input.Name, map.Actions.front());
         for (const TSplit& s : map.Splits)
             out += s.Far != 0 ? Text("|%d|%d", s.Distance, s.Far) : Text("|%d|-", s.Distance);
+    }
+    if (cells) {
+        const TShown& st = r.OpponentStanding;
+        const TShown& cr = r.OpponentCrouching;
+        out += Text("\nopponent at rest: standing cell %d hurt %s %s, crouching cell %d hurt %s %s", st.Cell,
+                    BoxText(st.Boxes.HurtBox1).c_str(), BoxText(st.Boxes.HurtBox2).c_str(), cr.Cell,
+                    BoxText(cr.Boxes.HurtBox1).c_str(), BoxText(cr.Boxes.HurtBox2).c_str());
     }
     out += "\ncomputer player, by distance:";
     if (r.Picks.empty()) out += " none";
@@ -67,6 +88,7 @@ std::string FormatReach(const TFighterReach& r, const std::vector<TVerdict>& ver
                  UsedAt(m).c_str(), Span(m.Standing[0]).c_str(), m.Heavy ? Span(m.Standing[1]).c_str() : "",
                  Span(m.Crouching[0]).c_str(), m.Heavy ? Span(m.Crouching[1]).c_str() : "", Nature(m).c_str(),
                  Verdicts(m.Name, verdicts).c_str());
+        if (cells) out += Cells("standing", m.Standing[0]) + Cells("crouching", m.Crouching[0]);
     }
     for (const TJumpIn& j : r.JumpIns) {
         out += Text("  %-12s %5d %-16s %-9s %-9s %-9s %-9s %-22s %s\n", j.Name, j.Action, "jump-in",

@@ -11,7 +11,9 @@
 
 namespace reach {
 
-std::string FormatReach(const TFighterReach& r, const std::vector<TVerdict>& verdicts);
+// With `cells`, each move's line is followed by the cells and boxes at its farthest contacts (facing
+// right): her striking cell with its attack box, the opponent's cell with her hurt boxes.
+std::string FormatReach(const TFighterReach& r, const std::vector<TVerdict>& verdicts, bool cells = false);
 // "wyx: 31 checks, 22 hold, 8 fail, 1 exempt" and the failing ones.
 std::string SummaryLine(const TFighterReach& r, const std::vector<TVerdict>& verdicts);
 

@@ -143,14 +143,14 @@ void Low(const TMove& m, std::vector<TVerdict>& out) {
     for (int32_t f = 0; f < Facings(m); ++f) {
         const auto i = static_cast<size_t>(f);
         const TReach& st = m.Standing[i];
-        const bool feet = st.Any && m.StandingFarthest[i].MeetHeight <= kFeetHeight &&
-                          m.StandingNearest[i].MeetHeight <= kFeetHeight;
+        const TPictureMeasure& nearest = m.StandingNearest[i];
+        const TPictureMeasure& farthest = m.StandingFarthest[i];
+        // Where one of her objects strikes there is no limb of hers to measure.
+        const bool feet = st.Any && (!nearest.Drawn || nearest.MeetHeight <= kFeetHeight) &&
+                          (!farthest.Drawn || farthest.MeetHeight <= kFeetHeight);
         holds = holds && feet;
         detail += Facing(f, "stand", st);
-        if (st.Any) {
-            detail +=
-                Text(" meets at %d/%d px", m.StandingNearest[i].MeetHeight, m.StandingFarthest[i].MeetHeight);
-        }
+        if (st.Any) detail += Text(" meets at %d/%d px", nearest.MeetHeight, farthest.MeetHeight);
     }
     Add(out, m.Name, TRule::Low, Of(holds), Text("%s (feet: up to %d)", detail.c_str(), kFeetHeight));
 }
@@ -207,15 +207,33 @@ void Hug(const TMove& m, std::vector<TVerdict>& out) {
     std::string detail;
     for (int32_t f = 0; f < Facings(m); ++f) {
         const auto i = static_cast<size_t>(f);
-        if (!m.Crouching[i].Any) continue;
-        any = true;
         const TPictureMeasure& p = m.CrouchingFarthest[i];
+        // Not met, or met by one of her objects: no blow of hers landed.
+        if (!m.Crouching[i].Any || !p.Drawn) continue;
+        any = true;
         holds = holds && Touching(p);
         detail += Text("%s%s at %d lands %d px off her", detail.empty() ? "" : ", ", kFacings[f],
                        m.Crouching[i].Farthest, p.Gap);
     }
     if (!any) return;
     Add(out, m.Name, TRule::Hug, Of(holds), detail);
+}
+
+// Rule 4 for her own crouch: the opponent's blows that meet it land on her drawn body.
+void OwnCrouch(const TFighterReach& r, std::vector<TVerdict>& out) {
+    bool any = false;
+    bool holds = true;
+    std::string detail;
+    for (const TCrouchStruck& s : r.OwnCrouch) {
+        if (!s.Reach.Any || !s.Pictures.Drawn) continue;
+        any = true;
+        holds = holds && Touching(s.Pictures);
+        detail += Text("%s%s at %d lands %d px off", detail.empty() ? "" : ", ", s.Input, s.Reach.Farthest,
+                       s.Pictures.Gap);
+    }
+    if (!any) return;
+    Add(out, "her crouch", TRule::Hug, Of(holds),
+        Text("%s's %s", FighterName(r.Against).c_str(), detail.c_str()));
 }
 
 // Rule 5: a jump-in that meets her head or body with the limb touching, and none with the limb off her.
@@ -283,6 +301,7 @@ std::vector<TVerdict> CheckRules(const TFighterReach& r) {
             Hug(m, out);
         }
     }
+    OwnCrouch(r, out);
     for (const TJumpIn& j : r.JumpIns) JumpIn(j, out);
     return out;
 }

@@ -12,7 +12,8 @@
 //     counter   a counter stance's answer connects with the opponent whose blow started it;
 //   4 crouch    a ground normal connects with a crouching opponent wherever with a standing one, unless
 //               it is an anti-air;
-//     hug       where it connects with a crouching opponent it lands on her drawn body;
+//     hug       where it connects with a crouching opponent it lands on her drawn body, and so do the
+//               opponent's normals on her own crouch ("her crouch");
 //   5 jump-in   each air button, pressed on the way down of a forward jump, meets a standing opponent's
 //               head or body with the limb touching before the jumper lands.
 #include <cstdint>

@@ -19,7 +19,6 @@ TReach FindReach(TTry base, TCounts counts, int32_t from, int32_t to) {
     base.KeepPictures = true;
     auto tryAt = [&](int32_t d, TOutcome* kept) {
         base.Distance = d;
-        ++r.Tries;
         TOutcome o = Try(base);
         const bool hit = counts(o);
         if (hit && kept != nullptr) *kept = o;
@@ -46,7 +45,8 @@ TReach FindReach(TTry base, TCounts counts, int32_t from, int32_t to) {
     r.Any = true;
     // The farthest: between the last coarse hit and the miss after it.
     int32_t hit = lastHit;
-    int32_t miss = lastHit + kCoarseStep;
+    // A contact from the farthest distance tried counts as the farthest.
+    int32_t miss = std::min(lastHit + kCoarseStep, to + 1);
     while (miss - hit > 1) {
         const int32_t mid = (hit + miss) / 2;
         if (tryAt(mid, &far)) {

@@ -18,7 +18,6 @@ struct TReach {
     int32_t Farthest = 0;  // (contacts between them are assumed, apart from the coarse steps' gaps)
     TOutcome AtFarthest;   // the try from the farthest distance, with its pictures
     TOutcome AtNearest;
-    int32_t Tries = 0;
 };
 
 // Whether an outcome counts: any contact, or only a catch (not guarded), as the caller asks.
