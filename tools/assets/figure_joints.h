@@ -68,6 +68,9 @@ inline constexpr double kHairSize = 0.7;
 TJoints FigureJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox* strikeBox);
 double TorsoRadius(const TBuild& b);
 
+// Where a lunge's streak begins behind a strike (pose.Trail > 0): at the back of her body where it stood.
+double StreakStart(const TJoints& j, const TBuild& b, const TPoseSpec& pose);
+
 // The part a strike hits with; None for a pose that strikes with nothing in particular.
 enum class TStrikingPart : uint8_t { None, FrontHand, BothHands, FrontFoot };
 TStrikingPart StrikingPart(const TPoseSpec& pose);

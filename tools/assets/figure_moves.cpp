@@ -197,7 +197,9 @@ TStrikeShape ShapeOf(TPose pose, double t) {
             // Straightening out of the crouch's forward lean as the fist goes out.
             return {TLimb::FrontArm, {0.4 + 0.16 * t, 0.38}, {0.0, 0.34}, 16.0 - 6.0 * t, 8.0, false};
         case TPose::CrouchKick:
-            return {TLimb::FrontLeg, {0.5 + 0.1 * t, 0.05}, {0.14, 0.06}, 10.0 + 8.0 * t, 2.0, true};
+            // A light one a shin's width off the floor, into the ankles; a heavy one sweeps the floor.
+            return {
+                TLimb::FrontLeg, {0.5 + 0.1 * t, 0.1 - 0.05 * t}, {0.14, 0.06}, 10.0 + 8.0 * t, 2.0, true};
         case TPose::AirPunch:
             return {TLimb::FrontArm, {0.36 + 0.16 * t, 0.62}, {0.04, 0.62}, -8.0 - 8.0 * t, 6.0, false};
         case TPose::AirKick:

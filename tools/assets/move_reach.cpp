@@ -18,6 +18,8 @@
 namespace assetkit {
 namespace {
 
+// A lunge in one frame longer than this (hundredths of a pixel) streaks behind the blow.
+constexpr int32_t kStreak = 2400;
 // How far past a reader's split a far version connects at least (hundredths of a pixel).
 constexpr int32_t kPastSplit = 1000;
 // Pixels of overlap asked beyond the bare touch: positions are whole pixels of hundredths.
@@ -46,7 +48,6 @@ bool KeepsOutOfReach(int32_t character) {
            std::end(kKeepsOutOfReach);
 }
 
-int32_t HurtFront(const TCellBoxes& b) { return std::max(b.HurtBox1.X2, b.HurtBox2.X2); }
 int32_t HurtTop(const TCellBoxes& b) { return -std::min(b.HurtBox1.Y1, b.HurtBox2.Y1); }
 
 // The tops of every roster fighter's crouch or idle stance (pixels above the floor).
@@ -83,18 +84,22 @@ int32_t CeilDiv(int32_t a, int32_t b) { return a >= 0 ? (a + b - 1) / b : -(-a /
 
 }  // namespace
 
-int32_t NearestStandingFront() {
-    static const int32_t front = [] {
-        int32_t nearest = INT32_MAX;
-        for (const TFighterArt& art : FighterArts()) {
-            for (int8_t breath = 0; breath < 4; ++breath) {
-                const TPoseSpec stand{.Pose = TPose::Stand, .Step = breath};
-                nearest = std::min(nearest, HurtFront(PoseBoxes(art.Build, stand, breath, nullptr)));
+int32_t NearestStandingFront() { return StandingFrontAt(0, INT32_MAX); }
+
+int32_t StandingFrontAt(int32_t low, int32_t high) {
+    int32_t nearest = INT32_MAX;
+    for (const TFighterArt& art : FighterArts()) {
+        for (int8_t breath = 0; breath < 4; ++breath) {
+            const TPoseSpec stand{.Pose = TPose::Stand, .Step = breath};
+            const TCellBoxes b = PoseBoxes(art.Build, stand, breath, nullptr);
+            int32_t front = INT32_MIN;
+            for (const TBox& hurt : {b.HurtBox1, b.HurtBox2}) {
+                if (-hurt.Y2 < high && -hurt.Y1 > low) front = std::max(front, hurt.X2);
             }
+            if (front != INT32_MIN) nearest = std::min(nearest, front);
         }
-        return nearest;
-    }();
-    return front;
+    }
+    return nearest == INT32_MAX ? 0 : nearest;
 }
 
 int32_t LowestCrouchTop() {
@@ -118,20 +123,32 @@ TStrikeAims AimStrikes(const TCensus& census, int32_t character, const TBuild& b
     // Moves whose attack is unguardable in the air are made to meet a jump; lows go in at the feet.
     std::set<int32_t> antiAir;
     std::set<int32_t> low;
+    std::set<int32_t> overhead;
     // (A throw's blow is unguardable every way by what it is: it tells nothing.)
     for (const TCensusCall& c : census.Calls) {
         const bool everyWay = c.Low && c.Overhead && c.AntiAir;
         if (!c.AttackOn || c.FromDefinition || c.Grabbing || c.Holding || everyWay) continue;
         if (c.AntiAir) antiAir.insert(c.Action);
         if (c.Low) low.insert(c.Action);
+        if (c.Overhead) overhead.insert(c.Action);
     }
-    const int32_t front = NearestStandingFront();
+    const int32_t nearest = NearestStandingFront();
     std::set<int32_t> normals;
     for (const auto& start : census.Buttons) normals.insert(start.begin(), start.end());
     // The fist or foot's size about its centre.
     const auto size = static_cast<int32_t>(std::ceil(build.Limb + 1.0));
+    const TCensusCall* before = nullptr;
     for (const TCensusCall& c : census.Calls) {
+        // The frame before, in the same run.
+        const TCensusCall* last = before;
+        before = &c;
+        if (last != nullptr && (last->Action != c.Action || last->Frame >= c.Frame)) last = nullptr;
         if (c.FromDefinition || !c.AttackOn || c.Sheet != 0 || c.Cell < 0 || c.Cell >= kFigureCells) continue;
+        if (last != nullptr && c.Forward - last->Forward > kStreak && c.Posture <= psCrouch) {
+            TStrikeAim& a = aims[static_cast<size_t>(c.Cell)];
+            if (!a.Aimed) a = TStrikeAim{.Aimed = true, .Reach = INT32_MIN};
+            a.Trail = std::max(a.Trail, (c.Forward - last->Forward) / 100);
+        }
         if (DrivenDown(c) && !normals.contains(c.Action)) {
             // Down to the bottom of the figure, the lowest a picture in the air reaches, and out in front.
             TStrikeAim& a = aims[static_cast<size_t>(c.Cell)];
@@ -143,6 +160,21 @@ TStrikeAims AimStrikes(const TCensus& census, int32_t character, const TBuild& b
         }
         if (c.Posture != psStand && c.Posture != psCrouch) continue;
         const auto d = distance.find(c.Action);
+        int32_t height = 0;
+        int32_t lowest = 0;
+        // A grab takes hold where it reaches; it, and a throw's blow, is unguardable every way by what it is.
+        if (c.Grabbing || (c.Low && c.Overhead && c.AntiAir)) {
+        } else if (low.contains(c.Action)) {
+            height = kLowHeight;
+        } else if (antiAir.contains(c.Action) && !overhead.contains(c.Action) && c.Posture == psStand) {
+            lowest = HighestCrouchTop() + size + kClear;
+            height = std::max(lowest, LowestStandingTop() - size - kClear);
+        } else if (d != distance.end() || overhead.contains(c.Action)) {
+            height = LowestCrouchTop() - kUnderCrouchTop;
+        }
+        // The nearest body among the fighters standing at the blow's height.
+        const int32_t front =
+            height > 0 ? StandingFrontAt(std::max(0, lowest - size), height + size) : nearest;
         int32_t reach = INT32_MIN;
         if (c.Grabbing) {
             // Catching, not yet holding: what it carries once caught is the throw's.
@@ -150,18 +182,6 @@ TStrikeAims AimStrikes(const TCensus& census, int32_t character, const TBuild& b
             reach = CeilDiv(kGrabApart - c.Forward, 100) - front + kOverlap;
         } else if (d != distance.end()) {
             reach = CeilDiv(d->second - c.Forward, 100) - front + kOverlap;
-        }
-        int32_t height = 0;
-        int32_t lowest = 0;
-        // A grab takes hold where it reaches; it is unguardable every way by what it is.
-        if (c.Grabbing) {
-        } else if (low.contains(c.Action)) {
-            height = kLowHeight;
-        } else if (antiAir.contains(c.Action) && c.Posture == psStand) {
-            lowest = HighestCrouchTop() + size + kClear;
-            height = std::max(lowest, LowestStandingTop() - size - kClear);
-        } else if (d != distance.end() || c.Overhead) {
-            height = LowestCrouchTop() - kUnderCrouchTop;
         }
         if (reach == INT32_MIN && height == 0) continue;
         TStrikeAim& a = aims[static_cast<size_t>(c.Cell)];

@@ -22,12 +22,17 @@ struct TStrikeAim {
     int32_t Reach = 0;
     int32_t Height = 0;
     int32_t Lowest = 0;
+    // How far she lunged in the one frame before the cell strikes, when that is further than any step
+    // (pixels): her blow streaks the whole way, and meets whoever she passed.
+    int32_t Trail = 0;
 };
 using TStrikeAims = std::array<TStrikeAim, kFigureCells>;
 
 // How far in front of her anchor a standing fighter's body begins, the nearest of the roster's; how high
 // the lowest and the highest crouch of the roster reach, and the lowest standing fighter (pixels).
 int32_t NearestStandingFront();
+// The same, of the parts of the bodies between `low` and `high` pixels above the floor.
+int32_t StandingFrontAt(int32_t low, int32_t high);
 int32_t LowestCrouchTop();
 int32_t HighestCrouchTop();
 int32_t LowestStandingTop();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tools/assets/fighter_data.h"
+#include "tools/assets/figure_joints.h"
 #include "tools/assets/move_reach.h"
 #include "tools/assets/paint.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 bool SamePose(const TPoseSpec& a, const TPoseSpec& b) {
     return a.Pose == b.Pose && a.Turn == b.Turn && a.Amount == b.Amount && a.Phase == b.Phase &&
-           a.Step == b.Step;
+           a.Step == b.Step && a.Trail == b.Trail;
 }
 
 bool SameBox(const TBox& a, const TBox& b) {
@@ -53,8 +54,11 @@ void Size(const TFighterArt& art, TOwnPicture& p) {
 TOwnPictureSheet Pack(const TFighterArt& art) {
     TOwnPictureSheet sheet;
     for (int32_t cell = 0; cell < kFigureCells; ++cell) {
-        const TPoseSpec pose = MainCellPicture(art, cell);
+        TPoseSpec pose = MainCellPicture(art, cell);
         const TBox box = DrawnAgainst(art, cell, pose);
+        // A strike that has just lunged further than a step in one frame streaks from where it was.
+        if (pose.Phase == TPhase::Strike && IsStrikePose(pose.Pose))
+            pose.Trail = static_cast<int16_t>(OwnStrikeAims(art)[static_cast<size_t>(cell)].Trail);
         size_t k = 0;
         while (k < sheet.Pictures.size() &&
                !(SamePose(sheet.Pictures[k].Pose, pose) && SameBox(sheet.Pictures[k].Strike, box))) {

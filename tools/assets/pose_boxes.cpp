@@ -339,7 +339,16 @@ TCellBoxes BurstBoxes(const TBox& place) {
 }  // namespace
 
 TCellBoxes PoseBoxes(const TBuild& build, const TPoseSpec& pose, int32_t breath, const TBox* strikeBox) {
-    return BoxesOf(FigureJoints(build, pose, breath, strikeBox), build, pose);
+    const TJoints j = FigureJoints(build, pose, breath, strikeBox);
+    TCellBoxes boxes = BoxesOf(j, build, pose);
+    // A blow that streaks from where she lunged from strikes the whole way, from her body's place before
+    // the lunge to her fist.
+    if (pose.Trail > 0 && StrikingPart(pose) != TStrikingPart::FrontFoot) {
+        TPixelSpan streak;
+        streak.AddBone(TPoint2{StreakStart(j, build, pose), j.HandFront.Y}, j.HandFront, 1.0);
+        boxes.AttackBox1.X1 = std::min(boxes.AttackBox1.X1, streak.Left);
+    }
+    return boxes;
 }
 
 namespace {
