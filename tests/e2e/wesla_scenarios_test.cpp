@@ -146,9 +146,6 @@ TEST_F(WeslaRound, SuperDashHitTurnsIntoTheExplosionLiveFromItsFrameFour) {
 // back, and wesla is drawn from her sprites once her finisher (unseen by its own rows) is over.
 TEST_F(WeslaRound, GrabSuperCatchesIntoTheFinisherUnderTheBlackout) {
     Start(20000, 24000, 32000);
-    // The catch is her drawn-back hand, at her chest: thessa walks in on her (she faces left) and, once
-    // the super lets bodies pass, into it.
-    SetPad(1, padLeft);
     const std::vector<TPadStep> pad = {{30, padDown}, {32, 0}, {34, padDown | kHP | kHK}, {36, 0}};
     ActionTrail trail;
     int32_t superFreeze = 0;

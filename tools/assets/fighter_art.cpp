@@ -98,6 +98,11 @@ constexpr TCellOverride AttackAt(int16_t cell, TBox box) {
 constexpr TCellOverride EffectBlastAt(int16_t cell, TBox box) {
     return TCellOverride{1, cell, static_cast<uint8_t>(ofAttack | ofRoom), box, {}, {}, {}, {}, 0};
 }
+// An effect cell drawn as its shot with a tail reaching back to `box`'s back edge: a shot that strikes
+// where it leaves from.
+constexpr TCellOverride EffectTailAt(int16_t cell, TBox box) {
+    return TCellOverride{1, cell, static_cast<uint8_t>(ofAttack | ofRoom | ofTail), box, {}, {}, {}, {}, 0};
+}
 // An effect cell whose feet lie elsewhere than half its picture below its anchor.
 constexpr TCellOverride EffectFeetAt(int16_t cell, int32_t footHeight) {
     return TCellOverride{1, cell, ofFoot, {}, {}, {}, {}, {}, footHeight};
@@ -182,6 +187,16 @@ constexpr TCellOverride kQevOverrides[] = {
     AttackAt(283, QevMiddle(12)), AttackAt(284, QevMiddle(12)), AttackAt(285, QevMiddle(12)),
     AttackAt(286, QevMiddle(12)), AttackAt(287, QevMiddle(12)), AttackAt(288, QevMiddle(12)),
     AttackAt(289, QevMiddle(12)),
+};
+
+// fenwyn's turret shots (effect cells 133-136) leave from just in front of her when the turret stands at
+// her feet, and strike her on their first frame: their tails reach back into her head.
+constexpr TBox kTurretShotBox{-22, -16, 16, 16};
+constexpr TCellOverride kFenwynOverrides[] = {
+    EffectTailAt(133, kTurretShotBox),
+    EffectTailAt(134, kTurretShotBox),
+    EffectTailAt(135, kTurretShotBox),
+    EffectTailAt(136, kTurretShotBox),
 };
 
 // wyx's ultimate blast (effect cells 55-62) erupts round her where the counter stance stood, far enough to
@@ -326,7 +341,7 @@ const TFighterArt kFighters[kFighterCount] = {
      {{244, 206, 180}, {70, 140, 232}, {225, 225, 235}, {60, 150, 80}, {230, 40, 40}, {150, 200, 255}},
      280,
      TAccent::Scarf,
-     kNoOverrides},
+     kFenwynOverrides},
     {"WYX",
      "wyx\\wyx.GPC",
      "wyx\\wyx_eff.GPC",
@@ -440,7 +455,7 @@ std::vector<TEffectRoom> EffectRooms(const TFighterArt& art) {
             y += rowHeight;
             rowHeight = 0;
         }
-        rooms.push_back(TEffectRoom{o.Cell, o.Attack, x, y});
+        rooms.push_back(TEffectRoom{o.Cell, o.Attack, (o.Fields & ofTail) != 0, x, y});
         x += w;
         rowHeight = std::max(rowHeight, h);
     }

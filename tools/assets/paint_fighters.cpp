@@ -226,7 +226,20 @@ TCanvas PaintFighterEffectSheet(const TFighterArt& art, int32_t rows) {
     for (const TEffectRoom& room : EffectRooms(art)) {
         const TBox& b = room.Span;
         if (room.Top + (b.Y2 - b.Y1) > rows) continue;
-        DrawBlast(c, TCellRect{room.Left, room.Top, b.X2 - b.X1, b.Y2 - b.Y1}, -b.X1, -b.Y1, room.Cell);
+        const TCellRect r{room.Left, room.Top, b.X2 - b.X1, b.Y2 - b.Y1};
+        if (!room.Tail) {
+            DrawBlast(c, r, -b.X1, -b.Y1, room.Cell);
+            continue;
+        }
+        // The cell's own shape at the anchor, its tail streaming back to the room's back edge.
+        c.SetClip(r.Left + 1, r.Top + 1, r.Width - 2, r.Height - 2);
+        const double cx = r.Left - b.X1;
+        const double cy = r.Top - b.Y1;
+        c.Capsule(r.Left + 2.0, cy, cx, cy, 3.0, Glow(5));
+        c.Capsule(r.Left + 4.0, cy, cx, cy, 1.5, Glow(11));
+        const TEffectKind kind = static_cast<TEffectKind>((room.Cell / 10 + turn) % kEffectKindCount);
+        DrawEffectShape(c, kind, room.Cell % 10, cx, cy);
+        c.ClearClip();
     }
     return c;
 }
