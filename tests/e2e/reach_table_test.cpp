@@ -42,8 +42,9 @@ constexpr TCheck kAntiAirs[] = {
 
 // What the pictures do not keep yet (fighter, move, rule): the list empties as they are redrawn.
 constexpr TCheck kKnownFailures[] = {
-    {"uqa", "1321", "overhead"}, {"qev", "1334", "overhead"}, {"qev", "1335", "overhead"},
-    {"wyx", "1322", "overhead"}, {"wesla", "1338", "low"},    {"wesla", "1340", "low"},
+    {"wyx", "1322", "overhead"},
+    {"wesla", "1338", "low"},
+    {"wesla", "1340", "low"},
 };
 
 template <size_t N>

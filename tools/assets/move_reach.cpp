@@ -149,6 +149,18 @@ TStrikeAims AimStrikes(const TCensus& census, int32_t character, const TBuild& b
             if (!a.Aimed) a = TStrikeAim{.Aimed = true, .Reach = INT32_MIN};
             a.Trail = std::max(a.Trail, (c.Forward - last->Forward) / 100);
         }
+        // A move that comes down out of the air onto a crouch takes off with its blow low in front, so that a
+        // crouch beside it is met as it leaves the floor, not jumped over.
+        const bool takeOff = last == nullptr || !last->AttackOn;
+        if (takeOff && c.Posture >= psAir && !c.Overhead && overhead.contains(c.Action) &&
+            !normals.contains(c.Action)) {
+            const int32_t height = LowestCrouchTop() - kUnderCrouchTop - CeilDiv(c.Up, 100);
+            if (height >= 2 * size) {
+                TStrikeAim& a = aims[static_cast<size_t>(c.Cell)];
+                if (!a.Aimed) a = TStrikeAim{.Aimed = true, .Reach = INT32_MIN};
+                a.Height = a.Height > 0 ? std::min(a.Height, height) : height;
+            }
+        }
         if (DrivenDown(c) && !normals.contains(c.Action)) {
             // Down to the bottom of the figure, the lowest a picture in the air reaches, and out in front.
             TStrikeAim& a = aims[static_cast<size_t>(c.Cell)];

@@ -325,6 +325,8 @@ TCellBoxes BoxesOf(const TJoints& j, const TBuild& b, const TPoseSpec& pose) {
         case TStrikingPart::None: boxes.AttackBox1 = LeadingBox(j, b); break;
     }
     boxes.AttackBox2 = boxes.AttackBox1;
+    // Driven down out of the air, the body comes down behind the blow and strikes what it lands on.
+    if (DrivenDown(pose)) boxes.AttackBox2 = parts[2].Span.Box();
     return boxes;
 }
 
