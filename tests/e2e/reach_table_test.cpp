@@ -44,7 +44,6 @@ constexpr TCheck kAntiAirs[] = {
 constexpr TCheck kKnownFailures[] = {
     {"wyx", "1322", "overhead"},
     {"wesla", "1338", "low"},
-    {"wesla", "1340", "low"},
 };
 
 template <size_t N>

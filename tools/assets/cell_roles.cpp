@@ -121,14 +121,21 @@ struct TButton {
     int8_t Amount;
 };
 
+// Light punch, heavy punch, light kick, heavy kick.
+TButton ButtonLook(int32_t b) {
+    return TButton{b < 2 ? TMoveLook::Punch : TMoveLook::Kick, static_cast<int8_t>(b % 2 == 0 ? 1 : 3)};
+}
+
+// A button's normal: one a button starts from a start, or at some distance from the opponent (a near or far
+// version).
 std::optional<TButton> ButtonOf(const TCensus& census, int32_t action) {
     for (const auto& start : census.Buttons) {
         for (size_t b = 0; b < start.size(); ++b) {
-            if (start[b] != action) continue;
-            // Light punch, heavy punch, light kick, heavy kick.
-            return TButton{b < 2 ? TMoveLook::Punch : TMoveLook::Kick,
-                           static_cast<int8_t>(b % 2 == 0 ? 1 : 3)};
+            if (start[b] == action) return ButtonLook(static_cast<int32_t>(b));
         }
+    }
+    for (const TCensusChoice& c : census.Choices) {
+        if (c.Action == action) return ButtonLook(c.Button);
     }
     return std::nullopt;
 }
@@ -545,12 +552,13 @@ TCellDecision DecideCells(const TCensus& census, std::span<const TMoveLookEntry>
                 const TCensusCall& shown = c->AttackOn && down != drivenDown.end() ? *down->second : *c;
                 use = MoveUse(facts, shown, tableLook, button, reading, swung.contains(c->Cell));
                 // A button's normal keeps the cells it shows: the chains and supers that show them again
-                // borrow its picture. A blow of another move that strikes in a cell a normal only winds up or
-                // recovers in takes it, though: the cell must reach where that blow lands.
+                // borrow its picture. A grab reaching out, or a blow coming down out of the air, in a cell a
+                // normal only winds up or recovers in takes it, though: the cell must reach where it lands.
+                const bool reaches = (c->Grabbing && !c->Holding) || DrivenDown(*c);
                 if (button) {
                     use->Rank += rkNormalBonus;
-                } else if (c->AttackOn && !c->FromDefinition && use->Pose.Phase == TPhase::Strike) {
-                    use->Rank = std::max<int32_t>(use->Rank, rkMotion + rkNormalBonus + 1);
+                } else if (reaches && use->Pose.Phase == TPhase::Strike) {
+                    use->Rank += rkMotion + rkNormalBonus + 1 - rkStrike;
                 }
             }
             if (facts.Holds && !button && use->Pose.Pose == TPose::Throw) {

@@ -135,6 +135,7 @@ TStrikeAims AimStrikes(const TCensus& census, int32_t character, const TBuild& b
     const int32_t nearest = NearestStandingFront();
     std::set<int32_t> normals;
     for (const auto& start : census.Buttons) normals.insert(start.begin(), start.end());
+    for (const TCensusChoice& choice : census.Choices) normals.insert(choice.Action);
     // The fist or foot's size about its centre.
     const auto size = static_cast<int32_t>(std::ceil(build.Limb + 1.0));
     const TCensusCall* before = nullptr;
