@@ -241,7 +241,7 @@ double FreeReach(TPose pose, double t) {
         case TPose::CrouchPunch: return 0.2 - 0.02 * t;
         case TPose::CrouchKick: return 0.16 + 0.02 * t;
         case TPose::AirPunch:
-        case TPose::AirKick: return 0.14;
+        case TPose::AirKick: return 0.24;
         default: return 0.0;
     }
 }

@@ -327,6 +327,16 @@ TCellBoxes BoxesOf(const TJoints& j, const TBuild& b, const TPoseSpec& pose) {
     boxes.AttackBox2 = boxes.AttackBox1;
     // Driven down out of the air, the body comes down behind the blow and strikes what it lands on.
     if (DrivenDown(pose)) boxes.AttackBox2 = parts[2].Span.Box();
+    // A blow out of the air strikes with the rest of its forearm or shin too, boxed apart from the fist or
+    // foot so that neither box holds a wide empty corner.
+    if (OutOfTheAir(pose) && !DrivenDown(pose) && part != TStrikingPart::None) {
+        const bool leg = part == TStrikingPart::FrontFoot;
+        const TPoint2 root = leg ? j.KneeFront : j.ElbowFront;
+        const TPoint2 end = leg ? j.FootFront : j.HandFront;
+        TPixelSpan limbSpan;
+        limbSpan.AddBone(root, Along(root, end, kStrikeFrom), strike);
+        boxes.AttackBox2 = limbSpan.Box();
+    }
     return boxes;
 }
 
