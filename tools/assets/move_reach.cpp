@@ -28,9 +28,9 @@ constexpr int32_t kOverlap = 1;
 // crouches are a little taller, and the blow lands where their head and back fill the boxes, not in the
 // rounded top's empty corners.
 constexpr int32_t kUnderCrouchTop = 1;
-// A grab reaches an opponent standing this far off (hundredths): as far as every grab reached before the
+// A grab reaches an opponent standing this far off (hundredths): as far as most grabs reached before the
 // boxes followed the pictures, a body's length and more beyond touching.
-constexpr int32_t kGrabApart = 6000;
+constexpr int32_t kGrabApart = 5500;
 // A low's fist or foot goes in this high at most (pixels): at the feet.
 constexpr int32_t kLowHeight = 9;
 // A blow driven down out of the air reaches this far above her anchor (pixels): her lowest; and this far
