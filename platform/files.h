@@ -51,8 +51,9 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8
 bool ReadFilePrefix(Root root, std::string_view name, size_t maxBytes, std::vector<uint8_t>* out,
                     uint64_t* fileSize, std::string* error);
 // Writes through a temporary file beside the target and puts it in the target's place in one step, so a
-// failed write never leaves a half-written file behind. The target is a new file: its permission bits
-// (without set-user-ID and set-group-ID) and owner go over, hard links to the old one keep the old one.
+// failed write never leaves a half-written file behind. The target is a new file: the old one's permission
+// bits go over (without set-user-ID and set-group-ID), and its owner where root saves; hard links to the
+// old one keep the old one.
 // A symbolic link under the name is followed and stays, as the system would follow it for a plain open:
 // not a link another user owns in a shared folder (sticky and writable by all) unless the folder is
 // that user's.
