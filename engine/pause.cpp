@@ -1,5 +1,6 @@
 #include "engine/pause.h"
 
+#include "engine/fps_meter.h"
 #include "engine/frame_observer.h"
 #include "engine/input_poll.h"
 #include "engine/joykeyex2.h"
@@ -86,6 +87,8 @@ void RunBuiltInPause(TJOYKEYEX2& pad, bool pacingFirst) {
         CountHeldButtonsAsHeld();
     }
     StartLoopClock();
+    // The pause's frames are not counted: the fight's next reading is a whole second after it.
+    StartFpsMeter();
 }
 
 void ResetPauseScreens() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/fps_meter.h"
 #include "engine/frame_observer.h"
 #include "engine/input_poll.h"
 #include "engine/joykeyex2.h"
@@ -85,6 +86,8 @@ void RunPause(TJOYKEYEX2& pad, bool pacingFirst) {
         CountHeldButtonsAsHeld();
     }
     StartLoopClock();
+    // The pause's frames are not counted: the fight's next reading is a whole second after it.
+    StartFpsMeter();
 }
 
 }  // namespace
