@@ -1,6 +1,6 @@
 #pragma once
-// What the fighter tool tests share: running fighter_dump and reading its lines, and the files a
-// fighter's setup table makes its load open, with the generator's entry for each.
+// What the fighter tool tests share: running fighter_dump (or another tool) and reading its lines, and the
+// files a fighter's setup table makes its load open, with the generator's entry for each.
 #include <sys/wait.h>
 
 #include <cstdint>
@@ -24,10 +24,10 @@ struct RunResult {
     std::string Output;
 };
 
-// build/tools/fighter_dump with the arguments, stdout and stderr together.
-inline RunResult RunDump(const std::string& arguments) {
+// build/tools/<name> with the arguments, stdout and stderr together.
+inline RunResult RunTool(const std::string& name, const std::string& arguments) {
     namespace fs = std::filesystem;
-    const std::string tool = (fs::path(plat::ExecutableFolder()) / ".." / "tools" / "fighter_dump").string();
+    const std::string tool = (fs::path(plat::ExecutableFolder()) / ".." / "tools" / name).string();
     RunResult result{-1, ""};
     std::FILE* pipe = ::popen(("'" + tool + "' " + arguments + " 2>&1").c_str(), "r");
     if (!pipe) return result;
@@ -38,6 +38,9 @@ inline RunResult RunDump(const std::string& arguments) {
     result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
+
+// build/tools/fighter_dump with the arguments.
+inline RunResult RunDump(const std::string& arguments) { return RunTool("fighter_dump", arguments); }
 
 inline std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

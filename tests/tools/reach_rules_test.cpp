@@ -1,0 +1,312 @@
+// The reach table's rules on reach tables made up for the purpose: each rule holds on a table that keeps it
+// and fails on one that misses it by a pixel, and says so with the numbers.
+#include "tools/reach/reach_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fighters/qor/qor.h"
+#include "fighters/thessa/thessa.h"
+
+namespace reach_rules_test {
+namespace {
+
+using namespace reach;
+
+TReach Spans(int32_t nearest, int32_t farthest) {
+    TReach r;
+    r.Any = true;
+    r.Nearest = nearest;
+    r.Farthest = farthest;
+    return r;
+}
+
+TPictureMeasure Picture(int32_t gap, int32_t meet = 40, int32_t top = 57) {
+    TPictureMeasure m;
+    m.Drawn = true;
+    m.Gap = gap;
+    m.MeetHeight = meet;
+    m.OpponentTop = top;
+    return m;
+}
+
+// A heavy normal connecting alike facing either way.
+TMove Heavy(const char* name, int32_t action, TReach standing, TReach crouching) {
+    TMove m;
+    m.Name = name;
+    m.Action = action;
+    m.ButtonNormal = true;
+    m.Heavy = true;
+    m.Standing = {standing, standing};
+    m.Crouching = {crouching, crouching};
+    m.CrouchingFarthest = {Picture(0), Picture(0)};
+    return m;
+}
+
+// qor with every check of rule 2 met (the other rules have nothing to check).
+TFighterReach Table() {
+    TFighterReach r;
+    r.Fighter = kQorId;
+    r.Name = "qor";
+    r.Against = kThessaId;
+    r.Range = 76;
+    for (const char* input : {"HP", "HK", "d+HK"}) {
+        TAtRange at;
+        at.Input = input;
+        for (auto& sides : at.Connects) sides = {true, true};
+        r.AtRange.push_back(at);
+    }
+    r.NormalsAtRange.fill(true);
+    return r;
+}
+
+std::vector<TVerdict> Of(const TFighterReach& r, TRule rule) {
+    std::vector<TVerdict> found;
+    for (const TVerdict& v : CheckRules(r)) {
+        if (v.Rule == rule) found.push_back(v);
+    }
+    return found;
+}
+
+// The one verdict of the rule on the move.
+TVerdict One(const TFighterReach& r, TRule rule, const std::string& move) {
+    std::vector<TVerdict> found;
+    for (const TVerdict& v : Of(r, rule)) {
+        if (v.Move == move) found.push_back(v);
+    }
+    EXPECT_EQ(found.size(), 1u) << RuleName(rule) << " " << move;
+    return found.empty() ? TVerdict{} : found.front();
+}
+
+const char* Word(TState s) { return s == TState::Holds ? "holds" : s == TState::Fails ? "fails" : "exempt"; }
+
+// A table with thessa's heavy punch split at 56 px: near 1283, far 1286.
+TFighterReach SplitTable(TReach nearStanding, TReach farStanding) {
+    TFighterReach r = Table();
+    TButtonMap hp;
+    hp.Input = kButtonInputs[1];
+    hp.Actions = {1283, 1286};
+    hp.Splits = {TSplit{56, 1283, 1286}};
+    r.Buttons = {hp};
+    r.Moves = {Heavy("HP near", 1283, nearStanding, nearStanding),
+               Heavy("HP far", 1286, farStanding, farStanding)};
+    return r;
+}
+
+TEST(ReachRules, TheFarVersionReachesTenPixelsPastTheSplitAndTheNearOneUpToIt) {
+    const struct {
+        TReach Near, Far;
+        TState NearState, FarState;
+    } cases[] = {
+        {Spans(10, 55), Spans(10, 66), TState::Holds, TState::Holds},
+        {Spans(10, 54), Spans(10, 65), TState::Fails, TState::Fails},
+        {Spans(10, 70), Spans(57, 70), TState::Holds, TState::Fails},  // the far one starts past the split
+        {TReach{}, TReach{}, TState::Fails, TState::Fails},
+    };
+    for (const auto& c : cases) {
+        const TFighterReach r = SplitTable(c.Near, c.Far);
+        EXPECT_EQ(Word(One(r, TRule::NearFar, "HP near").State), Word(c.NearState))
+            << One(r, TRule::NearFar, "HP near").Detail;
+        EXPECT_EQ(Word(One(r, TRule::NearFar, "HP far").State), Word(c.FarState))
+            << One(r, TRule::NearFar, "HP far").Detail;
+    }
+    EXPECT_NE(
+        One(SplitTable(Spans(10, 55), Spans(10, 65)), TRule::NearFar, "HP far").Detail.find("needs 56-66"),
+        std::string::npos);
+}
+
+TEST(ReachRules, AHeavyKeepsItsReachFacingEitherWay) {
+    TFighterReach r = SplitTable(Spans(10, 55), Spans(10, 66));
+    r.Moves[1].Standing[1] = Spans(10, 60);  // facing left it falls short
+    EXPECT_EQ(One(r, TRule::NearFar, "HP far").State, TState::Fails);
+}
+
+TEST(ReachRules, AtTheComputerPlayersDistanceTheHeaviesReachEveryoneAndSixNormalsThessa) {
+    TFighterReach r = Table();
+    for (const TVerdict& v : Of(r, TRule::Range))
+        EXPECT_EQ(v.State, TState::Holds) << v.Move << ": " << v.Detail;
+
+    r.AtRange[1].Connects[3][1] = false;  // the heavy kick misses qev facing left
+    r.NormalsAtRange[0] = r.NormalsAtRange[2] = false;
+    EXPECT_EQ(One(r, TRule::Range, "HK@range").State, TState::Fails);
+    EXPECT_NE(One(r, TRule::Range, "HK@range").Detail.find("qev(L)"), std::string::npos);
+    EXPECT_EQ(One(r, TRule::Range, "HP@range").State, TState::Holds);
+    EXPECT_EQ(One(r, TRule::Range, "normals@range").State, TState::Holds);  // six of eight
+    r.NormalsAtRange[4] = false;
+    EXPECT_EQ(One(r, TRule::Range, "normals@range").State, TState::Fails);
+
+    r.Fighter = kThessaId;  // she keeps farther out than any normal on purpose
+    for (const TVerdict& v : Of(r, TRule::Range)) EXPECT_EQ(v.State, TState::Exempt) << v.Move;
+}
+
+TEST(ReachRules, AnOverheadMeetsACrouchWhereverItIsUsed) {
+    const struct {
+        int32_t UsedFrom;
+        TReach Standing, Crouching;
+        TState State;
+    } cases[] = {
+        {38, Spans(10, 66), Spans(30, 66), TState::Holds},  // from where the reader picks it on
+        {38, Spans(10, 66), Spans(39, 66), TState::Fails},  // not at the split
+        {38, Spans(10, 66), Spans(10, 65), TState::Fails},  // not as far as it reaches
+        {38, Spans(10, 66), TReach{}, TState::Fails},       // passes over every crouch
+        {-1, Spans(20, 50), Spans(20, 50), TState::Holds},  // used wherever it reaches
+        {-1, Spans(20, 50), Spans(21, 50), TState::Fails},
+    };
+    for (const auto& c : cases) {
+        TFighterReach r = Table();
+        TMove m = Heavy("HP far", 1286, c.Standing, c.Crouching);
+        m.Overhead = true;
+        m.UsedFrom = c.UsedFrom;
+        r.Moves = {m};
+        const TVerdict v = One(r, TRule::Overhead, "HP far");
+        EXPECT_EQ(Word(v.State), Word(c.State)) << v.Detail;
+    }
+}
+
+TEST(ReachRules, ALowMeetsAStandingOpponentAtHerFeet) {
+    for (const auto& [meet, state] : {std::pair{12, TState::Holds}, std::pair{13, TState::Fails}}) {
+        TFighterReach r = Table();
+        TMove m = Heavy("d+HK", 1294, Spans(10, 70), Spans(10, 70));
+        m.Low = true;
+        m.StandingNearest = {Picture(0, 0), Picture(0, 0)};
+        m.StandingFarthest = {Picture(0, 0), Picture(0, meet)};
+        r.Moves = {m};
+        EXPECT_EQ(Word(One(r, TRule::Low, "d+HK").State), Word(state)) << meet;
+    }
+}
+
+TEST(ReachRules, AGrabCatchesWhereItIsUsed) {
+    const struct {
+        int32_t From, To;
+        TReach Catches;
+        TState State;
+    } cases[] = {
+        {16, 50, Spans(14, 50), TState::Holds}, {16, 50, Spans(17, 50), TState::Fails},
+        {16, 50, Spans(16, 49), TState::Fails}, {-1, -1, Spans(30, 40), TState::Holds},
+        {-1, -1, TReach{}, TState::Fails},
+    };
+    for (const auto& c : cases) {
+        TFighterReach r = Table();
+        TMove m;
+        m.Name = "1352";
+        m.Action = 1352;
+        m.Grab = true;
+        m.UsedFrom = c.From;
+        m.UsedTo = c.To;
+        m.UsedBy = "kept";
+        m.Catches = c.Catches;
+        r.Moves = {m};
+        const TVerdict v = One(r, TRule::Grab, "1352");
+        EXPECT_EQ(Word(v.State), Word(c.State)) << v.Detail;
+    }
+}
+
+TEST(ReachRules, ACountersAnswerConnectsAfterEveryBlowThatStartsIt) {
+    const struct {
+        TCounterTest Test;
+        TState State;
+    } cases[] = {
+        {{5, 5, 36, true}, TState::Holds},
+        {{5, 4, 36, true}, TState::Fails},
+        {{0, 0, 0, true}, TState::Fails},  // no blow starts it
+        {{0, 0, 0, false}, TState::Exempt},
+    };
+    for (const auto& c : cases) {
+        TFighterReach r = Table();
+        TMove m;
+        m.Name = "1338";
+        m.Action = 1338;
+        m.CounterAction = 1339;
+        m.Counter = c.Test;
+        r.Moves = {m};
+        const TVerdict v = One(r, TRule::Counter, "1338");
+        EXPECT_EQ(Word(v.State), Word(c.State)) << v.Detail;
+    }
+}
+
+TEST(ReachRules, ANormalMeetsACrouchWhereverItMeetsAStandingOpponentUnlessItIsAnAntiAir) {
+    const struct {
+        TReach Standing, Crouching;
+        bool AntiAir;
+        TState State;
+    } cases[] = {
+        {Spans(10, 50), Spans(10, 50), false, TState::Holds},
+        {Spans(10, 50), Spans(10, 49), false, TState::Fails},
+        {Spans(12, 50), Spans(13, 60), false, TState::Fails},
+        {Spans(10, 50), TReach{}, false, TState::Fails},
+        {Spans(10, 50), TReach{}, true, TState::Exempt},
+        {TReach{}, TReach{}, false, TState::Holds},  // nothing to keep
+    };
+    for (const auto& c : cases) {
+        TFighterReach r = Table();
+        TMove m = Heavy("HK", 1282, c.Standing, c.Crouching);
+        m.AntiAir = c.AntiAir;
+        r.Moves = {m};
+        const TVerdict v = One(r, TRule::Crouch, "HK");
+        EXPECT_EQ(Word(v.State), Word(c.State)) << v.Detail;
+    }
+}
+
+TEST(ReachRules, ABlowOnACrouchLandsOnHerDrawnBody) {
+    for (const auto& [gap, state] :
+         {std::pair{kTouching, TState::Holds}, std::pair{kTouching + 1, TState::Fails}}) {
+        TFighterReach r = Table();
+        TMove m = Heavy("HP", 1283, Spans(10, 50), Spans(10, 60));
+        m.CrouchingFarthest = {Picture(0), Picture(gap)};
+        r.Moves = {m};
+        const TVerdict v = One(r, TRule::Hug, "HP");
+        EXPECT_EQ(Word(v.State), Word(state)) << v.Detail;
+    }
+    TFighterReach r = Table();
+    r.Moves = {Heavy("HP", 1283, Spans(10, 50), TReach{})};
+    EXPECT_TRUE(Of(r, TRule::Hug).empty());  // no crouch met, nothing landed
+    r.Moves = {Heavy("d+HP", 1293, Spans(10, 200), Spans(10, 200))};
+    r.Moves[0].CrouchingFarthest = {TPictureMeasure{}, TPictureMeasure{}};
+    EXPECT_TRUE(Of(r, TRule::Hug).empty());  // met by one of her objects: no limb of hers landed
+}
+
+TEST(ReachRules, TheOpponentsBlowsOnHerOwnCrouchLandOnHerDrawnBody) {
+    TFighterReach r = Table();
+    r.OwnCrouch = {TCrouchStruck{"LP", Spans(10, 58), Picture(1)}, TCrouchStruck{"HP", TReach{}, Picture(9)},
+                   TCrouchStruck{"HK", Spans(10, 66), Picture(kTouching)}};
+    EXPECT_EQ(One(r, TRule::Hug, "her crouch").State, TState::Holds);  // the punch passing over lands nowhere
+    r.OwnCrouch[2].Pictures = Picture(kTouching + 2);
+    const TVerdict v = One(r, TRule::Hug, "her crouch");
+    EXPECT_EQ(v.State, TState::Fails);
+    EXPECT_NE(v.Detail.find("HK at 66 lands 5 px off"), std::string::npos) << v.Detail;
+}
+
+TEST(ReachRules, AJumpInMeetsTheHeadOrBodyWithTheLimbTouching) {
+    auto jump = [](int32_t contacts, bool good, int32_t worstGap) {
+        TJumpIn j;
+        j.Name = "j+HK";
+        j.Contacts = contacts;
+        j.Good = good;
+        j.Best = TJumpTry{90, 14, Picture(0, 50)};
+        j.Farthest = TJumpTry{110, 16, Picture(worstGap, 45)};
+        return j;
+    };
+    const struct {
+        TJumpIn Jump;
+        TState State;
+    } cases[] = {
+        {jump(4, true, kTouching), TState::Holds},
+        {jump(4, true, kTouching + 2), TState::Fails},  // one contact lands with the foot short of her
+        {jump(2, false, 0), TState::Fails},             // only her shins
+        {jump(0, false, 0), TState::Fails},
+    };
+    for (const auto& c : cases) {
+        TFighterReach r = Table();
+        r.JumpIns = {c.Jump};
+        const TVerdict v = One(r, TRule::JumpIn, "j+HK");
+        EXPECT_EQ(Word(v.State), Word(c.State)) << v.Detail;
+    }
+    TPictureMeasure shins = Picture(0, 20);
+    EXPECT_FALSE(TouchesBody(shins));
+    EXPECT_TRUE(TouchesBody(Picture(0, 30)));
+}
+
+}  // namespace
+}  // namespace reach_rules_test

@@ -1,0 +1,374 @@
+#include "tools/reach/reach_fight.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/battle_globals.h"
+#include "engine/battle_start.h"
+#include "engine/fighter_loading.h"
+#include "engine/logic_frame.h"
+#include "engine/reactions.h"
+#include "engine/round_steps.h"
+#include "fighters/roster.h"
+#include "framework/constants.h"
+#include "framework/input_history.h"
+#include "framework/load_error.h"
+#include "framework/math_tables.h"
+#include "framework/random.h"
+#include "framework/record.h"
+#include "framework/shared_state.h"
+#include "platform/reset.h"
+#include "tools/reach/reach_text.h"
+
+namespace reach {
+namespace {
+
+constexpr int32_t kStageCentre = 32000;
+// The round loop's steps that the measures look between (numbers as in engine/round_steps.h).
+constexpr int32_t kStepReaders = 11;
+constexpr int32_t kStepDispatch = 16;
+constexpr int32_t kStepGuardAndBoxes = 33;
+constexpr int32_t kStepObjectHits = 35;
+constexpr int32_t kStepFighterHits = 36;
+// A move, its follow-ups and what it sent out are over by then.
+constexpr int32_t kMoveFrames = 150;
+// Frames a pressed button stays down.
+constexpr int32_t kPressLength = 2;
+
+int32_t Loaded[2] = {-1, -1};
+
+void ResetArena() { Loaded[0] = Loaded[1] = -1; }
+TORVE_REGISTER_RESET(ResetArena);
+
+TFighterRecord& Attacker() { return FighterRecords[0]; }
+TFighterRecord& Opponent() { return FighterRecords[1]; }
+
+uint16_t Mirrored(uint16_t bits, bool facingRight) {
+    if (facingRight) return bits;
+    const uint16_t sides = bits & (padLeft | padRight);
+    uint16_t swapped = 0;
+    if ((sides & padLeft) != 0) swapped |= padRight;
+    if ((sides & padRight) != 0) swapped |= padLeft;
+    return static_cast<uint16_t>((bits & ~(padLeft | padRight)) | swapped);
+}
+
+// A later round's start with both sides standing still, facing each other `distance` pixels apart round
+// the stage's middle, full gauges (every super can pay), nobody played by the computer.
+void Place(const TTry& t) {
+    StartLogicMatch(false);
+    NoWaitMode = 1;
+    const int32_t left = kStageCentre - t.Distance * 50;
+    const int32_t right = left + t.Distance * 100;
+    for (int32_t slot = 0; slot < kFightingSlots; ++slot) {
+        TFighterRecord& r = FighterRecords[slot];
+        const bool onLeft = (slot == 0) == t.FacingRight;
+        r.X = onLeft ? left : right;
+        r.FacingRight = onLeft ? 1 : 0;
+        r.Direction = onLeft ? 1 : -1;
+        r.IsComputer = 0;
+        r.RoundsLost = 0;
+        r.PowerGaugeMax = r.PowerGaugeLimit;
+        r.PowerGauge = r.PowerGaugeMax;
+        r.NextAction = -1;
+        ClearInputHistories(slot);
+        StandStill(slot);
+        FighterPixelPos[slot] = TPoint{r.X / 100, r.Y / 100};
+    }
+}
+
+TShown ShownOf(int32_t slot) {
+    const TFighterRecord& r = FighterRecords[slot];
+    return TShown{r.Cell,
+                  r.CellSheet,
+                  r.BackCell,
+                  r.BackCellSheet,
+                  r.FacingRight != 0,
+                  FighterPixelPos[slot].X,
+                  FighterPixelPos[slot].Y,
+                  r.CurrentBoxes};
+}
+
+TContact ContactOnOpponent() {
+    const int32_t action = Opponent().Action;
+    if (action == actHeld) return TContact::Held;
+    if (IsGuardAction(action)) return TContact::Guarded;
+    return TContact::Hit;
+}
+
+// A box of the attacker in world pixels relative to her starting anchor, x toward the opponent.
+TBox Relative(const TBox& b, int32_t startX, bool facingRight) {
+    const TPoint at = FighterPixelPos[0];
+    if (facingRight) return TBox{at.X - startX + b.X1, at.Y + b.Y1, at.X - startX + b.X2, at.Y + b.Y2};
+    return TBox{startX - at.X - b.X2, at.Y + b.Y1, startX - at.X - b.X1, at.Y + b.Y2};
+}
+
+// The motion's directions at a frame relative to the press: its steps end at the press, the last one
+// held for the press's frames too.
+int32_t LeadFrames(const TEntry& e) {
+    int32_t total = 0;
+    for (const TPadStep& s : e.Lead) total += s.Frames;
+    return total;
+}
+
+uint16_t LeadBits(const TEntry& e, int32_t after) {
+    const int32_t total = LeadFrames(e);
+    if (total == 0 || after < -total || after >= kPressLength) return 0;
+    int32_t at = -total;
+    uint16_t last = 0;
+    for (const TPadStep& s : e.Lead) {
+        if (s.Frames == 0) continue;
+        if (after >= at && after < at + s.Frames) return s.Bits;
+        at += s.Frames;
+        last = s.Bits;
+    }
+    return last;
+}
+
+bool ObjectStrikes() {
+    for (const TFighterObject& o : Attacker().Objects) {
+        if (o.Live != 0 && o.AttackOff == 0) return true;
+    }
+    return false;
+}
+
+// Runs one frame of the round loop's steps in their order; `after` sees each step's number and returns
+// false to end the frame there (the try is over).
+template <typename F>
+bool RunSteps(F&& after) {
+    for (int32_t step = 1; step <= kRoundStepCount; ++step) {
+        RoundSteps[step - 1]();
+        if (!after(step)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool OpenArena(std::string* error) {
+    // As the game starts: the launcher's state (the fighter records' gauge limits among it), the devices
+    // and the system's pictures.
+    try {
+        if (!StartBattleSystem(error)) return false;
+    } catch (const TLoadError& e) {
+        *error = e.what();
+        return false;
+    }
+    RegisterRoster();
+    InitMathTables();
+    Loaded[0] = Loaded[1] = -1;
+    return true;
+}
+
+bool LoadPair(int32_t attacker, int32_t opponent, std::string* error) {
+    const int32_t want[2] = {attacker, opponent};
+    for (int32_t slot = 0; slot < kFightingSlots; ++slot) {
+        if (Loaded[slot] == want[slot]) continue;
+        Loaded[slot] = -1;
+        try {
+            if (!LoadFighter(slot, want[slot])) {
+                *error = Text("fighter %d cannot be loaded", want[slot]);
+                return false;
+            }
+        } catch (const TLoadError& e) {
+            *error = e.what();
+            return false;
+        }
+        Loaded[slot] = want[slot];
+    }
+    return true;
+}
+
+int32_t ComputerRange() { return Attacker().CpuRange / 100; }
+
+TShown OpponentAtRest(TStance stance, int32_t distance) {
+    TTry t;
+    t.Distance = distance;
+    Place(t);
+    SetPadKeys(0, 0);
+    SetPadKeys(1, stance == TStance::Crouching ? padDown : 0);
+    for (int32_t frame = 0; frame <= kPressFrame; ++frame) RunSteps([](int32_t) { return true; });
+    SetPadKeys(1, 0);
+    TShown s = ShownOf(1);
+    s.X -= ShownOf(0).X;
+    return s;
+}
+
+namespace {
+
+// One try as it is played: the pads each frame, and what each step of the round loop shows.
+class TPlay {
+public:
+    explicit TPlay(const TTry& t)
+        : t_(t),
+          a_(Attacker()),
+          startX_(a_.X / 100),
+          hold_(Mirrored(t.Entry.Hold, t.FacingRight)),
+          jump_(Mirrored(padUp | kForward, t.FacingRight)),
+          opponentHold_(static_cast<uint16_t>((t.Opponent == TStance::Crouching ? padDown : 0) |
+                                              Mirrored(t.OpponentHold, !t.FacingRight))),
+          // A long motion starts the round's frames early enough to fit before the press.
+          press_(std::max(kPressFrame, LeadFrames(t.Entry) + 1)) {}
+
+    TOutcome Play() {
+        const int32_t last = press_ + (t_.Frames > 0 ? t_.Frames : kMoveFrames);
+        for (int32_t frame = 0; frame < last; ++frame) {
+            after_ = frame - press_;
+            SetPads(frame);
+            if (!RunSteps([this](int32_t step) { return AfterStep(step); })) break;
+            if (Over(frame)) break;
+        }
+        SetPadKeys(0, 0);
+        SetPadKeys(1, 0);
+        return out_;
+    }
+
+private:
+    // Her pad: the held directions and motion, the press (or the jump and the press in the air); the
+    // opponent's: down for a crouch, her blow for a counter.
+    void SetPads(int32_t frame) {
+        uint16_t pad = t_.Entry.HoldLead < 0 || after_ >= -t_.Entry.HoldLead ? hold_ : 0;
+        pad |= Mirrored(LeadBits(t_.Entry, after_), t_.FacingRight);
+        pressNow_ = after_ == 0;
+        if (t_.Entry.JumpIn) {
+            if (after_ >= 0 && leftFloorAt_ < 0) pad |= jump_;
+            const int32_t inAir = leftFloorAt_ < 0 ? -1 : frame - leftFloorAt_;
+            if (inAir >= t_.Entry.PressAfter && inAir < t_.Entry.PressAfter + kPressLength)
+                pad |= t_.Entry.Button;
+            pressNow_ = inAir == t_.Entry.PressAfter;
+        } else if (after_ >= 0 && after_ < kPressLength) {
+            pad |= t_.Entry.Button;
+        }
+        SetPadKeys(0, t_.Computer ? 0 : pad);
+        const int32_t opponentAfter = after_ - t_.OpponentPressAfter;
+        const bool blow = t_.OpponentButton != 0 && opponentAfter >= 0 && opponentAfter < kPressLength;
+        SetPadKeys(1, static_cast<uint16_t>(opponentHold_ | (blow ? t_.OpponentButton : 0)));
+        if (t_.Computer && after_ == 0) {
+            a_.IsComputer = 1;
+            RandSeed = t_.Seed;
+        }
+    }
+
+    // False once a contact ends the try.
+    bool AfterStep(int32_t step) {
+        if (step == kStepReaders && pressNow_) NotePress();
+        if (after_ < 0) return true;
+        if (step == kStepDispatch) NoteAttack();
+        if (step == kStepGuardAndBoxes) NoteShown();
+        if (step == kStepObjectHits) NoteObjectContact();
+        if (step == kStepFighterHits && (FighterHitPair[0] > 0 || Opponent().Action == actHeld)) {
+            out_.Contact = ContactOnOpponent();
+        }
+        if (out_.Contact == TContact::None) return true;
+        if (t_.CounterAction != 0 && !out_.Countered) {
+            // A blow before the counter: not the one asked about.
+            out_.Contact = TContact::None;
+            out_.ByObject = false;
+            return true;
+        }
+        out_.Frame = after_;
+        out_.Airborne = a_.Posture >= psAir;
+        if (t_.KeepPictures) {
+            out_.Shown[0] = shown_[0];
+            out_.Shown[1] = shown_[1];
+        }
+        return false;
+    }
+
+    // The readers have chosen: the move asked for starts in place of their choice.
+    void NotePress() {
+        if (t_.Entry.Action != 0 && !t_.Computer) {
+            a_.Action = t_.Entry.Action;
+            a_.ActionFrame = 0;
+        }
+        out_.Started = a_.Action;
+        out_.PressDistance = std::abs(a_.X - Opponent().X);
+    }
+
+    // What her handler made of the frame: the attack's guard rules, a grab, a counter stance.
+    void NoteAttack() {
+        if (a_.AttackOff == 0) {
+            // A grab's frames are its own: a throw is unguardable by its code, not a low.
+            const uint8_t code = a_.Attack.VsStanding;
+            const bool grab = code == hrGrab || code == hrThrow;
+            out_.UnguardableStand = out_.UnguardableStand || (a_.UnguardableStand != 0 && !grab);
+            out_.UnguardableCrouch = out_.UnguardableCrouch || (a_.UnguardableCrouch != 0 && !grab);
+            out_.UnguardableAir = out_.UnguardableAir || (a_.UnguardableAir != 0 && !grab);
+            out_.Grabs = out_.Grabs || grab;
+            out_.GrabsUnguarded =
+                out_.GrabsUnguarded || code == hrThrow || (grab && a_.UnguardableStand != 0);
+        }
+        out_.Grabs = out_.Grabs || a_.GrabOpponent != 0;
+        const int32_t counters[] = {a_.CounterOnStrike, a_.CounterOnLow, a_.CounterOnAir};
+        for (size_t i = 0; i < std::size(counters); ++i) {
+            if (counters[i] <= 0) continue;
+            out_.CounterFields |= static_cast<uint8_t>(1u << i);
+            if (out_.CounterAction == 0) out_.CounterAction = counters[i];
+            if (out_.CounterFirst < 0) out_.CounterFirst = after_;
+            out_.CounterLast = after_;
+        }
+        if (t_.CounterAction != 0 && a_.Action == t_.CounterAction) out_.Countered = true;
+    }
+
+    // The pictures and boxes the hit tests of this frame use.
+    void NoteShown() {
+        shown_[0] = ShownOf(0);
+        shown_[1] = ShownOf(1);
+        if (!t_.Trace || out_.TraceCount >= kTraceFrames) return;
+        TTraceFrame& f = out_.Trace[out_.TraceCount++];
+        f.Frame = after_;
+        f.AttackOn = a_.AttackOff == 0;
+        f.X = (FighterPixelPos[0].X - startX_) * (t_.FacingRight ? 1 : -1);
+        f.Y = FighterPixelPos[0].Y;
+        f.Attack1 = Relative(a_.CurrentBoxes.AttackBox1, startX_, t_.FacingRight);
+        f.Attack2 = Relative(a_.CurrentBoxes.AttackBox2, startX_, t_.FacingRight);
+        f.Airborne = a_.Posture >= psAir;
+    }
+
+    void NoteObjectContact() {
+        for (const TFighterObject& o : a_.Objects) {
+            if (o.Live == 0 || o.HitThisFrame == 0 || o.HitResult <= 0) continue;
+            out_.ByObject = true;
+            out_.Contact = Opponent().Action == actHeld ? TContact::Held
+                           : o.HitResult == 1           ? TContact::Guarded
+                                                        : TContact::Hit;
+            return;
+        }
+    }
+
+    // A jump-in is over when she lands; a move when she is back in a common action and nothing she sent
+    // out strikes any more.
+    bool Over(int32_t frame) {
+        if (after_ < 0) return false;
+        if (t_.Entry.JumpIn) {
+            if (leftFloorAt_ < 0 && a_.Posture >= psAir) leftFloorAt_ = frame;
+            out_.Landed = leftFloorAt_ >= 0 && a_.Posture < psAir;
+            return out_.Landed;
+        }
+        ownMove_ = ownMove_ || a_.Action >= actOwnBase;
+        const bool back = a_.Action < actOwnBase || !ownMove_;
+        return !t_.Computer && after_ >= kPressLength && back && !ObjectStrikes();
+    }
+
+    const TTry& t_;
+    TFighterRecord& a_;
+    const int32_t startX_;
+    const uint16_t hold_;
+    const uint16_t jump_;
+    const uint16_t opponentHold_;
+    const int32_t press_;
+    int32_t after_ = 0;  // frames after the press
+    bool pressNow_ = false;
+    int32_t leftFloorAt_ = -1;
+    bool ownMove_ = false;
+    TShown shown_[2];
+    TOutcome out_;
+};
+
+}  // namespace
+
+TOutcome Try(const TTry& t) {
+    Place(t);
+    return TPlay(t).Play();
+}
+
+}  // namespace reach

@@ -1,0 +1,135 @@
+#pragma once
+// One blow tried as a fight plays it: two fighters loaded from the game's data, a later round started with
+// both standing at a distance facing each other, the attacker's move entered through her pad and her own
+// readers (or started as her reader would start it), and the round loop's own steps run frame by frame
+// until the hit resolution finds a contact (a hit, a guarded hit or a hold) or the move is over. The
+// opponent stands idle or holds down. The round loop draws nothing while it measures; what the pictures
+// showed at the contact is drawn afterwards (reach_pictures.h).
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/joykeyex2.h"
+#include "framework/data_records.h"
+
+namespace reach {
+
+// Pad bits as the game's default keys give them: pad buttons 1-4 are LP, HP, LK, HK. Directions are
+// written as for a fighter facing right (forward is right); a try mirrors them for one facing left.
+inline constexpr uint16_t kLP = padButton1;
+inline constexpr uint16_t kHP = padButton1 << 1;
+inline constexpr uint16_t kLK = padButton1 << 2;
+inline constexpr uint16_t kHK = padButton1 << 3;
+inline constexpr uint16_t kForward = padRight;
+inline constexpr uint16_t kBack = padLeft;
+
+// The round frame at which a move is entered: a crouch has settled by then (a longer motion before it
+// puts it later).
+inline constexpr int32_t kPressFrame = 12;
+
+// Directions held for some frames, one step of a motion.
+struct TPadStep {
+    uint16_t Bits = 0;
+    int32_t Frames = 0;
+};
+inline constexpr int32_t kLeadSteps = 6;
+
+// How a move is entered.
+struct TEntry {
+    // A motion played just before the press, its last step ending as the button goes down and held with
+    // it (steps with no frames are skipped).
+    std::array<TPadStep, kLeadSteps> Lead{};
+    uint16_t Hold = 0;      // pad directions held (down for a crouching move)
+    int32_t HoldLead = -1;  // held from this many frames before the press on (-1: from the first frame)
+    uint16_t Button = 0;    // pad buttons pressed, with Hold, at the press for two frames
+    int32_t Action = 0;     // not 0: this action starts at the press in place of the readers' choice
+    // A forward jump first: up and forward held from the press until she leaves the floor; Button is then
+    // pressed PressAfter frames after she left it.
+    bool JumpIn = false;
+    int32_t PressAfter = 0;
+};
+
+enum class TStance : uint8_t { Standing, Crouching };
+
+struct TTry {
+    int32_t Distance = 0;     // pixels between the two anchors at the start
+    bool FacingRight = true;  // the attacker starts on the left
+    TStance Opponent = TStance::Standing;
+    TEntry Entry;
+    // The opponent's blow, for a counter stance: her buttons (with the directions held) pressed this many
+    // frames after the attacker's press; a contact counts only once the attacker has started
+    // CounterAction.
+    uint16_t OpponentButton = 0;
+    uint16_t OpponentHold = 0;
+    int32_t OpponentPressAfter = 0;
+    int32_t CounterAction = 0;
+    bool Computer = false;      // the attacker is played by her computer player instead (Entry unused)
+    uint32_t Seed = 0;          // the random generator's seed at the press, for the computer player
+    int32_t Frames = 0;         // frames run after the press at most (0: until the move is over)
+    bool KeepPictures = false;  // note the pictures shown at the contact (TOutcome::Shown)
+    bool Trace = false;         // note the attacker frame by frame after the press (TOutcome::Trace)
+};
+
+enum class TContact : uint8_t { None, Hit, Guarded, Held };
+
+// What a fighter showed: both layers, facing, and the pixel place the hit test used.
+struct TShown {
+    int32_t Cell = 0, Sheet = 0, BackCell = 0, BackSheet = 0;
+    bool FacingRight = true;
+    int32_t X = 0, Y = 0;
+    TCellBoxes Boxes{};  // as the hit test used them (mirrored when facing left)
+};
+
+// One frame of the attacker after the press: her attack boxes' place relative to where she started.
+struct TTraceFrame {
+    int32_t Frame = 0;  // after the press
+    bool AttackOn = false;
+    bool Airborne = false;
+    int32_t X = 0;              // her anchor from where she started, pixels toward the opponent
+    int32_t Y = 0;              // her anchor's height, pixels, y down
+    TBox Attack1{}, Attack2{};  // world pixels, x from her starting anchor toward the opponent, y down
+};
+inline constexpr int32_t kTraceFrames = 96;
+
+struct TOutcome {
+    TContact Contact = TContact::None;
+    bool ByObject = false;      // one of her objects made the contact
+    int32_t Frame = -1;         // frames after the press at the contact
+    int32_t Started = 0;        // her action right after her button went down
+    int32_t PressDistance = 0;  // the anchors' distance her readers saw at the press, 1/100 pixel
+    bool Countered = false;     // her counter stance was struck and started its counter action
+    bool Airborne = false;      // she was off the floor at the contact
+    bool Landed = false;        // a jump-in: she was back on the floor before any contact
+    // Seen while her attack was on, before any contact: the attack's guard rules and whether it grabs.
+    bool UnguardableStand = false;
+    bool UnguardableCrouch = false;
+    bool UnguardableAir = false;
+    bool Grabs = false;           // a grab or throw code, or a hold
+    bool GrabsUnguarded = false;  // ... that the standing opponent cannot guard
+    int32_t CounterAction = 0;    // a counter stance: the action a blow that strikes her would start
+    uint8_t CounterFields = 0;    // which blows it answers: 1 strikes, 2 lows, 4 air attacks
+    int32_t CounterFirst = -1;    // ... from this frame after the press to this one
+    int32_t CounterLast = -1;
+    TShown Shown[2];  // with KeepPictures: the attacker and the opponent at the contact
+    int32_t TraceCount = 0;
+    TTraceFrame Trace[kTraceFrames];
+};
+
+// The display devices (pictures are drawn for the measures), the roster and the math tables, on the
+// platform's data folder. False with a message when the devices cannot be made.
+bool OpenArena(std::string* error);
+// The attacker into side 0 and the opponent into side 1 from the data folder (a side already holding the
+// fighter is kept). False with the file's complaint when one cannot be loaded.
+bool LoadPair(int32_t attacker, int32_t opponent, std::string* error);
+
+// Plays one try on the loaded pair from a fresh start.
+TOutcome Try(const TTry& t);
+
+// How the opponent shows at the press of a try: standing or crouching at rest, `distance` pixels ahead of
+// the attacker who faces right.
+TShown OpponentAtRest(TStance stance, int32_t distance);
+
+// The distance at which a computer attacker stops walking in, pixels (her CpuRange, rounded down).
+int32_t ComputerRange();
+
+}  // namespace reach
