@@ -9,6 +9,7 @@
 #include "framework/shared_state.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/reset.h"
 #include "render/asset_files.h"
 #include "render/bmp_format.h"
 #include "render/devices.h"
@@ -50,21 +51,33 @@ void ShiftRow(uint8_t* row, size_t width, const TBaseRule& rule) {
     }
 }
 
-// The unscrambled sheet file and its layout; throws TLoadError for a missing or unusable file.
-std::vector<uint8_t> ReadSheet(std::string_view name, asset::TBmpLayout* layout) {
-    std::vector<uint8_t> file = ReadAssetFile(plat::Root::Executable, name);
-    asset::ScrambleGpc(file);
+// Every sheet file is read into this one buffer, kept from load to load with room for the largest file
+// a read allows: a new block for each sheet would come as fresh pages, and faulting in a megabyte and a
+// half of new pages costs more than the whole decode. It only ever holds the file being loaded.
+std::vector<uint8_t> SheetFile;
+
+void ReleaseSheetFile() { std::vector<uint8_t>().swap(SheetFile); }
+TORVE_REGISTER_RESET(ReleaseSheetFile);
+
+// Reads the sheet into SheetFile, unscrambled, and finds its layout; throws TLoadError for a missing or
+// unusable file.
+void ReadSheet(std::string_view name, asset::TBmpLayout* layout) {
+    SheetFile.reserve(plat::kDefaultMaxFileBytes);
+    if (!ReadAssetFileIfPresent(plat::Root::Executable, name, &SheetFile)) {
+        ThrowLoadError(plat::Root::Executable, name, "file not found");
+    }
+    asset::ScrambleGpc(SheetFile);
     std::string reason;
-    if (!asset::ParseIndexedBmp(file, layout, &reason)) {
+    if (!asset::ParseIndexedBmp(SheetFile, layout, &reason)) {
         ThrowLoadError(plat::Root::Executable, name, "not a usable sheet: " + reason);
     }
-    return file;
 }
 
 int32_t LoadSheet(plat::Surface surface, int32_t maxRows, int32_t startRow, std::string_view name,
                   TBaseRule rule) {
     asset::TBmpLayout layout;
-    const std::vector<uint8_t> file = ReadSheet(name, &layout);
+    ReadSheet(name, &layout);
+    const std::vector<uint8_t>& file = SheetFile;
     plat::LockedSurface locked;
     if (!plat::Lock(surface, &locked)) {
         ThrowLoadError(plat::Root::Executable, name, "its surface could not be locked");
