@@ -12,6 +12,7 @@
 #include "platform/pages.h"
 #include "platform/reset.h"
 #include "platform/sound.h"
+#include "render/sheets.h"
 
 TDeviceRef DDraw;
 plat::Surface PrimarySurface;
@@ -223,6 +224,7 @@ void ReleaseDirectX() {
     DDPalette = {};
     DDraw = {};
 
+    ReleaseSheetBuffer();
     ReleaseSoundBanks();
     PrimarySoundBuffer = {};
     if (DirectSound) plat::CloseSoundDevice();

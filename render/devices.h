@@ -85,7 +85,7 @@ bool CreateDirectX();
 // sheets every fight loads anew and the fighter records are made resident inside that wait.
 bool InitGameSystem();
 // Releases whatever exists, in reverse dependency order, and empties each reference, so a second call
-// releases nothing.
+// releases nothing. The buffer sheet files are read into goes with them.
 void ReleaseDirectX();
 // All five palettes black with the no-collapse flag.
 void ClearPalettes();

@@ -51,24 +51,24 @@ void ShiftRow(uint8_t* row, size_t width, const TBaseRule& rule) {
     }
 }
 
-// Every sheet file is read into this one buffer, kept from load to load with room for the largest file
-// a read allows: a new block for each sheet would come as fresh pages, and faulting in a megabyte and a
-// half of new pages costs more than the whole decode. It only ever holds the file being loaded.
-std::vector<uint8_t> SheetFile;
+// Every sheet loaded into a surface is read into this one buffer, kept from load to load with room for
+// the largest file a read allows: a new block for each sheet would come as fresh pages, and faulting in a
+// megabyte and a half of new pages costs more than the whole decode. It only ever holds the file being
+// loaded, and it is given back with the devices (ReleaseSheetBuffer), so that the game's leak count at
+// the end does not take it for a leak.
+std::vector<uint8_t> SheetBuffer;
 
-void ReleaseSheetFile() { std::vector<uint8_t>().swap(SheetFile); }
-TORVE_REGISTER_RESET(ReleaseSheetFile);
+TORVE_REGISTER_RESET(ReleaseSheetBuffer);
 
-// Reads the sheet into SheetFile, unscrambled, and finds its layout; throws TLoadError for a missing or
+// Reads the sheet into file, unscrambled, and finds its layout; throws TLoadError for a missing or
 // unusable file.
-void ReadSheet(std::string_view name, asset::TBmpLayout* layout) {
-    SheetFile.reserve(plat::kDefaultMaxFileBytes);
-    if (!ReadAssetFileIfPresent(plat::Root::Executable, name, &SheetFile)) {
+void ReadSheet(std::string_view name, asset::TBmpLayout* layout, std::vector<uint8_t>* file) {
+    if (!ReadAssetFileIfPresent(plat::Root::Executable, name, file)) {
         ThrowLoadError(plat::Root::Executable, name, "file not found");
     }
-    asset::ScrambleGpc(SheetFile);
+    asset::ScrambleGpc(*file);
     std::string reason;
-    if (!asset::ParseIndexedBmp(SheetFile, layout, &reason)) {
+    if (!asset::ParseIndexedBmp(*file, layout, &reason)) {
         ThrowLoadError(plat::Root::Executable, name, "not a usable sheet: " + reason);
     }
 }
@@ -76,8 +76,9 @@ void ReadSheet(std::string_view name, asset::TBmpLayout* layout) {
 int32_t LoadSheet(plat::Surface surface, int32_t maxRows, int32_t startRow, std::string_view name,
                   TBaseRule rule) {
     asset::TBmpLayout layout;
-    ReadSheet(name, &layout);
-    const std::vector<uint8_t>& file = SheetFile;
+    SheetBuffer.reserve(plat::kDefaultMaxFileBytes);
+    ReadSheet(name, &layout, &SheetBuffer);
+    const std::vector<uint8_t>& file = SheetBuffer;
     plat::LockedSurface locked;
     if (!plat::Lock(surface, &locked)) {
         ThrowLoadError(plat::Root::Executable, name, "its surface could not be locked");
@@ -136,8 +137,11 @@ void LoadGpc(plat::Surface Surface, int32_t /*Width*/, int32_t Height, int32_t S
 
 void CheckGpc(std::string_view FileName) {
     asset::TBmpLayout layout;
-    ReadSheet(FileName, &layout);
+    std::vector<uint8_t> file;
+    ReadSheet(FileName, &layout, &file);
 }
+
+void ReleaseSheetBuffer() { std::vector<uint8_t>().swap(SheetBuffer); }
 
 void CheckPaletteBmp(std::string_view FileName) {
     asset::TBmpColorTable table;
