@@ -58,8 +58,8 @@ void BM_LoadFighter(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFighter)->DenseRange(0, kRosterSize - 1)->Unit(benchmark::kMillisecond);
 
-// The same load into sheet surfaces never drawn on before, as the first fight after the start has it:
-// the devices are made anew (untimed) before each load.
+// The same load into sheet surfaces never written before: the devices are made anew (untimed) before each
+// load. The game's start makes its fight sheets resident; this is what a load costs where nothing did.
 void BM_LoadFighterIntoFreshSurfaces(benchmark::State& state) {
     const auto character = static_cast<int32_t>(state.range(0));
     try {
