@@ -257,36 +257,44 @@ int OpenRegularFile(const std::string& path, std::string_view shown, uint64_t* s
 }
 
 // Reads fd from its start into out until the end or until out holds limit bytes. A file larger than
-// limit fails when whole is set (probing one byte more, as the file may grow while it is read);
-// otherwise the first limit bytes are kept.
+// limit fails when whole is set (the file may grow while it is read); otherwise the first limit bytes are
+// kept. Once the size the file had when it was opened is read, a small probe looks for more before the
+// buffer grows: a whole sheet must not cost twice its size in fresh memory only to learn it has ended.
 bool ReadOpenFile(int fd, const std::string& path, std::string_view shown, uint64_t statSize, size_t limit,
                   bool whole, std::vector<uint8_t>* out, std::string* error) {
     out->resize(static_cast<size_t>(std::min<uint64_t>(statSize, limit)));
     size_t done = 0;
+    const auto failed = [&](const std::string& why) {
+        out->clear();
+        SetError(error, why);
+        return false;
+    };
+    const auto readError = [&](int err) {
+        return failed("cannot read file " + Quoted(shown) + " (" + path + "): " + ErrnoText(err));
+    };
     for (;;) {
         if (done == out->size()) {
-            if (done >= limit) {
-                if (!whole) break;
-                uint8_t probe;
-                const ssize_t n = ReadFrom(fd, path, &probe, 1);
-                if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-                if (n == 0) break;
-                out->clear();
-                SetError(error,
-                         n < 0 ? "cannot read file " + Quoted(shown) + " (" + path + "): " + ErrnoText(errno)
-                               : "file " + Quoted(shown) + " (" + path + ") grew past the " +
-                                     std::to_string(limit) + " bytes allowed");
-                return false;
+            if (done >= limit && !whole) break;
+            uint8_t probe[4096];
+            const size_t room = whole ? sizeof probe : std::min(sizeof probe, limit - done);
+            const ssize_t n = ReadFrom(fd, path, probe, room);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (n < 0) return readError(errno);
+            if (n == 0) break;
+            const auto got = static_cast<size_t>(n);
+            if (got > limit - done) {
+                return failed("file " + Quoted(shown) + " (" + path + ") grew past the " +
+                              std::to_string(limit) + " bytes allowed");
             }
-            out->resize(std::min(limit, std::max<size_t>(done * 2, done + 4096)));
+            out->resize(std::min(limit, std::max({done * 2, done + sizeof probe, done + got})));
+            std::memcpy(out->data() + done, probe, got);
+            done += got;
+            continue;
         }
         const ssize_t n = ReadFrom(fd, path, out->data() + done, out->size() - done);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN) continue;
-            const int err = errno;
-            out->clear();
-            SetError(error, "cannot read file " + Quoted(shown) + " (" + path + "): " + ErrnoText(err));
-            return false;
+            return readError(errno);
         }
         if (n == 0) break;
         done += static_cast<size_t>(n);

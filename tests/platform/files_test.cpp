@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -619,6 +620,37 @@ TEST_F(FilesTest, ACommandLineFileIsReadWholeWithinItsCap) {
     EXPECT_NE(error.find("missing.txt"), std::string::npos) << error;
     EXPECT_FALSE(plat::ReadRegularFile("/tmp", 300, &out, &error));
     EXPECT_FALSE(plat::ReadRegularFile("/dev/zero", 300, &out, &error));
+}
+
+// Files of the process file system say they are empty and hold text all the same: the read goes on past
+// the measured size, within the cap, however many steps that takes.
+TEST_F(FilesTest, AFileLongerThanItsMeasuredSizeIsReadWholeWithinItsCap) {
+    struct Case {
+        const char* path;
+        size_t cap;
+        size_t atLeast;  // 0: the read fails
+    };
+    const Case cases[] = {
+        {"/proc/self/status", 1u << 20, 64},
+        {"/proc/self/smaps", 64u << 20, 16384},
+        {"/proc/self/status", 16, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.path << " cap " << c.cap);
+        std::vector<uint8_t> out = Bytes("stale");
+        std::string error;
+        const bool ok = plat::ReadRegularFile(c.path, c.cap, &out, &error);
+        ASSERT_EQ(ok, c.atLeast != 0) << error;
+        if (ok) {
+            EXPECT_GE(out.size(), c.atLeast);
+            EXPECT_EQ(out.back(), '\n');
+            EXPECT_EQ(std::count(out.begin(), out.end(), 0), 0);
+        } else {
+            EXPECT_TRUE(out.empty());
+            EXPECT_NE(error.find(c.path), std::string::npos) << error;
+            EXPECT_NE(error.find("16"), std::string::npos) << error;
+        }
+    }
 }
 
 // A process id that belonged to a process which has ended.
