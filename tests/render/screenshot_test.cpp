@@ -189,7 +189,7 @@ TEST_F(Screenshot, SavesThePictureOnShowNotTheOneBeingDrawn) {
         const TImage shown = canvas::Busy(width, height, 43);
         canvas::Write(BackBuffer, shown);
         plat::Flip(false);
-        canvas::Write(BackBuffer, canvas::Busy(320, 240, 44));
+        canvas::Write(BackBuffer, canvas::Busy(width, height, 44));
         ASSERT_EQ(SaveScreenshot("SNAP"), 1);
         ExpectRows(ReadBack("SNAP1.bmp"), shown, width, height);
         ReleaseDirectX();
