@@ -14,6 +14,11 @@ void StartFpsMeter() {
     FpsSecondStart = plat::NowMs();
 }
 
+void ClearFpsMeter() {
+    MeasuredFps = 0;
+    StartFpsMeter();
+}
+
 void StepFpsMeter() {
     const uint64_t now = plat::NowMs();
     if (now - FpsSecondStart > 1000) {

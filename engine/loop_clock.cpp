@@ -1,6 +1,5 @@
 #include "engine/loop_clock.h"
 
-#include "engine/fps_meter.h"
 #include "platform/reset.h"
 #include "render/present.h"
 
@@ -8,7 +7,6 @@ uint32_t LoopClockStarts = 0;
 
 void StartLoopClock() {
     RestartPacing();
-    StartFpsMeter();
     ++LoopClockStarts;
 }
 

@@ -77,6 +77,7 @@ void ResetScreenGlobals() {
     TransitionFrame = 0;
     TransitionKind = 1;
     QuitRequest = 0;
+    ClearFpsMeter();
     StartLoopClock();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/pause.h"
 
+#include "engine/fps_meter.h"
 #include "engine/frame_observer.h"
 #include "engine/input_poll.h"
 #include "engine/joykeyex2.h"
@@ -33,59 +34,15 @@ constexpr int32_t kGuardLineY = 64;
 
 constexpr TRect kPicture{0, 0, kPictureWidth, kPictureHeight};
 
-enum TPauseChoice : int32_t { pcContinue = 1, pcQuit = 2 };
-
 // Colour-keyed copy of the whole picture, as every other picture is drawn.
 void CopyPicture(plat::Surface dest, plat::Surface src) {
     BlitSprite(dest, 0, 0, src, kPicture, 0, 0, bmSprite, 0, 0, 1);
 }
 
+// The pause screens always flip, whatever the screens' blit setting.
 void PresentPause() {
     if (Settings.Use640x480 == 1) PresentScaled();
     PresentFrame(TPresentForm::FlipAndWait);
-}
-
-// One pause on Pad. PacingFirst: the pacing restarts before the snapshot rather than after its present.
-void RunBuiltInPause(TJOYKEYEX2& pad, bool pacingFirst) {
-    int32_t frame = 0;
-    bool running = true;
-    bool pressedBefore = true;
-    int32_t choice = pcContinue;
-    // A quit asked for while the pause runs (a frame observer's) ends it like the pause's own quit.
-    const bool quitBefore = QuitRequest != 0;
-
-    if (pacingFirst) StartLoopClock();
-    CopyPicture(PauseSnapshot, BackBuffer);
-    PresentPause();
-    if (!pacingFirst) StartLoopClock();
-
-    while (running) {
-        pad.Poll();
-        choice = pad.DownHeld != 0 ? pcQuit : pcContinue;
-        const bool pressed = pad.ButtonHeld[0] != 0 && frame > kButtonDeadFrames;
-        if (pressed && !pressedBefore) running = false;
-        if (pad.LeftHeld != 0) GuardDisabled = 0;
-        if (pad.RightHeld != 0) GuardDisabled = 1;
-        if (plat::PumpMessages()) running = false;
-
-        CopyPicture(BackBuffer, PauseSnapshot);
-        DrawBitmapText(kGuardLineX, kGuardLineY, 0, 0, GuardDisabled == 0 ? "GUARD ENABLE" : "GUARD DISABLE",
-                       0);
-
-        pressedBefore = pressed;
-        ++frame;
-        PresentPause();
-        PaceFrame();
-        NotifyFrameEnd(TFrameTag::Pause);
-        if ((!quitBefore && QuitRequest != 0) || plat::ExitRequested()) running = false;
-    }
-
-    // The down and button 1 that chose the quit, still held, are no presses in the screens that follow.
-    if (choice == pcQuit) {
-        RequestMatchQuit();
-        CountHeldButtonsAsHeld();
-    }
-    StartLoopClock();
 }
 
 void ResetPauseScreens() {
@@ -95,7 +52,56 @@ void ResetPauseScreens() {
 
 }  // namespace
 
-void BuiltInPauseScreen1P() { RunBuiltInPause(JOY, false); }
-void BuiltInPauseScreen2P() { RunBuiltInPause(JOY2, true); }
+void DrawBuiltInPause(bool /*quit*/) {
+    CopyPicture(BackBuffer, PauseSnapshot);
+    DrawBitmapText(kGuardLineX, kGuardLineY, 0, 0, GuardDisabled == 0 ? "GUARD ENABLE" : "GUARD DISABLE", 0);
+}
+
+void RunPauseLoop(TJOYKEYEX2& pad, bool pacingFirst, TPauseDraw draw) {
+    int32_t frame = 0;
+    bool running = true;
+    bool pressedBefore = true;
+    bool quit = false;
+    // A quit asked for while the pause runs (a frame observer's) ends it like the pause's own quit.
+    const bool quitBefore = QuitRequest != 0;
+    bool exitRequested = false;
+
+    if (pacingFirst) StartLoopClock();
+    CopyPicture(PauseSnapshot, BackBuffer);
+    PresentPause();
+    if (!pacingFirst) StartLoopClock();
+
+    while (running) {
+        pad.Poll();
+        quit = pad.DownHeld != 0;
+        const bool pressed = pad.ButtonHeld[0] != 0 && frame > kButtonDeadFrames;
+        if (pressed && !pressedBefore) running = false;
+        if (pad.LeftHeld != 0) GuardDisabled = 0;
+        if (pad.RightHeld != 0) GuardDisabled = 1;
+        if (plat::PumpMessages()) exitRequested = true;
+
+        draw(quit);
+        pressedBefore = pressed;
+        ++frame;
+        PresentPause();
+        PaceFrame();
+        NotifyFrameEnd(TFrameTag::Pause);
+        if (plat::ExitRequested()) exitRequested = true;
+        if (exitRequested || (!quitBefore && QuitRequest != 0)) running = false;
+    }
+
+    // Leaving the game ends the pause as a continue: the loops around it end on the exit request. A quit
+    // leaves for other screens, where the down and button 1 that chose it, still held, are no presses.
+    if (quit && !exitRequested) {
+        RequestMatchQuit();
+        CountHeldButtonsAsHeld();
+    }
+    StartLoopClock();
+    // The pause's frames are not counted: the fight's next reading is a whole second after it.
+    StartFpsMeter();
+}
+
+void BuiltInPauseScreen1P() { RunPauseLoop(JOY, false, DrawBuiltInPause); }
+void BuiltInPauseScreen2P() { RunPauseLoop(JOY2, true, DrawBuiltInPause); }
 
 TORVE_REGISTER_RESET(ResetPauseScreens);

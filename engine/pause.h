@@ -18,3 +18,15 @@ void OpenPausesOnStart();
 
 void BuiltInPauseScreen1P();
 void BuiltInPauseScreen2P();
+
+// What a pause shows each frame over its frozen picture; Quit: the cursor is on QUIT.
+using TPauseDraw = void (*)(bool quit);
+
+// One pause on Pad, shared by the built-in screens and the shell's: it freezes the picture into
+// PauseSnapshot, then reads the pad each frame (down picks QUIT, left and right switch guarding, button 1
+// closes from the 34th frame) and calls Draw. PacingFirst: the pacing restarts before the snapshot rather
+// than after its present. Leaving the game ends it as a continue.
+class TJOYKEYEX2;
+// The built-in screen's picture: the frozen picture and the guard switch.
+void DrawBuiltInPause(bool quit);
+void RunPauseLoop(TJOYKEYEX2& pad, bool pacingFirst, TPauseDraw draw);

@@ -1,6 +1,7 @@
 #include "engine/round_loop.h"
 
 #include "engine/battle_globals.h"
+#include "engine/fps_meter.h"
 #include "engine/frame_observer.h"
 #include "engine/loop_clock.h"
 #include "engine/round_steps.h"
@@ -90,6 +91,8 @@ void EnterRound() {
         banner.Age = kFirstRoundBannerDelay;
     }
     StartLoopClock();
+    // The reading stays (no round opens on 000); the round's first one counts its own frames only.
+    StartFpsMeter();
 }
 
 void LeaveRound() {

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 // The round's entry: FrameCounter 0, cursor hidden, messages serviced once, hit-stop requests cleared,
-// the READY banner in effect slot 31 (120 frames late in a match's first round), pacing and frame-rate
-// meter restarted.
+// the READY banner in effect slot 31 (120 frames late in a match's first round), pacing and the
+// frame-rate meter's second restarted (its reading kept).
 void EnterRound();
 // The round's exit: ScreenEffectFrame 0 and QuitRequest 0; everything else carries over.
 void LeaveRound();

@@ -3,8 +3,6 @@
 // when it is released; presenting, blitting, filling and locking never allocate.
 #include "platform/display.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -14,6 +12,7 @@
 
 #include "platform/backend.h"
 #include "platform/display_state.h"
+#include "platform/pages.h"
 #include "platform/reset.h"
 
 namespace plat {
@@ -25,23 +24,12 @@ constexpr int kMaxPalettes = 16;
 constexpr int32_t kMaxSurfaceSide = 16384;
 // Rows start on 8-byte boundaries, so callers must honour the pitch rather than assume the width.
 constexpr int32_t kPitchAlign = 8;
-// glibc's own starting threshold for serving a block from fresh pages.
-constexpr int kFreshPagesFrom = 128 * 1024;
-
-// Pixel memory comes from calloc: large blocks arrive as fresh zero pages from the system, so a surface
-// costs nothing until it is drawn on, instead of being cleared byte by byte at creation. glibc raises its
-// threshold for such blocks each time one is freed, after which calloc clears recycled heap memory by
-// hand (megabytes per created device); a fixed threshold keeps every large surface on fresh pages.
-void KeepLargeBlocksOnFreshPages() {
-    static const bool kept = [] {
-        mallopt(M_MMAP_THRESHOLD, kFreshPagesFrom);
-        return true;
-    }();
-    (void)kept;
-}
-
-struct FreeBytes {
-    void operator()(uint8_t* p) const { std::free(p); }
+// Pixel memory is mapped for each surface on its own (platform/pages.h): fresh zero pages, so a surface
+// costs nothing until it is drawn on, and the large sheets on huge pages, so that loading a fighter into
+// a surface never drawn on before does not fault it in 4 KB at a time.
+struct UnmapPixels {
+    size_t length = 0;
+    void operator()(uint8_t* p) const { UnmapPages(PageBlock{p, length}); }
 };
 
 struct SurfaceSlot {
@@ -50,7 +38,7 @@ struct SurfaceSlot {
     int32_t width = 0;
     int32_t height = 0;
     int32_t pitch = 0;
-    std::unique_ptr<uint8_t[], FreeBytes> pixels;
+    std::unique_ptr<uint8_t[], UnmapPixels> pixels;
     bool hasKey = false;
     uint8_t keyLow = 0;
     uint8_t keyHigh = 0;
@@ -112,10 +100,9 @@ Surface NewSurface(int32_t width, int32_t height) {
         if (slot.alive) continue;
         const int32_t pitch = (width + kPitchAlign - 1) / kPitchAlign * kPitchAlign;
         const size_t bytes = static_cast<size_t>(pitch) * static_cast<size_t>(height);
-        KeepLargeBlocksOnFreshPages();
-        auto* memory = static_cast<uint8_t*>(std::calloc(bytes, 1));
-        if (memory == nullptr) return {};
-        slot.pixels.reset(memory);
+        const PageBlock memory = MapZeroedPages(bytes);
+        if (memory.data == nullptr) return {};
+        slot.pixels = std::unique_ptr<uint8_t[], UnmapPixels>(memory.data, UnmapPixels{memory.length});
         slot.alive = true;
         slot.generation = NextGeneration(slot.generation);
         slot.width = width;
@@ -211,6 +198,12 @@ bool DisplayExists() { return gDisplay.exists; }
 DisplayConfig CurrentDisplayConfig() { return gDisplay.config; }
 
 Surface CreateSurface(int32_t width, int32_t height) { return NewSurface(width, height); }
+
+void CommitSurface(Surface surface) {
+    if (SurfaceSlot* slot = FindSurface(surface)) {
+        TouchPages(slot->pixels.get(), static_cast<size_t>(slot->pitch) * static_cast<size_t>(slot->height));
+    }
+}
 
 void ReleaseSurface(Surface surface) {
     // The primary and the back buffer belong to the display; ReleaseDisplay gives them back.

@@ -28,6 +28,10 @@ DisplayConfig CurrentDisplayConfig();
 Surface CreateSurface(int32_t width, int32_t height);
 void ReleaseSurface(Surface surface);
 bool SurfaceAlive(Surface surface);
+// Makes the surface's memory resident now, its pixels unchanged. A new surface's memory arrives with its
+// first writes, a page at a time, at a cost a loading screen can hide and a screen between two others
+// cannot. Nothing for a stale handle.
+void CommitSurface(Surface surface);
 
 struct LockedSurface {
     uint8_t* pixels = nullptr;

@@ -50,18 +50,29 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8
 // fileSize gets the file's whole size. Same failures as ReadWholeFile, except for the size.
 bool ReadFilePrefix(Root root, std::string_view name, size_t maxBytes, std::vector<uint8_t>* out,
                     uint64_t* fileSize, std::string* error);
-// Writes through a temporary file beside the target and renames it over the target, so a failed write
-// never leaves a half-written file behind. A symbolic link under the name is followed and stays: the file
-// it leads to is replaced (or made, when the link leads to a free name), with its permission bits. What
-// a save must not replace is refused with an error naming it, nothing written and nothing waited on: a
-// FIFO, a device, a folder, a link loop, a process's descriptor (/proc/self/fd/N, /dev/stdout), and a file
-// its owner made read-only (decided by its permission bits, so root is held to them as well).
+// Writes through a temporary file beside the target and puts it in the target's place in one step, so a
+// failed write never leaves a half-written file behind. The target is a new file: the old one's permission
+// bits go over (without set-user-ID and set-group-ID), and its owner where root saves; hard links to the
+// old one keep the old one.
+// A symbolic link under the name is followed and stays, as the system would follow it for a plain open:
+// not a link another user owns in a shared folder (sticky and writable by all) unless the folder is
+// that user's.
+// The folder is found once and held open, so links swapped meanwhile do not move the save. What a save
+// must not replace is refused with an error naming it, nothing written, nothing waited on, also when it
+// is put under the name while the save runs: a FIFO, a device, a folder, a link loop, a process's
+// descriptor (/proc/self/fd/N, /dev/stdout), a file its owner made read-only (by its permission bits,
+// so root is held to them as well) and a file the running user may not write.
 bool WriteFileAtomic(Root root, std::string_view name, std::span<const uint8_t> data, std::string* error);
 // The same for a path given as it is (a command-line file).
 bool WritePathAtomic(const std::string& path, std::span<const uint8_t> data, std::string* error);
-// Removes the temporary files that saves killed before their rename left in the root folder and its
-// subfolders, when the process that made them is gone. Returns how many were removed.
+// Removes the temporary files that saves killed before their rename left, when the process that made
+// them is gone: in the root folder, its subfolders (also those it reaches through a symbolic link) and,
+// for every symbolic link there, beside the file the link leads to (only that file's temporaries: the
+// folder is not the game's). Returns how many were removed.
 int32_t RemoveStaleTemporaryFiles(Root root);
+// Makes every read of a file of this name (its last component, without regard to case) fail with err,
+// as a failing disk would, until it is called with err 0 or the state is reset. For tests.
+void InjectReadError(std::string_view name, int err);
 // Deletes the regular file the name resolves to (the same lookup as a read). Fails with an error naming
 // the file when there is none or it cannot be deleted; folders are never deleted.
 bool RemoveFile(Root root, std::string_view name, std::string* error);

@@ -41,8 +41,6 @@ private:
     bool owner_;
 };
 
-// Writes the top-left width x height pixels of the back buffer with the given colour table; the file
-// appears whole or not at all.
 // A screenshot asked for while the game is closing is dropped; the palette editor's file is written on
 // the way out all the same, so an exit never loses the colours edited.
 enum class TOnExit { Drop, Write };
@@ -55,7 +53,9 @@ int32_t SearchSaveNumber(std::string_view prefix, TOnExit onExit) {
     return kSaveNumberLimit;
 }
 
-int32_t SavePicture(std::string_view prefix, int32_t width, int32_t height,
+// Writes the top-left width x height pixels of source with the given colour table; the file appears
+// whole or not at all.
+int32_t SavePicture(std::string_view prefix, plat::Surface source, int32_t width, int32_t height,
                     const std::array<asset::TBmpColor, kPaletteSize>& colors, TOnExit onExit,
                     std::string* error) {
     TSaveGuard guard;
@@ -63,12 +63,13 @@ int32_t SavePicture(std::string_view prefix, int32_t width, int32_t height,
     const int32_t number = SearchSaveNumber(prefix, onExit);
     if (number == 0) return 0;
 
-    plat::LockedSurface back;
+    plat::LockedSurface picture;
     std::vector<uint8_t> file;
-    if (plat::Lock(BackBuffer, &back) && back.pixels && back.width >= width && back.height >= height) {
-        file = asset::EncodeIndexedBmp(width, height, back.pixels, back.pitch, colors);
+    if (plat::Lock(source, &picture) && picture.pixels && picture.width >= width &&
+        picture.height >= height) {
+        file = asset::EncodeIndexedBmp(width, height, picture.pixels, picture.pitch, colors);
     }
-    plat::Unlock(BackBuffer);
+    plat::Unlock(source);
     if (file.empty()) {
         if (error) *error = "cannot write file \"" + SaveName(prefix, number) + "\": no picture to save";
         return 0;
@@ -88,9 +89,12 @@ int32_t SaveScreenshot(std::string_view Prefix, std::string* error) {
     for (int32_t i = 0; i < kPaletteSize; ++i) {
         colors[i] = {WorkingPalette[i].red, WorkingPalette[i].green, WorkingPalette[i].blue};
     }
+    // The picture on show, not the back buffer: a screen draws its next picture there before the messages
+    // (and so this key) are serviced, and enlarges it only after, so the back buffer may hold the new
+    // picture small over the old one's enlargement.
     const bool large = Settings.Use640x480 == 1;
-    return SavePicture(Prefix, large ? 640 : kPictureWidth, large ? 480 : kPictureHeight, colors,
-                       TOnExit::Drop, error);
+    return SavePicture(Prefix, PrimarySurface, large ? 640 : kPictureWidth, large ? 480 : kPictureHeight,
+                       colors, TOnExit::Drop, error);
 }
 
 int32_t SaveFighterPaletteBmp(std::string_view Prefix, std::string* error) {
@@ -102,5 +106,5 @@ int32_t SaveFighterPaletteBmp(std::string_view Prefix, std::string* error) {
             colors[kVariantSide * v + c] = {e.Red, e.Green, e.Blue};
         }
     }
-    return SavePicture(Prefix, kVariantSide, kVariantSide, colors, TOnExit::Write, error);
+    return SavePicture(Prefix, BackBuffer, kVariantSide, kVariantSide, colors, TOnExit::Write, error);
 }

@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/record.h"
 #include "framework/shared_state.h"
 #include "framework/sound_banks.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/pages.h"
 #include "platform/reset.h"
 #include "platform/sound.h"
+#include "render/sheets.h"
 
 TDeviceRef DDraw;
 plat::Surface PrimarySurface;
@@ -73,6 +76,12 @@ plat::Surface* const kKeyedSurfaces[] = {
     &PrimarySurface,    &BackBuffer,        &FighterSheetP1, &FighterSheetP2,
     &FighterEffSheetP1, &FighterEffSheetP2, &SystemSheet,    &BackgroundSheet,
     &AkebonoSheet,      &Akebono2Sheet,     &SenzaiSheet,    &PortraitSheet,
+};
+
+// The sheets every fight loads anew: the fighters', the freeze pictures' and the stage's.
+plat::Surface* const kFightSheets[] = {
+    &FighterSheetP1, &FighterSheetP2, &FighterEffSheetP1, &FighterEffSheetP2,
+    &SenzaiSheet,    &AkebonoSheet,   &Akebono2Sheet,     &BackgroundSheet,
 };
 
 // Release order of the off-screen surfaces (the display's own two go with it).
@@ -191,6 +200,13 @@ bool InitGameSystem() {
     const bool created = CreateDirectX();
     QuitRequest = 0;
     PaceSecondStart = plat::NowMs();
+    // The player waits here anyway: the memory of the sheets and records every fight loads anew is made
+    // resident now, so that no load between two screens holds the picture still while its first writes
+    // bring that memory in.
+    if (created) {
+        for (plat::Surface* sheet : kFightSheets) plat::CommitSurface(*sheet);
+    }
+    plat::TouchPages(reinterpret_cast<uint8_t*>(FighterRecords), sizeof FighterRecords);
     plat::WaitUntil(PaceSecondStart + kStartupWaitMs);
     return created;
 }
@@ -208,6 +224,7 @@ void ReleaseDirectX() {
     DDPalette = {};
     DDraw = {};
 
+    ReleaseSheetBuffer();
     ReleaseSoundBanks();
     PrimarySoundBuffer = {};
     if (DirectSound) plat::CloseSoundDevice();

@@ -81,10 +81,11 @@ extern char DeviceStatusLine[kDeviceStatusCapacity];
 // palette) could not be created: the start-up reports DeviceStatusLine and ends. A sound device that
 // cannot be opened only leaves the game silent (DirectSound stays empty).
 bool CreateDirectX();
-// CreateDirectX, QuitRequest := 0, PaceSecondStart := now, then waits until 400 ms have passed.
+// CreateDirectX, QuitRequest := 0, PaceSecondStart := now, then waits until 400 ms have passed; the
+// sheets every fight loads anew and the fighter records are made resident inside that wait.
 bool InitGameSystem();
 // Releases whatever exists, in reverse dependency order, and empties each reference, so a second call
-// releases nothing.
+// releases nothing. The buffer sheet files are read into goes with them.
 void ReleaseDirectX();
 // All five palettes black with the no-collapse flag.
 void ClearPalettes();

@@ -23,7 +23,7 @@ bool IsDrawFrame();
 // request ends the wait at once.
 void PaceFrame();
 // Starts a new pacing second now at slot 0, so the next frame does not wait. Loops call it through the
-// engine's StartLoopClock, which starts the frame-rate meter's second with it.
+// engine's StartLoopClock.
 void RestartPacing();
 
 // In 640 x 480 mode turns the picture at the top left of BackBuffer into the shown 640 x 480 picture:

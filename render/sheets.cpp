@@ -9,6 +9,7 @@
 #include "framework/shared_state.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/reset.h"
 #include "render/asset_files.h"
 #include "render/bmp_format.h"
 #include "render/devices.h"
@@ -50,21 +51,34 @@ void ShiftRow(uint8_t* row, size_t width, const TBaseRule& rule) {
     }
 }
 
-// The unscrambled sheet file and its layout; throws TLoadError for a missing or unusable file.
-std::vector<uint8_t> ReadSheet(std::string_view name, asset::TBmpLayout* layout) {
-    std::vector<uint8_t> file = ReadAssetFile(plat::Root::Executable, name);
-    asset::ScrambleGpc(file);
+// Every sheet loaded into a surface is read into this one buffer, kept from load to load with room for
+// the largest file a read allows: a new block for each sheet would come as fresh pages, and faulting in a
+// megabyte and a half of new pages costs more than the whole decode. It only ever holds the file being
+// loaded, and it is given back with the devices (ReleaseSheetBuffer), so that the game's leak count at
+// the end does not take it for a leak.
+std::vector<uint8_t> SheetBuffer;
+
+TORVE_REGISTER_RESET(ReleaseSheetBuffer);
+
+// Reads the sheet into file, unscrambled, and finds its layout; throws TLoadError for a missing or
+// unusable file.
+void ReadSheet(std::string_view name, asset::TBmpLayout* layout, std::vector<uint8_t>* file) {
+    if (!ReadAssetFileIfPresent(plat::Root::Executable, name, file)) {
+        ThrowLoadError(plat::Root::Executable, name, "file not found");
+    }
+    asset::ScrambleGpc(*file);
     std::string reason;
-    if (!asset::ParseIndexedBmp(file, layout, &reason)) {
+    if (!asset::ParseIndexedBmp(*file, layout, &reason)) {
         ThrowLoadError(plat::Root::Executable, name, "not a usable sheet: " + reason);
     }
-    return file;
 }
 
 int32_t LoadSheet(plat::Surface surface, int32_t maxRows, int32_t startRow, std::string_view name,
                   TBaseRule rule) {
     asset::TBmpLayout layout;
-    const std::vector<uint8_t> file = ReadSheet(name, &layout);
+    SheetBuffer.reserve(plat::kDefaultMaxFileBytes);
+    ReadSheet(name, &layout, &SheetBuffer);
+    const std::vector<uint8_t>& file = SheetBuffer;
     plat::LockedSurface locked;
     if (!plat::Lock(surface, &locked)) {
         ThrowLoadError(plat::Root::Executable, name, "its surface could not be locked");
@@ -123,8 +137,11 @@ void LoadGpc(plat::Surface Surface, int32_t /*Width*/, int32_t Height, int32_t S
 
 void CheckGpc(std::string_view FileName) {
     asset::TBmpLayout layout;
-    ReadSheet(FileName, &layout);
+    std::vector<uint8_t> file;
+    ReadSheet(FileName, &layout, &file);
 }
+
+void ReleaseSheetBuffer() { std::vector<uint8_t>().swap(SheetBuffer); }
 
 void CheckPaletteBmp(std::string_view FileName) {
     asset::TBmpColorTable table;

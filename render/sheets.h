@@ -19,6 +19,10 @@ int32_t DecodeGpcToSurface(plat::Surface Surface, int32_t Width, int32_t MaxRows
 void LoadGpc(plat::Surface Surface, int32_t Width, int32_t Height, int32_t StartRow, uint8_t PaletteBase,
              std::string_view FileName, bool KeepZero);
 
+// Gives back the memory the sheet files are read into, which LoadGpc keeps from one load to the next;
+// ReleaseDirectX calls it with the devices.
+void ReleaseSheetBuffer();
+
 // Read and checked as LoadGpc and LoadPaletteBmp would, loading nothing: throws TLoadError where the
 // loader would (a palette bitmap that does not exist is no error, as for LoadPaletteBmp).
 void CheckGpc(std::string_view FileName);

@@ -23,6 +23,7 @@ void EnterScreenLoop() {
     TransitionFrame = 0;
     TransitionKind = trWipeIn;
     QuitRequest = 0;
+    ClearFpsMeter();
 }
 
 void PaceScreenFrame() {
@@ -48,9 +49,13 @@ bool RunScreenFrame(const TScreenSteps& Steps) {
     if (DrawThisFrame && Steps.Draw != nullptr) Steps.Draw();
     const uint32_t clockStarts = LoopClockStarts;
     if (Steps.Logic != nullptr && !Steps.Logic()) running = false;
-    // The logic opened another screen or a fight: this loop goes on from a second of its own, not from
-    // the slot the other one had reached.
-    if (LoopClockStarts != clockStarts) StartLoopClock();
+    // The logic opened another screen or a fight: this loop goes on from a pacing second of its own, not
+    // from the slot the other one had reached, and the meter keeps its reading but counts a new second
+    // (a loop that counts no frames, such as the archive, would leave part of one counted as a whole).
+    if (LoopClockStarts != clockStarts) {
+        StartLoopClock();
+        StartFpsMeter();
+    }
     ++FrameCounter;
     CountFpsFrame();
     if (FrameCounter % kPaletteRefreshEvery == 0) {
@@ -66,6 +71,8 @@ bool RunScreenFrame(const TScreenSteps& Steps) {
 
 void RunScreenLoop(const TScreenSteps& Steps) {
     StartLoopClock();
+    // The screen's first whole second starts with its first frame, after its set-up.
+    StartFpsMeter();
     while (RunScreenFrame(Steps)) {
     }
 }

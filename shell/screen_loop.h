@@ -12,15 +12,16 @@
 //      then the screen's every-frame work before its picture      (Prepare)
 //   7. on drawn frames only: the picture into the back buffer     (Draw)
 //   8. the screen's logic, every frame; false stops the loop      (Logic)
-//      when it ran another loop (a screen, a fight), this loop's clocks start again (StartLoopClock)
+//      when it ran another loop (a screen, a fight), this loop's pacing starts again (StartLoopClock)
+//      and the meter counts a new second, keeping its reading
 //   9. FrameCounter + 1, FpsFrameCount + 1; every 60th frame the screen's palette extra (PaletteRefresh)
 //      and the palette re-attached
 //  10. pacing: messages serviced once, then the wait for the frame's slot
 //  11. on drawn frames only: the present step
 //  12. FrameCounter back to 0 at 30000
-// and at last the frame observer with the screen's tag. FrameCounter, DrawThisFrame and QuitRequest are
-// the shared globals, so a screen opened from a screen's logic carries on from them; the pacing and
-// meter seconds start afresh when a loop starts and when it goes on after another.
+// and at last the frame observer with the screen's tag. FrameCounter, DrawThisFrame, QuitRequest and the
+// meter are the shared globals, so a screen opened from a screen's logic carries on from them; the pacing
+// second starts afresh when a loop starts and when it goes on after another.
 #include <cstdint>
 
 #include "engine/frame_observer.h"
@@ -45,14 +46,15 @@ struct TScreenSteps {
 };
 
 // The entry resets: FrameCounter, the screen effect, flash burst and transition (the wipe-in starts),
-// QuitRequest. A screen calls it first, then does its own set-up, then runs its loop. The meter keeps its
-// last reading until this screen has run a whole second.
+// QuitRequest, and the meter, which reads 0 until this screen has run a whole second. A screen calls it
+// first, then does its own set-up, then runs its loop.
 void EnterScreenLoop();
 
 // One frame (steps 1 to 12 and the observer). Returns whether the loop goes on; false at once, running
 // nothing, when the application's exit request is set.
 bool RunScreenFrame(const TScreenSteps& Steps);
-// Starts the loop's clocks, so the first frame is shown at once, then frames until one returns false.
+// Starts the loop's pacing, so the first frame is shown at once, and the meter's second, then frames
+// until one returns false.
 void RunScreenLoop(const TScreenSteps& Steps);
 
 // Step 10: messages serviced once, then the wait for the frame's slot.

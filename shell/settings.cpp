@@ -132,8 +132,13 @@ uint8_t SpeedOnStep(uint8_t speed) {
 // A failed save of the settings is told once a run: the start's write-back and the end's save would
 // otherwise tell the same failure twice.
 bool gSaveFailureTold = false;
+// The file could not be read: what it holds is unknown, so the run's defaults never go over it.
+bool gFileLeftAlone = false;
 
-void ResetSettingsFile() { gSaveFailureTold = false; }
+void ResetSettingsFile() {
+    gSaveFailureTold = false;
+    gFileLeftAlone = false;
+}
 TORVE_REGISTER_RESET(ResetSettingsFile);
 
 // What a file of another size than the image gave: its start over the defaults.
@@ -191,6 +196,7 @@ std::string ClampSettings(TGameSettings* settings) {
 
 TConfigFindings ReadConfig() {
     TConfigFindings found;
+    gFileLeftAlone = false;
     TSaveData data = DefaultSaveData();
     if (!plat::Resolve(plat::Root::Current, kSettingsFileName)) {
         Store(data);
@@ -205,7 +211,10 @@ TConfigFindings ReadConfig() {
     if (!plat::ReadFilePrefix(plat::Root::Current, kSettingsFileName, kSaveDataSize, &bytes, &fileSize,
                               &error)) {
         Store(data);
-        found.Problem = "cannot be read (" + error + "); the default settings are used";
+        gFileLeftAlone = true;
+        found.Problem = "cannot be read (" + error +
+                        "); the default settings are used, and this run does not save them: the file is left "
+                        "as it is";
         return found;
     }
     DecodeSaveData(bytes, &data);
@@ -230,6 +239,8 @@ void SettleConfig(const TConfigFindings& found) {
 }
 
 bool SaveConfig() {
+    // Already told when it was read.
+    if (gFileLeftAlone) return false;
     const TSaveImage image = EncodeSaveData(TSaveData{Settings, PadAssignment, SaveReserve});
     std::string error;
     if (!plat::WriteFileAtomic(plat::Root::Current, kSettingsFileName, image, &error)) {

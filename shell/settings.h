@@ -51,7 +51,8 @@ struct TConfigFindings {
 
 // Reads the file into Settings, PadAssignment and SaveReserve over the defaults, then clamps; shows and
 // writes nothing. Without a file: the defaults, to be welcomed and written. A file that cannot be read
-// (not a regular file, a read error): the defaults, to be told; the file is left alone. A file of
+// (not a regular file, a read error, no read permission): the defaults, to be told once with the word
+// that this run does not save them; the file is left alone for the whole run. A file of
 // another size than 916 bytes (its start taken over the defaults) or with settings out of range (the
 // clamped values): to be told in one message and written back.
 TConfigFindings ReadConfig();
@@ -60,7 +61,8 @@ TConfigFindings ReadConfig();
 void SettleConfig(const TConfigFindings& found);
 // Writes the three records atomically (through a symbolic link, keeping the file's permission bits; a
 // file its owner made read-only is not replaced). On failure the old file stays and the player is told
-// the file and the reason, once a run however many saves fail. True when written.
+// the file and the reason, once a run however many saves fail. A file the run could not read is never
+// written (nothing more is told). True when written.
 bool SaveConfig();
 
 // One more GAME START: LaunchCount grows while below 65536.

@@ -1,5 +1,6 @@
 // build/tools/battle and build/torve run as a user runs them: the picture battle's --dump writes after a
-// headless fight, their help, empty names, and a --dump that names a FIFO, a link or a long name.
+// headless fight, their help, empty names, a --dump that names a FIFO, a link or a long name, another
+// user's link in a shared folder, and a FIFO in the output folder of the tools that write folders.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -8,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,6 +19,8 @@
 #include "fighters/roster.h"
 #include "platform/files.h"
 #include "tests/e2e/harness_run.h"
+#include "tests/support/other_user.h"
+#include "tools/testfighter/test_fighter.h"
 
 namespace {
 
@@ -224,6 +229,87 @@ TEST_F(ChildProgram, ADumpGoesThroughALinkToAFileAndRefusesALinkToADevice) {
         EXPECT_TRUE(fs::is_symlink(toNull));
         EXPECT_EQ(fs::read_symlink(toNull), "/dev/null");
     }
+}
+
+// The helper programs that write whole folders save through the game's routine as well: a FIFO under
+// one of their files' names is refused at once, named in one line, and the program ends non-zero.
+TEST_F(ChildProgram, AFifoInAToolsOutputFolderIsRefusedAtOnce) {
+    const fs::path out = root_ / "out";
+    struct Case {
+        const char* Name;
+        std::string Arguments;
+        fs::path Fifo;
+    };
+    const Case cases[] = {
+        {"tools/battle", "--write-test-fighter " + ShellQuoted(out.string()),
+         TestFighterFilePath(out.string(), kTestSpriteSheetName)},
+        {"tools/contact_sheet",
+         "--data " + ShellQuoted(Data().string()) + " --out " + ShellQuoted(out.string()), out / "sys.bmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(out);
+        fs::create_directories(c.Fifo.parent_path());
+        ASSERT_EQ(::mkfifo(c.Fifo.c_str(), 0600), 0);
+        const TChildRun run = Run(Program(c.Name), c.Arguments);
+        EXPECT_NE(run.Status, 0) << run.Err;
+        EXPECT_NE(run.Status, 124) << "it waited on the FIFO until the time limit";
+        EXPECT_EQ(LinesHolding(run.Err, c.Fifo.string()), 1) << run.Err;
+        EXPECT_EQ(LinesHolding(run.Err, "not a regular file"), 1) << run.Err;
+        EXPECT_TRUE(fs::is_fifo(c.Fifo));
+    }
+}
+
+// As root, a dump or a summary named in a shared folder (sticky and writable by all, as /tmp) where
+// another user planted a link under the name: the link is not followed, the file it leads to stays as
+// it was (or is not made), and the program says so and ends with the status of a failed save. The
+// user's own link there is followed.
+TEST_F(ChildProgram, AnotherUsersLinkInASharedFolderIsNotFollowedByTheProgramsSaves) {
+    const std::optional<other_user::TUser> other = other_user::SecondUser();
+    if (!other) GTEST_SKIP() << "no second user to own a planted link (needs root and a user nobody)";
+    const fs::path shared = root_ / "shared";
+    fs::create_directories(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path precious = root_ / "precious.txt";
+    std::ofstream(precious) << "root's own";
+    const fs::path planted = shared / "shot.bmp";
+    const fs::path dangling = shared / "expect.txt";
+    fs::create_symlink(precious, planted);
+    fs::create_symlink(root_ / "made.txt", dangling);
+    for (const fs::path& link : {planted, dangling})
+        ASSERT_EQ(::lchown(link.c_str(), other->Uid, other->Gid), 0);
+    const std::string battle = ShellQuoted(Program("tools/battle")) + " --headless --frames 30";
+    struct Case {
+        const char* Name;
+        std::string Command;
+        fs::path Link;
+    };
+    for (const Case& c :
+         {Case{"battle --dump", battle + " --dump " + ShellQuoted(planted.string()), planted},
+          Case{"battle --write-expect", battle + " --write-expect " + ShellQuoted(dangling.string()),
+               dangling},
+          Case{"torve --dump",
+               GameCommand("--headless --start --frames 30 --dump " + ShellQuoted(planted.string())),
+               planted}}) {
+        SCOPED_TRACE(c.Name);
+        const TChildRun run = RunCommand(c.Command);
+        EXPECT_EQ(run.Status, 2) << run.Err;
+        EXPECT_EQ(LinesHolding(run.Err, c.Link.string()), 1) << run.Err;
+        EXPECT_EQ(LinesHolding(run.Err, "a symbolic link another user owns in a shared folder"), 1)
+            << run.Err;
+        EXPECT_TRUE(fs::is_symlink(c.Link));
+    }
+    std::ifstream in(precious);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "root's own");
+    EXPECT_FALSE(fs::exists(root_ / "made.txt"));
+
+    // The user's own link in the same folder is followed.
+    fs::create_symlink(root_ / "mine.bmp", shared / "mine.bmp");
+    const TChildRun own = RunCommand(battle + " --dump " + ShellQuoted((shared / "mine.bmp").string()));
+    EXPECT_EQ(own.Status, 0) << own.Err;
+    TRgbPicture shown;
+    std::string why;
+    EXPECT_TRUE(ReadBmpPicture((root_ / "mine.bmp").string(), &shown, &why)) << why;
 }
 
 // The file system takes names of up to 255 bytes, and so does a dump.

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/fps_meter.h"
 #include "engine/frame_drawing.h"
 #include "engine/freezes.h"
 #include "engine/joykeyex2.h"
 #include "engine/pause.h"
 #include "framework/effect_slots.h"
 #include "framework/random.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/pump.h"
 #include "render/data_files.h"
@@ -72,7 +74,14 @@ TEST_F(HitStopTest, LengthRunsThatManyFramesAndClearsDrawInFrontUnlessZero) {
         FrameCounter = 500;
         F(0).DrawInFront = F(1).DrawInFront = 1;
         F(0).Y = 20000;
+        // The meter goes on through the stop: its frames join the round's unfinished second.
+        MeasuredFps = 60;
+        FpsFrameCount = 7;
+        const uint64_t second = FpsSecondStart = plat::NowMs();
         HitStop(c.Frames);
+        EXPECT_EQ(MeasuredFps, 60);
+        EXPECT_EQ(FpsFrameCount, 7 + c.Expected);
+        EXPECT_EQ(FpsSecondStart, second);
         EXPECT_EQ(static_cast<int32_t>(Frames.size()), c.Expected);
         EXPECT_EQ(freeze::CountTag(TFrameTag::HitStop), c.Expected);
         EXPECT_EQ(F(0).DrawInFront, c.Settles ? 0 : 1);

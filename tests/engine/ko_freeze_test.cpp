@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "engine/fighter_upkeep.h"
+#include "engine/fps_meter.h"
 #include "engine/joykeyex2.h"
 #include "engine/ko_freezes.h"
 #include "engine/palette_saves.h"
 #include "engine/pause.h"
 #include "framework/effect_slots.h"
 #include "framework/tunnel_table.h"
+#include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/pump.h"
 #include "tests/engine/freeze_fixture.h"
@@ -101,7 +103,13 @@ TEST_F(KoFreeze, LastHitLevelChoosesTheFreezeItsLengthAndTheMusicBreak) {
         FrameCounter = 1234;
         DrawThisFrame = 0;
         const int64_t presents = plat::PresentCount();
+        // The meter goes on through the freeze: its frames join the round's count, and the second started
+        // before it (the dawn's 91 frames finish it) is not begun again.
+        MeasuredFps = 60;
+        FpsFrameCount = 7;
+        FpsSecondStart = plat::NowMs();
         KnockOut(c.Level);
+        EXPECT_EQ(FpsFrameCount + (MeasuredFps == 60 ? 0 : MeasuredFps), 7 + c.Frames);
         ASSERT_EQ(static_cast<int32_t>(Frames.size()), c.Frames);
         EXPECT_EQ(freeze::CountTag(c.Tag), c.Frames);
         EXPECT_EQ(plat::PresentCount() - presents, c.Frames);

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/fps_meter.h"
 #include "engine/freezes.h"
 #include "engine/joykeyex2.h"
 #include "engine/palette_saves.h"
 #include "engine/pause.h"
 #include "framework/sound_banks.h"
+#include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/pump.h"
@@ -77,7 +79,14 @@ TEST_F(SuperFreezeTest, OpeningFrameAndTwentyFramesAllPresentedWhateverTheFrameS
         FrameCounter = 777;
         DrawThisFrame = 0;  // a skipped round frame
         const int64_t presents = plat::PresentCount();
+        // The meter goes on through the freeze: its frames join the round's unfinished second.
+        MeasuredFps = 60;
+        FpsFrameCount = 7;
+        const uint64_t second = FpsSecondStart = plat::NowMs();
         SuperFreeze(160, 120);
+        EXPECT_EQ(MeasuredFps, 60);
+        EXPECT_EQ(FpsFrameCount, 7 + 21);
+        EXPECT_EQ(FpsSecondStart, second);
         EXPECT_EQ(Frames.size(), 21u);
         EXPECT_EQ(freeze::CountTag(TFrameTag::SuperFreeze), 21);
         EXPECT_EQ(plat::PresentCount() - presents, c.Presents);

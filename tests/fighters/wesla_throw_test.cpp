@@ -2,14 +2,18 @@
 // opponent, guarding or not, on its first frame only and never an airborne one; the hold keeps her 12 pixels
 // ahead and 10 above for 26 frames whatever she presses, showing her own hit cell, and never strikes her; the
 // finish lets go and blows her away without a box test and through any guard with a 4-frame stop, and opens
-// the specials for its last 8 frames.
+// the specials for its last 8 frames. Taken from behind as the match's first hit, her two labels (first hit
+// and back hit, on one contact) are placed apart, and nothing after the grab adds another.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
+#include "engine/battle_globals.h"
 #include "fighters/wesla/wesla.h"
 #include "framework/constants.h"
+#include "framework/effect_slots.h"
 #include "framework/record.h"
+#include "render/label_plates.h"
 #include "tests/fighters/move_runs.h"
 #include "tests/fighters/versus_thessa.h"
 #include "tests/fighters/wesla_sandbox.h"
@@ -168,6 +172,53 @@ TEST_F(WeslaThrow, APlayersPressGrabsHoldsAndThrows) {
     EXPECT_NE(Opp().Action, actHeld);
     StepSandboxFrames(kFinishFrames);
     EXPECT_EQ(Own().Action, actStand);
+}
+
+// Thessa next to her with her back turned, about to turn round: the press takes her before she has, the
+// match's first hit and a hit in the back on one contact. Both labels rise from that point, and neither
+// plate covers the other: the back hit at its own place, the first hit just above it. The hold and the
+// finish (whose blow meets her face to face) add none.
+TEST_F(WeslaThrow, TakenFromBehindAsTheFirstHitHerTwoLabelsStandApart) {
+    StepSandboxFrames(2);
+    PlaceOpponent(kClose);
+    Opp().FacingRight = Own().FacingRight;
+    Opp().Direction = Own().Direction;
+    FirstHitAwarded = 0;
+    FreeEffectSlots(effGameStart);
+    for (const uint32_t bits : {padkLK, padkLK | padkLP}) {
+        SetSandboxPad(0, bits);
+        StepSandboxFrame();
+    }
+    SetSandboxPad(0, 0);
+    ASSERT_EQ(Own().Action, wsThrowHold);
+    ASSERT_EQ(Opp().Action, actHeld);
+    int32_t first = -1, back = -1;
+    for (int32_t s = 0; s < kEffectSlots; ++s) {
+        const TEffectSlot& e = EffectSlots[s];
+        if (e.State != 0 || e.Kind != fxLabel) continue;
+        if (e.Variant == 0) first = s;
+        if (e.Variant == 3) back = s;
+    }
+    ASSERT_GE(first, 0) << "no first-hit label";
+    ASSERT_GE(back, 0) << "no back-hit label";
+    EXPECT_EQ(EffectSlots[first].X, EffectSlots[back].X);
+    EXPECT_EQ(EffectSlots[first].Y, EffectSlots[back].Y);
+
+    PlaceLabels();
+    int32_t firstLeft = 0, firstTop = 0, backLeft = 0, backTop = 0;
+    ASSERT_TRUE(LabelPlace(first, &firstLeft, &firstTop));
+    ASSERT_TRUE(LabelPlace(back, &backLeft, &backTop));
+    const TEffectSlot& b = EffectSlots[back];
+    EXPECT_EQ(backLeft, b.X - LabelPicture(3)->Width / 2);
+    EXPECT_EQ(backTop, b.Y - LabelPicture(3)->Height / 2 - b.Age / 4);
+    EXPECT_EQ(firstLeft, backLeft);
+    EXPECT_LT(firstTop + LabelPicture(0)->Height, backTop) << "the plates meet";
+
+    StepSandboxFrames(kHoldFrames + kFinishFrames);
+    EXPECT_EQ(Own().Action, actStand);
+    int32_t labels = 0;
+    for (const TEffectSlot& e : EffectSlots) labels += e.State == 0 && e.Kind == fxLabel;
+    EXPECT_EQ(labels, 2);
 }
 
 }  // namespace

@@ -52,6 +52,33 @@ TEST(DisplaySurfaces, CreatedZeroFilledWithPitchAtLeastWidth) {
     EXPECT_FALSE(plat::CreateSurface(5, -1));
 }
 
+// Small surfaces and sheets of megabytes lie on different kinds of pages; every one starts black, keeps
+// what is drawn on it when made resident, and a surface made where a released one was starts black again.
+TEST(DisplaySurfaces, EverySizeStartsZeroAndCommittingKeepsThePixels) {
+    struct Size {
+        int32_t width;
+        int32_t height;
+    };
+    for (const Size size : {Size{13, 5}, Size{320, 240}, Size{320, 3300}, Size{320, 8192}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        for (int round = 0; round < 2; ++round) {
+            const Surface s = plat::CreateSurface(size.width, size.height);
+            ASSERT_TRUE(s);
+            plat::LockedSurface l;
+            ASSERT_TRUE(plat::Lock(s, &l));
+            const uint8_t* begin = l.pixels;
+            const uint8_t* end = begin + static_cast<size_t>(l.pitch) * static_cast<size_t>(l.height);
+            EXPECT_TRUE(std::all_of(begin, end, [](uint8_t p) { return p == 0; })) << "round " << round;
+            Paint(s, Pattern);
+            const std::vector<uint8_t> drawn = Read(s);
+            plat::CommitSurface(s);
+            EXPECT_EQ(Read(s), drawn);
+            plat::ReleaseSurface(s);
+            plat::CommitSurface(s);  // a stale handle: nothing
+        }
+    }
+}
+
 TEST(DisplaySurfaces, StaleHandleReadsEmptyAndSecondReleaseDoesNothing) {
     const Surface old = plat::CreateSurface(8, 8);
     plat::SetColorKey(old, 0, 0);

@@ -7,17 +7,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/data_folder.h"
 #include "platform/reset.h"
+#include "tests/support/other_user.h"
 
 namespace fs = std::filesystem;
 
@@ -617,6 +622,37 @@ TEST_F(FilesTest, ACommandLineFileIsReadWholeWithinItsCap) {
     EXPECT_FALSE(plat::ReadRegularFile("/dev/zero", 300, &out, &error));
 }
 
+// Files of the process file system say they are empty and hold text all the same: the read goes on past
+// the measured size, within the cap, however many steps that takes.
+TEST_F(FilesTest, AFileLongerThanItsMeasuredSizeIsReadWholeWithinItsCap) {
+    struct Case {
+        const char* path;
+        size_t cap;
+        size_t atLeast;  // 0: the read fails
+    };
+    const Case cases[] = {
+        {"/proc/self/status", 1u << 20, 64},
+        {"/proc/self/smaps", 64u << 20, 16384},
+        {"/proc/self/status", 16, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.path << " cap " << c.cap);
+        std::vector<uint8_t> out = Bytes("stale");
+        std::string error;
+        const bool ok = plat::ReadRegularFile(c.path, c.cap, &out, &error);
+        ASSERT_EQ(ok, c.atLeast != 0) << error;
+        if (ok) {
+            EXPECT_GE(out.size(), c.atLeast);
+            EXPECT_EQ(out.back(), '\n');
+            EXPECT_EQ(std::count(out.begin(), out.end(), 0), 0);
+        } else {
+            EXPECT_TRUE(out.empty());
+            EXPECT_NE(error.find(c.path), std::string::npos) << error;
+            EXPECT_NE(error.find("16"), std::string::npos) << error;
+        }
+    }
+}
+
 // A process id that belonged to a process which has ended.
 pid_t DeadProcessId() {
     const pid_t child = ::fork();
@@ -651,11 +687,16 @@ TEST_F(FilesTest, StaleTemporariesOfEndedProcessesAreRemovedAndNothingElse) {
     for (const std::string& name : stale) Make(name);
     for (const std::string& name : kept) Make(name);
     fs::create_directories(data() / (".folder." + dead + ".0.tmp"));
+    // What a refused save keeps under a temporary's name (a save's own temporary is always writable).
+    const std::string readOnly = ".VEK2#6.FLG." + dead + ".0.tmp";
+    Make(readOnly);
+    fs::permissions(data() / readOnly, fs::perms::owner_read);
 
     EXPECT_EQ(plat::RemoveStaleTemporaryFiles(plat::Root::Executable), static_cast<int32_t>(stale.size()));
     for (const std::string& name : stale) EXPECT_FALSE(fs::exists(data() / name)) << name;
     for (const std::string& name : kept) EXPECT_TRUE(fs::exists(data() / name)) << name;
     EXPECT_TRUE(fs::is_directory(data() / (".folder." + dead + ".0.tmp")));
+    EXPECT_TRUE(fs::exists(data() / readOnly));
 
     plat::SetDataFolder((base_ / "missing").string());
     EXPECT_EQ(plat::RemoveStaleTemporaryFiles(plat::Root::Executable), 0);
@@ -686,6 +727,281 @@ TEST_F(FilesTest, AnAtomicWriteNamesItsTemporaryTheOneWayTheCleanUpKnows) {
         EXPECT_EQ(plat::RemoveStaleTemporaryFiles(plat::Root::Executable), 1);
         EXPECT_TRUE(Temporaries(data()).empty());
     }
+}
+
+TEST_F(FilesTest, AKilledSaveThroughALinkLeavesItsTemporaryWhereTheNextStartFindsIt) {
+    // The settings kept elsewhere through a link, and a fighter folder that is a link: a save killed
+    // between its temporary and its rename leaves the temporary beside the real file, outside the data
+    // folder; the clean-up follows the data folder's links to it.
+    fs::create_directories(base_ / "kept");
+    fs::create_directories(base_ / "fighters" / "thessa");
+    fs::create_symlink("../kept/settings.bin", data() / "SD001,CFG");
+    fs::create_symlink("../fighters/thessa", data() / "thessa");
+    fs::create_symlink("../../kept/THESSA_EPA2.bmp", base_ / "fighters" / "thessa" / "THESSA_EPA2.bmp");
+    struct Case {
+        const char* name;    // the save's name under the data folder
+        const char* folder;  // under base_: where its temporary is left
+    };
+    for (const Case c : {Case{"SD001,CFG", "kept"}, Case{"THESSA\\THESSA_EPA1.bmp", "fighters/thessa"},
+                         Case{"thessa\\thessa_epa2.bmp", "kept"}}) {
+        SCOPED_TRACE(c.name);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit tight{10, 10};
+            ::setrlimit(RLIMIT_FSIZE, &tight);
+            std::vector<uint8_t> big(100, 1);
+            plat::WriteFileAtomic(plat::Root::Executable, c.name, big, nullptr);  // killed by SIGXFSZ
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_EQ(Temporaries(base_ / c.folder).size(), 1u) << "the killed save leaves its temporary";
+        EXPECT_EQ(plat::RemoveStaleTemporaryFiles(plat::Root::Executable), 1);
+        EXPECT_TRUE(Temporaries(base_ / c.folder).empty());
+    }
+}
+
+TEST_F(FilesTest, OutsideTheDataFolderTheCleanUpTakesOnlyTheTemporariesOfTheFilesItsLinksLeadTo) {
+    const std::string dead = std::to_string(DeadProcessId());
+    const fs::path kept = base_ / "kept";
+    fs::create_directories(kept / "deeper");
+    fs::create_symlink("../kept/settings.bin", data() / "SD001,CFG");  // a file not made yet
+    fs::create_symlink("hop", data() / "VEK2#1.FLG");                  // two links to the file
+    fs::create_symlink("../kept/replay.flg", data() / "hop");
+    const std::vector<std::string> removed = {".settings.bin." + dead + ".0.tmp",
+                                              ".replay.flg." + dead + ".3.tmp"};
+    const std::vector<std::string> left = {
+        ".other.bin." + dead + ".0.tmp",                           // no link leads to other.bin
+        ".settings.bin.1.0.tmp",                                   // process 1 lives
+        ".settings.bin." + std::to_string(::getpid()) + ".0.tmp",  // this process: a save under way
+        "deeper/.settings.bin." + dead + ".0.tmp",                 // no save writes there
+    };
+    for (const std::string& name : removed) std::ofstream(kept / name) << "half";
+    for (const std::string& name : left) std::ofstream(kept / name) << "half";
+
+    EXPECT_EQ(plat::RemoveStaleTemporaryFiles(plat::Root::Executable), static_cast<int32_t>(removed.size()));
+    for (const std::string& name : removed) EXPECT_FALSE(fs::exists(kept / name)) << name;
+    for (const std::string& name : left) EXPECT_TRUE(fs::exists(kept / name)) << name;
+    EXPECT_TRUE(fs::is_symlink(data() / "SD001,CFG"));
+}
+
+// A folder anyone may write into and nobody may clear of another's entries: /tmp's kind.
+void MakeShared(const fs::path& folder) {
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+}
+
+TEST_F(FilesTest, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+    const std::optional<other_user::TUser> other = other_user::SecondUser();
+    if (!other) GTEST_SKIP() << "no second user to own a planted link (needs root and a user nobody)";
+    const fs::path shared = base_ / "shared";
+    const fs::path theirs = base_ / "theirs";  // shared, and the other user's own
+    const fs::path open = base_ / "open";      // writable by all, not sticky
+    MakeShared(shared);
+    MakeShared(theirs);
+    ASSERT_EQ(::chown(theirs.c_str(), other->Uid, other->Gid), 0);
+    fs::create_directories(open);
+    fs::permissions(open, fs::perms::all);
+    std::ofstream(base_ / "precious.bin") << "root's own";
+    fs::create_symlink(shared / "planted.bmp", base_ / "mine.bmp");  // a link of ours, to a planted one
+    struct Case {
+        const char* what;
+        fs::path path;     // written; a link made here
+        fs::path leadsTo;  // what the link holds
+        bool planted;      // the other user owns the link, else the user running the tests
+        bool followed;
+        const char* target;  // under base_: what a followed link writes
+    };
+    const Case cases[] = {
+        {"another's link to a file", shared / "planted.bmp", base_ / "precious.bin", true, false, nullptr},
+        {"another's link leading nowhere", shared / "dangling.bmp", base_ / "made.bmp", true, false, nullptr},
+        {"our link to another's link", base_ / "mine.bmp", {}, false, false, nullptr},
+        {"our own link", shared / "own.bmp", base_ / "own.bin", false, true, "own.bin"},
+        {"another's link in that user's own shared folder", theirs / "link.bmp", base_ / "t.bin", true, true,
+         "t.bin"},
+        {"another's link in a folder that is not sticky", open / "link.bmp", base_ / "o.bin", true, true,
+         "o.bin"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.leadsTo.empty()) {
+            fs::create_symlink(c.leadsTo, c.path);
+            if (c.planted) {
+                ASSERT_EQ(::lchown(c.path.c_str(), other->Uid, other->Gid), 0);
+            }
+        }
+        std::string error;
+        const bool written = plat::WritePathAtomic(c.path.string(), Bytes("picture"), &error);
+        EXPECT_EQ(written, c.followed) << error;
+        EXPECT_TRUE(fs::is_symlink(c.path)) << "the link stays";
+        if (c.followed) {
+            EXPECT_EQ(ContentAt(base_ / c.target), "picture");
+        } else {
+            EXPECT_NE(error.find("\"" + c.path.string() + "\""), std::string::npos) << error;
+            EXPECT_NE(error.find("a symbolic link another user owns in a shared folder"), std::string::npos)
+                << error;
+        }
+        for (const fs::path& folder : {base_, shared, theirs, open}) EXPECT_TRUE(Temporaries(folder).empty());
+    }
+    EXPECT_EQ(ContentAt(base_ / "precious.bin"), "root's own");
+    EXPECT_FALSE(fs::exists(base_ / "made.bmp"));
+
+    // The game's own saves alike, in a data folder that is shared.
+    MakeShared(data());
+    fs::create_symlink(base_ / "precious.bin", data() / "SD001,CFG");
+    ASSERT_EQ(::lchown((data() / "SD001,CFG").c_str(), other->Uid, other->Gid), 0);
+    std::string error;
+    EXPECT_FALSE(plat::WriteFileAtomic(plat::Root::Current, "SD001,CFG", Bytes("settings"), &error));
+    EXPECT_NE(error.find("\"SD001,CFG\""), std::string::npos) << error;
+    EXPECT_EQ(ContentAt(base_ / "precious.bin"), "root's own");
+}
+
+TEST_F(FilesTest, ASaveMakesANewFileWithoutSetIdBitsAndLeavesHardLinksTheOldOne) {
+    using P = fs::perms;
+    struct Case {
+        fs::perms before;
+        fs::perms after;
+    };
+    for (const Case c : {Case{P::set_uid | P::owner_all | P::group_read | P::group_exec,
+                              P::owner_all | P::group_read | P::group_exec},
+                         Case{P::set_gid | P::owner_read | P::owner_write, P::owner_read | P::owner_write},
+                         Case{P::set_uid | P::set_gid | P::owner_all, P::owner_all}}) {
+        SCOPED_TRACE(static_cast<int>(c.before));
+        Make("tool.bin", "old");
+        fs::permissions(data() / "tool.bin", c.before);
+        ASSERT_EQ(fs::status(data() / "tool.bin").permissions(), c.before);
+        std::string error;
+        ASSERT_TRUE(plat::WriteFileAtomic(plat::Root::Current, "tool.bin", Bytes("new"), &error)) << error;
+        EXPECT_EQ(fs::status(data() / "tool.bin").permissions(), c.after);
+        EXPECT_EQ(Content("tool.bin"), "new");
+    }
+    // A second name for the file keeps what it named.
+    Make("VEK2#2.FLG", "old replay");
+    fs::create_hard_link(data() / "VEK2#2.FLG", base_ / "backup.flg");
+    std::string error;
+    ASSERT_TRUE(plat::WriteFileAtomic(plat::Root::Current, "VEK2#2.FLG", Bytes("new replay"), &error))
+        << error;
+    EXPECT_EQ(Content("VEK2#2.FLG"), "new replay");
+    EXPECT_EQ(ContentAt(base_ / "backup.flg"), "old replay");
+}
+
+TEST_F(FilesTest, AFileTheRunningUserMayNotWriteIsRefused) {
+    if (!other_user::SecondUser()) GTEST_SKIP() << "needs root, to make files an ordinary user may not write";
+    // A folder the ordinary user may write, holding a file of root's the user may read but not write,
+    // and one the user may write.
+    const fs::path open = base_ / "open";
+    fs::create_directories(open);
+    fs::permissions(open, fs::perms::all);
+    fs::permissions(base_, fs::perms::others_exec, fs::perm_options::add);
+    std::ofstream(open / "roots.bmp") << "root's own";
+    fs::permissions(open / "roots.bmp", fs::perms::owner_read | fs::perms::owner_write |
+                                            fs::perms::group_read | fs::perms::others_read);
+    std::ofstream(open / "anyones.bmp") << "old";
+    fs::permissions(open / "anyones.bmp", fs::perms::all);
+    const std::string roots = (open / "roots.bmp").string();
+    const std::string anyones = (open / "anyones.bmp").string();
+    // 0 refused as it should be, 1 written, 2 refused for another reason.
+    const int result = other_user::RunAsOrdinaryUser([&] {
+        std::string error;
+        if (plat::WritePathAtomic(roots, Bytes("picture"), &error)) return 1;
+        if (error.find("not writable by the user running the game") == std::string::npos) return 2;
+        return plat::WritePathAtomic(anyones, Bytes("picture"), &error) ? 0 : 3;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ContentAt(open / "roots.bmp"), "root's own");
+    EXPECT_EQ(ContentAt(open / "anyones.bmp"), "picture");
+    EXPECT_TRUE(Temporaries(open).empty());
+}
+
+// Swaps what lies under two names in one step.
+bool Exchange(const fs::path& a, const fs::path& b) {
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+TEST(SaveRace, AFlippedFolderAndASwappedTargetLeaveNoTemporaryAndReplaceNothingRefused) {
+    // A memory file system where there is one: saves flush their files, and this test makes thousands.
+    const fs::path memory = "/dev/shm";
+    const fs::path base =
+        (fs::is_directory(memory) && ::access(memory.c_str(), W_OK) == 0 ? memory
+                                                                         : fs::temp_directory_path()) /
+        ("torve_race_" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    // One folder's target is swapped with a FIFO, the other's with a read-only file.
+    const fs::path folders[2] = {base / "a", base / "b"};
+    ino_t refused[2] = {};
+    for (int f = 0; f < 2; ++f) {
+        const fs::path& folder = folders[f];
+        fs::create_directories(folder);
+        std::ofstream(folder / "shot.bmp") << "first";
+        if (f == 0) {
+            ASSERT_EQ(::mkfifo((folder / "spare").c_str(), 0600), 0);
+        } else {
+            std::ofstream(folder / "spare") << "kept";
+            fs::permissions(folder / "spare", fs::perms::owner_read | fs::perms::group_read);
+        }
+        struct stat st;
+        ASSERT_EQ(::lstat((folder / "spare").c_str(), &st), 0);
+        refused[f] = st.st_ino;
+    }
+    const fs::path flip = base / "flip";
+    fs::create_symlink("a", flip);
+
+    // The save's folder flips between the two, and the save's target is swapped with a FIFO or a
+    // read-only file and back, while the saves run.
+    constexpr int32_t kSaves = 4000;
+    constexpr int64_t kMostSwaps = 20000000;  // only a guard: the saves end the race
+    std::atomic<bool> done{false};
+    std::thread racer([&] {
+        for (int64_t i = 0; !done.load() && i < kMostSwaps; ++i) {
+            const fs::path& folder = folders[i % 2];
+            Exchange(folder / "shot.bmp", folder / "spare");
+            std::error_code ignored;
+            fs::create_symlink(i % 4 < 2 ? "a" : "b", base / "flip.next", ignored);
+            fs::rename(base / "flip.next", flip, ignored);
+            Exchange(folder / "shot.bmp", folder / "spare");
+        }
+    });
+    int32_t written = 0;
+    int32_t refusedAtOnce = 0;
+    int32_t refusedAtTheRename = 0;
+    for (int32_t n = 0; n < kSaves; ++n) {
+        std::string error;
+        if (plat::WritePathAtomic((flip / "shot.bmp").string(), Bytes("save " + std::to_string(n)), &error)) {
+            ++written;
+        } else if (error.find("while saving") != std::string::npos) {
+            ++refusedAtTheRename;
+            if (error.find("kept") != std::string::npos) std::printf("%s\n", error.c_str());
+        } else {
+            ++refusedAtOnce;
+        }
+    }
+    done = true;
+    racer.join();
+
+    std::printf("%d saves written, %d refused at once, %d refused at the rename\n", written, refusedAtOnce,
+                refusedAtTheRename);
+    EXPECT_GT(written, 0);
+    for (int f = 0; f < 2; ++f) {
+        SCOPED_TRACE(folders[f].string());
+        EXPECT_TRUE(Temporaries(folders[f]).empty());
+        // Still there, under one of the two names the race swaps it between.
+        bool found = false;
+        for (const char* name : {"shot.bmp", "spare"}) {
+            struct stat st;
+            if (::lstat((folders[f] / name).c_str(), &st) != 0 || st.st_ino != refused[f]) continue;
+            found = true;
+            if (f == 0) {
+                EXPECT_TRUE(S_ISFIFO(st.st_mode));
+            } else {
+                EXPECT_EQ(ContentAt(folders[f] / name), "kept");
+                EXPECT_EQ(st.st_mode & 0777, 0440u);
+            }
+        }
+        EXPECT_TRUE(found) << (f == 0 ? "the FIFO" : "the read-only file") << " was replaced by a save";
+    }
+    fs::remove_all(base);
 }
 
 TEST(ExecutablePath, NamesThisProgram) {

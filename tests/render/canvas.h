@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers for pixel-exact drawing tests: surfaces filled with known bytes, read back whole.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -39,12 +40,14 @@ inline TImage Read(plat::Surface s) {
     return image;
 }
 
+// Copies the part of Image that the surface holds (an image of another size writes only the overlap).
 inline void Write(plat::Surface s, const TImage& image) {
     plat::LockedSurface l;
     if (!plat::Lock(s, &l)) return;
-    for (int32_t y = 0; y < l.height; ++y) {
+    const int32_t width = std::min(l.width, image.Width);
+    for (int32_t y = 0; y < std::min(l.height, image.Height); ++y) {
         std::memcpy(l.pixels + static_cast<size_t>(y) * l.pitch,
-                    image.Pixels.data() + static_cast<size_t>(y) * image.Width, static_cast<size_t>(l.width));
+                    image.Pixels.data() + static_cast<size_t>(y) * image.Width, static_cast<size_t>(width));
     }
     plat::Unlock(s);
 }

@@ -149,6 +149,7 @@ TEST_F(Screenshot, SmallPictureFieldByField) {
     CreateDisplay(0);
     const TImage picture = canvas::Busy(320, 240, 40);
     canvas::Write(BackBuffer, picture);
+    plat::Flip(false);
     FillWorkingPalette();
     ASSERT_EQ(SaveScreenshot("SNAP"), 1);
     const std::vector<uint8_t> f = ReadBack("SNAP1.bmp");
@@ -166,11 +167,33 @@ TEST_F(Screenshot, LargeModeSavesTheWholeEnlargedPicture) {
     CreateDisplay(1);
     const TImage picture = canvas::Busy(640, 480, 41);
     canvas::Write(BackBuffer, picture);
+    plat::Flip(false);
     ASSERT_EQ(SaveScreenshot("SNAP"), 1);
     const std::vector<uint8_t> f = ReadBack("SNAP1.bmp");
     ASSERT_EQ(f.size(), 308278u);
     ExpectHeader(f, 640, 480);
     ExpectRows(f, picture, 640, 480);
+}
+
+// The file holds the picture on show. A screen draws its next picture into the back buffer before its
+// messages (and so F10) are serviced and enlarges it only when it presents: the back buffer then holds
+// the new picture small in its top-left quarter over the old one's enlargement, which no file may show.
+TEST_F(Screenshot, SavesThePictureOnShowNotTheOneBeingDrawn) {
+    for (const uint8_t large : {0, 1}) {
+        SCOPED_TRACE(int{large});
+        std::filesystem::remove_all(dir_ / "cur");
+        std::filesystem::create_directories(dir_ / "cur");
+        CreateDisplay(large);
+        const int32_t width = large ? 640 : 320;
+        const int32_t height = large ? 480 : 240;
+        const TImage shown = canvas::Busy(width, height, 43);
+        canvas::Write(BackBuffer, shown);
+        plat::Flip(false);
+        canvas::Write(BackBuffer, canvas::Busy(width, height, 44));
+        ASSERT_EQ(SaveScreenshot("SNAP"), 1);
+        ExpectRows(ReadBack("SNAP1.bmp"), shown, width, height);
+        ReleaseDirectX();
+    }
 }
 
 TEST_F(Screenshot, LargeSettingOverASmallBackBufferWritesNothing) {

@@ -219,6 +219,32 @@ TEST_F(SheetTest, BadSheetsRaiseALoadErrorAndLeaveTheSurfaceAlone) {
     }
 }
 
+// Sheet files are read one after another through the same memory: a file cut short after a whole one was
+// loaded must still be refused, and a smaller sheet brings only its own rows, never the larger one's.
+TEST_F(SheetTest, ASheetReadAfterALargerOneGetsNothingOfIt) {
+    WriteFile(plat::Root::Executable, "big.GPC", Sheet(320, 16));
+    LoadGpc(surface_, 320, 16, 0, 0, "big.GPC", true);
+    const auto big = AllPixels();
+    const auto other = [](int x, int y) { return static_cast<uint8_t>(201 + (x + y) % 50); };
+    const auto whole = Sheet(320, 16, other);
+    for (size_t cut : {whole.size() - 1, size_t{1078 + 320 * 8}, size_t{1078}, size_t{60}}) {
+        WriteFile(plat::Root::Executable, "cut.GPC",
+                  std::vector<uint8_t>(whole.begin(), whole.begin() + cut));
+        EXPECT_THROW(LoadGpc(surface_, 320, 16, 0, 0, "cut.GPC", true), TLoadError) << "cut at " << cut;
+        EXPECT_EQ(AllPixels(), big) << "cut at " << cut;
+    }
+    WriteFile(plat::Root::Executable, "small.GPC", Sheet(320, 4, other));
+    EXPECT_EQ(DecodeGpcToSurface(surface_, 320, 16, 0, "small.GPC"), 4);
+    for (int y = 0; y < 16; ++y) {
+        const auto row = Row(y);
+        for (int x : {0, 5, 319}) {
+            EXPECT_EQ(row[static_cast<size_t>(x)],
+                      y < 4 ? other(x, y) : big[static_cast<size_t>(y * 320 + x)])
+                << x << "," << y;
+        }
+    }
+}
+
 TEST_F(SheetTest, MissingSheetNamesTheFileAndWhereItWasLookedFor) {
     try {
         LoadGpc(surface_, 320, 4, 0, 0, "GONE\\Missing.GPC", true);

@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@
 #include "tests/shell/game_run.h"
 #include "tests/shell/settings_layout.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/other_user.h"
 
 namespace {
 
@@ -423,6 +426,58 @@ TEST_F(ProgramRun, ASettingsFileMadeReadOnlyStaysAsItIsAndItsFailedSaveIsToldOnc
         EXPECT_EQ(fs::status(SettingsPath()).permissions(), bits);
         fs::permissions(SettingsPath(), fs::perms::owner_write, fs::perm_options::add);
     }
+}
+
+// How many boxes name the settings file.
+int32_t SettingsMessages() {
+    int32_t told = 0;
+    for (int32_t i = 0; i < plat::MessageBoxCount(); ++i)
+        told += plat::MessageBoxAt(i).text.find(kSettingsFileName) != std::string::npos ? 1 : 0;
+    return told;
+}
+
+TEST_F(ProgramRun, ASettingsFileThatCannotBeReadIsLeftAsItWasByAWholeRun) {
+    // The player's settings, keys and launch count are in the file; a run that could not read it plays
+    // on the defaults and must not write them over it at the end.
+    FillData();
+    const TSaveImage image = EncodeSaveData(DefaultSaveData());
+    std::vector<uint8_t> before(image.begin(), image.end());
+    before[kGameSpeedOffset] = 93;
+    before[0] = 3;  // FrameSkip
+    before[kLaunchCountOffset] = 41;
+    WriteSettings(before);
+
+    // A disk that fails to read it.
+    Fresh();
+    plat::InjectReadError(kSettingsFileName, EIO);
+    EXPECT_EQ(ProgramMain(Started(60)), kExitDone);
+    EXPECT_EQ(SettingsBytes(), before);
+    EXPECT_EQ(plat::MessageBoxCount(), 1);
+    EXPECT_EQ(SettingsMessages(), 1);
+    EXPECT_TRUE(AnyBoxContains("this run does not save them"));
+
+    // A file its owner may only write, read by that owner (root would read it): made in a child process
+    // as an ordinary user, who owns the folders the game writes into.
+    fs::permissions(SettingsPath(), fs::perms::owner_write);
+    fs::permissions(root_, fs::perms::others_exec, fs::perm_options::add);
+    if (const std::optional<other_user::TUser> user = other_user::SecondUser()) {
+        std::vector<fs::path> theirs = {Data(), Runtime(), SettingsPath()};
+        for (const auto& entry : fs::directory_iterator(Runtime()))
+            theirs.push_back(entry.path());  // the lock
+        for (const fs::path& path : theirs) ASSERT_EQ(::chown(path.c_str(), user->Uid, user->Gid), 0) << path;
+    }
+    // 0 as it should be; else what went wrong.
+    const int result = other_user::RunAsOrdinaryUser([this] {
+        if (Run(Started(60)) != kExitDone) return 1;
+        if (plat::MessageBoxCount() != 1 || SettingsMessages() != 1) return 2;
+        return AnyBoxContains("Permission denied") && AnyBoxContains("this run does not save them") ? 0 : 3;
+    });
+    ASSERT_NE(result, -1) << "could not run as an ordinary user";
+    EXPECT_EQ(result, 0) << "1 the run failed, 2 not told once, 3 told something else";
+    fs::permissions(SettingsPath(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(SettingsBytes(), before);
+    for (const auto& entry : fs::directory_iterator(Data()))
+        EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path();
 }
 
 TEST_F(ProgramRun, ALinkedSettingsFileIsUpdatedWhereItLies) {

@@ -1,6 +1,6 @@
 // The player's way through the game, played from a key script on the virtual clock (only waits move it,
-// so what it shows is the pacing alone): every screen opens at once, and the frame meter never shows
-// part of a second.
+// so what it shows is the pacing alone): every screen opens at once, and its frame meter reads 0 until the
+// screen has run a whole second, then never part of one.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "render/present.h"
 #include "shell/program_entry.h"
 #include "tests/shell/game_run.h"
+#include "tests/shell/meter_rule.h"
 
 // Its own namespace: the suite is compiled eight files to a unit, and other files name keys alike.
 namespace screen_changes {
@@ -99,7 +100,7 @@ std::string FoldedLoops() {
 
 class ScreenChanges : public game_run::GameRun {};
 
-TEST_F(ScreenChanges, EveryScreenOpensAtOnceAndTheMeterShowsWholeSeconds) {
+TEST_F(ScreenChanges, EveryScreenOpensAtOnceAndItsMeterReadsZeroUntilItsFirstWholeSecond) {
     // The editor saves into the fighter's folder: a folder of this run's own, not the build's.
     FillData({"thessa/"});
     ShownFrames.clear();
@@ -127,15 +128,11 @@ TEST_F(ScreenChanges, EveryScreenOpensAtOnceAndTheMeterShowsWholeSeconds) {
             << FrameTagName(ShownFrames[k - 1].Tag) << " frame " << k - 1 << " to "
             << FrameTagName(ShownFrames[k].Tag);
     }
-    // The meter reads nothing before the title's first whole second; from then on a whole second of
-    // frames, at the round starts and after the pauses too.
-    size_t first = 0;
-    while (first < ShownFrames.size() && ShownFrames[first].Meter == 0) ++first;
-    ASSERT_LT(first, ShownFrames.size());
-    for (size_t k = first; k < ShownFrames.size(); ++k) {
-        EXPECT_GE(ShownFrames[k].Meter, 60) << FrameTagName(ShownFrames[k].Tag) << " frame " << k;
-        EXPECT_LE(ShownFrames[k].Meter, 62) << FrameTagName(ShownFrames[k].Tag) << " frame " << k;
-    }
+    // Each screen's meter reads 0 until it has run a whole second, then whole seconds; the fights keep the
+    // reading they found, also across their pauses.
+    std::vector<meter_rule::TMeterFrame> meter;
+    for (const TShownFrame& f : ShownFrames) meter.push_back({f.Tag, f.EndMs, f.Meter});
+    EXPECT_GE(meter_rule::CheckMeter(meter, 60), 5);
 }
 
 }  // namespace screen_changes

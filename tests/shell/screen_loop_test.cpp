@@ -208,15 +208,16 @@ TEST_F(ScreenLoop, EntryResetsTheCountersEffectsAndRequest) {
     EXPECT_EQ(QuitRequest, 0);
 }
 
-// The meter shows whole seconds only: the last reading stays until the screen has run one, however long
-// its set-up took after the entry and whatever the loop before left counted in its unfinished second.
-TEST_F(ScreenLoop, TheMeterReadsOnlyWholeSecondsOfTheScreensFrames) {
+// A screen's meter reads 0 from its entry until the screen has run a whole second of frames, however long
+// its set-up took after the entry and whatever the loop before left read or counted; then whole seconds.
+TEST_F(ScreenLoop, TheMeterReadsZeroUntilTheScreensFirstWholeSecond) {
     for (const uint8_t speed : {54, 60, 120}) {
         Settings.GameSpeed = speed;
         FpsFrameCount = 5;
         MeasuredFps = 59;
         plat::WaitUntil(plat::NowMs() + 1500);
         EnterScreenLoop();
+        EXPECT_EQ(MeasuredFps, 0) << "speed " << int{speed};
         plat::WaitUntil(plat::NowMs() + 700);  // the screen's loads
         static std::vector<int32_t> shown;
         shown.clear();
@@ -227,9 +228,10 @@ TEST_F(ScreenLoop, TheMeterReadsOnlyWholeSecondsOfTheScreensFrames) {
         steps.Logic = NoteLogic;
         RunScreenLoop(steps);
         size_t first = 0;
-        while (first < shown.size() && shown[first] == 59) ++first;
+        while (first < shown.size() && shown[first] == 0) ++first;
         ASSERT_LT(first, shown.size()) << "speed " << int{speed};
         EXPECT_GE(first, size_t{speed}) << "speed " << int{speed};
+        EXPECT_LE(first, size_t{speed} + 3) << "speed " << int{speed};
         for (size_t k = first; k < shown.size(); ++k) {
             EXPECT_GE(shown[k], speed) << "speed " << int{speed} << " frame " << k;
             EXPECT_LE(shown[k], speed + 2) << "speed " << int{speed} << " frame " << k;
@@ -265,8 +267,8 @@ TEST_F(ScreenLoop, ALoopOpenedFromTheLogicLeavesTheOuterLoopRunning) {
 }
 
 // A screen opened from another's logic is shown at once, whatever slot the outer one had reached; the
-// outer one goes on at once too, after whatever its logic still did (a reload), and in neither does the
-// meter take a reading from part of a second.
+// outer one goes on at once too, after whatever its logic still did (a reload). The inner screen's meter
+// reads 0 from its entry; the outer one goes on with that reading and never reads part of a second.
 struct TFrameEnd {
     TFrameTag Tag;
     uint64_t Ms;

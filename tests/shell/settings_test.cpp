@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "platform/files.h"
 #include "tests/framework/temp_data_folder.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/other_user.h"
 
 namespace {
 
@@ -424,30 +427,85 @@ TEST_F(SettingsFile, ADamagedFileIsToldAsOneMessageListingEveryChange) {
     EXPECT_EQ(plat::MessageBoxCount(), 1);
 }
 
-TEST_F(SettingsFile, AFileThatCannotBeReadGivesTheDefaultsToldOnce) {
-    // A folder, or a FIFO (which would block a plain open forever), under the file's name.
-    for (const char* kind : {"folder", "fifo"}) {
+// The whole life of the settings in a run: read and settled at the start, counted, saved at the end.
+bool SettingsRun() {
+    ReadAndSettle();
+    CountLaunch(&Settings);
+    return SaveConfig();
+}
+
+TEST_F(SettingsFile, AFileThatCannotBeReadGivesTheDefaultsAndIsLeftAloneForTheWholeRun) {
+    // A folder, a FIFO (which would block a plain open forever), or a file the disk fails to read: the
+    // player's settings may be in it, so the run's defaults never go over it.
+    const std::vector<uint8_t> file = ArbitraryValidFile(19);
+    for (const std::string kind : {"folder", "fifo", "read error"}) {
         SCOPED_TRACE(kind);
-        fs::remove_all(folder_.Path() / kSettingsFileName);
-        if (std::string(kind) == "fifo") {
-            ASSERT_EQ(::mkfifo((folder_.Path() / kSettingsFileName).c_str(), 0600), 0);
+        const fs::path path = folder_.Path() / kSettingsFileName;
+        fs::remove_all(path);
+        if (kind == "fifo") {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        } else if (kind == "folder") {
+            fs::create_directories(path / "inside");
         } else {
-            fs::create_directories(folder_.Path() / kSettingsFileName / "inside");
+            WriteFile(file);
+            plat::InjectReadError(kSettingsFileName, EIO);
         }
         std::memset(&Settings, 0xEE, sizeof Settings);
-        const int32_t boxesBefore = plat::MessageBoxCount();
+        plat::ForgetMessageBoxes();
 
         ::testing::internal::CaptureStderr();
-        ReadAndSettle();
+        const bool saved = SettingsRun();
         const std::string err = ::testing::internal::GetCapturedStderr();
+        plat::InjectReadError(kSettingsFileName, 0);
 
-        EXPECT_NE(err.find(kSettingsFileName), std::string::npos) << err;
-        EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
-        EXPECT_EQ(ToBytes(CurrentImage()), ToBytes(EncodeSaveData(DefaultSaveData())));
-        ASSERT_EQ(plat::MessageBoxCount(), boxesBefore + 1);
-        EXPECT_NE(plat::MessageBoxAt(boxesBefore).text.find("default settings"), std::string::npos);
-        EXPECT_FALSE(fs::is_regular_file(folder_.Path() / kSettingsFileName)) << "left alone";
+        EXPECT_FALSE(saved);
+        TSaveData expected = DefaultSaveData();
+        CountLaunch(&expected.Settings);
+        EXPECT_EQ(ToBytes(CurrentImage()), ToBytes(EncodeSaveData(expected))) << "the defaults, counted";
+        ASSERT_EQ(plat::MessageBoxCount(), 1) << "told once: " << err;
+        const std::string& text = plat::MessageBoxAt(0).text;
+        EXPECT_NE(text.find("\"SD001,CFG\""), std::string::npos) << text;
+        EXPECT_NE(text.find(kind == "read error" ? "Input/output error" : "not a regular file"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("the default settings are used, and this run does not save them"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "headless, the one stderr line: " << err;
+        if (kind == "read error") {
+            EXPECT_EQ(File(), file) << "byte for byte as it was";
+        } else {
+            EXPECT_FALSE(fs::is_regular_file(path)) << "left alone";
+        }
+        for (const auto& entry : fs::directory_iterator(folder_.Path()))
+            EXPECT_EQ(entry.path().filename(), kSettingsFileName) << "no temporary file is left";
     }
+}
+
+TEST_F(SettingsFile, AFileItsOwnerMayNotReadIsLeftAloneForTheWholeRun) {
+    // Root reads every file: the run is made as an ordinary user, who owns the file and its folder.
+    const std::vector<uint8_t> file = ArbitraryValidFile(23);
+    WriteFile(file);
+    const fs::path path = folder_.Path() / kSettingsFileName;
+    fs::permissions(path, fs::perms::owner_write);
+    if (const std::optional<other_user::TUser> user = other_user::SecondUser()) {
+        ASSERT_EQ(::chown(folder_.Path().c_str(), user->Uid, user->Gid), 0);
+        ASSERT_EQ(::chown(path.c_str(), user->Uid, user->Gid), 0);
+    }
+    // 0 as it should be; else what went wrong.
+    const int result = other_user::RunAsOrdinaryUser([] {
+        const bool saved = SettingsRun();
+        if (saved) return 1;
+        if (plat::MessageBoxCount() != 1) return 2;
+        const std::string& text = plat::MessageBoxAt(0).text;
+        if (text.find("Permission denied") == std::string::npos) return 3;
+        return text.find("this run does not save them") == std::string::npos ? 4 : 0;
+    });
+    ASSERT_NE(result, -1) << "could not run as an ordinary user";
+    EXPECT_EQ(result, 0) << "1 saved, 2 not told once, 3 no reason, 4 not told that nothing is saved";
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(File(), file) << "byte for byte as it was";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), {}), 1) << "no temporary file is left";
 }
 
 TEST_F(SettingsFile, TheNameIsMatchedWithoutRegardToCase) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <system_error>
 #include <tuple>
@@ -185,6 +184,7 @@ std::vector<uint8_t> Draw(const TAssetEntry& e) {
     return pager.Finish();
 }
 
+// Through the game's save routine: a FIFO or a device under the name is refused at once, never waited on.
 bool WriteBmp(const std::filesystem::path& path, const std::vector<uint8_t>& pixels, std::string* error) {
     std::vector<asset::TBmpColor> colors(kPaletteSize);
     for (int32_t i = 0; i < kPaletteSize; ++i) {
@@ -194,13 +194,7 @@ bool WriteBmp(const std::filesystem::path& path, const std::vector<uint8_t>& pix
     const int32_t height = static_cast<int32_t>(pixels.size() / kContactPageWidth);
     const std::vector<uint8_t> file =
         asset::EncodeIndexedBmp(kContactPageWidth, height, pixels.data(), kContactPageWidth, colors);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    if (!out.good()) {
-        *error = path.string() + ": cannot be written";
-        return false;
-    }
-    return true;
+    return plat::WritePathAtomic(path.string(), file, error);
 }
 
 const TAssetEntry* PaletteEntry(const std::string& name) { return name.empty() ? nullptr : FindEntry(name); }

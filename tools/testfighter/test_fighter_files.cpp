@@ -4,10 +4,10 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <span>
 #include <vector>
 
+#include "platform/files.h"
 #include "render/bmp_format.h"
 #include "render/data_formats.h"
 #include "render/gpc_format.h"
@@ -40,15 +40,17 @@ constexpr TBox kShotBody{-8, -8, 8, 8};
 constexpr TBox kShotCore{-6, -6, 6, 6};
 constexpr int32_t kLandingCell = 19;  // actLand's cell
 
+// Through the game's save routine: a FIFO or a device under a file's name is refused at once, never
+// waited on.
 bool WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes, std::string* error) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (out) return true;
-    if (error != nullptr) *error = "cannot write " + path.string();
-    return false;
+    if (ec) {
+        if (error != nullptr)
+            *error = "cannot make the folder " + path.parent_path().string() + ": " + ec.message();
+        return false;
+    }
+    return plat::WritePathAtomic(path.string(), bytes, error);
 }
 
 std::vector<uint8_t> SheetFile(int32_t sheet) {

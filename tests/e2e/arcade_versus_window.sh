@@ -1,0 +1,77 @@
+#!/bin/sh
+# ARCADE played in a real window on the virtual display this runs under, keys sent with xdotool:
+#   arcade_versus_window.sh TORVE STAMP_LINES BUILD_DIR [LIMIT_MS]
+# Up to the arcade item and light punch (numeric keypad 1), heavy punch (numeric keypad 2) decides on the
+# arcade select; the fighters are loaded and the versus screen runs. The game's digest comes through
+# stamp_lines, which puts the time before each frame's line: the wait between the select's last frame and
+# the versus screen's first is printed, and more than LIMIT_MS (default 3000) counts as a hang. F4 then
+# ends the game with status 0 and no leak reported.
+set -eu
+torve=$1 stamp=$2 build=$3 most=${4:-3000}
+check="$build/check/arcade_versus_window"
+trap 'code=$?; [ "$code" -eq 0 ] || echo "arcade versus window: stopped with status $code (outputs in $check)"' EXIT
+
+fail() { echo "arcade versus window: $*"; cat "$check/stderr.txt" 2> /dev/null || true; exit 1; }
+# xdo (xdotool that never ends the script) and wait_for SECONDS COMMAND...
+. "$(dirname "$0")/window_steps.sh"
+
+digest="$check/digest.txt"
+# Digest lines here: milliseconds, frame number, loop, round, frame counter, state digest.
+frames() { awk -v t="$1" 'NF == 6 && $3 == t { n++ } END { print n + 0 }' "$digest"; }
+at_least() { [ "$(frames "$1")" -ge "$2" ]; }
+tap() {
+    xdo keydown "$1"
+    sleep 0.15
+    xdo keyup "$1"
+}
+
+rm -rf "$check"
+mkdir -p "$check/run"
+chmod 700 "$check/run"
+cp -R "$build/data" "$check/data"
+mkfifo "$check/digest.fifo"
+"$stamp" < "$check/digest.fifo" > "$digest" &
+# Line-buffered, so each frame's line reaches stamp_lines when the frame is shown.
+XDG_RUNTIME_DIR="$check/run" stdbuf -oL "$torve" --start --data "$check/data" --scale 1 --no-dialogs --digest \
+    > "$check/digest.fifo" 2> "$check/stderr.txt" &
+pid=$!
+
+wait_for 60 at_least title 30 || fail "the title never ran"
+win=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) || fail "no game window"
+xdo windowfocus --sync "$win"
+sleep 0.5
+
+# The title starts on VS CPU: one up is ARCADE. A light punch lost while the window was busy is sent
+# again; an up lost would open the versus select instead, which is told as such.
+tap Up
+sleep 0.3
+for try in 1 2 3 4 5 6 7 8 9 10; do
+    tap KP_1
+    wait_for 3 at_least arcade-select 1 && break
+    [ "$(frames versus-select)" -eq 0 ] || fail "the up key was lost: light punch opened the versus select"
+done
+wait_for 30 at_least arcade-select 30 || fail "the arcade select never ran"
+for try in 1 2 3 4 5 6 7 8 9 10; do
+    tap KP_2
+    wait_for 10 at_least versus 1 && break
+done
+wait_for 30 at_least versus 60 || fail "the versus screen never ran after the arcade select"
+xdo key F4
+
+i=0
+while kill -0 "$pid" 2> /dev/null; do
+    i=$((i + 1))
+    [ "$i" -lt 300 ] || { kill "$pid"; fail "the game did not end"; }
+    sleep 0.1
+done
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the game ended with $status"
+wait
+# What the loads keep from one to the next is given back before the game counts its leaks.
+! grep -q 'リーク' "$check/stderr.txt" || fail "the game reported a leak at its end"
+
+gap=$(awk 'NF == 6 { if (last == "arcade-select" && $3 == "versus") print $1 - at; last = $3; at = $1 }' "$digest")
+[ -n "$gap" ] || fail "no versus frame came right after the arcade select"
+echo "arcade versus window: the arcade select stood $gap ms before the versus screen (limit $most ms)"
+[ "$gap" -le "$most" ] || fail "the arcade select stood still $gap ms before the versus screen"
