@@ -127,6 +127,7 @@ bool Reacting(const TFighterRecord& r) { return r.Action >= 180 && r.Action <= 4
 // both sides meet them (a shot she guards at once comes back as the ricochet).
 TEST_F(FenwynRound, TurretShotsAlternateTheirTargets) {
     Start(20000, 40000);
+    SwitchGuardOff();
     std::vector<int32_t> turretKinds;
     int32_t shotsFired = 0;
     int32_t shotFrames = 0;

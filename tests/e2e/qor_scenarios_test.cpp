@@ -89,6 +89,7 @@ constexpr int32_t kCatch = 108;  // 6 a frame for 18 frames
 // damage percents follow the gauge on every frame.
 TEST_F(QorRound, HeavyPunchesThrowItemsThatFeedTheGaugeAndBothPercents) {
     Start(16000, 24000, 0);
+    SwitchGuardOff();
     Births births;
     int32_t halfway = 0;  // bursts placed halfway between their flash and thessa's feet, 16 px higher
     int32_t bursts = 0;
@@ -131,7 +132,7 @@ TEST_F(QorRound, HeavyPunchesThrowItemsThatFeedTheGaugeAndBothPercents) {
 // then an absorbed remnant that adds 3 a frame for 16 frames to the gauge.
 TEST_F(QorRound, RecallTurnsRemnantsIntoTrailsThatHealHimAndFeedTheGauge) {
     Start(16000, 24000, 12000);
-    P1().Life = P1().LifeMax / 2;  // room to heal under the ceiling
+    SwitchGuardOff();
     std::vector<TPadStep> pad = HeavyPunchesAt({30, 75});
     const std::vector<TPadStep> halfCircleBack = {
         {110, padDown}, {112, padRight}, {114, padDown}, {116, padLeft}, {118, padLeft | kHP}, {120, 0},
@@ -142,7 +143,13 @@ TEST_F(QorRound, RecallTurnsRemnantsIntoTrailsThatHealHimAndFeedTheGauge) {
     int32_t lifeAtRecall = 0;
     int32_t gaugeAtRecall = 0;
     int32_t remnantsAtRecall = 0;
-    Play(260, pad, [&](int32_t) {
+    Play(260, pad, [&](int32_t frame) {
+        // The punches have landed: the recall in a plain round, with room to heal under the ceiling (training
+        // would refill him whenever both stand).
+        if (frame == 100) {
+            TrainingMode = 0;
+            P1().Life = P1().LifeMax / 2;
+        }
         births.See();
         recalled = births.Of(kRecalled) > 0;
         if (recalled) return;

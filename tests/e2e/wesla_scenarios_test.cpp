@@ -107,6 +107,7 @@ TEST_F(WeslaRound, ChargedPillarsByHowLongHpIsHeld) {
 // keeps its attack off through its frames 0-3 and strikes with its frame 4.
 TEST_F(WeslaRound, SuperDashHitTurnsIntoTheExplosionLiveFromItsFrameFour) {
     Start(20000, 32000, 32000);
+    SwitchGuardOff();
     const uint16_t f = padRight;
     const std::vector<TPadStep> pad = {
         {30, f}, {32, padLeft}, {35, padDown}, {38, f}, {40, f | kLP}, {41, 0},
