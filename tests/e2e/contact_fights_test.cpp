@@ -279,18 +279,19 @@ INSTANTIATE_TEST_SUITE_P(Roster, ContactFights, ::testing::Range(0, 11),
                              return "fighter" + std::to_string(info.param);
                          });
 
-// A standing heavy punch against thessa standing and holding down, from every distance at which it strikes
-// her standing, facing either way: a blow made to meet a jump (unguardable in the air: dorvan's) passes over
-// her crouched head, drawn above it; any other (qor's) strikes her crouch there too, on her drawn head or
-// back, not in an empty corner of her boxes.
+// Each ground normal against thessa standing and holding down, from every distance at which it strikes her
+// standing, facing either way: a blow made to meet a jump (unguardable in the air: dorvan's heavy punch)
+// passes over her crouched head, drawn above it; every other (all of qor's) strikes her crouch there too,
+// on her drawn head or back, not in an empty corner of her boxes.
 struct TCrouchCase {
     int32_t Fighter;
     const char* Name;
-    bool PassesOver;
+    const char* AntiAir;  // the normal made to meet a jump (nullptr: none)
 };
-constexpr TCrouchCase kCrouchCases[] = {{kQorId, "qor", false}, {kDorvanId, "dorvan", true}};
+constexpr TCrouchCase kCrouchCases[] = {{kQorId, "qor", nullptr}, {kDorvanId, "dorvan", "heavy punch"}};
 
-class HeavyPunchAgainstACrouch : public ContactFightBase, public ::testing::WithParamInterface<TCrouchCase> {
+class GroundNormalsAgainstACrouch : public ContactFightBase,
+                                    public ::testing::WithParamInterface<TCrouchCase> {
 protected:
     void SetUp() override {
         ContactFightBase::SetUp();
@@ -301,29 +302,32 @@ protected:
 // How far a blow that lands on a crouch may stand off her drawn body.
 constexpr double kOnTheBody = 3.0;
 
-TEST_P(HeavyPunchAgainstACrouch, PassesOverOnlyWhenMadeToMeetAJump) {
-    const TNormal& heavyPunch = kNormals[1];
-    int32_t tried = 0;
-    for (const bool fromLeft : {true, false}) {
-        for (int32_t d = kNearest; d <= kFarthest; d += kDistanceStep) {
-            if (!PlayNormal(heavyPunch, d, fromLeft, false).Hit) continue;
-            const TContact c = PlayNormal(heavyPunch, d, fromLeft, true);
-            ++tried;
-            if (GetParam().PassesOver) {
-                EXPECT_FALSE(c.Hit) << Case(heavyPunch, d, fromLeft, true);
-                EXPECT_TRUE(c.SharedColumns && c.AlwaysAbove)
-                    << Case(heavyPunch, d, fromLeft, true)
-                    << (c.SharedColumns ? ", drawn into her head" : ", short of her");
-                continue;
+TEST_P(GroundNormalsAgainstACrouch, PassOverOnlyWhenMadeToMeetAJump) {
+    for (const TNormal& normal : kNormals) {
+        const bool passesOver =
+            GetParam().AntiAir != nullptr && std::string(GetParam().AntiAir) == normal.Name;
+        int32_t tried = 0;
+        for (const bool fromLeft : {true, false}) {
+            for (int32_t d = kNearest; d <= kFarthest; d += kDistanceStep) {
+                if (!PlayNormal(normal, d, fromLeft, false).Hit) continue;
+                const TContact c = PlayNormal(normal, d, fromLeft, true);
+                ++tried;
+                if (passesOver) {
+                    EXPECT_FALSE(c.Hit) << Case(normal, d, fromLeft, true);
+                    EXPECT_TRUE(c.SharedColumns && c.AlwaysAbove)
+                        << Case(normal, d, fromLeft, true)
+                        << (c.SharedColumns ? ", drawn into her head" : ", short of her");
+                    continue;
+                }
+                EXPECT_TRUE(c.Hit) << Case(normal, d, fromLeft, true);
+                EXPECT_LE(c.Gap.Pixels, kOnTheBody) << Case(normal, d, fromLeft, true);
             }
-            EXPECT_TRUE(c.Hit) << Case(heavyPunch, d, fromLeft, true);
-            EXPECT_LE(c.Gap.Pixels, kOnTheBody) << Case(heavyPunch, d, fromLeft, true);
         }
+        EXPECT_GE(tried, 4) << normal.Name;
     }
-    EXPECT_GE(tried, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fighters, HeavyPunchAgainstACrouch, ::testing::ValuesIn(kCrouchCases),
+INSTANTIATE_TEST_SUITE_P(Fighters, GroundNormalsAgainstACrouch, ::testing::ValuesIn(kCrouchCases),
                          [](const ::testing::TestParamInfo<TCrouchCase>& info) { return info.param.Name; });
 
 }  // namespace

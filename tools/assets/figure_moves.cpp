@@ -18,6 +18,8 @@ constexpr double kShin = 0.27;
 // The highest a diving figure's top goes above its anchor: the picture has room for a standing figure's
 // accent above that.
 constexpr double kDiveTop = 1.2;
+// A dive kick's foot this low (of the height) is driven down to the bottom of the figure.
+constexpr double kDrivenLow = 0.1;
 
 TPoint2 Plus(TPoint2 a, TPoint2 b) { return TPoint2{a.X + b.X, a.Y + b.Y}; }
 TPoint2 Lerp(TPoint2 a, TPoint2 b, double t) { return TPoint2{a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t}; }
@@ -421,7 +423,14 @@ TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
             LungeInto(j, b, end, true, StartsCrouched(pose));
         }
         MoveAll(j, 0.0, RiseToReach(j.Hip, end, (kThigh + kShin) * h));
-        if (pose.Pose == TPose::DiveKick && strike) DiveOver(j, b, end, j.Hip, (kThigh + kShin) * h, false);
+        if (pose.Pose == TPose::DiveKick && strike) {
+            DiveOver(j, b, end, j.Hip, (kThigh + kShin) * h, false);
+            // A kick driven down to her lowest: the other leg tucked under, its foot trailing as low, so
+            // that what the kick flies over it comes down on.
+            if (KickedToHerLowest(b, box))
+                Reach(j.Hip, TPoint2{j.Hip.X - 0.24 * h, end.Y}, kThigh * h, kShin * h, 1.0, j.KneeBack,
+                      j.FootBack);
+        }
         Reach(j.Hip, end, kThigh * h, kShin * h, 1.0, j.KneeFront, j.FootFront);
         return j;
     }
@@ -607,6 +616,8 @@ bool IsStrikePose(TPose pose) {
         default: return false;
     }
 }
+
+bool KickedToHerLowest(const TBuild& b, const TBox& box) { return box.Y1 > -kDrivenLow * b.Height; }
 
 bool IsKickPose(TPose pose) {
     return pose == TPose::StandKick || pose == TPose::CrouchKick || pose == TPose::AirKick ||

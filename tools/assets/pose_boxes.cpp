@@ -256,7 +256,7 @@ std::pair<TPixelSpan, TPixelSpan> TwoBoxes(const std::array<TBodyPart, N>& parts
 // A foot on the floor (its boot touching the floor row).
 bool Grounded(TPoint2 foot, const TBuild& b) { return foot.Y - b.Limb < 1.0; }
 
-TCellBoxes BoxesOf(const TJoints& j, const TBuild& b, const TPoseSpec& pose) {
+TCellBoxes BoxesOf(const TJoints& j, const TBuild& b, const TPoseSpec& pose, const TBox& strikeBox) {
     const double limb = b.Limb + kOutline;
     const double thigh = b.Limb + 0.5 + kOutline;
     const double torso = TorsoRadius(b) + kOutline;
@@ -325,8 +325,17 @@ TCellBoxes BoxesOf(const TJoints& j, const TBuild& b, const TPoseSpec& pose) {
         case TStrikingPart::None: boxes.AttackBox1 = LeadingBox(j, b); break;
     }
     boxes.AttackBox2 = boxes.AttackBox1;
-    // Driven down out of the air, the body comes down behind the blow and strikes what it lands on.
-    if (DrivenDown(pose)) boxes.AttackBox2 = parts[2].Span.Box();
+    // Driven down out of the air, the body comes down behind the blow and strikes what it lands on: the
+    // hips, and the leg trailing under them where a kick is driven to her lowest (it meets a crouch the
+    // kick has passed over).
+    if (DrivenDown(pose)) {
+        TPixelSpan behind = parts[2].Span;
+        if (pose.Pose == TPose::DiveKick && KickedToHerLowest(b, strikeBox)) {
+            behind.Add(parts[3].Span);
+            behind.Add(parts[4].Span);
+        }
+        boxes.AttackBox2 = behind.Box();
+    }
     // A blow out of the air strikes with the rest of its forearm or shin too, boxed apart from the fist or
     // foot so that neither box holds a wide empty corner.
     if (OutOfTheAir(pose) && !DrivenDown(pose) && part != TStrikingPart::None) {
@@ -352,7 +361,7 @@ TCellBoxes BurstBoxes(const TBox& place) {
 
 TCellBoxes PoseBoxes(const TBuild& build, const TPoseSpec& pose, int32_t breath, const TBox* strikeBox) {
     const TJoints j = FigureJoints(build, pose, breath, strikeBox);
-    TCellBoxes boxes = BoxesOf(j, build, pose);
+    TCellBoxes boxes = BoxesOf(j, build, pose, strikeBox != nullptr ? *strikeBox : kFreeStrike);
     // A blow that streaks from where she lunged from strikes the whole way, from her body's place before
     // the lunge to her fist.
     if (pose.Trail > 0 && StrikingPart(pose) != TStrikingPart::FrontFoot) {
