@@ -40,23 +40,33 @@ int main(int argc, char** argv) {
             std::printf(" from %d f%d", decision.Action[cell], decision.Frame[cell]);
         std::printf("\n");
     }
-    std::printf("pictures %zu of %d\n", sheet.Pictures.size(), assetkit::kOwnPictureLimit);
+    const int32_t rows =
+        sheet.Pictures.empty() ? 0 : sheet.Pictures.back().Rect.Top / assetkit::kOwnPictureHeight + 1;
+    std::printf("pictures %zu in %d rows of %d\n", sheet.Pictures.size(), rows, assetkit::kOwnPictureRows);
     if (!calls) return 0;
     const assetkit::TCensus census = assetkit::TakeCensus(*def, art);
     const char* starts[] = {"stand near", "stand far", "crouch", "air"};
+    const char* kButtonNames[] = {"LP", "HP", "LK", "HK"};
     for (size_t s = 0; s < census.Buttons.size(); ++s) {
         std::printf("buttons %s: LP %d HP %d LK %d HK %d\n", starts[s], census.Buttons[s][0],
                     census.Buttons[s][1], census.Buttons[s][2], census.Buttons[s][3]);
     }
+    for (const assetkit::TCensusChoice& c : census.Choices) {
+        std::printf("choice %s %s from %d: %d\n", c.Start == assetkit::csCrouch ? "crouch" : "stand",
+                    kButtonNames[c.Button], c.Apart, c.Action);
+    }
+    std::printf("computer range %d\n", census.CpuRange);
     for (const assetkit::TCensusEntry& e : census.Entries) {
         std::printf("entry %d button %d%s\n", e.Action, e.Button, e.Air ? " air" : "");
     }
     for (const assetkit::TCensusCall& c : census.Calls) {
-        std::printf("call %d f%d cell %d/%d%s%s%s%s%s pos %d lvl %d v %d,%d spawn %d land %d held %d,%d\n",
-                    c.Action, c.Frame, c.Cell, c.Sheet, c.AttackOn ? " ATK" : "", c.ShotsOn ? " SHOTS" : "",
-                    c.Grabbing ? " GRAB" : "", c.Holding ? " HOLD" : "", c.Flash ? " FLASH" : "", c.Posture,
-                    c.AttackLevel, c.VelocityX, c.VelocityY, c.Spawn, c.LandingAction, c.HeldForward,
-                    c.HeldUp);
+        std::printf(
+            "call %d f%d cell %d/%d%s%s%s%s%s%s%s%s pos %d lvl %d v %d,%d fwd %d up %d spawn %d land %d held "
+            "%d,%d\n",
+            c.Action, c.Frame, c.Cell, c.Sheet, c.AttackOn ? " ATK" : "", c.ShotsOn ? " SHOTS" : "",
+            c.Grabbing ? " GRAB" : "", c.Holding ? " HOLD" : "", c.Flash ? " FLASH" : "", c.Low ? " LOW" : "",
+            c.Overhead ? " OVERHEAD" : "", c.AntiAir ? " ANTIAIR" : "", c.Posture, c.AttackLevel, c.VelocityX,
+            c.VelocityY, c.Forward, c.Up, c.Spawn, c.LandingAction, c.HeldForward, c.HeldUp);
     }
     for (const assetkit::TCensusObjectCell& o : census.ObjectCells) {
         std::printf("object run %d kind %d f%d cell %d%s\n", o.Action, o.Kind, o.Frame, o.Cell,

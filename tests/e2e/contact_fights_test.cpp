@@ -3,7 +3,7 @@
 // at every distance from touching to out of reach, thessa standing or holding down. On the frame a hit
 // lands, the attacker's picture and the picture thessa showed are drawn as the game draws them and the
 // gap between them measured: no hit lands while they are apart by more than a few pixels. A sweep lands
-// at the feet; a punch thrown at head height passes over her crouched head.
+// at the feet; a heavy punch made to meet a jump passes over her crouched head, any other lands on it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/battle_globals.h"
+#include "fighters/dorvan/dorvan.h"
 #include "fighters/qor/qor.h"
 #include "fighters/thessa/thessa.h"
 #include "framework/fighter_placement.h"
@@ -278,33 +279,56 @@ INSTANTIATE_TEST_SUITE_P(Roster, ContactFights, ::testing::Range(0, 11),
                              return "fighter" + std::to_string(info.param);
                          });
 
-class QorAgainstACrouch : public ContactFightBase {
+// Each ground normal against thessa standing and holding down, from every distance at which it strikes her
+// standing, facing either way: a blow made to meet a jump (unguardable in the air: dorvan's heavy punch)
+// passes over her crouched head, drawn above it; every other (all of qor's) strikes her crouch there too,
+// on her drawn head or back, not in an empty corner of her boxes.
+struct TCrouchCase {
+    int32_t Fighter;
+    const char* Name;
+    const char* AntiAir;  // the normal made to meet a jump (nullptr: none)
+};
+constexpr TCrouchCase kCrouchCases[] = {{kQorId, "qor", nullptr}, {kDorvanId, "dorvan", "heavy punch"}};
+
+class GroundNormalsAgainstACrouch : public ContactFightBase,
+                                    public ::testing::WithParamInterface<TCrouchCase> {
 protected:
     void SetUp() override {
         ContactFightBase::SetUp();
-        ASSERT_TRUE(LoadFighter(0, kQorId));
+        ASSERT_TRUE(LoadFighter(0, GetParam().Fighter));
     }
 };
 
-// qor's standing heavy punch is thrown at head height: from every distance at which it strikes a
-// standing thessa, against her crouch it passes over her head, drawn above it, and misses; facing either
-// way.
-TEST_F(QorAgainstACrouch, AHighPunchPassesOverTheCrouchedHead) {
-    const TNormal& heavyPunch = kNormals[1];
-    int32_t passed = 0;
-    for (const bool fromLeft : {true, false}) {
-        for (int32_t d = kNearest; d <= kFarthest; d += kDistanceStep) {
-            if (!PlayNormal(heavyPunch, d, fromLeft, false).Hit) continue;
-            const TContact c = PlayNormal(heavyPunch, d, fromLeft, true);
-            EXPECT_FALSE(c.Hit) << Case(heavyPunch, d, fromLeft, true);
-            EXPECT_TRUE(c.SharedColumns && c.AlwaysAbove)
-                << Case(heavyPunch, d, fromLeft, true)
-                << (c.SharedColumns ? ", drawn into her head" : ", short of her");
-            ++passed;
+// How far a blow that lands on a crouch may stand off her drawn body.
+constexpr double kOnTheBody = 3.0;
+
+TEST_P(GroundNormalsAgainstACrouch, PassOverOnlyWhenMadeToMeetAJump) {
+    for (const TNormal& normal : kNormals) {
+        const bool passesOver =
+            GetParam().AntiAir != nullptr && std::string(GetParam().AntiAir) == normal.Name;
+        int32_t tried = 0;
+        for (const bool fromLeft : {true, false}) {
+            for (int32_t d = kNearest; d <= kFarthest; d += kDistanceStep) {
+                if (!PlayNormal(normal, d, fromLeft, false).Hit) continue;
+                const TContact c = PlayNormal(normal, d, fromLeft, true);
+                ++tried;
+                if (passesOver) {
+                    EXPECT_FALSE(c.Hit) << Case(normal, d, fromLeft, true);
+                    EXPECT_TRUE(c.SharedColumns && c.AlwaysAbove)
+                        << Case(normal, d, fromLeft, true)
+                        << (c.SharedColumns ? ", drawn into her head" : ", short of her");
+                    continue;
+                }
+                EXPECT_TRUE(c.Hit) << Case(normal, d, fromLeft, true);
+                EXPECT_LE(c.Gap.Pixels, kOnTheBody) << Case(normal, d, fromLeft, true);
+            }
         }
+        EXPECT_GE(tried, 4) << normal.Name;
     }
-    EXPECT_GE(passed, 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fighters, GroundNormalsAgainstACrouch, ::testing::ValuesIn(kCrouchCases),
+                         [](const ::testing::TestParamInfo<TCrouchCase>& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace contact_fights_test

@@ -124,11 +124,10 @@ bool Reacting(const TFighterRecord& r) { return r.Action >= 180 && r.Action <= 4
 
 // The turret super: the turret opens, fires a shot every second frame for 128 frames and closes; each shot
 // strikes fenwyn on the first two frames of every four of its life and the opponent on the other two, so
-// both sides meet them (a shot she guards at once comes back as the ricochet). The shots leave the turret
-// a little ahead of her drawn body, so she steps forward into their path.
+// both sides meet them (a shot she guards at once comes back as the ricochet).
 TEST_F(FenwynRound, TurretShotsAlternateTheirTargets) {
     Start(20000, 40000);
-    const std::vector<TPadStep> stepIn = {{14, padRight}, {22, 0}};
+    SwitchGuardOff();
     std::vector<int32_t> turretKinds;
     int32_t shotsFired = 0;
     int32_t shotFrames = 0;
@@ -136,7 +135,7 @@ TEST_F(FenwynRound, TurretShotsAlternateTheirTargets) {
     bool sheMet = false;
     bool opponentMet = false;
     int32_t seenKind[kObjectSlots] = {};
-    Play(260, stepIn, [&](TFrameTag tag, int32_t frame) {
+    Play(260, {}, [&](TFrameTag tag, int32_t frame) {
         if (tag != TFrameTag::Round) return;
         if (frame == 10) kit::Go(0, fwnTurretHP);
         for (const int32_t kind : {fwkTurretOpening, fwkTurretFiring, fwkTurretClosing}) {

@@ -130,6 +130,7 @@ TEST_F(LintraRound, BarrageSpendsSevenFromSixAndTheGunWaitsForTheReload) {
 // their double step in a super freeze is shown by the freeze test of her effects.)
 TEST_F(LintraRound, HopStrikeFreezesAndLaunchesAtMostEverySecondFrame) {
     Start(24000, 30000, 32000);
+    SwitchGuardOff();
     const uint16_t lights = kLP | kLK;
     // The lights pressed start a jab; held on, they wait for it to end before down is tapped twice.
     const std::vector<TPadStep> pad = {

@@ -60,12 +60,10 @@ private:
     }
 };
 
-// The heavy punch from afar, tapped at each of the round frames; before each but the first, `walk` frames
-// of walking forward (he faces right).
-std::vector<TPadStep> HeavyPunchesAt(std::initializer_list<int32_t> frames, int32_t walk = 0) {
+// The heavy punch from afar, tapped at each of the round frames.
+std::vector<TPadStep> HeavyPunchesAt(std::initializer_list<int32_t> frames) {
     std::vector<TPadStep> pad;
     for (const int32_t f : frames) {
-        if (walk > 0 && !pad.empty()) pad.push_back({f - walk, padRight});
         pad.push_back({f, kHP});
         pad.push_back({f + 2, 0});
     }
@@ -85,31 +83,29 @@ constexpr int32_t kTopScene = 24;
 constexpr int32_t kTopSceneAttacked = 27;
 constexpr int32_t kCatch = 108;  // 6 a frame for 18 frames
 
-// Four far heavy punches on thessa, each stepping after her as she is pushed back: each hit leaves a flash
-// where it lands that becomes a burst halfway from there to her and 16 px higher, throwing three items and
-// four sparks. Each item caught by either fighter adds 108 to the gauge, and both damage percents follow
-// the gauge on every frame.
+// Four far heavy punches on thessa from where he stands, each reaching her where the last one pushed her:
+// each hit leaves a flash where it lands that becomes a burst halfway from there to her and 16 px higher,
+// throwing three items and four sparks. Each item caught by either fighter adds 108 to the gauge, and both
+// damage percents follow the gauge on every frame.
 TEST_F(QorRound, HeavyPunchesThrowItemsThatFeedTheGaugeAndBothPercents) {
-    // A hit pushes her 4 px past the far punch's reach (its lunge and fist end 60 px ahead of him); two
-    // steps bring her back in reach and keep her past the near punch's 56 px.
-    constexpr int32_t kStepAfter = 2;
     Start(16000, 24000, 0);
+    SwitchGuardOff();
     Births births;
-    std::vector<int32_t> burstYs;
-    int32_t halfway = 0;  // bursts placed halfway between their flash and thessa
-    std::array<int32_t, kObjectSlots> flashX{};
+    int32_t halfway = 0;  // bursts placed halfway between their flash and thessa's feet, 16 px higher
+    int32_t bursts = 0;
+    std::array<TPoint, kObjectSlots> flash{};
     int32_t percentsOff = 0;
-    Play(320, HeavyPunchesAt({30, 75, 120, 165}, kStepAfter), [&](int32_t) {
+    Play(320, HeavyPunchesAt({30, 75, 120, 165}), [&](int32_t) {
         births.See([&](int32_t kind, int32_t slot, const TFighterObject& o) {
-            if (kind == kBurst) flashX[static_cast<size_t>(slot)] = o.X;
+            if (kind == kBurst) flash[static_cast<size_t>(slot)] = TPoint{o.X, o.Y};
         });
         // The burst's first call has placed it.
         for (int32_t i = 0; i < kObjectSlots; ++i) {
             const TFighterObject& o = P1().Objects[i];
             if (o.Live == 0 || o.Kind != kBurst || o.Frame != 1) continue;
-            burstYs.push_back(o.Y);
-            const int32_t from = flashX[static_cast<size_t>(i)];
-            halfway += o.X == (from + P2().X) / 2;
+            const TPoint from = flash[static_cast<size_t>(i)];
+            ++bursts;
+            halfway += o.X == (from.X + P2().X) / 2 && o.Y == (from.Y + P2().Y) / 2 - 1600;
         }
         const int32_t shown = std::min(P1().WorkVars[kQorItemVar], kQorItemMax);
         percentsOff +=
@@ -118,9 +114,8 @@ TEST_F(QorRound, HeavyPunchesThrowItemsThatFeedTheGaugeAndBothPercents) {
     constexpr int32_t kHits = 4;
     ASSERT_EQ(births.Of(kFlash), kHits);
     EXPECT_EQ(births.Of(kBurst), kHits);
+    EXPECT_EQ(bursts, kHits);
     EXPECT_EQ(halfway, kHits);
-    // Halfway between the flash (at y 170, where the fist meets her) and thessa's feet (204), 16 px higher.
-    for (const int32_t y : burstYs) EXPECT_EQ(y, (17000 + 20400) / 2 - 1600);
     EXPECT_EQ(births.Of(kItem), 3 * kHits);
     EXPECT_EQ(births.Of(kSpark), 4 * kHits);
     // Every item ends lying or caught; at least one was caught.
@@ -137,7 +132,7 @@ TEST_F(QorRound, HeavyPunchesThrowItemsThatFeedTheGaugeAndBothPercents) {
 // then an absorbed remnant that adds 3 a frame for 16 frames to the gauge.
 TEST_F(QorRound, RecallTurnsRemnantsIntoTrailsThatHealHimAndFeedTheGauge) {
     Start(16000, 24000, 12000);
-    P1().Life = P1().LifeMax / 2;  // room to heal under the ceiling
+    SwitchGuardOff();
     std::vector<TPadStep> pad = HeavyPunchesAt({30, 75});
     const std::vector<TPadStep> halfCircleBack = {
         {110, padDown}, {112, padRight}, {114, padDown}, {116, padLeft}, {118, padLeft | kHP}, {120, 0},
@@ -148,7 +143,13 @@ TEST_F(QorRound, RecallTurnsRemnantsIntoTrailsThatHealHimAndFeedTheGauge) {
     int32_t lifeAtRecall = 0;
     int32_t gaugeAtRecall = 0;
     int32_t remnantsAtRecall = 0;
-    Play(260, pad, [&](int32_t) {
+    Play(260, pad, [&](int32_t frame) {
+        // The punches have landed: the recall in a plain round, with room to heal under the ceiling (training
+        // would refill him whenever both stand).
+        if (frame == 100) {
+            TrainingMode = 0;
+            P1().Life = P1().LifeMax / 2;
+        }
         births.See();
         recalled = births.Of(kRecalled) > 0;
         if (recalled) return;
@@ -200,10 +201,10 @@ TEST_F(QorRound, TopSuperStopPlaysItsSceneAndTurnsItWhenThessaAttacks) {
         bool centred = true;
         bool struck = false;
         Play(200, pad, [&](TFrameTag tag, int32_t) {
-            // Thessa presses heavy punch late in the dive, so that her punch is live on the touch.
+            // Thessa presses light punch late in the dive, so that her jab is live on the touch.
             const bool late =
-                P1().Action == qrTopSuperStart + 1 && P1().ActionFrame >= 14 && P1().ActionFrame <= 15;
-            SetPad(1, c.ThessaAttacks && late ? kHP : 0);
+                P1().Action == qrTopSuperStart + 1 && P1().ActionFrame >= 17 && P1().ActionFrame <= 18;
+            SetPad(1, c.ThessaAttacks && late ? kLP : 0);
             const bool touched = P1().Action == qrTopSuperStart + 2 && P1().ActionFrame == 0;
             if (touched && asked < 0) {
                 asked = lastAsked;

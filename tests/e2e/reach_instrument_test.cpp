@@ -71,6 +71,27 @@ TEST_F(ReachInstrument, AReachEndsWhereTheContactsEnd) {
     }
 }
 
+// A try for lows plays her other blows through: her standing heavy punch lands from 30 px and the try
+// goes on without a contact, while her crouching light kick, low all through, reaches as far as ever.
+TEST_F(ReachInstrument, ATryForLowsEndsOnlyAtALow) {
+    TTry high;
+    high.Entry.Button = reach::kHP;
+    ASSERT_TRUE(Connects(high, 30));
+    high.LowsOnly = true;
+    EXPECT_FALSE(Connects(high, 30));
+
+    TTry low;
+    low.Entry.Hold = padDown;
+    low.Entry.Button = reach::kLK;
+    const TReach plain = FindReach(low);
+    low.LowsOnly = true;
+    const TReach lows = FindReach(low);
+    ASSERT_TRUE(plain.Any);
+    ASSERT_TRUE(lows.Any);
+    EXPECT_EQ(lows.Nearest, plain.Nearest);
+    EXPECT_EQ(lows.Farthest, plain.Farthest);
+}
+
 // Her reader gives the close heavy punch (1283) below 56 px and the far one (1286) from there on.
 TEST_F(ReachInstrument, AReadersSplitIsWhereItsChoiceChanges) {
     const std::vector<TButtonMap> maps = MapButtons();

@@ -16,6 +16,7 @@
 #include "framework/constants.h"
 #include "framework/math_tables.h"
 #include "framework/record.h"
+#include "framework/shared_state.h"
 #include "platform/files.h"
 #include "render/devices.h"
 #include "tests/engine/match_fixture.h"
@@ -61,6 +62,9 @@ protected:
         plat::SetDataFolder(folder_.Path());
         ASSERT_TRUE(CreateDirectX()) << DeviceStatusLine;
         RegisterRoster();
+        // As a match's start does: every slot's gauges, limits and handlers from their defaults, not from
+        // whatever an earlier scenario left.
+        ResetFighterSlots();
         ASSERT_TRUE(LoadFighter(0, First));
         ASSERT_TRUE(LoadFighter(1, Second));
         InitMathTables();
@@ -78,6 +82,18 @@ protected:
             r->ActionFrame = 0;
             r->PowerGauge = gauge;
         }
+    }
+
+    // The training's guard switch off, as a player practising a combo sets it: whoever stands free takes
+    // what reaches her instead of guarding it. Training also refills both whenever both stand.
+    static void SwitchGuardOff() {
+        TrainingMode = 1;
+        GuardDisabled = 1;
+    }
+
+    void TearDown() override {
+        TrainingMode = 0;
+        GuardDisabled = 0;
     }
 
     // Runs the round loop for the given number of round frames with player 1's pad scripted; Watch runs at

@@ -66,8 +66,7 @@ TEST_F(UqaRound, RingShotPlantsMarkersThatTheMarkerSuperCashesIn) {
 // The rain drops on both of them: the drops that strike her hurt her, the others hurt thessa.
 TEST_F(UqaRound, RainStrikesBothFighters) {
     Start(30000, 33000, 32000);
-    TrainingMode = 1;
-    GuardDisabled = 1;
+    SwitchGuardOff();
     const int32_t own = P1().Stamina + P1().Life;
     const int32_t opp = P2().Stamina + P2().Life;
     // Training refills both after each combo: the lowest each fell to tells the hits.
@@ -81,8 +80,6 @@ TEST_F(UqaRound, RainStrikesBothFighters) {
         ownLowest = std::min(ownLowest, P1().Stamina + P1().Life);
         oppLowest = std::min(oppLowest, P2().Stamina + P2().Life);
     });
-    TrainingMode = 0;
-    GuardDisabled = 0;
     EXPECT_TRUE(rained);
     EXPECT_LT(ownLowest, own);
     EXPECT_LT(oppLowest, opp);

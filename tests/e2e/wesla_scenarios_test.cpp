@@ -107,6 +107,7 @@ TEST_F(WeslaRound, ChargedPillarsByHowLongHpIsHeld) {
 // keeps its attack off through its frames 0-3 and strikes with its frame 4.
 TEST_F(WeslaRound, SuperDashHitTurnsIntoTheExplosionLiveFromItsFrameFour) {
     Start(20000, 32000, 32000);
+    SwitchGuardOff();
     const uint16_t f = padRight;
     const std::vector<TPadStep> pad = {
         {30, f}, {32, padLeft}, {35, padDown}, {38, f}, {40, f | kLP}, {41, 0},
@@ -146,9 +147,6 @@ TEST_F(WeslaRound, SuperDashHitTurnsIntoTheExplosionLiveFromItsFrameFour) {
 // back, and wesla is drawn from her sprites once her finisher (unseen by its own rows) is over.
 TEST_F(WeslaRound, GrabSuperCatchesIntoTheFinisherUnderTheBlackout) {
     Start(20000, 24000, 32000);
-    // The catch is her drawn-back hand, at her chest: thessa walks in on her (she faces left) and, once
-    // the super lets bodies pass, into it.
-    SetPad(1, padLeft);
     const std::vector<TPadStep> pad = {{30, padDown}, {32, 0}, {34, padDown | kHP | kHK}, {36, 0}};
     ActionTrail trail;
     int32_t superFreeze = 0;

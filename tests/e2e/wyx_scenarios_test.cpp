@@ -81,7 +81,7 @@ TEST_F(WyxRound, ThrowCarriesThessaThroughTheBackwardJumpIntoTheSlam) {
 // frames of the guard reaction: the teleport 1334 is entered, she flashes white on its first frame and
 // pays 10000 when she jumps at its frame 15.
 TEST_F(WyxRound, GuardCancelTeleportFromAStandingGuardReaction) {
-    Start(30000, 32600, 12000);
+    Start(30000, 34000, 12000);
     const uint16_t motion[] = {0,
                                padDown,
                                static_cast<uint16_t>(padDown | padRight),
@@ -161,8 +161,6 @@ TEST_F(WyxRound, CounterStanceStruckTurnsIntoTheBlastThroughTheSuperFreeze) {
         if (stanceAt < 0 && a == wyxTopSuper) stanceAt = frame;
         if (stanceAt >= 0 && frame == stanceAt + 3) kit::Go(1, thsStandLP);
         if (blastAt < 0 && a == wyxTopSuperFollowUp) blastAt = frame;
-        // The lunging jab leaves thessa pushed out of the blast's reach: she is put back where it struck.
-        if (blastAt >= 0 && frame == blastAt + 1) P2().X = P1().X + 2200;
         if (objectAt < 0) {
             for (const TFighterObject& o : P1().Objects) {
                 if (o.Live != 0 && o.Kind == 7) {

@@ -133,9 +133,10 @@ constexpr TCellCase kCells[] = {
     // The round-start effect (kind 11) shows cells 185-192 drifting up: an effect, not a second figure.
     {"thessa", 185, TPose::Effect, TPhase::Hold, 1, "round-start effect"},
     {"thessa", 192, TPose::Effect, TPhase::Hold, 1, "round-start effect"},
-    // uqa's round start drops her from above, striking on frame 9 on the way down.
+    // uqa's round start drops her from above, striking on frame 9 on the way down; its strike's cell is
+    // the air dive's too (down + heavy punch), whose fist comes down onto a crouch.
     {"uqa", 171, TPose::AirKick, TPhase::WindUp, 2, "round-start drop, falling"},
-    {"uqa", 172, TPose::AirKick, TPhase::Strike, 2, "round-start drop, the strike"},
+    {"uqa", 172, TPose::DivePunch, TPhase::Strike, 2, "air dive's fist driven down, the drop's strike too"},
     // Read as a player expects them.
     {"wyx", 0, TPose::Stand, TPhase::Hold, 1, "stance, also the throw's last frame"},
     {"thessa", 96, TPose::Crouch, TPhase::Hold, 1, "crouch, also a rising strike's wind-up"},

@@ -74,14 +74,14 @@ TEST(FigureMoves, AHeavyStrikeReachesFurtherThanALightOne) {
     }
 }
 
-// Every picture of a fighter's own moves: inside its 80 x 80 place, standing on its floor, with a clear
+// Every picture of a fighter's own moves: inside its place, standing on its floor, with a clear
 // border above and at the sides (nothing cut off), with her accent (what drawing her without it takes
 // away) never mostly hidden by her arms.
 TEST(FigureMoves, EveryPictureKeepsTheAccentAndStaysInside) {
     for (const assetkit::TFighterArt& art : assetkit::FighterArts()) {
         auto draw = [&](const assetkit::TOwnPicture& p, assetkit::TAccent accent) {
-            assetkit::TCanvas c(assetkit::kOwnPictureWidth, assetkit::kOwnPictureHeight);
-            assetkit::DrawFigure(c, art.Build, accent, p.Pose, assetkit::kOwnPictureAnchorX,
+            assetkit::TCanvas c(p.Rect.Width, assetkit::kOwnPictureHeight);
+            assetkit::DrawFigure(c, art.Build, accent, p.Pose, p.AnchorX,
                                  assetkit::kOwnPictureHeight - assetkit::kFloorGap, p.Pose.Step, &p.Strike);
             return c;
         };
@@ -92,7 +92,9 @@ TEST(FigureMoves, EveryPictureKeepsTheAccentAndStaysInside) {
             for (size_t i = 0; i < with.Pixels().size(); ++i) n += with.Pixels()[i] != without.Pixels()[i];
             return n;
         };
-        const int32_t marks = accentPixels(assetkit::TOwnPicture{TPoseSpec{}, assetkit::ReachBox(art.Build)});
+        const int32_t marks =
+            accentPixels(assetkit::TOwnPicture{TPoseSpec{}, assetkit::ReachBox(art.Build),
+                                               assetkit::kProvisionalRect, assetkit::kProvisionalAnchorX});
         ASSERT_GT(marks, 10) << art.Title;
         for (const assetkit::TOwnPicture& p : assetkit::OwnPictureSheet(art).Pictures) {
             if (!assetkit::IsMovePose(p.Pose.Pose)) continue;

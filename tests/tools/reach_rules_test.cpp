@@ -170,11 +170,21 @@ TEST(ReachRules, ALowMeetsAStandingOpponentAtHerFeet) {
         TFighterReach r = Table();
         TMove m = Heavy("d+HK", 1294, Spans(10, 70), Spans(10, 70));
         m.Low = true;
+        m.LowStanding = m.Standing;
         m.StandingNearest = {Picture(0, 0), Picture(0, 0)};
         m.StandingFarthest = {Picture(0, 0), Picture(0, meet)};
         r.Moves = {m};
         EXPECT_EQ(Word(One(r, TRule::Low, "d+HK").State), Word(state)) << meet;
     }
+}
+
+// A string whose high opening lands first is a low only where its sweep meets her.
+TEST(ReachRules, ALowIsJudgedByItsLowBlowAlone) {
+    TFighterReach r = Table();
+    TMove m = Heavy("1338", 1338, Spans(10, 76), Spans(10, 66));
+    m.Low = true;
+    r.Moves = {m};
+    EXPECT_EQ(Word(One(r, TRule::Low, "1338").State), Word(TState::Fails));
 }
 
 TEST(ReachRules, AGrabCatchesWhereItIsUsed) {

@@ -198,14 +198,14 @@ TEST(ThrowPictures, ANormalPunchAThrowSharesSwingsBothFists) {
 
 // What a throw's picture does with the held opponent: lifts or carries it (a throw's hold, or a swung blow
 // before it follows through), or tosses it (a throw's toss and follow-through, a swung blow's follow-through,
-// a kick's strike).
+// a kick's strike, a blow driven down onto it).
 bool Lifts(const TPoseSpec& p) {
     if (p.Pose == TPose::Throw) return p.Phase == TPhase::WindUp || p.Phase == TPhase::Hold;
     return p.Turn != 0 && assetkit::IsStrikePose(p.Pose) && p.Phase != TPhase::Recovery;
 }
 bool Tosses(const TPoseSpec& p) {
     if (p.Pose == TPose::Throw) return p.Phase == TPhase::Strike || p.Phase == TPhase::Recovery;
-    if (assetkit::IsKickPose(p.Pose)) return p.Phase == TPhase::Strike;
+    if (assetkit::IsKickPose(p.Pose) || p.Pose == TPose::DivePunch) return p.Phase == TPhase::Strike;
     return p.Turn != 0 && p.Phase == TPhase::Recovery;
 }
 

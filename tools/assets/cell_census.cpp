@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <span>
 
 #include "engine/battle_globals.h"
@@ -10,6 +11,7 @@
 #include "engine/logic_frame.h"
 #include "framework/common_actions.h"
 #include "framework/constants.h"
+#include "framework/fighter_placement.h"
 #include "framework/input_history.h"
 #include "framework/math_tables.h"
 #include "framework/record.h"
@@ -68,6 +70,9 @@ void RecordingHandler(int32_t slot) {
     call.VelocityY = r.VelocityY;
     call.Spawn = r.SpawnKind;
     call.LandingAction = r.LandingAction;
+    call.Low = r.UnguardableStand != 0;
+    call.Overhead = r.UnguardableCrouch != 0;
+    call.AntiAir = r.UnguardableAir != 0;
     if (r.GrabOpponent != 0) {
         call.HeldForward = r.HoldOffsetX;
         call.HeldUp = -r.HoldOffsetY;
@@ -174,6 +179,7 @@ void PlayAction(const kit::FighterDef& def, const TFighterData& data, int32_t ac
     Run.Calls = &census.Calls;
     // Walking and crouching last only while their direction is held (side 0 faces right).
     SetPadKeys(0, HeldFor(action));
+    const int32_t startX = r.X;
     for (int32_t frame = 0; frame < kRunFrames; ++frame) {
         const size_t first = census.Calls.size();
         StepLogicFrame(false);
@@ -184,6 +190,8 @@ void PlayAction(const kit::FighterDef& def, const TFighterData& data, int32_t ac
         for (size_t i = first; i < census.Calls.size(); ++i) {
             census.Calls[i].Holding = holding;
             census.Calls[i].ShotsOn = shots && census.Calls[i].Action == action;
+            census.Calls[i].Forward = r.X - startX;  // side 0 faces right
+            census.Calls[i].Up = kFloorY - r.Y;
         }
         // The frame shows what its last handler left, unless an object changed it after (a scene that
         // hides the fighter behind another sheet's cell).
@@ -205,10 +213,11 @@ void StepWith(uint16_t bits, int32_t frames) {
     for (int32_t i = 0; i < frames; ++i) StepLogicFrame(false);
 }
 
-// The first own action the button starts from the start, as a player presses it.
+// The first own action the button starts from the start, as a player presses it with the opponent
+// `apart` away; `seen` (when given) takes the distance her reader saw at the press.
 int32_t ActionOfButton(const kit::FighterDef& def, const TFighterData& data, TCensusStart start,
-                       uint16_t button) {
-    Fresh(def, data, start == csStandNear ? kNearApart : kFarApart);
+                       uint16_t button, int32_t apart, int32_t* seen = nullptr) {
+    Fresh(def, data, apart);
     uint16_t hold = 0;
     StepWith(0, 2);
     if (start == csCrouch) {
@@ -222,6 +231,7 @@ int32_t ActionOfButton(const kit::FighterDef& def, const TFighterData& data, TCe
         StepWith(0, 4);
         for (int32_t i = 0; i < kReaderFrames && r.CancelOnNone[cgNormal] == 0; ++i) StepWith(0, 1);
     }
+    if (seen != nullptr) *seen = std::abs(FighterRecords[1].X - r.X);
     SetPadKeys(0, static_cast<uint16_t>(hold | button));
     for (int32_t i = 0; i < kReaderFrames; ++i) {
         StepLogicFrame(false);
@@ -229,6 +239,22 @@ int32_t ActionOfButton(const kit::FighterDef& def, const TFighterData& data, TCe
         if (r.Action >= actOwnBase) return r.Action;
     }
     return 0;
+}
+
+// The own action each button starts standing and crouching from every distance asked, where it changes.
+void ProbeChoices(const kit::FighterDef& def, const TFighterData& data, TCensus& census) {
+    for (const TCensusStart start : {csStandFar, csCrouch}) {
+        for (int32_t b = 0; b < kCensusButtons; ++b) {
+            int32_t last = -1;
+            for (int32_t apart = kChoiceNearest; apart <= kChoiceFarthest; apart += kChoiceStep) {
+                int32_t seen = apart;
+                const int32_t action = ActionOfButton(def, data, start, kButtonBits[b], apart, &seen);
+                if (action == last) continue;
+                last = action;
+                census.Choices.push_back({start, b, seen, action});
+            }
+        }
+    }
 }
 
 // The commands the readers are asked with, facing right: each direction held for its frames, then a
@@ -353,9 +379,12 @@ TCensus TakeCensus(const kit::FighterDef& def, const TFighterArt& art) {
     for (int32_t start = 0; start < csStartCount; ++start) {
         for (int32_t b = 0; b < kCensusButtons; ++b) {
             census.Buttons[static_cast<size_t>(start)][static_cast<size_t>(b)] =
-                ActionOfButton(def, data, static_cast<TCensusStart>(start), kButtonBits[b]);
+                ActionOfButton(def, data, static_cast<TCensusStart>(start), kButtonBits[b],
+                               start == csStandNear ? kNearApart : kFarApart);
         }
     }
+    ProbeChoices(def, data, census);
+    census.CpuRange = def.Constants.CpuRange;
     ProbeCommands(def, data, kGroundStarts, census);
     ProbeCommands(def, data, kAirStarts, census);
     std::sort(census.Entries.begin(), census.Entries.end());

@@ -36,6 +36,14 @@ struct TCensusCall {
     // Where a held opponent is put (its anchor from hers, hundredths of a pixel): forward and up.
     int32_t HeldForward = 0;
     int32_t HeldUp = 0;
+    // How far she has moved forward since the run began, and how high above the floor she is, at the end of
+    // the frame (hundredths of a pixel).
+    int32_t Forward = 0;
+    int32_t Up = 0;
+    // The attack's marks: unguardable standing (a low), crouching (an overhead), in the air.
+    bool Low = false;
+    bool Overhead = false;
+    bool AntiAir = false;
     bool operator==(const TCensusCall&) const = default;
 };
 
@@ -62,6 +70,21 @@ struct TCensusEntry {
     auto operator<=>(const TCensusEntry&) const = default;
 };
 
+// Which own action a button starts, standing or crouching, at a distance from the opponent: from Apart
+// (hundredths of a pixel between the anchors, as her reader saw it) on, until the next choice of the same
+// start and button. Only csStandFar (standing, whatever the distance) and csCrouch are asked.
+struct TCensusChoice {
+    TCensusStart Start = csStandFar;
+    int32_t Button = 0;
+    int32_t Apart = 0;
+    int32_t Action = 0;
+    bool operator==(const TCensusChoice&) const = default;
+};
+// The distances the readers are asked at, hundredths of a pixel.
+inline constexpr int32_t kChoiceNearest = 1400;
+inline constexpr int32_t kChoiceFarthest = 12000;
+inline constexpr int32_t kChoiceStep = 100;
+
 // What the fighter's definition calls an own action ("air heavy kick").
 struct TCensusName {
     int32_t Action = 0;
@@ -74,8 +97,10 @@ struct TCensus {
     std::vector<int32_t> AttackingKinds;  // object kinds seen with their attack on (sorted)
     // The own action each button starts from each start; 0 where none starts.
     std::array<std::array<int32_t, kCensusButtons>, csStartCount> Buttons{};
-    std::vector<TCensusEntry> Entries;  // sorted, each once
-    std::vector<TCensusName> Names;     // added with the definition's rows (AddDefinitionCalls)
+    std::vector<TCensusEntry> Entries;   // sorted, each once
+    std::vector<TCensusName> Names;      // added with the definition's rows (AddDefinitionCalls)
+    std::vector<TCensusChoice> Choices;  // by start, button and distance
+    int32_t CpuRange = 0;                // the distance her computer player walks in to (hundredths)
 };
 
 // Plays the fighter's actions. Changes the game's global fight state (the fighter records, effect slots,

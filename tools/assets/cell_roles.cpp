@@ -121,14 +121,21 @@ struct TButton {
     int8_t Amount;
 };
 
+// Light punch, heavy punch, light kick, heavy kick.
+TButton ButtonLook(int32_t b) {
+    return TButton{b < 2 ? TMoveLook::Punch : TMoveLook::Kick, static_cast<int8_t>(b % 2 == 0 ? 1 : 3)};
+}
+
+// A button's normal: one a button starts from a start, or at some distance from the opponent (a near or far
+// version).
 std::optional<TButton> ButtonOf(const TCensus& census, int32_t action) {
     for (const auto& start : census.Buttons) {
         for (size_t b = 0; b < start.size(); ++b) {
-            if (start[b] != action) continue;
-            // Light punch, heavy punch, light kick, heavy kick.
-            return TButton{b < 2 ? TMoveLook::Punch : TMoveLook::Kick,
-                           static_cast<int8_t>(b % 2 == 0 ? 1 : 3)};
+            if (start[b] == action) return ButtonLook(static_cast<int32_t>(b));
         }
+    }
+    for (const TCensusChoice& c : census.Choices) {
+        if (c.Action == action) return ButtonLook(c.Button);
     }
     return std::nullopt;
 }
@@ -368,7 +375,12 @@ TUse MoveUse(const TMoveFacts& f, const TCensusCall& c, std::optional<TMoveLook>
     // A leap from the floor into a strike in the air gathers on the floor first.
     if (posture >= psAir && phase == TPhase::WindUp && !c.FromDefinition && c.Posture < psAir)
         return use(TPose::Crouch, TPhase::Hold, phaseRank);
-    return use(StrikePose(look, posture, button.has_value(), f, reading), phase, phaseRank);
+    const TPose pose = StrikePose(look, posture, button.has_value(), f, reading);
+    // A move's blow that comes down out of the air onto a crouch (unguardable crouching) is driven down:
+    // a heel or a fist into her head.
+    if (!button && DrivenDown(c))
+        return use(IsKickPose(pose) ? TPose::DiveKick : TPose::DivePunch, phase, phaseRank);
+    return use(pose, phase, phaseRank);
 }
 
 // A use as the decision weighs it: how telling it is, and whether its move says its limb (a button, its
@@ -412,14 +424,18 @@ void SwingSharedNormals(const std::array<std::optional<TUse>, kFigureCells>& thr
 
 }  // namespace
 
+bool DrivenDown(const TCensusCall& c) {
+    return !c.FromDefinition && c.AttackOn && c.Overhead && c.Posture >= psAir && c.VelocityY < 0;
+}
+
 const char* PoseName(TPose pose) {
     static constexpr const char* kNames[] = {
-        "Stand",       "HitHigh",     "HitMid",     "HitLow",     "CrouchHit", "Crouch",   "Flight",
-        "Launch",      "Bounce",      "Lying",      "Spin",       "Slam",      "Wall",     "GuardStand",
-        "GuardCrouch", "GuardAir",    "Jump",       "Fall",       "Land",      "Walk",     "StandPunch",
-        "StandKick",   "CrouchPunch", "CrouchKick", "AirPunch",   "AirKick",   "DiveKick", "RisingStrike",
-        "RisingKick",  "Lunge",       "BackStep",   "Grab",       "Throw",     "Cast",     "Charge",
-        "Taunt",       "Intro",       "Win",        "SuperFlash", "Effect"};
+        "Stand",        "HitHigh",     "HitMid",     "HitLow",   "CrouchHit",  "Crouch",   "Flight",
+        "Launch",       "Bounce",      "Lying",      "Spin",     "Slam",       "Wall",     "GuardStand",
+        "GuardCrouch",  "GuardAir",    "Jump",       "Fall",     "Land",       "Walk",     "StandPunch",
+        "StandKick",    "CrouchPunch", "CrouchKick", "AirPunch", "AirKick",    "DiveKick", "DivePunch",
+        "RisingStrike", "RisingKick",  "Lunge",      "BackStep", "Grab",       "Throw",    "Cast",
+        "Charge",       "Taunt",       "Intro",      "Win",      "SuperFlash", "Effect"};
     const auto i = static_cast<size_t>(pose);
     return i < std::size(kNames) ? kNames[i] : "?";
 }
@@ -520,16 +536,30 @@ TCellDecision DecideCells(const TCensus& census, std::span<const TMoveLookEntry>
         for (const TCensusCall* c : calls) {
             if (!c->FromDefinition && c->Sheet != 0) hidden.insert(c->Frame);
         }
+        // A cell the move shows as its blow comes down out of the air onto a crouch shows that on every
+        // frame of the move's blow.
+        std::map<int32_t, const TCensusCall*> drivenDown;
+        for (const TCensusCall* c : calls) {
+            if (!button && IsOwnCell(*c) && DrivenDown(*c)) drivenDown.emplace(c->Cell, c);
+        }
         // Runs of cells (stride, breath) by the order the action first shows them.
         std::vector<int32_t> order;
         for (const TCensusCall* c : calls) {
             if (!IsOwnCell(*c) || (c->FromDefinition && hidden.contains(c->Frame))) continue;
             std::optional<TUse> use = CommonActionUse(action, facts, *c, landings);
             if (!use) {
-                use = MoveUse(facts, *c, tableLook, button, reading, swung.contains(c->Cell));
+                const auto down = drivenDown.find(c->Cell);
+                const TCensusCall& shown = c->AttackOn && down != drivenDown.end() ? *down->second : *c;
+                use = MoveUse(facts, shown, tableLook, button, reading, swung.contains(c->Cell));
                 // A button's normal keeps the cells it shows: the chains and supers that show them again
-                // borrow its picture.
-                if (button) use->Rank += rkNormalBonus;
+                // borrow its picture. A grab reaching out, or a blow coming down out of the air, in a cell a
+                // normal only winds up or recovers in takes it, though: the cell must reach where it lands.
+                const bool reaches = (c->Grabbing && !c->Holding) || DrivenDown(*c);
+                if (button) {
+                    use->Rank += rkNormalBonus;
+                } else if (reaches && use->Pose.Phase == TPhase::Strike) {
+                    use->Rank += rkMotion + rkNormalBonus + 1 - rkStrike;
+                }
             }
             if (facts.Holds && !button && use->Pose.Pose == TPose::Throw) {
                 std::optional<TUse>& t = thrown[static_cast<size_t>(c->Cell)];
@@ -560,18 +590,33 @@ TCellPictures DecideCellPictures(const TCensus& census, std::span<const TMoveLoo
     return DecideCells(census, looks).Pictures;
 }
 
+int32_t CharacterOf(const TFighterArt& art) {
+    const kit::FighterDef* def = art.Title != nullptr ? FindFighterDef(art.Title) : nullptr;
+    if (def == nullptr || def->CharacterId < 0 || def->CharacterId >= kFighterCount) return -1;
+    return def->CharacterId;
+}
+
+const TCensus& OwnCensus(const TFighterArt& art) {
+    static std::array<std::optional<TCensus>, kFighterCount> known;
+    static const TCensus kNone{};
+    const int32_t id = CharacterOf(art);
+    if (id < 0) return kNone;
+    std::optional<TCensus>& census = known[static_cast<size_t>(id)];
+    if (!census) {
+        census = TakeCensus(*FindFighterDef(art.Title), art);
+        AddDefinitionCalls(*FindFighterDef(art.Title), *census);
+    }
+    return *census;
+}
+
 const TCellDecision& OwnCellDecision(const TFighterArt& art) {
     static std::array<std::optional<TCellDecision>, kFighterCount> known;
     static const TCellDecision kStanding{};
-    const kit::FighterDef* def = art.Title != nullptr ? FindFighterDef(art.Title) : nullptr;
-    if (def == nullptr || def->CharacterId < 0 || def->CharacterId >= kFighterCount) return kStanding;
-    const auto id = static_cast<size_t>(def->CharacterId);
-    if (!known[id]) {
-        TCensus census = TakeCensus(*def, art);
-        AddDefinitionCalls(*def, census);
-        known[id] = DecideCells(census, MoveLooks(def->CharacterId));
-    }
-    return *known[id];
+    const int32_t id = CharacterOf(art);
+    if (id < 0) return kStanding;
+    std::optional<TCellDecision>& decision = known[static_cast<size_t>(id)];
+    if (!decision) decision = DecideCells(OwnCensus(art), MoveLooks(id));
+    return *decision;
 }
 
 const TCellPictures& OwnCellPictures(const TFighterArt& art) { return OwnCellDecision(art).Pictures; }

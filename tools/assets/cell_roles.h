@@ -51,14 +51,24 @@ struct TCellDecision {
     std::array<int32_t, kFigureCells> Frame{};
 };
 
+// A fighter's census with her definition's calls added, and her character number (-1 for an art outside
+// the roster, whose census is empty). Computed once per fighter and kept (see TakeCensus for the state it
+// changes).
+const TCensus& OwnCensus(const TFighterArt& art);
+int32_t CharacterOf(const TFighterArt& art);
+
 // The pictures of one fighter's own cells; a cell the fighter never shows stands. Computed once per
-// fighter and kept (see TakeCensus for the state it changes).
+// fighter and kept.
 const TCellPictures& OwnCellPictures(const TFighterArt& art);
 const TCellDecision& OwnCellDecision(const TFighterArt& art);
 
 // The rows of the fighter's data-driven actions as census calls (FromDefinition set), one per row band
 // and cell of a loop, and the names the definition gives her own actions.
 void AddDefinitionCalls(const kit::FighterDef& def, TCensus& census);
+
+// A blow in play that comes down out of the air, unguardable crouching: a move (not a button's normal)
+// shows it driven down into a crouched head.
+bool DrivenDown(const TCensusCall& c);
 
 // Names for listings and test messages ("StandPunch", "Strike").
 const char* PoseName(TPose pose);

@@ -1,5 +1,9 @@
 #include "tools/assets/fighter_art.h"
 
+#include <algorithm>
+
+#include "tools/assets/layout.h"
+
 namespace assetkit {
 namespace {
 
@@ -89,6 +93,16 @@ constexpr TCellOverride AttackAt(int16_t cell, TBox box) {
     const TCellAnchor centre{(box.X1 + box.X2) / 2, (box.Y1 + box.Y2) / 2};
     return TCellOverride{0, cell, static_cast<uint8_t>(ofAttack | ofAnchor), box, {}, {}, centre, {}, 0};
 }
+// An effect cell drawn large, its picture and boxes spanning `box`: a blast that reaches further than a
+// cell's square.
+constexpr TCellOverride EffectBlastAt(int16_t cell, TBox box) {
+    return TCellOverride{1, cell, static_cast<uint8_t>(ofAttack | ofRoom), box, {}, {}, {}, {}, 0};
+}
+// An effect cell drawn as its shot with a tail reaching back to `box`'s back edge: a shot that strikes
+// where it leaves from.
+constexpr TCellOverride EffectTailAt(int16_t cell, TBox box) {
+    return TCellOverride{1, cell, static_cast<uint8_t>(ofAttack | ofRoom | ofTail), box, {}, {}, {}, {}, 0};
+}
 // An effect cell whose feet lie elsewhere than half its picture below its anchor.
 constexpr TCellOverride EffectFeetAt(int16_t cell, int32_t footHeight) {
     return TCellOverride{1, cell, ofFoot, {}, {}, {}, {}, {}, footHeight};
@@ -118,13 +132,34 @@ constexpr TCellOverride kUqaOverrides[] = {
 // below her feet as well as in front. Her quakes (cells 299-306) run along the floor in front of her.
 constexpr TBox kDiveDownBox{-8, -40, 48, 24};
 constexpr TBox kQuakeBox{4, -20, 84, 4};
+// Her counter flare (effect cells 92-99) bursts round her where the counter burst stands, far enough to
+// meet whoever struck her counter dash, wherever the blow left her.
+constexpr TBox kCounterFlareBox{-40, -64, 40, 4};
 constexpr TCellOverride kCaldreOverrides[] = {
-    AttackAt(247, kDiveDownBox), AttackAt(248, kDiveDownBox), AttackAt(249, kDiveDownBox),
-    AttackAt(250, kDiveDownBox), AttackAt(251, kDiveDownBox), AttackAt(252, kDiveDownBox),
-    AttackAt(253, kDiveDownBox), AttackAt(254, kDiveDownBox), AttackAt(299, kQuakeBox),
-    AttackAt(300, kQuakeBox),    AttackAt(301, kQuakeBox),    AttackAt(302, kQuakeBox),
-    AttackAt(303, kQuakeBox),    AttackAt(304, kQuakeBox),    AttackAt(305, kQuakeBox),
+    AttackAt(247, kDiveDownBox),
+    AttackAt(248, kDiveDownBox),
+    AttackAt(249, kDiveDownBox),
+    AttackAt(250, kDiveDownBox),
+    AttackAt(251, kDiveDownBox),
+    AttackAt(252, kDiveDownBox),
+    AttackAt(253, kDiveDownBox),
+    AttackAt(254, kDiveDownBox),
+    AttackAt(299, kQuakeBox),
+    AttackAt(300, kQuakeBox),
+    AttackAt(301, kQuakeBox),
+    AttackAt(302, kQuakeBox),
+    AttackAt(303, kQuakeBox),
+    AttackAt(304, kQuakeBox),
+    AttackAt(305, kQuakeBox),
     AttackAt(306, kQuakeBox),
+    EffectBlastAt(92, kCounterFlareBox),
+    EffectBlastAt(93, kCounterFlareBox),
+    EffectBlastAt(94, kCounterFlareBox),
+    EffectBlastAt(95, kCounterFlareBox),
+    EffectBlastAt(96, kCounterFlareBox),
+    EffectBlastAt(97, kCounterFlareBox),
+    EffectBlastAt(98, kCounterFlareBox),
+    EffectBlastAt(99, kCounterFlareBox),
 };
 
 // wesla's explosion (cells 107-110) bursts round the point it is set at, not ahead of her.
@@ -152,6 +187,26 @@ constexpr TCellOverride kQevOverrides[] = {
     AttackAt(283, QevMiddle(12)), AttackAt(284, QevMiddle(12)), AttackAt(285, QevMiddle(12)),
     AttackAt(286, QevMiddle(12)), AttackAt(287, QevMiddle(12)), AttackAt(288, QevMiddle(12)),
     AttackAt(289, QevMiddle(12)),
+};
+
+// fenwyn's turret shots (effect cells 133-136) leave from just in front of her when the turret stands at
+// her feet, and strike her on their first frame: their tails reach back into her head.
+constexpr TBox kTurretShotBox{-22, -16, 16, 16};
+constexpr TCellOverride kFenwynOverrides[] = {
+    EffectTailAt(133, kTurretShotBox),
+    EffectTailAt(134, kTurretShotBox),
+    EffectTailAt(135, kTurretShotBox),
+    EffectTailAt(136, kTurretShotBox),
+};
+
+// wyx's ultimate blast (effect cells 55-62) erupts round her where the counter stance stood, far enough to
+// meet whoever struck the stance, wherever the blow left her.
+constexpr TBox kUltimateBlastBox{-46, -64, 46, 4};
+constexpr TCellOverride kWyxOverrides[] = {
+    EffectBlastAt(55, kUltimateBlastBox), EffectBlastAt(56, kUltimateBlastBox),
+    EffectBlastAt(57, kUltimateBlastBox), EffectBlastAt(58, kUltimateBlastBox),
+    EffectBlastAt(59, kUltimateBlastBox), EffectBlastAt(60, kUltimateBlastBox),
+    EffectBlastAt(61, kUltimateBlastBox), EffectBlastAt(62, kUltimateBlastBox),
 };
 
 // qor's hanging and falling cells (272-275) strike straight down onto an opponent right under him.
@@ -286,7 +341,7 @@ const TFighterArt kFighters[kFighterCount] = {
      {{244, 206, 180}, {70, 140, 232}, {225, 225, 235}, {60, 150, 80}, {230, 40, 40}, {150, 200, 255}},
      280,
      TAccent::Scarf,
-     kNoOverrides},
+     kFenwynOverrides},
     {"WYX",
      "wyx\\wyx.GPC",
      "wyx\\wyx_eff.GPC",
@@ -303,7 +358,7 @@ const TFighterArt kFighters[kFighterCount] = {
      {{214, 170, 130}, {222, 190, 40}, {30, 30, 36}, {40, 50, 140}, {230, 60, 30}, {255, 240, 80}},
      180,
      TAccent::Spikes,
-     kNoOverrides},
+     kWyxOverrides},
     {"QOR",
      "QOR\\QOR.GPC",
      "QOR\\QOR_eff.GPC",
@@ -383,6 +438,28 @@ const TCellOverride* FindOverride(const TFighterArt& art, int32_t sheet, int32_t
         if (o.Sheet == sheet && o.Cell == cell && (o.Fields & field)) return &o;
     }
     return nullptr;
+}
+
+std::vector<TEffectRoom> EffectRooms(const TFighterArt& art) {
+    std::vector<TEffectRoom> rooms;
+    const int32_t gridRows = EffectCellRows();
+    int32_t x = 0;
+    int32_t y = gridRows;
+    int32_t rowHeight = 0;
+    for (const TCellOverride& o : art.Overrides) {
+        if (o.Sheet != 1 || (o.Fields & ofRoom) == 0) continue;
+        const int32_t w = o.Attack.X2 - o.Attack.X1;
+        const int32_t h = o.Attack.Y2 - o.Attack.Y1;
+        if (x + w > kEffectSheetWidth) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        rooms.push_back(TEffectRoom{o.Cell, o.Attack, (o.Fields & ofTail) != 0, x, y});
+        x += w;
+        rowHeight = std::max(rowHeight, h);
+    }
+    return rooms;
 }
 
 void ApplyBoxOverrides(const TFighterArt& art, int32_t sheet, int32_t cell, TCellBoxes& boxes) {

@@ -5,6 +5,7 @@
 // without touching the generator.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "framework/data_records.h"
 #include "tools/assets/figure.h"
@@ -23,8 +24,10 @@ enum TOverrideField : uint8_t {
     ofHurt = 2,    // both hurt boxes
     ofPush = 4,
     ofAnchor = 8,
-    ofPose = 16,  // the picture of a sheet-0 cell
-    ofFoot = 32,  // the foot height
+    ofPose = 16,   // the picture of a sheet-0 cell
+    ofFoot = 32,   // the foot height
+    ofRoom = 64,   // an effect cell drawn large: its picture and every box span Attack, not its square
+    ofTail = 128,  // ... as a shot with a tail behind it, not a blast standing on the floor
 };
 
 struct TCellOverride {
@@ -70,5 +73,16 @@ std::span<const TFighterArt> FighterArts();
 const TCellOverride* FindOverride(const TFighterArt& art, int32_t sheet, int32_t cell, uint8_t field);
 // The fighter's own attack, hurt and push boxes of a cell over the generated ones.
 void ApplyBoxOverrides(const TFighterArt& art, int32_t sheet, int32_t cell, TCellBoxes& boxes);
+
+// The effect cells the fighter draws large (ofRoom), and each one's place on her effect sheet: packed left
+// to right below the cells' grid, in the order of the overrides.
+struct TEffectRoom {
+    int32_t Cell = 0;
+    TBox Span{};        // anchor-relative, y down
+    bool Tail = false;  // a shot with its tail behind it (else a blast standing on the floor)
+    int32_t Left = 0;   // on the sheet
+    int32_t Top = 0;
+};
+std::vector<TEffectRoom> EffectRooms(const TFighterArt& art);
 
 }  // namespace assetkit

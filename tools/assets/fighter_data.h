@@ -47,6 +47,12 @@ struct TCellDrawing {
     int32_t AnchorX = 0;
 };
 TCellDrawing MainCellDrawing(const TFighterArt& art, int32_t cell);
+// The columns a picture of the fighter's own covers, from its anchor: the leftmost and the rightmost.
+struct TColumns {
+    int32_t Left = 0;
+    int32_t Right = 0;
+};
+TColumns OwnPictureColumns(const TFighterArt& art, const TPoseSpec& pose, const TBox& strike);
 // How many rows a cell's figure is lifted in its picture so that nothing of it hangs below the floor.
 int32_t MainCellLift(const TFighterArt& art, int32_t cell);
 // A cell's picture as the sheet holds it, on a canvas of its own room, drawn with `accent` for the

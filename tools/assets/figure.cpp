@@ -332,6 +332,15 @@ void DrawFigure(TCanvas& canvas, const TBuild& b, TAccent accent, const TPoseSpe
     const THeadFrame head{canvas, x + j.HeadCentre.X, y - j.HeadCentre.Y, ux, uy, b.Head};
     const THeadFrame neck{canvas, x + j.Neck.X, y - j.Neck.Y, ux, uy, b.Head};
     AccentBehind(head, neck, accent);
+    // A lunge of a frame streaks behind her: lines at her head, her waist and her fist, back to where her
+    // body stood.
+    if (pose.Trail > 0) {
+        const double from = StreakStart(j, b, pose);
+        const TPoint2 waist{(j.Hip.X + j.Neck.X) / 2.0, (j.Hip.Y + j.Neck.Y) / 2.0};
+        for (const TPoint2 p : {j.HeadCentre, waist, j.HandFront}) {
+            canvas.Capsule(x + from, y - p.Y, x + p.X - b.Limb, y - p.Y, 1.0, fc::kAccent);
+        }
+    }
     // Back to front: far arm, far leg, body, near leg, head, near arm.
     limb(j.Neck, j.ElbowBack, b.Limb, fc::kPrimary);
     limb(j.ElbowBack, j.HandBack, b.Limb, fc::kSkin);
@@ -371,6 +380,10 @@ void DrawFigure(TCanvas& canvas, const TBuild& b, TAccent accent, const TPoseSpe
 TJoints FigureJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox* strikeBox) {
     return IsMovePose(pose.Pose) ? MoveJoints(b, pose, breath, strikeBox ? *strikeBox : kFreeStrike)
                                  : PlacedJoints(b, pose, breath, TFigureUse::Picture);
+}
+
+double StreakStart(const TJoints& j, const TBuild& b, const TPoseSpec& pose) {
+    return j.Hip.X - pose.Trail - 0.25 * b.Height;
 }
 
 double TorsoRadius(const TBuild& b) { return std::max(b.Limb + 1.0, b.ShoulderHalf * 0.7); }

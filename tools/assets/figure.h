@@ -46,6 +46,7 @@ enum class TPose : uint8_t {
     AirPunch,      // fist out, legs tucked
     AirKick,       // leg out in the air
     DiveKick,      // leg driven down and forward from the air
+    DivePunch,     // fist driven down and forward from the air
     RisingStrike,  // a fist driving upward off the floor
     RisingKick,    // a foot driving upward off the floor
     Lunge,         // leaning in on the front foot: dash, rush, charge forward
@@ -92,7 +93,8 @@ struct TPoseSpec {
     int16_t Turn = 0;   // degrees, counter-clockwise on screen (a right-facing figure leans back)
     int8_t Amount = 1;  // 1 light .. 3 heavy
     TPhase Phase = TPhase::Hold;
-    int8_t Step = 0;  // variant within a run of cells of one pose (stride, breath)
+    int8_t Step = 0;    // variant within a run of cells of one pose (stride, breath)
+    int16_t Trail = 0;  // a strike that has just lunged this many pixels in one frame: its streak behind it
 };
 
 // The pose that common-action cell entry n (0..85) shows.

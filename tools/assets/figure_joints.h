@@ -57,6 +57,9 @@ bool IsStrikePose(TPose pose);
 // The strikes made with the front leg.
 bool IsKickPose(TPose pose);
 TJoints MoveJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox& box);
+// A dive kick aimed down to the bottom of the figure (`box` its cell's attack box): its other leg is tucked
+// under, trailing as low.
+bool KickedToHerLowest(const TBuild& b, const TBox& box);
 
 // The plain hair over the head: a disc kHairSize head radii across, its centre kHairUp radii up the
 // neck-to-head line and kHairBack radii behind it.
@@ -67,6 +70,9 @@ inline constexpr double kHairSize = 0.7;
 // The joints DrawFigure draws with the same arguments, and the radius of the body between hip and neck.
 TJoints FigureJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox* strikeBox);
 double TorsoRadius(const TBuild& b);
+
+// Where a lunge's streak begins behind a strike (pose.Trail > 0): at the back of her body where it stood.
+double StreakStart(const TJoints& j, const TBuild& b, const TPoseSpec& pose);
 
 // The part a strike hits with; None for a pose that strikes with nothing in particular.
 enum class TStrikingPart : uint8_t { None, FrontHand, BothHands, FrontFoot };

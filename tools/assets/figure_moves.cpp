@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "tools/assets/figure_joints.h"
+#include "tools/assets/move_reach.h"
 
 namespace assetkit {
 namespace {
@@ -17,6 +18,8 @@ constexpr double kShin = 0.27;
 // The highest a diving figure's top goes above its anchor: the picture has room for a standing figure's
 // accent above that.
 constexpr double kDiveTop = 1.2;
+// A dive kick's foot this low (of the height) is driven down to the bottom of the figure.
+constexpr double kDrivenLow = 0.1;
 
 TPoint2 Plus(TPoint2 a, TPoint2 b) { return TPoint2{a.X + b.X, a.Y + b.Y}; }
 TPoint2 Lerp(TPoint2 a, TPoint2 b, double t) { return TPoint2{a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t}; }
@@ -97,6 +100,76 @@ void RiseOrSquat(TJoints& j, const TBuild& b, double rise, bool onFloor) {
     MoveAll(j, 0.0, rise - legs);
 }
 
+// The legs put back under the hips: each knee bent between its hip and its foot.
+void LegsUnder(TJoints& j, double h) {
+    Reach(j.Hip, j.FootFront, kThigh * h, kShin * h, 1.0, j.KneeFront, j.FootFront);
+    Reach(j.Hip, j.FootBack, kThigh * h, kShin * h, 1.0, j.KneeBack, j.FootBack);
+}
+
+// A body lunging into a blow, `u` of the way (0 to 1) from where it stands: for a punch the hips drop
+// and go forward over a long stride, the torso leaning in after the fist; for a kick the hips go forward
+// over the standing foot, the torso leaning back from the leg (from a crouch it slides in low, bent over
+// it). From a crouch the hips stay low.
+void Lunged(TJoints& j, double h, double u, bool kick, bool crouched) {
+    if (kick) {
+        j.Hip.X += 0.22 * h * u;
+        MoveUpperBody(j, 0.22 * h * u, 0.0);
+        if (!crouched) TurnUpperBody(j, 18.0 * u);
+        j.FootBack.X += 0.12 * h * u;
+        Reach(j.Hip, j.FootBack, kThigh * h, kShin * h, 1.0, j.KneeBack, j.FootBack);
+        return;
+    }
+    const double drop = crouched ? 0.0 : 0.12 * h * u;
+    const double forward = (crouched ? 0.12 : 0.24) * h * u;
+    j.Hip.X += forward;
+    j.Hip.Y -= drop;
+    MoveUpperBody(j, forward, -drop);
+    TurnUpperBody(j, -(crouched ? 10.0 : 16.0) * u);
+    j.FootFront.X += (crouched ? 0.2 : 0.4) * h * u;
+    j.FootBack.X -= 0.06 * h * u;
+    LegsUnder(j, h);
+}
+
+// The fist leads a blow thrown low out of a long stride: the front knee and foot stay a little behind it.
+void KnockLeadsTheStride(TJoints& j, const TBuild& b) {
+    const double h = b.Height;
+    const double front = std::max(j.KneeFront.X, j.FootFront.X);
+    const double over = front - (j.HandFront.X - 0.04 * h);
+    if (over <= 0.0) return;
+    j.FootFront.X -= over;
+    Reach(j.Hip, j.FootFront, kThigh * h, kShin * h, 1.0, j.KneeFront, j.FootFront);
+    // A knee bent up over a foot pulled in close may still poke out: then the foot goes back further.
+    const double still = j.KneeFront.X - (j.HandFront.X - 0.04 * h);
+    if (still > 0.0) {
+        j.FootFront.X -= still;
+        Reach(j.Hip, j.FootFront, kThigh * h, kShin * h, 1.0, j.KneeFront, j.FootFront);
+    }
+}
+
+// A limb of `length` from the hips (a kick) or the shoulders (a punch) that cannot reach `end` from where
+// the body stands: the body lunges as far as it needs, and where even its deepest lunge falls short it
+// steps in the rest of the way, the back foot trailing as far behind as the leg allows.
+void LungeInto(TJoints& j, const TBuild& b, TPoint2 end, bool kick, bool crouched) {
+    const double h = b.Height;
+    const double length = kick ? (kThigh + kShin) * h : (kUpperArm + kForearm) * h;
+    auto short_ = [&](const TJoints& t) { return StepToReach(kick ? t.Hip : t.Neck, end, length); };
+    if (short_(j) <= 0.0) return;
+    constexpr int32_t kSteps = 20;
+    const TJoints stance = j;
+    for (int32_t i = 1; i <= kSteps; ++i) {
+        j = stance;
+        Lunged(j, h, static_cast<double>(i) / kSteps, kick, crouched);
+        if (short_(j) <= 0.0) return;
+    }
+    const double backFoot = j.FootBack.X;
+    MoveAll(j, short_(j), 0.0);
+    const double leg = (kThigh + kShin) * h * 0.99;
+    const double rise = j.Hip.Y - j.FootBack.Y;
+    const double trail = std::abs(rise) < leg ? std::sqrt(leg * leg - rise * rise) : 0.0;
+    j.FootBack.X = std::max(backFoot, j.Hip.X - trail);
+    Reach(j.Hip, j.FootBack, kThigh * h, kShin * h, 1.0, j.KneeBack, j.FootBack);
+}
+
 // The point of the attack box (anchor-relative, y down) nearest `p` (y up).
 TPoint2 IntoBox(TPoint2 p, const TBox& box) {
     return TPoint2{std::clamp(p.X, static_cast<double>(box.X1) + 1.0, static_cast<double>(box.X2) - 1.0),
@@ -126,7 +199,9 @@ TStrikeShape ShapeOf(TPose pose, double t) {
             // Straightening out of the crouch's forward lean as the fist goes out.
             return {TLimb::FrontArm, {0.4 + 0.16 * t, 0.38}, {0.0, 0.34}, 16.0 - 6.0 * t, 8.0, false};
         case TPose::CrouchKick:
-            return {TLimb::FrontLeg, {0.5 + 0.1 * t, 0.05}, {0.14, 0.06}, 10.0 + 8.0 * t, 2.0, true};
+            // A light one a shin's width off the floor, into the ankles; a heavy one sweeps the floor.
+            return {
+                TLimb::FrontLeg, {0.5 + 0.1 * t, 0.1 - 0.05 * t}, {0.14, 0.06}, 10.0 + 8.0 * t, 2.0, true};
         case TPose::AirPunch:
             return {TLimb::FrontArm, {0.36 + 0.16 * t, 0.62}, {0.04, 0.62}, -8.0 - 8.0 * t, 6.0, false};
         case TPose::AirKick:
@@ -134,6 +209,9 @@ TStrikeShape ShapeOf(TPose pose, double t) {
         case TPose::DiveKick:
             // The foot driven down and forward, the body leaning back over it.
             return {TLimb::FrontLeg, {0.3 + 0.06 * t, 0.14}, {0.1, 0.32}, 16.0 + 6.0 * t, 6.0, false};
+        case TPose::DivePunch:
+            // The fist driven down and forward, the body over it.
+            return {TLimb::FrontArm, {0.3 + 0.06 * t, 0.14}, {0.04, 0.62}, -10.0 - 6.0 * t, 6.0, false};
         case TPose::RisingStrike:
             // The fist driving up past the chin, clear of the head and its mark.
             return {TLimb::FrontArm, {0.24 + 0.06 * t, 0.8 + 0.04 * t},
@@ -165,14 +243,9 @@ double FreeReach(TPose pose, double t) {
         case TPose::CrouchPunch: return 0.2 - 0.02 * t;
         case TPose::CrouchKick: return 0.16 + 0.02 * t;
         case TPose::AirPunch:
-        case TPose::AirKick: return 0.14;
+        case TPose::AirKick: return 0.24;
         default: return 0.0;
     }
-}
-
-bool IsFreeStrike(const TBox& box) {
-    return box.X1 == kFreeStrike.X1 && box.Y1 == kFreeStrike.Y1 && box.X2 == kFreeStrike.X2 &&
-           box.Y2 == kFreeStrike.Y2;
 }
 
 // 0 for a light strike to 1 for a heavy one.
@@ -183,7 +256,8 @@ bool SwingsBothFists(const TPoseSpec& pose, TLimb limb) { return pose.Turn != 0 
 
 bool IsCrouchingMove(TPose pose) { return pose == TPose::CrouchPunch || pose == TPose::CrouchKick; }
 bool IsAirMove(TPose pose) {
-    return pose == TPose::AirPunch || pose == TPose::AirKick || pose == TPose::DiveKick;
+    return pose == TPose::AirPunch || pose == TPose::AirKick || pose == TPose::DiveKick ||
+           pose == TPose::DivePunch;
 }
 // A rising strike winds up from a crouch.
 bool StartsCrouched(const TPoseSpec& p) {
@@ -225,15 +299,16 @@ void PulledBackArm(TJoints& j, double h) {
     j.HandBack = TPoint2{j.Neck.X - 0.02 * h, j.Neck.Y - 0.14 * h};
 }
 
-// A dive drives the foot down onto `end`: the body goes up and back over it until the leg slants down,
-// as far as the picture's room above the figure allows.
-void DiveOver(TJoints& j, const TBuild& b, TPoint2 end) {
+// A dive drives the foot (or fist) down onto `end`: the body goes up and back over it until the leg (or
+// arm) from `root` slants down, as far as the picture's room above the figure allows; a fist's shorter arm
+// may bring the body down to it as well.
+void DiveOver(TJoints& j, const TBuild& b, TPoint2 end, TPoint2 root, double length, bool lower) {
     const double h = b.Height;
-    const double leg = (kThigh + kShin) * h * 0.97;
-    const TPoint2 over{end.X - leg * 0.8, end.Y + leg * 0.6};  // about 37 degrees down
+    const double reach = length * 0.97;
+    const TPoint2 over{end.X - reach * 0.8, end.Y + reach * 0.6};  // about 37 degrees down
     const double top = WholeExtent(j, b).Top;
-    const double rise = std::min(over.Y - j.Hip.Y, kDiveTop * h - top);
-    MoveAll(j, over.X - j.Hip.X, std::max(0.0, rise));
+    const double rise = std::min(over.Y - root.Y, kDiveTop * h - top);
+    MoveAll(j, over.X - root.X, lower ? rise : std::max(0.0, rise));
 }
 
 // Both fists swung through one blow, before and after it strikes (Turn +90: driven up from low in front,
@@ -257,6 +332,28 @@ TJoints FistsSwung(TJoints j, const TBuild& b, const TPoseSpec& pose, bool air) 
     return j;
 }
 
+// How far in front of the head's centre its mark (a hat's brim, a hood) may reach, in head radii.
+constexpr double kHeadMarkAhead = 1.4;
+
+// A fist thrown low from a lean leads the head bent over it: where the head (with its mark) would come
+// first, the upper body straightens up and the body steps in after the fist.
+void FistLeadsTheHead(TJoints& j, const TBuild& b, TPoint2 end, bool both) {
+    const double h = b.Height;
+    const double arm = (kUpperArm + kForearm) * h;
+    for (int32_t tries = 0; tries < 8; ++tries) {
+        if (j.HeadCentre.X + kHeadMarkAhead * b.Head <= j.HandFront.X + b.Limb) return;
+        TurnUpperBody(j, 8.0);
+        RiseOrSquat(j, b, RiseToReach(j.Neck, end, arm), true);
+        MoveAll(j, StepToReach(j.Neck, end, arm), 0.0);
+        if (both) {
+            Arms(j, b, end, TPoint2{end.X - 0.04 * h, end.Y - 0.07 * h});
+        } else {
+            PulledBackArm(j, h);
+            Reach(j.Neck, end, kUpperArm * h, kForearm * h, -1.0, j.ElbowFront, j.HandFront);
+        }
+    }
+}
+
 TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox& box) {
     const double h = b.Height;
     const double t = Heaviness(pose);
@@ -273,9 +370,18 @@ TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
 
     // Where the limb's end goes: into the box on the strike; a sweep only along it.
     TPoint2 hit = TPoint2{shape.Natural.X * h, shape.Natural.Y * h};
-    if (IsFreeStrike(box)) hit.X += FreeReach(pose.Pose, t) * h;
+    if (IsOpenStrike(box)) hit.X += FreeReach(pose.Pose, t) * h;
     if (air) hit.Y += j.Hip.Y - 0.5 * h;
     if (pose.Phase == TPhase::Strike) {
+        // Held down to an open box's height, the limb's end turns down about its root, as far from it as it
+        // was: the blow comes in lower, not longer.
+        const double highest = -box.Y1 - 1.0;
+        if (IsOpenStrike(box) && hit.Y > highest) {
+            const TPoint2 root = shape.Limb == TLimb::FrontLeg ? j.Hip : j.Neck;
+            const double r = std::hypot(hit.X - root.X, hit.Y - root.Y);
+            const double dy = root.Y - highest;
+            hit = TPoint2{root.X + std::sqrt(std::max(0.0, r * r - dy * dy)), highest};
+        }
         const TPoint2 boxed = IntoBox(hit, box);
         hit = shape.LowAlongFloor && -box.Y2 > hit.Y + 0.25 * h ? TPoint2{boxed.X, hit.Y} : boxed;
     }
@@ -310,27 +416,33 @@ TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
         }
         GuardArms(j, h);
         if (strike) j.HandBack = TPoint2{j.Neck.X - 0.16 * h, j.Neck.Y - 0.12 * h};
-        // A leg that cannot reach: the whole body steps in.
-        MoveAll(j, StepToReach(j.Hip, end, (kThigh + kShin) * h), 0.0);
+        // A leg that cannot reach: the body lunges or, in the air, moves in.
+        if (air) {
+            MoveAll(j, StepToReach(j.Hip, end, (kThigh + kShin) * h), 0.0);
+        } else {
+            LungeInto(j, b, end, true, StartsCrouched(pose));
+        }
         MoveAll(j, 0.0, RiseToReach(j.Hip, end, (kThigh + kShin) * h));
-        if (pose.Pose == TPose::DiveKick && strike) DiveOver(j, b, end);
+        if (pose.Pose == TPose::DiveKick && strike) {
+            DiveOver(j, b, end, j.Hip, (kThigh + kShin) * h, false);
+            // A kick driven down to her lowest: the other leg tucked under, its foot trailing as low, so
+            // that what the kick flies over it comes down on.
+            if (KickedToHerLowest(b, box))
+                Reach(j.Hip, TPoint2{j.Hip.X - 0.24 * h, end.Y}, kThigh * h, kShin * h, 1.0, j.KneeBack,
+                      j.FootBack);
+        }
         Reach(j.Hip, end, kThigh * h, kShin * h, 1.0, j.KneeFront, j.FootFront);
         return j;
     }
-    // An arm that cannot reach: the body leans in and the front foot steps, then, if that is not enough,
-    // the whole body steps in.
+    // An arm that cannot reach: the body lunges into the blow or, in the air, moves in.
     const double armLength = (kUpperArm + kForearm) * h;
-    const double leanIn = std::min(StepToReach(j.Neck, end, armLength), 0.15 * h);
-    if (leanIn > 0.0) {
-        MoveUpperBody(j, leanIn, 0.0);
-        j.Hip.X += leanIn * 0.5;
-        if (!air) {
-            j.FootFront.X += leanIn;
-            j.KneeFront.X += leanIn * 0.8;
-        }
+    if (air) {
+        MoveAll(j, StepToReach(j.Neck, end, armLength), 0.0);
+    } else {
+        LungeInto(j, b, end, false, StartsCrouched(pose));
     }
-    MoveAll(j, StepToReach(j.Neck, end, armLength), 0.0);
     RiseOrSquat(j, b, RiseToReach(j.Neck, end, armLength), !air);
+    if (pose.Pose == TPose::DivePunch && strike) DiveOver(j, b, end, j.Neck, armLength, true);
     if (shape.Limb == TLimb::BothArms) {
         Arms(j, b, end, TPoint2{end.X - 0.04 * h, end.Y - 0.07 * h});
     } else {
@@ -344,6 +456,9 @@ TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
         j.FootBack.X -= 0.1 * h;
         j.KneeBack = TPoint2{(j.FootBack.X + j.Hip.X) / 2.0, j.FootBack.Y + 0.24 * h};
     }
+    if (strike && !air && shape.Limb != TLimb::FrontLeg)
+        FistLeadsTheHead(j, b, end, shape.Limb == TLimb::BothArms);
+    if (strike && !air) KnockLeadsTheStride(j, b);
     return j;
 }
 
@@ -492,6 +607,7 @@ bool IsStrikePose(TPose pose) {
         case TPose::AirPunch:
         case TPose::AirKick:
         case TPose::DiveKick:
+        case TPose::DivePunch:
         case TPose::RisingStrike:
         case TPose::RisingKick:
         case TPose::Lunge:
@@ -500,6 +616,8 @@ bool IsStrikePose(TPose pose) {
         default: return false;
     }
 }
+
+bool KickedToHerLowest(const TBuild& b, const TBox& box) { return box.Y1 > -kDrivenLow * b.Height; }
 
 bool IsKickPose(TPose pose) {
     return pose == TPose::StandKick || pose == TPose::CrouchKick || pose == TPose::AirKick ||

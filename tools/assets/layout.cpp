@@ -298,7 +298,8 @@ asset::TSptRecord MainPictureSpt(const TCellRect& r, int32_t anchorX) {
 }
 
 TCellRect EffectCellRect(int32_t cell) {
-    return TCellRect{kEffectSize * (cell % 10), kEffectSize * (cell / 10), kEffectSize, kEffectSize};
+    const int32_t perRow = kEffectSheetWidth / kEffectSize;
+    return TCellRect{kEffectSize * (cell % perRow), kEffectSize * (cell / perRow), kEffectSize, kEffectSize};
 }
 
 int32_t MainCellRows() {

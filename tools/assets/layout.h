@@ -78,6 +78,7 @@ inline constexpr int32_t kCommonCellTop = 2320;
 inline constexpr int32_t kFloorGap = 2;
 // Effect sheet: cells 32 x 32, ten to a row; cell 0 stays empty.
 inline constexpr int32_t kEffectSize = 32;
+inline constexpr int32_t kEffectSheetWidth = 10 * kEffectSize;
 
 struct TCellRect {
     int32_t Left, Top, Width, Height;

@@ -1,5 +1,6 @@
 // The fighters' sheets and record files.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -65,6 +66,22 @@ void DrawEffectShape(TCanvas& c, TEffectKind kind, int32_t step, double cx, doub
     }
 }
 
+// A blast standing on the floor round its anchor (at `ax`, `ay` of `r`), filling its room: a dome of
+// glow from the floor up, spikes thrown out round it, bright at its foot; `step` turns the spikes.
+void DrawBlast(TCanvas& c, const TCellRect& r, int32_t ax, int32_t ay, int32_t step) {
+    c.SetClip(r.Left + 1, r.Top + 1, r.Width - 2, r.Height - 2);
+    const double cx = r.Left + ax;
+    const double floor = r.Top + ay;
+    const double half = r.Width / 2.0 - 2.0;
+    const double high = std::min(half, floor - r.Top - 2.0);
+    c.Ellipse(cx, floor, half, high, Glow(4));
+    c.Star(cx, floor - high * 0.45, high * 0.35, std::min(half, high * 0.95), 9, 0.3 * step, Glow(8));
+    c.Ellipse(cx, floor, half * 0.7, high * 0.7, Glow(10));
+    c.Ellipse(cx, floor, half * 0.4, high * 0.45, Glow(13));
+    c.Ellipse(cx, floor, half * 0.18, high * 0.22, Glow(15));
+    c.ClearClip();
+}
+
 // What a fighter's objects show of her main sheet where no figure is meant: a burst in her own colours.
 void DrawOwnBurst(TCanvas& c, double cx, double cy) {
     c.Star(cx, cy, 5.0, kOwnBurstRadius, 7, 0.2, fc::kOutline);
@@ -113,9 +130,12 @@ void PutLifted(TCanvas& sheet, const TCellRect& r, const TCanvas& apart, int32_t
 }
 
 TCellDrawing OwnPictureDrawing(const TOwnPicture& p) {
-    return TCellDrawing{p.Pose,           p.Pose.Step,       p.Strike,          p.Pose.Pose != TPose::Effect,
-                        kOwnPictureWidth, kOwnPictureHeight, kOwnPictureAnchorX};
+    return TCellDrawing{p.Pose,       p.Pose.Step,       p.Strike, p.Pose.Pose != TPose::Effect,
+                        p.Rect.Width, kOwnPictureHeight, p.AnchorX};
 }
+
+// Room on either side of the anchor for measuring a picture: more than any figure reaches.
+constexpr int32_t kMeasureHalf = kSheetWidth / 2;
 
 }  // namespace
 
@@ -149,6 +169,22 @@ TCanvas PaintMainCell(const TFighterArt& art, int32_t cell, TAccent accent) {
     return picture;
 }
 
+TColumns OwnPictureColumns(const TFighterArt& art, const TPoseSpec& pose, const TBox& strike) {
+    const TOwnPicture p{pose, strike, TCellRect{0, 0, 2 * kMeasureHalf, kOwnPictureHeight}, kMeasureHalf};
+    const TCellDrawing d = OwnPictureDrawing(p);
+    const TCanvas apart = DrawApart(art, d, art.Accent);
+    TColumns c{INT32_MAX, INT32_MIN};
+    for (int32_t y = 0; y < apart.Height(); ++y) {
+        for (int32_t x = 0; x < apart.Width(); ++x) {
+            if (apart.At(x, y) == 0) continue;
+            c.Left = std::min(c.Left, x - kMeasureHalf);
+            c.Right = std::max(c.Right, x - kMeasureHalf);
+        }
+    }
+    if (c.Left > c.Right) return TColumns{};
+    return c;
+}
+
 int32_t MainCellLift(const TFighterArt& art, int32_t cell) {
     const TCellDrawing d = MainCellDrawing(art, cell);
     return LiftOf(DrawApart(art, d, art.Accent), d.Height - kFloorGap);
@@ -161,10 +197,9 @@ TCanvas PaintFighterMainSheet(const TFighterArt& art, int32_t rows) {
         const TCanvas apart = DrawApart(art, d, art.Accent);
         PutLifted(c, r, apart, LiftOf(apart, d.Height - kFloorGap));
     };
-    for (size_t k = 0; k < own.Pictures.size(); ++k) {
-        const TCellRect r = OwnPictureRect(static_cast<int32_t>(k));
-        if (r.Top + r.Height > rows) break;
-        place(r, OwnPictureDrawing(own.Pictures[k]));
+    for (const TOwnPicture& p : own.Pictures) {
+        if (p.Rect.Top + p.Rect.Height > rows) break;
+        place(p.Rect, OwnPictureDrawing(p));
     }
     for (int32_t cell = kCommonCellBase; cell < kSpriteCells; ++cell) {
         const TCellRect r = MainCellRect(cell);
@@ -188,13 +223,33 @@ TCanvas PaintFighterEffectSheet(const TFighterArt& art, int32_t rows) {
         DrawEffectShape(c, kind, cell % 10, r.Left + r.Width / 2.0, r.Top + r.Height / 2.0);
         c.ClearClip();
     }
+    for (const TEffectRoom& room : EffectRooms(art)) {
+        const TBox& b = room.Span;
+        if (room.Top + (b.Y2 - b.Y1) > rows) continue;
+        const TCellRect r{room.Left, room.Top, b.X2 - b.X1, b.Y2 - b.Y1};
+        if (!room.Tail) {
+            DrawBlast(c, r, -b.X1, -b.Y1, room.Cell);
+            continue;
+        }
+        // The cell's own shape at the anchor, its tail streaming back to the room's back edge.
+        c.SetClip(r.Left + 1, r.Top + 1, r.Width - 2, r.Height - 2);
+        const double cx = r.Left - b.X1;
+        const double cy = r.Top - b.Y1;
+        c.Capsule(r.Left + 2.0, cy, cx, cy, 3.0, Glow(5));
+        c.Capsule(r.Left + 4.0, cy, cx, cy, 1.5, Glow(11));
+        const TEffectKind kind = static_cast<TEffectKind>((room.Cell / 10 + turn) % kEffectKindCount);
+        DrawEffectShape(c, kind, room.Cell % 10, cx, cy);
+        c.ClearClip();
+    }
     return c;
 }
 
 TFighterData BuildFighterData(const TFighterArt& art) {
     TFighterData d = BuildFighterBoxes(art);
+    const TOwnPictureSheet& own = OwnPictureSheet(art);
     for (int32_t cell = 0; cell < kFigureCells; ++cell) {
-        d.MainRects[static_cast<size_t>(cell)] = MainPictureSpt(MainSheetRect(art, cell), kOwnPictureAnchorX);
+        const TOwnPicture& p = own.Pictures[static_cast<size_t>(own.PictureOf[static_cast<size_t>(cell)])];
+        d.MainRects[static_cast<size_t>(cell)] = MainPictureSpt(p.Rect, p.AnchorX);
     }
     const std::array<TCellBoxes, kSpriteCells> boxes = DrawnMainBoxes(art);
     std::copy(boxes.begin(), boxes.end(), d.MainBoxes.begin());
@@ -208,7 +263,7 @@ TFighterData BuildFighterBoxes(const TFighterArt& art) {
     for (int32_t cell = 0; cell < kSpriteCells; ++cell) {
         // Own cells stand on the first picture until their own are placed.
         d.MainRects[static_cast<size_t>(cell)] = cell < kFigureCells
-                                                     ? MainPictureSpt(OwnPictureRect(0), kOwnPictureAnchorX)
+                                                     ? MainPictureSpt(kProvisionalRect, kProvisionalAnchorX)
                                                      : MainPictureSpt(MainCellRect(cell), kPoseSize / 2);
         const TBodyBoxes body = BodyBoxes(art.Build, MainCellPose(art, cell));
         TCellBoxes boxes{reach, reach, body.Hurt, body.Hurt, body.Push, cell};
@@ -233,6 +288,13 @@ TFighterData BuildFighterBoxes(const TFighterArt& art) {
         TCellBoxes effect{picture, picture, picture, picture, picture, cell};
         ApplyBoxOverrides(art, 1, cell, effect);
         d.EffectBoxes[static_cast<size_t>(cell)] = effect;
+    }
+    // A blast drawn large: its picture spans its box, its feet at the box's bottom.
+    for (const TEffectRoom& room : EffectRooms(art)) {
+        const TBox& b = room.Span;
+        d.EffectRects[static_cast<size_t>(room.Cell)] =
+            asset::TSptRecord{room.Left, room.Top, b.X2 - b.X1, b.Y2 - b.Y1, b.X1, b.Y1, b.Y2};
+        d.EffectBoxes[static_cast<size_t>(room.Cell)] = TCellBoxes{b, b, b, b, b, room.Cell};
     }
     for (int32_t n = 0; n < kCommonCellCount; ++n) d.CommonCells.Entries[n] = kCommonCellBase + n;
     return d;

@@ -21,6 +21,17 @@ constexpr double kOutline = 1.0;
 // Where along the last bone (0 its root, 1 its end) the attack box begins: the fist or foot and the end
 // of the forearm or shin behind it.
 constexpr double kStrikeFrom = 0.7;
+// A blow driven down out of the air strikes with the whole of its forearm or shin, from under the body to
+// its end.
+bool DrivenDown(const TPoseSpec& pose) {
+    return pose.Pose == TPose::DiveKick || pose.Pose == TPose::DivePunch;
+}
+// A blow out of the air comes in over a head's rounded top as often as square on: its box stops inside
+// the drawn fist or foot's outline, so that where its corner meets a head's corner the two are touching.
+bool OutOfTheAir(const TPoseSpec& pose) {
+    return pose.Pose == TPose::AirPunch || pose.Pose == TPose::AirKick || DrivenDown(pose);
+}
+int32_t ReachOf(const TPoseSpec& pose) { return OutOfTheAir(pose) ? 0 : kAttackReach; }
 
 TPoint2 Along(TPoint2 a, TPoint2 b, double t) {
     return TPoint2{a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t};
@@ -55,19 +66,30 @@ struct TPixelSpan {
     TBox Box() const { return TBox{Left, Top, Right, Bottom}; }
 };
 
-// The end of a limb from `root` (elbow or knee) to `end` (hand or foot), reaching a little further the
-// way the limb points.
-TBox StrikeBox(TPoint2 root, TPoint2 end, double r) {
+// The end of a limb from `root` (elbow or knee) to `end` (hand or foot), from `from` of the way along it,
+// reaching `reach` pixels further the way the limb points.
+TBox StrikeBox(TPoint2 root, TPoint2 end, double r, double from = kStrikeFrom, int32_t reach = kAttackReach) {
     TPixelSpan s;
-    s.AddBone(Along(root, end, kStrikeFrom), end, r);
+    s.AddBone(Along(root, end, from), end, r);
     const double dx = end.X - root.X;
     const double dy = end.Y - root.Y;
     if (std::abs(dx) >= std::abs(dy)) {
-        (dx >= 0.0 ? s.Right : s.Left) += dx >= 0.0 ? kAttackReach : -kAttackReach;
+        (dx >= 0.0 ? s.Right : s.Left) += dx >= 0.0 ? reach : -reach;
     } else {
-        (dy >= 0.0 ? s.Top : s.Bottom) += dy >= 0.0 ? -kAttackReach : kAttackReach;
+        (dy >= 0.0 ? s.Top : s.Bottom) += dy >= 0.0 ? -reach : reach;
     }
     return s.Box();
+}
+
+// Both segments of an arm reaching out to take hold, from the shoulder to the hand, a little further the
+// way the forearm points.
+TBox ArmBox(const TJoints& j, TPoint2 elbow, TPoint2 hand, double r) {
+    TPixelSpan s;
+    s.AddBone(j.Neck, elbow, r);
+    s.AddBone(elbow, hand, r);
+    const TBox end = StrikeBox(elbow, hand, r);
+    return TBox{std::min(s.Left, end.X1), std::min(s.Top, end.Y1), std::max(s.Right, end.X2),
+                std::max(s.Bottom, end.Y2)};
 }
 
 // The foremost of the hands, the feet and the head, for poses that strike with nothing in particular: a
@@ -234,7 +256,7 @@ std::pair<TPixelSpan, TPixelSpan> TwoBoxes(const std::array<TBodyPart, N>& parts
 // A foot on the floor (its boot touching the floor row).
 bool Grounded(TPoint2 foot, const TBuild& b) { return foot.Y - b.Limb < 1.0; }
 
-TCellBoxes BoxesOf(const TJoints& j, const TBuild& b, const TPoseSpec& pose) {
+TCellBoxes BoxesOf(const TJoints& j, const TBuild& b, const TPoseSpec& pose, const TBox& strikeBox) {
     const double limb = b.Limb + kOutline;
     const double thigh = b.Limb + 0.5 + kOutline;
     const double torso = TorsoRadius(b) + kOutline;
@@ -280,16 +302,50 @@ TCellBoxes BoxesOf(const TJoints& j, const TBuild& b, const TPoseSpec& pose) {
     boxes.HurtBox1 = head.Box();
     boxes.HurtBox2 = rest.Box();
     boxes.PushBox = push.Box();
+    const double strike = OutOfTheAir(pose) ? b.Limb : limb;
     switch (part) {
-        case TStrikingPart::FrontHand: boxes.AttackBox1 = StrikeBox(j.ElbowFront, j.HandFront, limb); break;
+        case TStrikingPart::FrontHand:
+            boxes.AttackBox1 = StrikeBox(j.ElbowFront, j.HandFront, strike,
+                                         DrivenDown(pose) ? 0.0 : kStrikeFrom, ReachOf(pose));
+            break;
         case TStrikingPart::BothHands:
-            boxes.AttackBox1 = StrikeBox(j.ElbowFront, j.HandFront, limb);
-            boxes.AttackBox2 = StrikeBox(j.ElbowBack, j.HandBack, limb);
+            // Arms out to take hold catch with their whole length; a blow with both fists with the fists.
+            if (pose.Pose == TPose::Grab) {
+                boxes.AttackBox1 = ArmBox(j, j.ElbowFront, j.HandFront, limb);
+                boxes.AttackBox2 = ArmBox(j, j.ElbowBack, j.HandBack, limb);
+            } else {
+                boxes.AttackBox1 = StrikeBox(j.ElbowFront, j.HandFront, limb);
+                boxes.AttackBox2 = StrikeBox(j.ElbowBack, j.HandBack, limb);
+            }
             return boxes;
-        case TStrikingPart::FrontFoot: boxes.AttackBox1 = StrikeBox(j.KneeFront, j.FootFront, limb); break;
+        case TStrikingPart::FrontFoot:
+            boxes.AttackBox1 = StrikeBox(j.KneeFront, j.FootFront, strike,
+                                         DrivenDown(pose) ? 0.0 : kStrikeFrom, ReachOf(pose));
+            break;
         case TStrikingPart::None: boxes.AttackBox1 = LeadingBox(j, b); break;
     }
     boxes.AttackBox2 = boxes.AttackBox1;
+    // Driven down out of the air, the body comes down behind the blow and strikes what it lands on: the
+    // hips, and the leg trailing under them where a kick is driven to her lowest (it meets a crouch the
+    // kick has passed over).
+    if (DrivenDown(pose)) {
+        TPixelSpan behind = parts[2].Span;
+        if (pose.Pose == TPose::DiveKick && KickedToHerLowest(b, strikeBox)) {
+            behind.Add(parts[3].Span);
+            behind.Add(parts[4].Span);
+        }
+        boxes.AttackBox2 = behind.Box();
+    }
+    // A blow out of the air strikes with the rest of its forearm or shin too, boxed apart from the fist or
+    // foot so that neither box holds a wide empty corner.
+    if (OutOfTheAir(pose) && !DrivenDown(pose) && part != TStrikingPart::None) {
+        const bool leg = part == TStrikingPart::FrontFoot;
+        const TPoint2 root = leg ? j.KneeFront : j.ElbowFront;
+        const TPoint2 end = leg ? j.FootFront : j.HandFront;
+        TPixelSpan limbSpan;
+        limbSpan.AddBone(root, Along(root, end, kStrikeFrom), strike);
+        boxes.AttackBox2 = limbSpan.Box();
+    }
     return boxes;
 }
 
@@ -304,7 +360,16 @@ TCellBoxes BurstBoxes(const TBox& place) {
 }  // namespace
 
 TCellBoxes PoseBoxes(const TBuild& build, const TPoseSpec& pose, int32_t breath, const TBox* strikeBox) {
-    return BoxesOf(FigureJoints(build, pose, breath, strikeBox), build, pose);
+    const TJoints j = FigureJoints(build, pose, breath, strikeBox);
+    TCellBoxes boxes = BoxesOf(j, build, pose, strikeBox != nullptr ? *strikeBox : kFreeStrike);
+    // A blow that streaks from where she lunged from strikes the whole way, from her body's place before
+    // the lunge to her fist.
+    if (pose.Trail > 0 && StrikingPart(pose) != TStrikingPart::FrontFoot) {
+        TPixelSpan streak;
+        streak.AddBone(TPoint2{StreakStart(j, build, pose), j.HandFront.Y}, j.HandFront, 1.0);
+        boxes.AttackBox1.X1 = std::min(boxes.AttackBox1.X1, streak.Left);
+    }
+    return boxes;
 }
 
 namespace {

@@ -255,7 +255,8 @@ private:
         if (step == kStepDispatch) NoteAttack();
         if (step == kStepGuardAndBoxes) NoteShown();
         if (step == kStepObjectHits) NoteObjectContact();
-        if (step == kStepFighterHits && (FighterHitPair[0] > 0 || Opponent().Action == actHeld)) {
+        if (step == kStepFighterHits && (FighterHitPair[0] > 0 || Opponent().Action == actHeld) &&
+            (!t_.LowsOnly || a_.UnguardableStand != 0)) {
             out_.Contact = ContactOnOpponent();
         }
         if (out_.Contact == TContact::None) return true;
@@ -291,6 +292,7 @@ private:
             const uint8_t code = a_.Attack.VsStanding;
             const bool grab = code == hrGrab || code == hrThrow;
             out_.UnguardableStand = out_.UnguardableStand || (a_.UnguardableStand != 0 && !grab);
+            if (out_.LowAction == 0 && a_.UnguardableStand != 0 && !grab) out_.LowAction = a_.Action;
             out_.UnguardableCrouch = out_.UnguardableCrouch || (a_.UnguardableCrouch != 0 && !grab);
             out_.UnguardableAir = out_.UnguardableAir || (a_.UnguardableAir != 0 && !grab);
             out_.Grabs = out_.Grabs || grab;

@@ -68,6 +68,9 @@ struct TTry {
     int32_t Frames = 0;         // frames run after the press at most (0: until the move is over)
     bool KeepPictures = false;  // note the pictures shown at the contact (TOutcome::Shown)
     bool Trace = false;         // note the attacker frame by frame after the press (TOutcome::Trace)
+    // Only a blow unguardable standing (a low) ends the try: her other blows land as the fight plays them
+    // and the try goes on (a string's high opening before its sweep).
+    bool LowsOnly = false;
 };
 
 enum class TContact : uint8_t { None, Hit, Guarded, Held };
@@ -104,6 +107,7 @@ struct TOutcome {
     bool UnguardableStand = false;
     bool UnguardableCrouch = false;
     bool UnguardableAir = false;
+    int32_t LowAction = 0;        // her action when a blow unguardable standing was first on
     bool Grabs = false;           // a grab or throw code, or a hold
     bool GrabsUnguarded = false;  // ... that the standing opponent cannot guard
     int32_t CounterAction = 0;    // a counter stance: the action a blow that strikes her would start

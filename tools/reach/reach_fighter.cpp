@@ -25,6 +25,7 @@ constexpr int32_t kBlowLead = 12;
 // What an action's attack is, seen while it was on, played alone.
 struct TNature {
     bool Overhead = false, Low = false, AntiAir = false, Grab = false, GrabUnguarded = false;
+    int32_t LowAction = 0;  // the part of the move whose blow is low
     int32_t CounterAction = 0;
     int32_t CounterFirst = -1, CounterLast = -1;
     int32_t CounterKind = 0;  // 0 strike, 1 low, 2 air only
@@ -39,6 +40,7 @@ TNature NatureOf(int32_t action, uint16_t hold) {
     TNature n;
     n.Overhead = o.UnguardableCrouch;
     n.Low = o.UnguardableStand;
+    n.LowAction = o.LowAction;
     n.AntiAir = o.UnguardableAir;
     n.Grab = o.Grabs;
     n.GrabUnguarded = o.GrabsUnguarded;
@@ -118,6 +120,7 @@ void AddDirectionSplits(const std::vector<TButtonMap>& buttons, std::vector<TMov
 void ApplyNature(TMove& m, const TNature& n, int32_t fighter) {
     m.Overhead = n.Overhead;
     m.Low = n.Low;
+    m.LowLater = n.Low && n.LowAction != m.Action;
     m.Grab = n.Grab;
     m.GrabUnguarded = n.GrabUnguarded;
     m.AntiAir = n.AntiAir || ListedAntiAirOf(fighter, m.Action) != nullptr;
@@ -163,10 +166,17 @@ void MeasureMove(TMove& m) {
         m.Standing[f] = FindReach(base);
         base.Opponent = TStance::Crouching;
         m.Crouching[f] = FindReach(base);
+        m.LowStanding[f] = m.Standing[f];
+        if (m.LowLater) {
+            TTry low = base;
+            low.Opponent = TStance::Standing;
+            low.LowsOnly = true;
+            m.LowStanding[f] = FindReach(low);
+        }
         // The pictures are drawn with the pair as it stands after the tries: the same two fighters.
-        if (m.Standing[f].Any) {
-            m.StandingFarthest[f] = Pictures(m.Standing[f].AtFarthest);
-            m.StandingNearest[f] = Pictures(m.Standing[f].AtNearest);
+        if (m.LowStanding[f].Any) {
+            m.StandingFarthest[f] = Pictures(m.LowStanding[f].AtFarthest);
+            m.StandingNearest[f] = Pictures(m.LowStanding[f].AtNearest);
         }
         if (m.Crouching[f].Any) m.CrouchingFarthest[f] = Pictures(m.Crouching[f].AtFarthest);
     }

@@ -142,7 +142,7 @@ void Low(const TMove& m, std::vector<TVerdict>& out) {
     std::string detail;
     for (int32_t f = 0; f < Facings(m); ++f) {
         const auto i = static_cast<size_t>(f);
-        const TReach& st = m.Standing[i];
+        const TReach& st = m.LowStanding[i];
         const TPictureMeasure& nearest = m.StandingNearest[i];
         const TPictureMeasure& farthest = m.StandingFarthest[i];
         // Where one of her objects strikes there is no limb of hers to measure.
