@@ -12,18 +12,12 @@ check="$build/check/arcade_versus_window"
 trap 'code=$?; [ "$code" -eq 0 ] || echo "arcade versus window: stopped with status $code (outputs in $check)"' EXIT
 
 fail() { echo "arcade versus window: $*"; cat "$check/stderr.txt" 2> /dev/null || true; exit 1; }
-# xdo (xdotool that never ends the script) and wait_for SECONDS COMMAND...
+# xdo, wait_for, frames, at_least, tap, press and game_ends
 . "$(dirname "$0")/window_steps.sh"
 
 digest="$check/digest.txt"
 # Digest lines here: milliseconds, frame number, loop, round, frame counter, state digest.
 frames() { awk -v t="$1" 'NF == 6 && $3 == t { n++ } END { print n + 0 }' "$digest"; }
-at_least() { [ "$(frames "$1")" -ge "$2" ]; }
-tap() {
-    xdo keydown "$1"
-    sleep 0.15
-    xdo keyup "$1"
-}
 
 rm -rf "$check"
 mkdir -p "$check/run"
@@ -58,15 +52,7 @@ done
 wait_for 30 at_least versus 60 || fail "the versus screen never ran after the arcade select"
 xdo key F4
 
-i=0
-while kill -0 "$pid" 2> /dev/null; do
-    i=$((i + 1))
-    [ "$i" -lt 300 ] || { kill "$pid"; fail "the game did not end"; }
-    sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the game ended with $status"
+game_ends
 wait
 # What the loads keep from one to the next is given back before the game counts its leaks.
 ! grep -q 'リーク' "$check/stderr.txt" || fail "the game reported a leak at its end"

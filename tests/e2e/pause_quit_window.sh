@@ -14,11 +14,10 @@ check="$build/check/pause_quit_window"
 trap 'code=$?; [ "$code" -eq 0 ] || echo "pause quit window: stopped with status $code (outputs in $check)"' EXIT
 
 fail() { echo "pause quit window: $*"; cat "$check/stderr.txt" 2> /dev/null || true; exit 1; }
-# xdo (xdotool that never ends the script) and wait_for SECONDS COMMAND...
+# xdo, wait_for, frames, at_least, tap, press and game_ends
 . "$(dirname "$0")/window_steps.sh"
 
 digest="$check/digest.txt"
-frames() { grep -c "^[0-9]* $1 " "$digest" || true; }
 # Frames of loop $1 after the first wipe frame (the return from the fight).
 frames_after_wipe() { awk -v t="$1" '$2 == "wipe" { w = 1 } w && $2 == t { n++ } END { print n + 0 }' "$digest"; }
 # The loops run from the first wipe frame on, each run of one loop as one word.
@@ -26,22 +25,7 @@ after_wipe() {
     awk '$2 == "wipe" { w = 1 } w && NF == 5 && $1 ~ /^[0-9]+$/ && $2 != last { printf "%s%s", sep, $2; sep = " "; last = $2 }
         END { print "" }' "$digest"
 }
-at_least() { [ "$(frames "$1")" -ge "$2" ]; }
 at_least_after_wipe() { [ "$(frames_after_wipe "$1")" -ge "$2" ]; }
-tap() {
-    xdo keydown "$1"
-    sleep 0.15
-    xdo keyup "$1"
-}
-# press KEY LOOP: the key tapped until the game shows frames of LOOP (a tap made while the window was
-# still busy loading is lost).
-press() {
-    for try in 1 2 3 4 5 6 7 8 9 10; do
-        tap "$1"
-        wait_for 3 at_least "$2" 1 && return 0
-    done
-    fail "$1 never opened $2"
-}
 
 rm -rf "$check"
 mkdir -p "$check/run"
@@ -76,15 +60,7 @@ xdo keyup Down
 wait_for 30 at_least_after_wipe title 150 || fail "the title stopped"
 xdo key F4
 
-i=0
-while kill -0 "$pid" 2> /dev/null; do
-    i=$((i + 1))
-    [ "$i" -lt 300 ] || { kill "$pid"; fail "the game did not end"; }
-    sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the game ended with $status"
+game_ends
 
 after=$(after_wipe)
 [ "$after" = "wipe color-select versus-select title" ] ||

@@ -14,25 +14,10 @@ check="$build/check/screens_640_window"
 trap 'code=$?; [ "$code" -eq 0 ] || echo "screens 640 window: stopped with status $code (outputs in $check)"' EXIT
 
 fail() { echo "screens 640 window: $*"; cat "$check/stderr.txt" 2> /dev/null || true; exit 1; }
-# xdo (xdotool that never ends the script) and wait_for SECONDS COMMAND...
+# xdo, wait_for, frames, at_least, tap, press and game_ends
 . "$(dirname "$0")/window_steps.sh"
 
 digest="$check/digest.txt"
-frames() { grep -c "^[0-9]* $1 " "$digest" || true; }
-at_least() { [ "$(frames "$1")" -ge "$2" ]; }
-tap() {
-    xdo keydown "$1"
-    sleep 0.1
-    xdo keyup "$1"
-}
-# press KEY LOOP: the key tapped until the game shows frames of LOOP.
-press() {
-    for try in 1 2 3 4 5 6 7 8 9 10; do
-        tap "$1"
-        wait_for 3 at_least "$2" 1 && return 0
-    done
-    fail "$1 never opened $2"
-}
 shot() { [ -f "$check/data/SNAP$1.bmp" ]; }
 
 # pixels FILE: the picture's indices, one row of 640 a line, top row first.
@@ -90,15 +75,7 @@ xdo key F10
 wait_for 10 shot 3 || fail "F10 saved no second picture of the configuration screen"
 xdo key F4
 
-i=0
-while kill -0 "$pid" 2> /dev/null; do
-    i=$((i + 1))
-    [ "$i" -lt 300 ] || { kill "$pid"; fail "the game did not end"; }
-    sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the game ended with $status"
+game_ends
 
 for n in 1 2 3; do
     whole_blocks "$check/data/SNAP$n.bmp" || fail "SNAP$n.bmp is not a whole 640 x 480 enlarged picture"
