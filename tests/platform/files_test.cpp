@@ -429,6 +429,24 @@ std::vector<std::string> Temporaries(const fs::path& folder) {
     return names;
 }
 
+// A save killed between its write and its rename, in a child process that the file size limit stops in the
+// middle of the write: its temporary stays behind. True when the child was killed; *child is its pid.
+bool KilledSave(const std::string& name, pid_t* child = nullptr) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit tight{10, 10};
+        ::setrlimit(RLIMIT_FSIZE, &tight);
+        std::vector<uint8_t> big(100, 1);
+        plat::WriteFileAtomic(plat::Root::Executable, name, big, nullptr);  // killed by SIGXFSZ
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (child != nullptr) *child = pid;
+    return WIFSIGNALED(status);
+}
+
 TEST_F(FilesTest, ASaveGoesThroughItsSymbolicLinksAndTheLinksStay) {
     // The real files lie outside the data folder; the saves name links to them.
     const fs::path outside = base_ / "outside";
@@ -708,18 +726,8 @@ TEST_F(FilesTest, AnAtomicWriteNamesItsTemporaryTheOneWayTheCleanUpKnows) {
     // limit gives the temporary only its start, and the clean-up knows that one too.
     for (const std::string& name : {std::string("SD001,CFG"), std::string(255, 'L')}) {
         SCOPED_TRACE(name.size());
-        const pid_t child = ::fork();
-        if (child == 0) {
-            std::signal(SIGXFSZ, SIG_DFL);
-            rlimit tight{10, 10};
-            ::setrlimit(RLIMIT_FSIZE, &tight);
-            std::vector<uint8_t> big(100, 1);
-            plat::WriteFileAtomic(plat::Root::Executable, name, big, nullptr);  // killed by SIGXFSZ
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        pid_t child = 0;
+        ASSERT_TRUE(KilledSave(name, &child));
         const std::vector<std::string> left = Temporaries(data());
         ASSERT_EQ(left.size(), 1u) << "the killed save leaves its temporary";
         const std::string tail = "." + std::to_string(child) + ".0.tmp";
@@ -745,18 +753,7 @@ TEST_F(FilesTest, AKilledSaveThroughALinkLeavesItsTemporaryWhereTheNextStartFind
     for (const Case c : {Case{"SD001,CFG", "kept"}, Case{"THESSA\\THESSA_EPA1.bmp", "fighters/thessa"},
                          Case{"thessa\\thessa_epa2.bmp", "kept"}}) {
         SCOPED_TRACE(c.name);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            std::signal(SIGXFSZ, SIG_DFL);
-            rlimit tight{10, 10};
-            ::setrlimit(RLIMIT_FSIZE, &tight);
-            std::vector<uint8_t> big(100, 1);
-            plat::WriteFileAtomic(plat::Root::Executable, c.name, big, nullptr);  // killed by SIGXFSZ
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(KilledSave(c.name));
         ASSERT_EQ(Temporaries(base_ / c.folder).size(), 1u) << "the killed save leaves its temporary";
         EXPECT_EQ(plat::RemoveStaleTemporaryFiles(plat::Root::Executable), 1);
         EXPECT_TRUE(Temporaries(base_ / c.folder).empty());

@@ -127,4 +127,15 @@ inline int32_t Int32At(const std::vector<uint8_t>& bytes, size_t offset) {
     return static_cast<int32_t>(u);
 }
 
+// The virtual-key codes an input script's key lines press.
+namespace keys {
+inline constexpr char kUp[] = "0x26";
+inline constexpr char kDown[] = "0x28";
+inline constexpr char kLightPunch[] = "0x61";
+inline constexpr char kHeavyPunch[] = "0x62";
+inline constexpr char kLightKick[] = "0x63";
+inline constexpr char kEsc[] = "0x1B";
+inline constexpr char kF10[] = "0x79";
+}  // namespace keys
+
 }  // namespace game_run

@@ -37,12 +37,7 @@ void Taps(std::string& script, int32_t ms, const char* key, int32_t count) {
     for (int32_t i = 0; i < count; ++i) Tap(script, ms + 100 * i, key);
 }
 
-constexpr char kUp[] = "0x26";
-constexpr char kDown[] = "0x28";
-constexpr char kLightPunch[] = "0x61";
-constexpr char kHeavyPunch[] = "0x62";
-constexpr char kLightKick[] = "0x63";
-constexpr char kEsc[] = "0x1B";
+using namespace game_run::keys;
 
 // A fight left from the pause: Esc, then down held with light punch past the pause's first 33 frames.
 void QuitFromPause(std::string& script, int32_t ms) {

@@ -28,12 +28,7 @@
 // Its own namespace: the suite is compiled eight files to a unit, and other files name keys alike.
 namespace screen_tour {
 
-constexpr char kUp[] = "0x26";
-constexpr char kDown[] = "0x28";
-constexpr char kLightPunch[] = "0x61";
-constexpr char kHeavyPunch[] = "0x62";
-constexpr char kLightKick[] = "0x63";
-constexpr char kF10[] = "0x79";
+using namespace game_run::keys;
 
 // Key lines, their times counted from the step's start.
 struct TKey {
