@@ -89,6 +89,14 @@ protected:
     void FillData(const std::vector<std::string>& leftOut = {}) {
         LinkTree(BuildDataFolder(), Data(), leftOut, "");
     }
+    // The build's data copied rather than linked, for a run made as another user: links would lead into a
+    // build folder that user may not enter (a checkout in a private temporary folder).
+    void CopyData() {
+        for (const fs::directory_entry& entry : fs::directory_iterator(BuildDataFolder())) {
+            if (WrittenByTheGame(entry.path().filename().string())) continue;
+            fs::copy(entry.path(), Data() / entry.path().filename(), fs::copy_options::recursive);
+        }
+    }
 
     // Program-start state as main makes it, with the data folder set as --data would set it.
     void Fresh() const {

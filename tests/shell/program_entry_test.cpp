@@ -439,7 +439,7 @@ int32_t SettingsMessages() {
 TEST_F(ProgramRun, ASettingsFileThatCannotBeReadIsLeftAsItWasByAWholeRun) {
     // The player's settings, keys and launch count are in the file; a run that could not read it plays
     // on the defaults and must not write them over it at the end.
-    FillData();
+    CopyData();
     const TSaveImage image = EncodeSaveData(DefaultSaveData());
     std::vector<uint8_t> before(image.begin(), image.end());
     before[kGameSpeedOffset] = 93;
