@@ -13,7 +13,6 @@
 #include "render/devices.h"
 #include "render/fx_hits.h"
 #include "render/fx_round.h"
-#include "render/label_plates.h"
 #include "render/present.h"
 #include "render/primitives.h"
 
@@ -84,12 +83,7 @@ int32_t EffectSound(int32_t Kind, int32_t Slot) {
     return withVariant < 0 || withVariant >= kSoundSlots ? kNoEffectSound : static_cast<int32_t>(withVariant);
 }
 
-void PrepareEffectPass() {
-    if (DrawThisFrame == 1) PlaceLabels();
-}
-
 void RunEffectPass(int32_t Layer) {
-    PrepareEffectPass();
     for (int32_t s = 0; s < kEffectSlots; ++s) {
         const TEffectSlot& e = EffectSlots[s];
         if (e.State != 0 || e.Behind != Layer) continue;

@@ -45,13 +45,8 @@ int32_t EffectLastAge(int32_t Kind);
 // The sound a kind plays from slot Slot (kNoEffectSound for none).
 int32_t EffectSound(int32_t Kind, int32_t Slot);
 
-// What a pass does before it runs any slot: on a drawn frame the rising labels are placed so that their
-// plates never stack (render/label_plates.h). A pass of one's own calls it first too.
-void PrepareEffectPass();
-
-// One pass over slots 0..31 (PrepareEffectPass first): every slot in use (State 0) whose Behind is Layer and
-// whose kind has a routine runs it. Run with Layer 1 behind the fighters and 0 in front, on every frame,
-// drawn or not.
+// One pass over slots 0..31: every slot in use (State 0) whose Behind is Layer and whose kind has a
+// routine runs it. Run with Layer 1 behind the fighters and 0 in front, on every frame, drawn or not.
 void RunEffectPass(int32_t Layer);
 
 // Sound pans, -10000 (left) .. 10000 (right), of world x (pixels) against CameraX (1/100 pixel).

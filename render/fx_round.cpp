@@ -12,7 +12,6 @@
 #include "render/blitter.h"
 #include "render/devices.h"
 #include "render/effect_slots.h"
-#include "render/label_plates.h"
 #include "render/line_styles.h"
 #include "render/lock_desc.h"
 #include "render/palette_effects.h"
@@ -186,12 +185,22 @@ void DrawGaugeLevelPart(int32_t s) {
 
 // ---- Labels and counter hits ----
 
+struct TPicture {
+    int32_t Left, Top, Width, Height;
+};
+constexpr TPicture kLabels[7] = {{176, 1800, 40, 16}, {176, 1816, 48, 8},  {176, 1824, 48, 8},
+                                 {176, 1832, 40, 8},  {224, 1800, 32, 16}, {224, 1816, 32, 8},
+                                 {224, 1824, 40, 16}};
+
+// Centred on its point, rising a pixel every four frames. Labels that meet simply overlap: the pass runs
+// the slots in order, so a later slot's plate lies over an earlier one's.
 void DrawLabel(int32_t s) {
-    const TLabelPicture* p = LabelPicture(EffectSlots[s].Variant);
-    int32_t left = 0, top = 0;
-    if (p == nullptr || !LabelPlace(s, &left, &top)) return;
-    DrawScreenPicture(SystemSheet, p->Left, p->Top, p->Width, p->Height, Minus(left, CameraX / 100),
-                      Minus(top, CameraY / 100));
+    const TEffectSlot& e = EffectSlots[s];
+    if (e.Variant < 0 || e.Variant > 6) return;
+    const TPicture& p = kLabels[e.Variant];
+    const int32_t x = Minus(Minus(e.X, p.Width / 2), CameraX / 100);
+    const int32_t y = Minus(Minus(Minus(e.Y, p.Height / 2), e.Age / 4), CameraY / 100);
+    DrawScreenPicture(SystemSheet, p.Left, p.Top, p.Width, p.Height, x, y);
 }
 
 void DrawCounterHit(int32_t s) {

@@ -66,7 +66,6 @@ void PlacePending() {
 
 // Every live slot in one pass, whatever its layer: there are no fighters to stand between.
 void RunLiveEffects() {
-    PrepareEffectPass();
     for (int32_t slot = 0; slot < kEffectSlots; ++slot) {
         if (EffectSlots[slot].State != 0) continue;
         const TEffectKindInfo* info = EffectKindInfo(EffectSlots[slot].Kind);

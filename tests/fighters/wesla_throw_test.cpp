@@ -3,7 +3,7 @@
 // ahead and 10 above for 26 frames whatever she presses, showing her own hit cell, and never strikes her; the
 // finish lets go and blows her away without a box test and through any guard with a 4-frame stop, and opens
 // the specials for its last 8 frames. Taken from behind as the match's first hit, her two labels (first hit
-// and back hit, on one contact) are placed apart, and nothing after the grab adds another.
+// and back hit, on one contact) rise from the one point, and nothing after the grab adds another.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,7 +13,6 @@
 #include "framework/constants.h"
 #include "framework/effect_slots.h"
 #include "framework/record.h"
-#include "render/label_plates.h"
 #include "tests/fighters/move_runs.h"
 #include "tests/fighters/versus_thessa.h"
 #include "tests/fighters/wesla_sandbox.h"
@@ -175,10 +174,9 @@ TEST_F(WeslaThrow, APlayersPressGrabsHoldsAndThrows) {
 }
 
 // Thessa next to her with her back turned, about to turn round: the press takes her before she has, the
-// match's first hit and a hit in the back on one contact. Both labels rise from that point, and neither
-// plate covers the other: the back hit at its own place, the first hit just above it. The hold and the
-// finish (whose blow meets her face to face) add none.
-TEST_F(WeslaThrow, TakenFromBehindAsTheFirstHitHerTwoLabelsStandApart) {
+// match's first hit and a hit in the back on one contact. Both labels rise from that point. The hold and
+// the finish (whose blow meets her face to face) add none.
+TEST_F(WeslaThrow, TakenFromBehindAsTheFirstHitHerTwoLabelsRiseFromOnePoint) {
     StepSandboxFrames(2);
     PlaceOpponent(kClose);
     Opp().FacingRight = Own().FacingRight;
@@ -203,16 +201,6 @@ TEST_F(WeslaThrow, TakenFromBehindAsTheFirstHitHerTwoLabelsStandApart) {
     ASSERT_GE(back, 0) << "no back-hit label";
     EXPECT_EQ(EffectSlots[first].X, EffectSlots[back].X);
     EXPECT_EQ(EffectSlots[first].Y, EffectSlots[back].Y);
-
-    PlaceLabels();
-    int32_t firstLeft = 0, firstTop = 0, backLeft = 0, backTop = 0;
-    ASSERT_TRUE(LabelPlace(first, &firstLeft, &firstTop));
-    ASSERT_TRUE(LabelPlace(back, &backLeft, &backTop));
-    const TEffectSlot& b = EffectSlots[back];
-    EXPECT_EQ(backLeft, b.X - LabelPicture(3)->Width / 2);
-    EXPECT_EQ(backTop, b.Y - LabelPicture(3)->Height / 2 - b.Age / 4);
-    EXPECT_EQ(firstLeft, backLeft);
-    EXPECT_LT(firstTop + LabelPicture(0)->Height, backTop) << "the plates meet";
 
     StepSandboxFrames(kHoldFrames + kFinishFrames);
     EXPECT_EQ(Own().Action, actStand);

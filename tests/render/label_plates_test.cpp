@@ -1,5 +1,5 @@
-// Rising labels that meet: plates of one kind show as one (the newest), plates of different kinds stack
-// one above the other, every plate drawn whole; the choice holds from frame to frame.
+// Rising labels that meet: each plate is drawn whole at its own place, centred on its point, risen a
+// pixel every four frames and less the camera, and a later slot's plate lies over an earlier one's.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -63,95 +63,106 @@ protected:
         RunEffectPass(0);
     }
 
-    // The picture holds exactly these plates, each whole, and nothing else.
+    // The picture is the ground with these plates laid on it in the order given, the screen cutting them.
     static void ExpectPlates(const std::vector<TPlateAt>& plates) {
-        const canvas::TImage picture = Picture();
-        int32_t area = 0;
+        canvas::TImage expected = canvas::Blank(320, 240, fx::kGround);
         for (const TPlateAt& p : plates) {
             const TCell& c = kCells[p.Variant];
-            area += c.Width * c.Height;
-            int32_t wrong = 0;
             for (int32_t y = 0; y < c.Height; ++y)
-                for (int32_t x = 0; x < c.Width; ++x)
-                    wrong += picture.At(p.Left + x, p.Top + y) != PlatePixel(p.Variant, x, y);
-            EXPECT_EQ(wrong, 0) << "label " << p.Variant << " at (" << p.Left << ", " << p.Top << ")";
+                for (int32_t x = 0; x < c.Width; ++x) {
+                    const int32_t sx = p.Left + x, sy = p.Top + y;
+                    if (sx >= 0 && sx < 320 && sy >= 0 && sy < 240)
+                        expected.At(sx, sy) = PlatePixel(p.Variant, x, y);
+                }
         }
-        EXPECT_EQ(Changed(), area) << "pixels besides the plates, or plates over one another";
+        const canvas::TImage picture = Picture();
+        int32_t wrong = 0;
+        std::string first;
+        for (int32_t y = 0; y < 240; ++y)
+            for (int32_t x = 0; x < 320; ++x) {
+                if (picture.At(x, y) == expected.At(x, y)) continue;
+                if (wrong++ == 0) first = " first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        EXPECT_EQ(wrong, 0) << "pixels unlike the plates at their own places," << first;
     }
 };
 
-// Own place of a label: centred on its point, risen a pixel every four frames.
-TPlateAt Own(int32_t variant, int32_t x, int32_t y, int32_t age) {
-    const TCell& c = kCells[variant];
-    return {variant, x - c.Width / 2, y - c.Height / 2 - age / 4};
-}
-
-TEST_F(LabelPlates, OneKindShowsTheNewestOtherKindsStackAbove) {
+// The plates the picture shows, in slot order, are given by their own top-left corners.
+TEST_F(LabelPlates, EachPlateAtItsOwnPlaceALaterSlotOverAnEarlierOne) {
     struct TCase {
         const char* What;
         std::vector<TLabel> Labels;
-        std::vector<TPlateAt> Plates;
+        std::vector<TPlateAt> Plates;  // in slot order
+        int32_t CameraX = 0, CameraY = 0;
     };
     const TCase cases[] = {
-        {"a flurry into her back: five plates on one spot, the newest shows",
+        {"two back hits 5 px apart: both drawn, the later slot over the earlier",
+         {{0, kBackHit, 160, 120, 0}, {1, kBackHit, 165, 120, 0}},
+         {{kBackHit, 140, 116}, {kBackHit, 145, 116}}},
+        {"the older label in the later slot: slot order decides, not age",
+         {{3, kBackHit, 165, 121, 0}, {7, kBackHit, 160, 123, 9}},
+         {{kBackHit, 145, 117}, {kBackHit, 140, 117}}},
+        {"a flurry into her back: five plates on nearly one spot, each at its own place",
          {{0, kBackHit, 160, 120, 12},
           {1, kBackHit, 161, 121, 9},
           {2, kBackHit, 162, 120, 6},
           {3, kBackHit, 161, 122, 3},
           {4, kBackHit, 160, 121, 0}},
-         {Own(kBackHit, 160, 121, 0)}},
-        {"the same kind apart: each at its own place",
-         {{0, kBackHit, 100, 120, 5}, {1, kBackHit, 220, 120, 0}},
-         {Own(kBackHit, 100, 120, 5), Own(kBackHit, 220, 120, 0)}},
-        {"a throw from behind that is the match's first hit: both on one point",
-         {{0, kBackHit, 160, 120, 0}, {1, kFirstHit, 160, 120, 0}},
-         {Own(kBackHit, 160, 120, 0), {kFirstHit, 140, 116 - 17}}},
-        {"a back hit that breaks her stamina",
+         {{kBackHit, 140, 113},
+          {kBackHit, 141, 115},
+          {kBackHit, 142, 115},
+          {kBackHit, 141, 118},
+          {kBackHit, 140, 117}}},
+        {"a back hit that is the first hit, on one point: the later plate covers the earlier",
+         {{4, kBackHit, 160, 120, 0}, {5, kFirstHit, 160, 120, 0}},
+         {{kBackHit, 140, 116}, {kFirstHit, 140, 112}}},
+        {"a back hit that breaks her stamina: the narrower break leaves the back hit's ends showing",
          {{2, kBackHit, 200, 150, 0}, {3, kStaminaBreak, 200, 150, 0}},
-         {Own(kBackHit, 200, 150, 0), {kStaminaBreak, 184, 146 - 17}}},
-        {"a guarded back hit that crushes the guard",
-         {{5, kBackHit, 120, 100, 0}, {6, kGuardCrush, 120, 100, 0}},
-         {Own(kBackHit, 120, 100, 0), {kGuardCrush, 100, 96 - 17}}},
-        {"an older plate of another kind keeps its place, the younger goes above",
-         {{0, kStaminaBreak, 160, 130, 20}, {1, kBackHit, 162, 128, 0}},
-         {Own(kStaminaBreak, 160, 130, 20), {kBackHit, 142, 117 - 9}}},
-        {"three kinds on one point: a tower",
-         {{0, kBackHit, 160, 150, 0}, {1, kFirstHit, 160, 150, 0}, {2, kStaminaBreak, 160, 150, 0}},
-         {Own(kBackHit, 160, 150, 0), {kFirstHit, 140, 146 - 17}, {kStaminaBreak, 144, 129 - 17}}},
-        {"a flurry that breaks her stamina: the newest back hit above the break",
-         {{0, kBackHit, 160, 140, 9},
-          {1, kBackHit, 160, 140, 6},
-          {2, kBackHit, 160, 140, 3},
-          {3, kStaminaBreak, 160, 140, 3},
-          {4, kBackHit, 160, 140, 0}},
-         {Own(kStaminaBreak, 160, 140, 3), {kBackHit, 140, 132 - 9}}},
+         {{kBackHit, 180, 146}, {kStaminaBreak, 184, 142}}},
+        {"a guarded back hit that crushes the guard, the crush in the earlier slot",
+         {{5, kGuardCrush, 120, 100, 4}, {6, kBackHit, 120, 100, 0}},
+         {{kGuardCrush, 100, 91}, {kBackHit, 100, 96}}},
+        {"the unused variants, each its own size",
+         {{0, 1, 60, 60, 0}, {1, 2, 70, 62, 8}, {2, 5, 80, 64, 16}},
+         {{1, 36, 56}, {2, 46, 56}, {5, 64, 56}}},
+        {"less the camera, each coordinate truncated toward zero",
+         {{0, kStaminaBreak, 283, 120, 3}, {1, kStaminaBreak, 288, 120, 4}},
+         {{kStaminaBreak, 144, 137}, {kStaminaBreak, 149, 136}},
+         12399,
+         -2599},
+        {"half off the screen's left edge, cut there",
+         {{0, kBackHit, 10, 30, 0}, {1, kFirstHit, 15, 30, 0}},
+         {{kBackHit, -10, 26}, {kFirstHit, -5, 22}}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
+        CameraX = c.CameraX;
+        CameraY = c.CameraY;
         Put(c.Labels);
         Frame();
         ExpectPlates(c.Plates);
     }
 }
 
-// A break two frames old with a back hit spawned just under it: drawn alone, the two plates would touch on
-// some frames and overlap by a row on others. They are stacked on every frame of their lives instead, the
-// break at its own place and the back hit a pixel above it; then both are gone.
-TEST_F(LabelPlates, StackedPlatesKeepTheirPlacesFromFrameToFrame) {
-    Put({{0, kStaminaBreak, 160, 130, 2}, {1, kBackHit, 160, 141, 0}});
+// Two labels of one kind 5 px apart, spawned two frames apart, through their whole lives: every frame both
+// at their own places, each rising a pixel every four frames of its own age (so their tops part and meet
+// again by a row), the later slot on top; the elder goes after its age 90, the younger two frames later.
+TEST_F(LabelPlates, TwoLabelsRiseEachAtItsOwnPlaceFrameByFrame) {
+    Put({{0, kBackHit, 160, 130, 2}, {1, kBackHit, 165, 130, 0}});
+    const auto top = [](int32_t age) { return 126 - age / 4; };
     for (int32_t f = 0; f <= 88; ++f) {
         SCOPED_TRACE("frame " + std::to_string(f));
-        const TPlateAt own = Own(kStaminaBreak, 160, 130, f + 2);
         Frame();
-        ExpectPlates({own, {kBackHit, 140, own.Top - 9}});
+        ExpectPlates({{kBackHit, 140, top(f + 2)}, {kBackHit, 145, top(f)}});
     }
-    Frame();  // the break's last frame, the back hit back at its own place
-    ExpectPlates({Own(kBackHit, 160, 141, 89)});
-    Frame();
+    EXPECT_EQ(EffectSlots[0].State, -1);
+    for (int32_t f = 89; f <= 90; ++f) {
+        Frame();
+        ExpectPlates({{kBackHit, 145, top(f)}});
+    }
+    EXPECT_EQ(EffectSlots[1].State, -1);
     Frame();
     EXPECT_EQ(Changed(), 0);
-    EXPECT_EQ(EffectSlots[0].State, -1);
-    EXPECT_EQ(EffectSlots[1].State, -1);
 }
 
 }  // namespace
