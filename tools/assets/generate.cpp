@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -24,6 +25,15 @@ TColorTable VariantColorsOf(const TAssetEntry& e) {
     std::array<TFighterColors, kFighterCount> roster{};
     for (size_t f = 0; f < roster.size(); ++f) roster[f] = FighterArts()[f].Colors;
     return FighterVariantColors(roster, static_cast<size_t>(e.Fighter));
+}
+
+// A fighter's rectangles, boxes, anchors and common cells, which four of her files hold: her pictures are
+// measured for them once.
+const TFighterData& FighterDataOf(const TAssetEntry& e) {
+    static std::array<std::optional<TFighterData>, kFighterCount> known;
+    std::optional<TFighterData>& data = known[static_cast<size_t>(e.Fighter)];
+    if (!data) data = BuildFighterData(ArtOf(e));
+    return *data;
 }
 
 // A sheet's own colour table holds its block's colours from entry 0, as its values are stored.
@@ -109,15 +119,15 @@ std::vector<uint8_t> BuildFile(const TAssetEntry& e) {
         case TFormat::PaletteBmp: return PaletteFile(PaletteOf(e));
         case TFormat::Bgg: return StageFile(e.Content == TContent::NazoLayout ? NazoLayout() : NouseLayout());
         case TFormat::Spt: {
-            const TFighterData d = BuildFighterData(ArtOf(e));
+            const TFighterData& d = FighterDataOf(e);
             return asset::EncodeSpt(e.Sheet == 0 ? d.MainRects : d.EffectRects);
         }
         case TFormat::Crr: {
-            const TFighterData d = BuildFighterData(ArtOf(e));
+            const TFighterData& d = FighterDataOf(e);
             return asset::EncodeCrr(e.Sheet == 0 ? d.MainBoxes : d.EffectBoxes);
         }
-        case TFormat::Axs: return asset::EncodeAxs(BuildFighterData(ArtOf(e)).Anchors);
-        case TFormat::Dge: return asset::EncodeDge(BuildFighterData(ArtOf(e)).CommonCells);
+        case TFormat::Axs: return asset::EncodeAxs(FighterDataOf(e).Anchors);
+        case TFormat::Dge: return asset::EncodeDge(FighterDataOf(e).CommonCells);
         case TFormat::Wav: return ToneFile(e.Tone, e.ToneVariant, e.Fighter >= 0 ? ArtOf(e).VoiceHz : 0);
         case TFormat::TunnelTable: return {};
     }

@@ -51,15 +51,27 @@ bool KeepsOutOfReach(int32_t character) {
 
 int32_t HurtTop(const TCellBoxes& b) { return -std::min(b.HurtBox1.Y1, b.HurtBox2.Y1); }
 
+// The boxes of every roster fighter's idle stance (each of its four breaths) or crouch, measured once:
+// every aimed strike of every fighter asks for them.
+const std::vector<TCellBoxes>& RosterBoxes(TPose pose) {
+    auto measure = [](TPose p) {
+        std::vector<TCellBoxes> boxes;
+        for (const TFighterArt& art : FighterArts()) {
+            for (int8_t breath = 0; breath < (p == TPose::Stand ? 4 : 1); ++breath) {
+                boxes.push_back(PoseBoxes(art.Build, TPoseSpec{.Pose = p, .Step = breath}, breath, nullptr));
+            }
+        }
+        return boxes;
+    };
+    static const std::vector<TCellBoxes> stand = measure(TPose::Stand);
+    static const std::vector<TCellBoxes> crouch = measure(TPose::Crouch);
+    return pose == TPose::Stand ? stand : crouch;
+}
+
 // The tops of every roster fighter's crouch or idle stance (pixels above the floor).
 std::vector<int32_t> Tops(TPose pose) {
     std::vector<int32_t> tops;
-    for (const TFighterArt& art : FighterArts()) {
-        for (int8_t breath = 0; breath < (pose == TPose::Stand ? 4 : 1); ++breath) {
-            const TPoseSpec p{.Pose = pose, .Step = breath};
-            tops.push_back(HurtTop(PoseBoxes(art.Build, p, breath, nullptr)));
-        }
-    }
+    for (const TCellBoxes& b : RosterBoxes(pose)) tops.push_back(HurtTop(b));
     return tops;
 }
 
@@ -89,16 +101,12 @@ int32_t NearestStandingFront() { return StandingFrontAt(0, INT32_MAX); }
 
 int32_t StandingFrontAt(int32_t low, int32_t high) {
     int32_t nearest = INT32_MAX;
-    for (const TFighterArt& art : FighterArts()) {
-        for (int8_t breath = 0; breath < 4; ++breath) {
-            const TPoseSpec stand{.Pose = TPose::Stand, .Step = breath};
-            const TCellBoxes b = PoseBoxes(art.Build, stand, breath, nullptr);
-            int32_t front = INT32_MIN;
-            for (const TBox& hurt : {b.HurtBox1, b.HurtBox2}) {
-                if (-hurt.Y2 < high && -hurt.Y1 > low) front = std::max(front, hurt.X2);
-            }
-            if (front != INT32_MIN) nearest = std::min(nearest, front);
+    for (const TCellBoxes& b : RosterBoxes(TPose::Stand)) {
+        int32_t front = INT32_MIN;
+        for (const TBox& hurt : {b.HurtBox1, b.HurtBox2}) {
+            if (-hurt.Y2 < high && -hurt.Y1 > low) front = std::max(front, hurt.X2);
         }
+        if (front != INT32_MIN) nearest = std::min(nearest, front);
     }
     return nearest == INT32_MAX ? 0 : nearest;
 }

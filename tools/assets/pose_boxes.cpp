@@ -172,10 +172,16 @@ public:
             if (nx >= 0 && ny >= 0 && nx < width_ && ny < height_)
                 at(x, y) = std::min(at(x, y), at(nx, ny) + step);
         };
-        for (int32_t y = 0; y < height_; ++y) {
-            for (int32_t x = 0; x < width_; ++x) {
-                for (const TBodyPart& p : parts) {
-                    if (p.Count > 0 && p.Covers(span.Left + x, span.Top + y)) at(x, y) = 0;
+        // A part covers no pixel outside its own span: only a pixel past it, for the rounding, is tried.
+        for (const TBodyPart& p : parts) {
+            if (p.Count == 0) continue;
+            const int32_t left = std::max(p.Span.Left - 1, span.Left) - span.Left;
+            const int32_t right = std::min(p.Span.Right + 1, span.Right) - span.Left;
+            const int32_t top = std::max(p.Span.Top - 1, span.Top) - span.Top;
+            const int32_t bottom = std::min(p.Span.Bottom + 1, span.Bottom) - span.Top;
+            for (int32_t y = top; y < bottom; ++y) {
+                for (int32_t x = left; x < right; ++x) {
+                    if (p.Covers(span.Left + x, span.Top + y)) at(x, y) = 0;
                 }
             }
         }
