@@ -65,11 +65,24 @@ bool ReadFilePrefix(Root root, std::string_view name, size_t maxBytes, std::vect
 bool WriteFileAtomic(Root root, std::string_view name, std::span<const uint8_t> data, std::string* error);
 // The same for a path given as it is (a command-line file).
 bool WritePathAtomic(const std::string& path, std::span<const uint8_t> data, std::string* error);
-// Removes the temporary files that saves killed before their rename left, when the process that made
-// them is gone: in the root folder, its subfolders (also those it reaches through a symbolic link) and,
-// for every symbolic link there, beside the file the link leads to (only that file's temporaries: the
-// folder is not the game's). Returns how many were removed.
-int32_t RemoveStaleTemporaryFiles(Root root);
+// A kind of file the game saves under a root, for the start's clean-up: named lead + n + tail for n =
+// first..last (lead + tail alone when last < first), without regard to ASCII case; in the root itself, or
+// (inFolders) in each folder one down, the lead then following that folder's own name (a fighter's palette
+// file, thessa/THESSA_EPA1.bmp).
+struct TSavedFile {
+    Root root;
+    std::string_view lead;
+    int32_t first;
+    int32_t last;
+    std::string_view tail;
+    bool inFolders;
+};
+// Removes what saves killed before their rename left behind: hidden temporary files of a process that is
+// gone, of a file listed, lying beside it (in the root or a folder one down, also one reached through a
+// symbolic link, or beside the file a symbolic link under a listed name leads to), regular and owned by
+// the user running the game, which the system's rule for shared folders lets that user remove anyway.
+// Returns how many were removed.
+int32_t RemoveStaleTemporaryFiles(std::span<const TSavedFile> saved);
 // Makes every read of a file of this name (its last component, without regard to case) fail with err,
 // as a failing disk would, until it is called with err 0 or the state is reset. For tests.
 void InjectReadError(std::string_view name, int err);
