@@ -130,7 +130,8 @@ void Count(bool saved, const std::string& error, int dropped, TTally* tally) {
     } else if (error.find("changed while it was being saved") != std::string::npos) {
         ++tally->changed;
     } else if (error.find("not a regular file") != std::string::npos ||
-               error.find("read-only") != std::string::npos) {
+               error.find("read-only") != std::string::npos ||
+               error.find("not writable by the user running the game") != std::string::npos) {
         ++tally->refusedAtOnce;
     } else {
         if (++tally->unexplained <= 10) std::printf("unexplained: %s\n", error.c_str());
