@@ -66,21 +66,19 @@ bool WriteFileAtomic(Root root, std::string_view name, std::span<const uint8_t> 
 // The same for a path given as it is (a command-line file).
 bool WritePathAtomic(const std::string& path, std::span<const uint8_t> data, std::string* error);
 // A kind of file the game saves under a root, for the start's clean-up: named lead + n + tail for n =
-// first..last (lead + tail alone when last < first), without regard to ASCII case; in the root itself, or
-// (inFolders) in each folder one down, the lead then following that folder's own name (a fighter's palette
-// file, thessa/THESSA_EPA1.bmp).
+// first..last (lead + tail alone when last < first), without regard to ASCII case. The lead may begin
+// with folders, named as the game names them (a fighter's palette file: "THESSA\\THESSA_EPA", 1, 20).
 struct TSavedFile {
     Root root;
-    std::string_view lead;
+    std::string lead;
     int32_t first;
     int32_t last;
-    std::string_view tail;
-    bool inFolders;
+    std::string tail;
 };
 // Removes what saves killed before their rename left behind: hidden temporary files of a process that is
-// gone, of a file listed, lying beside it (in the root or a folder one down, also one reached through a
-// symbolic link, or beside the file a symbolic link under a listed name leads to), regular and owned by
-// the user running the game, which the system's rule for shared folders lets that user remove anyway.
+// gone, of a file listed, lying beside it (in its folder, also one reached through a symbolic link, or
+// beside the file a symbolic link under a listed name leads to), regular and owned by the user running
+// the game, which the system's rule for shared folders lets that user remove anyway.
 // Returns how many were removed.
 int32_t RemoveStaleTemporaryFiles(std::span<const TSavedFile> saved);
 // Makes every read of a file of this name (its last component, without regard to case) fail with err,

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,15 +58,19 @@ void ForEachEntry(int folder, Visit&& visit) {
     ::closedir(dir);
 }
 
-// The names a kind of saved file takes; folderName leads them for a kind saved in folders one down.
-void AddNames(const TSavedFile& kind, std::string_view folderName, std::vector<std::string>* names) {
-    const std::string lead = std::string(folderName) + std::string(kind.lead);
-    if (kind.last < kind.first) {
-        names->push_back(lead + std::string(kind.tail));
-        return;
-    }
-    for (int32_t n = kind.first; n <= kind.last; ++n)
-        names->push_back(lead + std::to_string(n) + std::string(kind.tail));
+// Where a game name's last component starts: after its last slash or backslash.
+size_t LastComponent(std::string_view name) {
+    const size_t separator = name.find_last_of("/\\");
+    return separator == std::string_view::npos ? 0 : separator + 1;
+}
+
+// The names a kind of saved file takes in its folder.
+std::vector<std::string> NamesOf(const TSavedFile& kind) {
+    const std::string lead = kind.lead.substr(LastComponent(kind.lead));
+    if (kind.last < kind.first) return {lead + kind.tail};
+    std::vector<std::string> names;
+    for (int32_t n = kind.first; n <= kind.last; ++n) names.push_back(lead + std::to_string(n) + kind.tail);
+    return names;
 }
 
 bool Listed(const std::vector<std::string>& names, std::string_view name) {
@@ -80,47 +85,27 @@ struct TSavedFolder {
     TFolder folder;
     struct stat st {};
     std::vector<std::string> names;
-    bool game = false;  // the root or a folder one down: links there under a saved name lead a save on
 };
 
 class TCleanUp {
 public:
     int32_t Removed() const { return removed_; }
 
-    // The root's folder and every folder one down (real, or reached through a link), with what is saved
-    // in each.
-    void AddRoot(Root root, std::span<const TSavedFile> saved) {
-        TFolder top = detail::OpenFolder(RootFolder(root));
-        if (!top.Open()) return;
-        std::vector<std::string> names;
-        std::vector<const TSavedFile*> inFolders;
-        for (const TSavedFile& kind : saved) {
-            if (kind.root != root) continue;
-            if (kind.inFolders) {
-                inFolders.push_back(&kind);
-            } else {
-                AddNames(kind, "", &names);
-            }
-        }
-        if (!inFolders.empty()) {
-            ForEachEntry(top.Fd(), [&](const std::string& name) {
-                if (!LeadsToFolder(top.Fd(), name)) return;
-                TFolder sub = detail::OpenFolder(name, top.Fd());
-                if (!sub.Open()) return;
-                std::vector<std::string> subNames;
-                for (const TSavedFile* kind : inFolders) AddNames(*kind, name, &subNames);
-                Add(std::move(sub), std::move(subNames), true);
-            });
-        }
-        Add(std::move(top), std::move(names), true);
+    // The folder each kind is saved in, found as a save finds it (its links followed).
+    void AddSaved(const TSavedFile& kind) {
+        const size_t folderEnd = LastComponent(kind.lead);
+        std::optional<std::string> folder = RootFolder(kind.root);
+        if (folderEnd > 0) folder = Resolve(kind.root, std::string_view(kind.lead).substr(0, folderEnd - 1));
+        if (!folder) return;
+        TFolder opened = detail::OpenFolder(*folder);
+        if (opened.Open()) Add(std::move(opened), NamesOf(kind));
     }
 
-    // A symbolic link under a saved name makes a save write beside the file at its end: that file's name
-    // is saved in that folder too.
+    // A symbolic link under a saved name in a folder the game saves into makes a save write beside the
+    // file at its end: that file's name is saved in that folder too.
     void FollowLinks() {
         const size_t gameFolders = folders_.size();
         for (size_t i = 0; i < gameFolders; ++i) {
-            if (!folders_[i].game) continue;
             const int fd = folders_[i].folder.Fd();
             ForEachEntry(fd, [&](const std::string& name) {
                 struct stat st;
@@ -130,7 +115,7 @@ public:
                 detail::TSaveTarget target;
                 std::string why;
                 if (detail::FollowToSaveTarget(detail::OpenFolder(".", fd), name, &target, &why))
-                    Add(std::move(target.folder), {target.base}, false);
+                    Add(std::move(target.folder), {target.base});
             });
         }
     }
@@ -152,11 +137,6 @@ public:
     }
 
 private:
-    static bool LeadsToFolder(int folder, const std::string& name) {
-        struct stat st;
-        return ::fstatat(folder, name.c_str(), &st, 0) == 0 && S_ISDIR(st.st_mode);
-    }
-
     // The temporary's name is one a save of a listed name gives it (cut short alike when it is long).
     static bool OfASavedFile(const std::vector<std::string>& names, std::string_view temporary, pid_t owner,
                              int attempt) {
@@ -168,16 +148,15 @@ private:
     }
 
     // One record a folder, however many ways lead to it.
-    void Add(TFolder folder, std::vector<std::string> names, bool game) {
+    void Add(TFolder folder, std::vector<std::string> names) {
         struct stat st;
         if (::fstat(folder.Fd(), &st) != 0) return;
         for (TSavedFolder& known : folders_) {
             if (!SameFolder(known.st, st)) continue;
             known.names.insert(known.names.end(), names.begin(), names.end());
-            known.game = known.game || game;
             return;
         }
-        folders_.push_back(TSavedFolder{std::move(folder), st, std::move(names), game});
+        folders_.push_back(TSavedFolder{std::move(folder), st, std::move(names)});
     }
 
     int32_t removed_ = 0;
@@ -189,8 +168,7 @@ private:
 
 int32_t RemoveStaleTemporaryFiles(std::span<const TSavedFile> saved) {
     TCleanUp cleanUp;
-    cleanUp.AddRoot(Root::Executable, saved);
-    cleanUp.AddRoot(Root::Current, saved);
+    for (const TSavedFile& kind : saved) cleanUp.AddSaved(kind);
     cleanUp.FollowLinks();
     cleanUp.Sweep();
     return cleanUp.Removed();

@@ -77,7 +77,7 @@ bool RenamesOnto(const TCall& call, unsigned flags, const std::string& name) {
 }
 
 int32_t CleanUp(const std::string& name) {
-    const plat::TSavedFile saved[] = {{plat::Root::Current, name, 0, -1, "", false}};
+    const plat::TSavedFile saved[] = {{plat::Root::Current, name, 0, -1, ""}};
     return plat::RemoveStaleTemporaryFiles(saved);
 }
 

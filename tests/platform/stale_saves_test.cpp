@@ -26,12 +26,16 @@ using scratch::Temporaries;
 using CleanUpTest = scratch::ScratchFolders;
 
 // What the game saves, as the start tells the clean-up: the settings, the replay slots, the tunnel table
-// and a fighter's palette files in the fighter's folder.
-constexpr plat::TSavedFile kSaved[] = {
-    {plat::Root::Current, "SD001,CFG", 0, -1, "", false},
-    {plat::Root::Executable, "VEK2#", 0, 89, ".FLG", false},
-    {plat::Root::Executable, "tunneltable.tbl", 0, -1, "", false},
-    {plat::Root::Current, "_EPA", 1, 20, ".bmp", true},
+// and the palette files of three fighters, one with a name so long that its files' temporaries are cut
+// short.
+const std::string kLongFighter(240, 'F');
+const plat::TSavedFile kSaved[] = {
+    {plat::Root::Current, "SD001,CFG", 0, -1, ""},
+    {plat::Root::Executable, "VEK2#", 0, 89, ".FLG"},
+    {plat::Root::Executable, "tunneltable.tbl", 0, -1, ""},
+    {plat::Root::Current, "THESSA\\THESSA_EPA", 1, 20, ".bmp"},
+    {plat::Root::Current, "wyx\\wyx_EPA", 1, 20, ".bmp"},
+    {plat::Root::Current, kLongFighter + "\\" + kLongFighter + "_EPA", 1, 20, ".bmp"},
 };
 
 int32_t CleanUp() { return plat::RemoveStaleTemporaryFiles(kSaved); }
@@ -51,9 +55,10 @@ std::string TemporaryOf(const std::string& base, const std::string& pid, int att
 TEST_F(CleanUpTest, OnlyTheTemporariesOfTheGamesOwnFilesGoAndOnlyBesideThem) {
     const std::string dead = std::to_string(DeadProcessId());
     const std::string self = std::to_string(::getpid());
-    const std::string longFighter(240, 'F');  // its palette file's temporary is cut short
+    const std::string& longFighter = kLongFighter;
     // The data folder reaches, through links: the settings and a replay kept elsewhere, a fighter's
-    // folder kept elsewhere, and a folder of the user's own that no save writes into.
+    // folder kept elsewhere, and a folder of the user's own that no save writes into (nor would, had it a
+    // fighter's name: no fighter has).
     for (const char* folder : {"kept/deeper", "fighters/wyx", "own", "data/thessa/deeper"})
         fs::create_directories(base_ / folder);
     fs::create_directories(data() / longFighter);
@@ -106,6 +111,7 @@ TEST_F(CleanUpTest, OnlyTheTemporariesOfTheGamesOwnFilesGoAndOnlyBesideThem) {
         {"own/.photo.jpg." + dead + ".0.tmp", false},
         {"own/.SD001,CFG." + dead + ".0.tmp", false},
         {"own/.mine." + dead + ".0.tmp", false},
+        {"own/.mine_EPA1.bmp." + dead + ".0.tmp", false},
     };
     int32_t removed = 0;
     for (const Case& c : cases) {
@@ -135,11 +141,11 @@ TEST_F(CleanUpTest, OnlyTheTemporariesOfTheGamesOwnFilesGoAndOnlyBesideThem) {
 TEST_F(CleanUpTest, AnotherUsersFilesStayEvenWhereRootCouldRemoveThem) {
     const std::optional<other_user::TUser> other = other_user::SecondUser();
     if (!other) GTEST_SKIP() << "no second user to own files (needs root and a user nobody)";
-    // A shared folder (sticky, writable by all) the data folder links to, where the settings are kept.
+    // A shared folder (sticky, writable by all) where a fighter's folder and the settings are kept.
     const std::string dead = std::to_string(DeadProcessId());
     const fs::path shared = base_ / "shared";
     MakeShared(shared);
-    fs::create_symlink("../shared", data() / "shared");
+    fs::create_symlink("../shared", data() / "wyx");
     fs::create_symlink("../shared/settings.bin", data() / "SD001,CFG");
     struct Case {
         fs::path path;
@@ -149,7 +155,8 @@ TEST_F(CleanUpTest, AnotherUsersFilesStayEvenWhereRootCouldRemoveThem) {
     const Case cases[] = {
         {shared / (".settings.bin." + dead + ".0.tmp"), true, false},
         {shared / (".settings.bin." + dead + ".1.tmp"), false, true},
-        {shared / (".shared_EPA1.bmp." + dead + ".0.tmp"), true, false},
+        {shared / (".wyx_EPA1.bmp." + dead + ".0.tmp"), true, false},
+        {shared / (".wyx_EPA2.bmp." + dead + ".0.tmp"), false, true},
         {shared / (".photo.jpg." + dead + ".0.tmp"), false, false},
         {data() / (".VEK2#1.FLG." + dead + ".0.tmp"), true, false},
     };
@@ -160,7 +167,7 @@ TEST_F(CleanUpTest, AnotherUsersFilesStayEvenWhereRootCouldRemoveThem) {
             ASSERT_EQ(::chown(c.path.c_str(), other->Uid, other->Gid), 0);
         }
     }
-    EXPECT_EQ(CleanUp(), 1);
+    EXPECT_EQ(CleanUp(), 2);
     for (const Case& c : cases) EXPECT_EQ(fs::exists(c.path), !c.removed) << c.path;
 }
 
@@ -175,7 +182,7 @@ TEST_F(CleanUpTest, AKilledSaveLeavesItsTemporaryUnderTheNameTheCleanUpKnows) {
         const std::vector<std::string> left = Temporaries(data());
         ASSERT_EQ(left.size(), 1u) << "the killed save leaves its temporary";
         EXPECT_EQ(left[0], TemporaryOf(name, std::to_string(child), 0));
-        const plat::TSavedFile saved[] = {{plat::Root::Executable, name, 0, -1, "", false}};
+        const plat::TSavedFile saved[] = {{plat::Root::Executable, name, 0, -1, ""}};
         EXPECT_EQ(plat::RemoveStaleTemporaryFiles(saved), 1);
         EXPECT_TRUE(Temporaries(data()).empty());
     }
