@@ -52,8 +52,8 @@ bool ReadFilePrefix(Root root, std::string_view name, size_t maxBytes, std::vect
                     uint64_t* fileSize, std::string* error);
 // Writes through a temporary file beside the target and puts it in the target's place in one step, so a
 // failed write never leaves a half-written file behind. The target is a new file: the old one's permission
-// bits go over (without set-user-ID and set-group-ID), and its owner where root saves; hard links to the
-// old one keep the old one.
+// bits go over (without set-user-ID and set-group-ID) once it is whole, and its owner where root saves;
+// until then only its owner may open it. Hard links to the old one keep the old one.
 // A symbolic link under the name is followed and stays, as the system would follow it for a plain open:
 // not a link another user owns in a shared folder (sticky and writable by all) unless the folder is
 // that user's.
@@ -61,7 +61,9 @@ bool ReadFilePrefix(Root root, std::string_view name, size_t maxBytes, std::vect
 // must not replace is refused with an error naming it, nothing written, nothing waited on, also when it
 // is put under the name while the save runs: a FIFO, a device, a folder, a link loop, a process's
 // descriptor (/proc/self/fd/N, /dev/stdout), a file its owner made read-only (by its permission bits,
-// so root is held to them as well) and a file the running user may not write.
+// so root is held to them as well) and a file the running user may not write. What the save took out
+// of the name and may not drop is kept beside it (".<name>.<pid>.<n>.kept"), named in the error; a
+// failure after the new file went in puts the old one back where it can.
 bool WriteFileAtomic(Root root, std::string_view name, std::span<const uint8_t> data, std::string* error);
 // The same for a path given as it is (a command-line file).
 bool WritePathAtomic(const std::string& path, std::span<const uint8_t> data, std::string* error);
