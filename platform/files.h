@@ -52,8 +52,8 @@ bool ReadFilePrefix(Root root, std::string_view name, size_t maxBytes, std::vect
                     uint64_t* fileSize, std::string* error);
 // Writes through a temporary file beside the target and puts it in the target's place in one step, so a
 // failed write never leaves a half-written file behind. The target is a new file: the old one's permission
-// bits go over (without set-user-ID and set-group-ID), and its owner where root saves; hard links to the
-// old one keep the old one.
+// bits go over (without set-user-ID and set-group-ID) once it is whole, and its owner where root saves;
+// until then only its owner may open it. Hard links to the old one keep the old one.
 // A symbolic link under the name is followed and stays, as the system would follow it for a plain open:
 // not a link another user owns in a shared folder (sticky and writable by all) unless the folder is
 // that user's.
@@ -61,15 +61,28 @@ bool ReadFilePrefix(Root root, std::string_view name, size_t maxBytes, std::vect
 // must not replace is refused with an error naming it, nothing written, nothing waited on, also when it
 // is put under the name while the save runs: a FIFO, a device, a folder, a link loop, a process's
 // descriptor (/proc/self/fd/N, /dev/stdout), a file its owner made read-only (by its permission bits,
-// so root is held to them as well) and a file the running user may not write.
+// so root is held to them as well) and a file the running user may not write. What the save took out
+// of the name and may not drop is kept beside it (".<name>.<pid>.<n>.kept"), named in the error; a
+// failure after the new file went in puts the old one back where it can.
 bool WriteFileAtomic(Root root, std::string_view name, std::span<const uint8_t> data, std::string* error);
 // The same for a path given as it is (a command-line file).
 bool WritePathAtomic(const std::string& path, std::span<const uint8_t> data, std::string* error);
-// Removes the temporary files that saves killed before their rename left, when the process that made
-// them is gone: in the root folder, its subfolders (also those it reaches through a symbolic link) and,
-// for every symbolic link there, beside the file the link leads to (only that file's temporaries: the
-// folder is not the game's). Returns how many were removed.
-int32_t RemoveStaleTemporaryFiles(Root root);
+// A kind of file the game saves under a root, for the start's clean-up: named lead + n + tail for n =
+// first..last (lead + tail alone when last < first), without regard to ASCII case. The lead may begin
+// with folders, named as the game names them (a fighter's palette file: "THESSA\\THESSA_EPA", 1, 20).
+struct TSavedFile {
+    Root root;
+    std::string lead;
+    int32_t first;
+    int32_t last;
+    std::string tail;
+};
+// Removes what saves killed before their rename left behind: hidden temporary files of a process that is
+// gone, of a file listed, lying beside it (in its folder, also one reached through a symbolic link, or
+// beside the file a symbolic link under a listed name leads to), regular and owned by the user running
+// the game, which the system's rule for shared folders lets that user remove anyway.
+// Returns how many were removed.
+int32_t RemoveStaleTemporaryFiles(std::span<const TSavedFile> saved);
 // Makes every read of a file of this name (its last component, without regard to case) fail with err,
 // as a failing disk would, until it is called with err 0 or the state is reset. For tests.
 void InjectReadError(std::string_view name, int err);

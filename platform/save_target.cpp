@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "platform/file_text.h"
@@ -36,14 +37,13 @@ TFolder OpenFolder(const std::string& path, int at) {
                             O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
-std::string TSaveTarget::Leads(const std::string& named) const {
-    return shown == named ? std::string() : "it leads to " + shown + ", ";
-}
-
 namespace {
 
 // The system's own limit on the links a name may pass through.
 constexpr int kMostLinkHops = 40;
+// How often a name that changes between two looks at it (a link one moment, a file the next) is looked
+// at again before the save gives up on it.
+constexpr int kMostLooks = 16;
 
 // Links in the process file system (/proc/self/fd/1, where /dev/stdout leads) stand for a process's
 // open files: nothing there is a file a save could put another in place of.
@@ -76,22 +76,39 @@ bool ReadLinkText(int folder, const std::string& name, std::string* text) {
 
 bool NamesAFolder(const std::string& base) { return base.empty() || base == "." || base == ".."; }
 
+// A link that is no longer one (EINVAL) or no longer there (ENOENT) when its text is read was changed
+// since it was looked at.
+bool ChangedSinceTheLook(int err) { return err == EINVAL || err == ENOENT; }
+
 }  // namespace
 
-bool FollowToSaveTarget(TFolder folder, const std::string& base, const std::string& shown,
-                        TSaveTarget* target, std::string* why) {
-    std::string at = shown;
+std::string ShownPath(int folder, const std::string& name) {
+    std::string folderPath;
+    if (!ReadLinkText(AT_FDCWD, "/proc/self/fd/" + std::to_string(folder), &folderPath)) return Quoted(name);
+    return Quoted(std::filesystem::path(Join(folderPath, name)).lexically_normal().string());
+}
+
+std::string TSaveTarget::Leads() const {
+    return followed ? "it leads to " + ShownPath(folder.Fd(), base) + ", " : std::string();
+}
+
+bool FollowToSaveTarget(TFolder folder, const std::string& base, TSaveTarget* target, std::string* why) {
     std::string name = base;
-    for (int hop = 0; hop <= kMostLinkHops; ++hop) {
-        const std::string leads = hop == 0 ? std::string() : "it leads to " + at + ", ";
+    int hop = 0;
+    int looksLeft = kMostLooks;
+    auto leads = [&] {
+        return hop == 0 ? std::string() : "it leads to " + ShownPath(folder.Fd(), name) + ", ";
+    };
+    for (;; ++hop) {
         if (NamesAFolder(name)) {
-            *why = leads + std::string(kNotRegularFile);
+            *why = leads() + std::string(kNotRegularFile);
             return false;
         }
         struct stat st;
         if (::fstatat(folder.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno != ENOENT) {
-                *why = leads + ErrnoText(errno);
+            const int err = errno;
+            if (err != ENOENT) {
+                *why = leads() + "cannot look at it: " + ErrnoText(err);
                 return false;
             }
             break;
@@ -102,53 +119,60 @@ bool FollowToSaveTarget(TFolder folder, const std::string& base, const std::stri
             break;
         }
         if (!S_ISLNK(st.st_mode)) {
-            *why = leads + std::string(kNotRegularFile);
+            *why = leads() + std::string(kNotRegularFile);
             return false;
         }
         if (InProcessFileSystem(folder.Fd())) {
-            *why = leads + "a process's open file descriptor, not a file a save can replace";
+            *why = leads() + "a process's open file descriptor, not a file a save can replace";
             return false;
         }
         if (ForeignLinkInSharedFolder(folder.Fd(), st)) {
-            *why = leads +
+            *why = leads() +
                    "a symbolic link another user owns in a shared folder (sticky and writable by all): not "
                    "followed";
             return false;
         }
         std::string link;
         if (!ReadLinkText(folder.Fd(), name, &link)) {
-            *why = leads + ErrnoText(errno);
-            return false;
-        }
-        at = !link.empty() && link[0] == '/' ? link : Join(FolderOf(at), link);
-        const std::string linkFolder = FolderOf(link);
-        name = BaseOf(link);
-        if (!linkFolder.empty()) {
-            TFolder next = OpenFolder(linkFolder, folder.Fd());
-            if (!next.Open()) {
-                *why = "it leads to " + at + ", " + ErrnoText(errno);
-                return false;
+            const int err = errno;
+            if (ChangedSinceTheLook(err) && --looksLeft > 0) {
+                --hop;  // the same name once more
+                continue;
             }
-            folder = std::move(next);
+            *why = leads() + (ChangedSinceTheLook(err) ? std::string("it changed while it was being saved")
+                                                       : "its link cannot be read: " + ErrnoText(err));
+            return false;
         }
         if (hop == kMostLinkHops) {
             *why = ErrnoText(ELOOP);
             return false;
         }
+        const std::string linkFolder = FolderOf(link);
+        if (!linkFolder.empty()) {
+            TFolder next = OpenFolder(linkFolder, folder.Fd());
+            if (!next.Open()) {
+                const int err = errno;
+                *why = "it leads to " + ShownPath(folder.Fd(), link) +
+                       ", its folder cannot be opened: " + ErrnoText(err);
+                return false;
+            }
+            folder = std::move(next);
+        }
+        name = BaseOf(link);
     }
     target->folder = std::move(folder);
     target->base = name;
-    target->shown = at;
+    target->followed = hop > 0;
     return true;
 }
 
 bool FindSaveTarget(const std::string& path, TSaveTarget* target, std::string* why) {
     TFolder folder = OpenFolder(FolderOf(path));
     if (!folder.Open()) {
-        *why = ErrnoText(errno);
+        *why = "its folder cannot be opened: " + ErrnoText(errno);
         return false;
     }
-    return FollowToSaveTarget(std::move(folder), BaseOf(path), path, target, why);
+    return FollowToSaveTarget(std::move(folder), BaseOf(path), target, why);
 }
 
 std::string RefusalOf(int folder, const std::string& name, const struct stat& st) {
@@ -178,22 +202,33 @@ bool TakeNumberAfterLastDot(std::string_view* text, uint64_t* number) {
     return true;
 }
 
+constexpr std::string_view kKeptSuffix = ".kept";
+
+// ".<base>.<pid>.<number><suffix>", the base cut short so that the whole fits the system's limit.
+std::string SideName(const std::string& base, pid_t pid, int number, std::string_view suffix) {
+    std::string tail = ".";
+    tail += std::to_string(pid);
+    tail += '.';
+    tail += std::to_string(number);
+    tail += suffix;
+    const size_t room = NAME_MAX - 1 - tail.size();
+    std::string name = ".";
+    name.append(base, 0, std::min(base.size(), room));
+    name += tail;
+    return name;
+}
+
 }  // namespace
 
 // Hidden, and the process that made it can be told from the name, so the leftovers of a killed save can
 // be found and removed. A target whose name is near the system's limit gives only the start of its name
 // to the temporary, so the temporary's name fits too; it still reads as one of ours.
 std::string TemporaryName(const std::string& base, pid_t pid, int attempt) {
-    std::string tail = ".";
-    tail += std::to_string(pid);
-    tail += '.';
-    tail += std::to_string(attempt);
-    tail += kTemporarySuffix;
-    const size_t room = NAME_MAX - 1 - tail.size();
-    std::string name = ".";
-    name.append(base, 0, std::min(base.size(), room));
-    name += tail;
-    return name;
+    return SideName(base, pid, attempt, kTemporarySuffix);
+}
+
+std::string KeptName(const std::string& base, pid_t pid, int attempt) {
+    return SideName(base, pid, attempt, kKeptSuffix);
 }
 
 bool ParseTemporaryName(std::string_view name, pid_t* pid, int* attempt) {

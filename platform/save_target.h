@@ -36,19 +36,23 @@ TFolder OpenFolder(const std::string& path, int at = -1);
 struct TSaveTarget {
     TFolder folder;
     std::string base;
-    std::string shown;  // its path, for messages
+    bool followed = false;  // reached through links
     bool exists = false;
     struct stat st {};
-    // "it leads to PATH, " when links were followed, else "".
-    std::string Leads(const std::string& named) const;
+    // "it leads to "PATH", " when links were followed, else "".
+    std::string Leads() const;
 };
+
+// The path of the entry name in folder as messages show it: quoted, on one line, with the folder's own
+// path (no "sub/.." left from a link's text).
+std::string ShownPath(int folder, const std::string& name);
 
 // Follows the links of the entry base in folder, as the system would for a plain open of it: not a link
 // another user owns in a shared folder (sticky and writable by all), unless the folder is that user's.
 // True when the end is a regular file or a free name; else false with the reason (a device, a FIFO, a
-// folder, a process's descriptor, a loop, another user's link in a shared folder).
-bool FollowToSaveTarget(TFolder folder, const std::string& base, const std::string& shown,
-                        TSaveTarget* target, std::string* why);
+// folder, a process's descriptor, a loop, another user's link in a shared folder, a name that kept
+// changing while it was looked at).
+bool FollowToSaveTarget(TFolder folder, const std::string& base, TSaveTarget* target, std::string* why);
 // The same from a path.
 bool FindSaveTarget(const std::string& path, TSaveTarget* target, std::string* why);
 
@@ -59,6 +63,9 @@ std::string RefusalOf(int folder, const std::string& name, const struct stat& st
 
 // ".<base>.<pid>.<attempt>.tmp", the base cut short when the whole would pass the system's 255 bytes.
 std::string TemporaryName(const std::string& base, pid_t pid, int attempt);
+// ".<base>.<pid>.<attempt>.kept": where a save puts aside what it took out of the name and may not drop.
+// The start's clean-up never takes it.
+std::string KeptName(const std::string& base, pid_t pid, int attempt);
 // The process and attempt in a temporary's name; false when the name is not one of ours.
 bool ParseTemporaryName(std::string_view name, pid_t* pid, int* attempt);
 

@@ -1,5 +1,6 @@
 // The start's clean-up after saves that were killed between their temporary file and its rename: the
-// temporaries of processes that are gone, wherever a save of a name under the data folder writes them.
+// temporaries of processes that are gone, of the files the game saves, where a save of each writes them.
+// Anything else that looks like one is somebody else's: a folder the data folder links to may be shared.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -7,10 +8,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <set>
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/file_text.h"
 #include "platform/files.h"
 #include "platform/save_target.h"
 
@@ -26,9 +29,13 @@ bool StaleTemporary(std::string_view name, pid_t* owner, int* attempt) {
     return detail::ParseTemporaryName(name, owner, attempt) && *owner != ::getpid() && ProcessGone(*owner);
 }
 
-// A save's temporary is a regular file its owner may write (a save refuses a target without that bit);
-// anything else under such a name was put there by someone else, or kept there by a refused save.
-bool LeftBySave(const struct stat& st) { return S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) != 0; }
+// A save's temporary is a regular file its owner may write (a save refuses a target without that bit),
+// and the running user's: only such a file can be this user's own killed save. Owning it, the user may
+// also remove it from a shared folder (sticky and writable by all), where the system refuses everyone
+// but the owners of the file and the folder.
+bool LeftByOwnSave(const struct stat& st) {
+    return S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) != 0 && st.st_uid == ::geteuid();
+}
 
 bool SameFolder(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -51,113 +58,119 @@ void ForEachEntry(int folder, Visit&& visit) {
     ::closedir(dir);
 }
 
-// A folder outside the game's own, where saves through links write beside the files the links lead to;
-// only those files' temporaries are its business there.
-struct TLinkedFolder {
+// Where a game name's last component starts: after its last slash or backslash.
+size_t LastComponent(std::string_view name) {
+    const size_t separator = name.find_last_of("/\\");
+    return separator == std::string_view::npos ? 0 : separator + 1;
+}
+
+// The names a kind of saved file takes in its folder.
+std::vector<std::string> NamesOf(const TSavedFile& kind) {
+    const std::string lead = kind.lead.substr(LastComponent(kind.lead));
+    if (kind.last < kind.first) return {lead + kind.tail};
+    std::vector<std::string> names;
+    for (int32_t n = kind.first; n <= kind.last; ++n) names.push_back(lead + std::to_string(n) + kind.tail);
+    return names;
+}
+
+bool Listed(const std::vector<std::string>& names, std::string_view name) {
+    for (const std::string& listed : names) {
+        if (detail::SameIgnoringAsciiCase(listed, name)) return true;
+    }
+    return false;
+}
+
+// A folder a save writes into, and the names of the files saved there.
+struct TSavedFolder {
     TFolder folder;
     struct stat st {};
-    std::set<std::string> bases;
+    std::vector<std::string> names;
 };
 
 class TCleanUp {
 public:
     int32_t Removed() const { return removed_; }
 
-    // Every stale temporary directly in folder goes; the subfolders (real ones, or reached through a link)
-    // are handed back when wanted, and the files its links lead to are noted.
-    void Sweep(const TFolder& folder, std::vector<TFolder>* subfolders) {
-        struct stat self;
-        if (::fstat(folder.Fd(), &self) != 0) return;
-        swept_.push_back(self);
-        ForEachEntry(folder.Fd(), [&](const std::string& name) {
-            struct stat st;
-            if (::fstatat(folder.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
-            pid_t owner = 0;
-            int attempt = 0;
-            if (S_ISREG(st.st_mode)) {
-                if (LeftBySave(st) && StaleTemporary(name, &owner, &attempt)) Remove(folder.Fd(), name);
-                return;
-            }
-            struct stat followed;
-            const bool isFolder =
-                S_ISDIR(st.st_mode) ||
-                (S_ISLNK(st.st_mode) && ::fstatat(folder.Fd(), name.c_str(), &followed, 0) == 0 &&
-                 S_ISDIR(followed.st_mode));
-            if (isFolder) {
-                if (subfolders) {
-                    TFolder sub = detail::OpenFolder(name, folder.Fd());
-                    if (sub.Open()) subfolders->push_back(std::move(sub));
-                }
-                return;
-            }
-            if (S_ISLNK(st.st_mode)) NoteLinkTarget(folder, name);
-        });
+    // The folder each kind is saved in, found as a save finds it (its links followed).
+    void AddSaved(const TSavedFile& kind) {
+        const size_t folderEnd = LastComponent(kind.lead);
+        std::optional<std::string> folder = RootFolder(kind.root);
+        if (folderEnd > 0) folder = Resolve(kind.root, std::string_view(kind.lead).substr(0, folderEnd - 1));
+        if (!folder) return;
+        TFolder opened = detail::OpenFolder(*folder);
+        if (opened.Open()) Add(std::move(opened), NamesOf(kind));
     }
 
-    // The temporaries of the noted files, beside them, in folders not swept whole.
-    void SweepLinkedFolders() {
-        for (TLinkedFolder& linked : linked_) {
-            if (Swept(linked.st)) continue;
-            ForEachEntry(linked.folder.Fd(), [&](const std::string& name) {
+    // A symbolic link under a saved name in a folder the game saves into makes a save write beside the
+    // file at its end: that file's name is saved in that folder too.
+    void FollowLinks() {
+        const size_t gameFolders = folders_.size();
+        for (size_t i = 0; i < gameFolders; ++i) {
+            const int fd = folders_[i].folder.Fd();
+            ForEachEntry(fd, [&](const std::string& name) {
+                struct stat st;
+                if (!Listed(folders_[i].names, name) ||
+                    ::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode))
+                    return;
+                detail::TSaveTarget target;
+                std::string why;
+                if (detail::FollowToSaveTarget(detail::OpenFolder(".", fd), name, &target, &why))
+                    Add(std::move(target.folder), {target.base});
+            });
+        }
+    }
+
+    void Sweep() {
+        for (const TSavedFolder& saved : folders_) {
+            const int fd = saved.folder.Fd();
+            ForEachEntry(fd, [&](const std::string& name) {
                 pid_t owner = 0;
                 int attempt = 0;
-                if (!StaleTemporary(name, &owner, &attempt)) return;
-                bool named = false;
-                for (const std::string& base : linked.bases)
-                    named = named || detail::TemporaryName(base, owner, attempt) == name;
                 struct stat st;
-                if (named && ::fstatat(linked.folder.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                    LeftBySave(st))
-                    Remove(linked.folder.Fd(), name);
+                if (StaleTemporary(name, &owner, &attempt) &&
+                    OfASavedFile(saved.names, name, owner, attempt) &&
+                    ::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && LeftByOwnSave(st) &&
+                    ::unlinkat(fd, name.c_str(), 0) == 0)
+                    ++removed_;
             });
         }
     }
 
 private:
-    void Remove(int folder, const std::string& name) {
-        if (::unlinkat(folder, name.c_str(), 0) == 0) ++removed_;
-    }
-
-    bool Swept(const struct stat& folder) const {
-        for (const struct stat& st : swept_) {
-            if (SameFolder(st, folder)) return true;
+    // The temporary's name is one a save of a listed name gives it (cut short alike when it is long).
+    static bool OfASavedFile(const std::vector<std::string>& names, std::string_view temporary, pid_t owner,
+                             int attempt) {
+        for (const std::string& name : names) {
+            if (detail::SameIgnoringAsciiCase(detail::TemporaryName(name, owner, attempt), temporary))
+                return true;
         }
         return false;
     }
 
-    // Where a save through the link writes: beside the file at its end, followed as a save follows it.
-    void NoteLinkTarget(const TFolder& folder, const std::string& name) {
-        detail::TSaveTarget target;
-        std::string why;
-        if (!detail::FollowToSaveTarget(detail::OpenFolder(".", folder.Fd()), name, name, &target, &why))
-            return;
+    // One record a folder, however many ways lead to it.
+    void Add(TFolder folder, std::vector<std::string> names) {
         struct stat st;
-        if (::fstat(target.folder.Fd(), &st) != 0) return;
-        for (TLinkedFolder& linked : linked_) {
-            if (SameFolder(linked.st, st)) {
-                linked.bases.insert(target.base);
-                return;
-            }
+        if (::fstat(folder.Fd(), &st) != 0) return;
+        for (TSavedFolder& known : folders_) {
+            if (!SameFolder(known.st, st)) continue;
+            known.names.insert(known.names.end(), names.begin(), names.end());
+            return;
         }
-        linked_.push_back(TLinkedFolder{std::move(target.folder), st, {target.base}});
+        folders_.push_back(TSavedFolder{std::move(folder), st, std::move(names)});
     }
 
     int32_t removed_ = 0;
-    std::vector<struct stat> swept_;
-    std::vector<TLinkedFolder> linked_;
+    // A deque: records found through links are added while the game's own are walked.
+    std::deque<TSavedFolder> folders_;
 };
 
 }  // namespace
 
-int32_t RemoveStaleTemporaryFiles(Root root) {
-    const TFolder top = detail::OpenFolder(RootFolder(root));
-    if (!top.Open()) return 0;
+int32_t RemoveStaleTemporaryFiles(std::span<const TSavedFile> saved) {
     TCleanUp cleanUp;
-    std::vector<TFolder> subfolders;
-    cleanUp.Sweep(top, &subfolders);
-    // Saves write at most one folder down (a fighter's folder): no deeper.
-    for (const TFolder& sub : subfolders) cleanUp.Sweep(sub, nullptr);
-    cleanUp.SweepLinkedFolders();
+    for (const TSavedFile& kind : saved) cleanUp.AddSaved(kind);
+    cleanUp.FollowLinks();
+    cleanUp.Sweep();
     return cleanUp.Removed();
 }
 

@@ -24,7 +24,7 @@ TORVE_REGISTER_RESET(ResetBmpSave);
 constexpr int32_t kVariantSide = 16;  // 16 variants of 16 colours, and a 16 x 16 picture
 
 std::string SaveName(std::string_view prefix, int32_t number) {
-    return std::string(prefix) + std::to_string(number) + ".bmp";
+    return std::string(prefix) + std::to_string(number) + kSavedPictureTail;
 }
 
 class TSaveGuard {

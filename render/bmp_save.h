@@ -7,6 +7,7 @@
 #include <string_view>
 
 inline constexpr int32_t kSaveNumberLimit = 20;
+inline constexpr char kSavedPictureTail[] = ".bmp";
 
 // The picture last presented, as the player sees it (320 x 240, or 640 x 480 when Settings.Use640x480 is
 // 1: enlarged, with its scanlines, or centred), in the colours of WorkingPalette. Returns the number

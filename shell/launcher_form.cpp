@@ -20,6 +20,7 @@
 #include "render/sheets.h"
 #include "shell/game_start.h"
 #include "shell/launcher_model.h"
+#include "shell/saved_files.h"
 #include "shell/settings.h"
 
 uint8_t GameStarted = 0;
@@ -109,7 +110,7 @@ void FormKeyDown(uint8_t key) {
     }
     if (key == plat::vk::F10) {
         std::string error;
-        if (SaveScreenshot("SNAP", &error) == 0 && !error.empty()) {
+        if (SaveScreenshot(kScreenshotPrefix, &error) == 0 && !error.empty()) {
             std::string text = "the screenshot was not saved: ";
             text += error;
             plat::TellProblem(kApplicationTitle, text);

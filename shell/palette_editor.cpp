@@ -23,6 +23,7 @@
 #include "render/text.h"
 #include "shell/fighter_select_look.h"
 #include "shell/game_start.h"
+#include "shell/saved_files.h"
 #include "shell/screen_loop.h"
 #include "shell/shell_calls.h"
 
@@ -198,7 +199,8 @@ void RunPaletteEditor() {
     steps.Draw = DrawEditor;
     steps.Logic = EditorLogic;
     RunScreenLoop(steps);
-    const std::string prefix = std::string(ShortStringView(FighterRecords[0].SpriteDataName)) + "_EPA";
+    const std::string prefix =
+        std::string(ShortStringView(FighterRecords[0].SpriteDataName)) + kPaletteFileMark;
     std::string error;
     PaletteEditor.Saved = SaveFighterPaletteBmp(prefix, &error);
     // The edited colours live only in memory: a file that was not written must be told.

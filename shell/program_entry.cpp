@@ -18,6 +18,7 @@
 #include "shell/game_start.h"
 #include "shell/launcher_form.h"
 #include "shell/launcher_phase.h"
+#include "shell/saved_files.h"
 
 const char* ApplicationTitle = "";
 
@@ -125,9 +126,7 @@ int ProgramMain(const TProgramOptions& options) {
     }
     // Saves killed before their rename left hidden temporary files; the lock says no other game
     // is writing here, and a file whose process lives on (a tool's save) is kept.
-    plat::RemoveStaleTemporaryFiles(plat::Root::Executable);
-    if (plat::RootFolder(plat::Root::Current) != plat::RootFolder(plat::Root::Executable))
-        plat::RemoveStaleTemporaryFiles(plat::Root::Current);
+    plat::RemoveStaleTemporaryFiles(GameSavedFiles());
     ApplicationTitle = kApplicationTitle;
     SetFrameLimit(options.Frames >= 0 ? options.Frames : plat::IsHeadless() ? kHeadlessFrameLimit : -1);
     gOuterObserver = FrameObserver;

@@ -81,7 +81,7 @@ std::optional<TReadResult> ReadPrefix(std::string_view fileName, uint8_t* bytes,
 
 }  // namespace
 
-std::string ReplayFileName(int32_t slot) { return "VEK2#" + std::to_string(slot) + ".FLG"; }
+std::string ReplayFileName(int32_t slot) { return kReplayFileLead + std::to_string(slot) + kReplayFileTail; }
 
 void ReadReplayHeader(std::string_view fileName, TReplayHeader& entry) {
     uint8_t bytes[kReplayHeaderSize];

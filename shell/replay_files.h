@@ -18,6 +18,8 @@ inline constexpr size_t kReplayFileSize = 72024;
 inline constexpr int32_t kMaxReplayWords = 35999;
 
 // "VEK2#" n ".FLG", n in decimal without leading zeros.
+inline constexpr char kReplayFileLead[] = "VEK2#";
+inline constexpr char kReplayFileTail[] = ".FLG";
 std::string ReplayFileName(int32_t slot);
 
 // When the file exists: entry := its first 24 bytes over zeros, with Present := 1 unless the file's own

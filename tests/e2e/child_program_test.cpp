@@ -224,7 +224,7 @@ TEST_F(ChildProgram, ADumpGoesThroughALinkToAFileAndRefusesALinkToADevice) {
         const TChildRun refused = RunCommand(c.Command + " --dump " + ShellQuoted(toNull.string()));
         EXPECT_EQ(refused.Status, 2) << refused.Err;
         EXPECT_EQ(LinesHolding(refused.Err, toNull.string()), 1) << refused.Err;
-        EXPECT_NE(refused.Err.find("it leads to /dev/null, not a regular file"), std::string::npos)
+        EXPECT_NE(refused.Err.find("it leads to \"/dev/null\", not a regular file"), std::string::npos)
             << refused.Err;
         EXPECT_TRUE(fs::is_symlink(toNull));
         EXPECT_EQ(fs::read_symlink(toNull), "/dev/null");

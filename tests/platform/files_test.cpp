@@ -22,53 +22,18 @@
 
 #include "platform/data_folder.h"
 #include "platform/reset.h"
+#include "tests/platform/scratch_folders.h"
 #include "tests/support/other_user.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
-
-// A scratch folder under /tmp: <base>/data is the data folder, <base> holds what lies outside it.
-class FilesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        base_ = fs::path("/tmp") / ("torve_files_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(base_);
-        fs::create_directories(data());
-        plat::SetDataFolder(data().string());
-    }
-    void TearDown() override { fs::remove_all(base_); }
-
-    fs::path data() const { return base_ / "data"; }
-
-    void Make(const fs::path& relative, const std::string& content = "x") const {
-        const fs::path full = data() / relative;
-        fs::create_directories(full.parent_path());
-        std::ofstream(full, std::ios::binary) << content;
-    }
-
-    std::string Content(const fs::path& relative) const {
-        std::ifstream in(data() / relative, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-    std::set<std::string> Listing(const fs::path& relative = {}) const {
-        std::set<std::string> names;
-        for (const auto& e : fs::directory_iterator(data() / relative))
-            names.insert(e.path().filename().string());
-        return names;
-    }
-
-    std::optional<std::string> Expect(const char* relative) const {
-        if (!relative) return std::nullopt;
-        return (data() / relative).string();
-    }
-
-    fs::path base_;
-};
+using scratch::Bytes;
+using scratch::ContentAt;
+using scratch::MakeShared;
+using scratch::Temporaries;
+using FilesTest = scratch::ScratchFolders;
 
 TEST_F(FilesTest, ResolveMatchesEachComponentWithoutCase) {
     Make("thessa/thessa.dge");
@@ -414,39 +379,6 @@ TEST_F(FilesTest, APathWriteRefusesWhatIsNotARegularFileAndReplacesAFileWhole) {
     EXPECT_FALSE(plat::WritePathAtomic("", Bytes("x"), &error));
 }
 
-std::string ContentAt(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The names in a folder that look like a save's temporary.
-std::vector<std::string> Temporaries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) {
-        const std::string name = e.path().filename().string();
-        if (name.ends_with(".tmp")) names.push_back(name);
-    }
-    return names;
-}
-
-// A save killed between its write and its rename, in a child process that the file size limit stops in the
-// middle of the write: its temporary stays behind. True when the child was killed; *child is its pid.
-bool KilledSave(const std::string& name, pid_t* child = nullptr) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        std::signal(SIGXFSZ, SIG_DFL);
-        rlimit tight{10, 10};
-        ::setrlimit(RLIMIT_FSIZE, &tight);
-        std::vector<uint8_t> big(100, 1);
-        plat::WriteFileAtomic(plat::Root::Executable, name, big, nullptr);  // killed by SIGXFSZ
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (child != nullptr) *child = pid;
-    return WIFSIGNALED(status);
-}
-
 TEST_F(FilesTest, ASaveGoesThroughItsSymbolicLinksAndTheLinksStay) {
     // The real files lie outside the data folder; the saves name links to them.
     const fs::path outside = base_ / "outside";
@@ -573,6 +505,37 @@ TEST_F(FilesTest, WhatASaveMustNotReplaceIsRefusedUnderALinkAndTouchedNot) {
     EXPECT_EQ(Listing(), (std::set<std::string>{"VEK2#0.FLG", "SD001,CFG"}));
 }
 
+TEST_F(FilesTest, ARefusalIsOneLineAndShowsWhereItsLinksReallyLead) {
+    const std::string real = fs::canonical(base_).string();
+    fs::create_directories(base_ / "sub");
+    for (const char* fifo : {"pipe", "odd\nname", "new\nline.bmp"})
+        ASSERT_EQ(::mkfifo((base_ / fifo).c_str(), 0600), 0);
+    struct Case {
+        const char* what;
+        const char* name;  // under base_: what is written
+        const char* link;  // what a link made there holds; null: none
+        std::string told;
+    };
+    const Case cases[] = {
+        {"a FIFO with a newline in its name", "new\nline.bmp", nullptr,
+         "\"" + base_.string() + "/new\\nline.bmp\": not a regular file"},
+        {"a link into a folder and back out", "hop.bmp", "sub/../pipe",
+         "it leads to \"" + real + "/pipe\", not a regular file"},
+        {"a link to a name with a newline", "nl.bmp", "odd\nname",
+         "it leads to \"" + real + "/odd\\nname\", not a regular file"},
+        {"a link into a folder that is not there", "gone.bmp", "sub/../none/x.bmp",
+         "it leads to \"" + real + "/none/x.bmp\", its folder cannot be opened: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.link) fs::create_symlink(c.link, base_ / c.name);
+        std::string error;
+        EXPECT_FALSE(plat::WritePathAtomic((base_ / c.name).string(), Bytes("picture"), &error));
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_NE(error.find(c.told), std::string::npos) << error;
+    }
+}
+
 TEST_F(FilesTest, AReplacedFileKeepsItsPermissionBits) {
     using P = fs::perms;
     for (const fs::perms bits :
@@ -669,125 +632,6 @@ TEST_F(FilesTest, AFileLongerThanItsMeasuredSizeIsReadWholeWithinItsCap) {
             EXPECT_NE(error.find("16"), std::string::npos) << error;
         }
     }
-}
-
-// A process id that belonged to a process which has ended.
-pid_t DeadProcessId() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
-}
-
-TEST_F(FilesTest, StaleTemporariesOfEndedProcessesAreRemovedAndNothingElse) {
-    const std::string dead = std::to_string(DeadProcessId());
-    // Hidden, named after the target, the process and an attempt number, ending in .tmp: as every save
-    // names them.
-    const std::vector<std::string> stale = {
-        ".SD001,CFG." + dead + ".0.tmp",
-        ".tunneltable.tbl." + dead + ".7.tmp",
-        ".VEK2#5.FLG." + dead + ".12.tmp",
-        "thessa/.THESSA_EPA1.bmp." + dead + ".0.tmp",
-        "." + std::string(240 - dead.size(), 'L') + "." + dead + ".3.tmp",  // a long name's, cut short
-    };
-    const std::vector<std::string> kept = {
-        ".SD001,CFG.1.0.tmp",                                   // process 1 lives
-        ".SD001,CFG." + std::to_string(::getpid()) + ".0.tmp",  // this process: a save under way
-        "SD001,CFG." + dead + ".0.tmp",                         // not hidden
-        "." + dead + ".0.tmp",                                  // no name before the numbers
-        ".SD001,CFG." + dead + ".x.tmp",
-        ".SD001,CFG." + dead + ".0.tmp.bak",
-        ".hidden",
-        "SD001,CFG",
-        "thessa/deeper/.a.bmp." + dead + ".0.tmp",  // two folders down: no save writes there
-    };
-    for (const std::string& name : stale) Make(name);
-    for (const std::string& name : kept) Make(name);
-    fs::create_directories(data() / (".folder." + dead + ".0.tmp"));
-    // What a refused save keeps under a temporary's name (a save's own temporary is always writable).
-    const std::string readOnly = ".VEK2#6.FLG." + dead + ".0.tmp";
-    Make(readOnly);
-    fs::permissions(data() / readOnly, fs::perms::owner_read);
-
-    EXPECT_EQ(plat::RemoveStaleTemporaryFiles(plat::Root::Executable), static_cast<int32_t>(stale.size()));
-    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(data() / name)) << name;
-    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(data() / name)) << name;
-    EXPECT_TRUE(fs::is_directory(data() / (".folder." + dead + ".0.tmp")));
-    EXPECT_TRUE(fs::exists(data() / readOnly));
-
-    plat::SetDataFolder((base_ / "missing").string());
-    EXPECT_EQ(plat::RemoveStaleTemporaryFiles(plat::Root::Executable), 0);
-}
-
-TEST_F(FilesTest, AnAtomicWriteNamesItsTemporaryTheOneWayTheCleanUpKnows) {
-    // A save killed between its write and its rename: its temporary stays behind. Stand in for the
-    // killed process with a child that stops itself in the middle of the write. A name at the system's
-    // limit gives the temporary only its start, and the clean-up knows that one too.
-    for (const std::string& name : {std::string("SD001,CFG"), std::string(255, 'L')}) {
-        SCOPED_TRACE(name.size());
-        pid_t child = 0;
-        ASSERT_TRUE(KilledSave(name, &child));
-        const std::vector<std::string> left = Temporaries(data());
-        ASSERT_EQ(left.size(), 1u) << "the killed save leaves its temporary";
-        const std::string tail = "." + std::to_string(child) + ".0.tmp";
-        EXPECT_EQ(left[0], "." + name.substr(0, 255 - 1 - tail.size()) + tail);
-        EXPECT_EQ(plat::RemoveStaleTemporaryFiles(plat::Root::Executable), 1);
-        EXPECT_TRUE(Temporaries(data()).empty());
-    }
-}
-
-TEST_F(FilesTest, AKilledSaveThroughALinkLeavesItsTemporaryWhereTheNextStartFindsIt) {
-    // The settings kept elsewhere through a link, and a fighter folder that is a link: a save killed
-    // between its temporary and its rename leaves the temporary beside the real file, outside the data
-    // folder; the clean-up follows the data folder's links to it.
-    fs::create_directories(base_ / "kept");
-    fs::create_directories(base_ / "fighters" / "thessa");
-    fs::create_symlink("../kept/settings.bin", data() / "SD001,CFG");
-    fs::create_symlink("../fighters/thessa", data() / "thessa");
-    fs::create_symlink("../../kept/THESSA_EPA2.bmp", base_ / "fighters" / "thessa" / "THESSA_EPA2.bmp");
-    struct Case {
-        const char* name;    // the save's name under the data folder
-        const char* folder;  // under base_: where its temporary is left
-    };
-    for (const Case c : {Case{"SD001,CFG", "kept"}, Case{"THESSA\\THESSA_EPA1.bmp", "fighters/thessa"},
-                         Case{"thessa\\thessa_epa2.bmp", "kept"}}) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(KilledSave(c.name));
-        ASSERT_EQ(Temporaries(base_ / c.folder).size(), 1u) << "the killed save leaves its temporary";
-        EXPECT_EQ(plat::RemoveStaleTemporaryFiles(plat::Root::Executable), 1);
-        EXPECT_TRUE(Temporaries(base_ / c.folder).empty());
-    }
-}
-
-TEST_F(FilesTest, OutsideTheDataFolderTheCleanUpTakesOnlyTheTemporariesOfTheFilesItsLinksLeadTo) {
-    const std::string dead = std::to_string(DeadProcessId());
-    const fs::path kept = base_ / "kept";
-    fs::create_directories(kept / "deeper");
-    fs::create_symlink("../kept/settings.bin", data() / "SD001,CFG");  // a file not made yet
-    fs::create_symlink("hop", data() / "VEK2#1.FLG");                  // two links to the file
-    fs::create_symlink("../kept/replay.flg", data() / "hop");
-    const std::vector<std::string> removed = {".settings.bin." + dead + ".0.tmp",
-                                              ".replay.flg." + dead + ".3.tmp"};
-    const std::vector<std::string> left = {
-        ".other.bin." + dead + ".0.tmp",                           // no link leads to other.bin
-        ".settings.bin.1.0.tmp",                                   // process 1 lives
-        ".settings.bin." + std::to_string(::getpid()) + ".0.tmp",  // this process: a save under way
-        "deeper/.settings.bin." + dead + ".0.tmp",                 // no save writes there
-    };
-    for (const std::string& name : removed) std::ofstream(kept / name) << "half";
-    for (const std::string& name : left) std::ofstream(kept / name) << "half";
-
-    EXPECT_EQ(plat::RemoveStaleTemporaryFiles(plat::Root::Executable), static_cast<int32_t>(removed.size()));
-    for (const std::string& name : removed) EXPECT_FALSE(fs::exists(kept / name)) << name;
-    for (const std::string& name : left) EXPECT_TRUE(fs::exists(kept / name)) << name;
-    EXPECT_TRUE(fs::is_symlink(data() / "SD001,CFG"));
-}
-
-// A folder anyone may write into and nobody may clear of another's entries: /tmp's kind.
-void MakeShared(const fs::path& folder) {
-    fs::create_directories(folder);
-    fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
 }
 
 TEST_F(FilesTest, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
@@ -910,95 +754,6 @@ TEST_F(FilesTest, AFileTheRunningUserMayNotWriteIsRefused) {
     EXPECT_EQ(ContentAt(open / "roots.bmp"), "root's own");
     EXPECT_EQ(ContentAt(open / "anyones.bmp"), "picture");
     EXPECT_TRUE(Temporaries(open).empty());
-}
-
-// Swaps what lies under two names in one step.
-bool Exchange(const fs::path& a, const fs::path& b) {
-    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
-}
-
-TEST(SaveRace, AFlippedFolderAndASwappedTargetLeaveNoTemporaryAndReplaceNothingRefused) {
-    // A memory file system where there is one: saves flush their files, and this test makes thousands.
-    const fs::path memory = "/dev/shm";
-    const fs::path base =
-        (fs::is_directory(memory) && ::access(memory.c_str(), W_OK) == 0 ? memory
-                                                                         : fs::temp_directory_path()) /
-        ("torve_race_" + std::to_string(::getpid()));
-    fs::remove_all(base);
-    // One folder's target is swapped with a FIFO, the other's with a read-only file.
-    const fs::path folders[2] = {base / "a", base / "b"};
-    ino_t refused[2] = {};
-    for (int f = 0; f < 2; ++f) {
-        const fs::path& folder = folders[f];
-        fs::create_directories(folder);
-        std::ofstream(folder / "shot.bmp") << "first";
-        if (f == 0) {
-            ASSERT_EQ(::mkfifo((folder / "spare").c_str(), 0600), 0);
-        } else {
-            std::ofstream(folder / "spare") << "kept";
-            fs::permissions(folder / "spare", fs::perms::owner_read | fs::perms::group_read);
-        }
-        struct stat st;
-        ASSERT_EQ(::lstat((folder / "spare").c_str(), &st), 0);
-        refused[f] = st.st_ino;
-    }
-    const fs::path flip = base / "flip";
-    fs::create_symlink("a", flip);
-
-    // The save's folder flips between the two, and the save's target is swapped with a FIFO or a
-    // read-only file and back, while the saves run.
-    constexpr int32_t kSaves = 4000;
-    constexpr int64_t kMostSwaps = 20000000;  // only a guard: the saves end the race
-    std::atomic<bool> done{false};
-    std::thread racer([&] {
-        for (int64_t i = 0; !done.load() && i < kMostSwaps; ++i) {
-            const fs::path& folder = folders[i % 2];
-            Exchange(folder / "shot.bmp", folder / "spare");
-            std::error_code ignored;
-            fs::create_symlink(i % 4 < 2 ? "a" : "b", base / "flip.next", ignored);
-            fs::rename(base / "flip.next", flip, ignored);
-            Exchange(folder / "shot.bmp", folder / "spare");
-        }
-    });
-    int32_t written = 0;
-    int32_t refusedAtOnce = 0;
-    int32_t refusedAtTheRename = 0;
-    for (int32_t n = 0; n < kSaves; ++n) {
-        std::string error;
-        if (plat::WritePathAtomic((flip / "shot.bmp").string(), Bytes("save " + std::to_string(n)), &error)) {
-            ++written;
-        } else if (error.find("while saving") != std::string::npos) {
-            ++refusedAtTheRename;
-            if (error.find("kept") != std::string::npos) std::printf("%s\n", error.c_str());
-        } else {
-            ++refusedAtOnce;
-        }
-    }
-    done = true;
-    racer.join();
-
-    std::printf("%d saves written, %d refused at once, %d refused at the rename\n", written, refusedAtOnce,
-                refusedAtTheRename);
-    EXPECT_GT(written, 0);
-    for (int f = 0; f < 2; ++f) {
-        SCOPED_TRACE(folders[f].string());
-        EXPECT_TRUE(Temporaries(folders[f]).empty());
-        // Still there, under one of the two names the race swaps it between.
-        bool found = false;
-        for (const char* name : {"shot.bmp", "spare"}) {
-            struct stat st;
-            if (::lstat((folders[f] / name).c_str(), &st) != 0 || st.st_ino != refused[f]) continue;
-            found = true;
-            if (f == 0) {
-                EXPECT_TRUE(S_ISFIFO(st.st_mode));
-            } else {
-                EXPECT_EQ(ContentAt(folders[f] / name), "kept");
-                EXPECT_EQ(st.st_mode & 0777, 0440u);
-            }
-        }
-        EXPECT_TRUE(found) << (f == 0 ? "the FIFO" : "the read-only file") << " was replaced by a save";
-    }
-    fs::remove_all(base);
 }
 
 TEST(ExecutablePath, NamesThisProgram) {

@@ -317,20 +317,26 @@ TEST_F(ProgramRun, ASymbolicLinkLoopUnderTheSystemSheetsNameIsToldAsOne) {
 }
 
 TEST_F(ProgramRun, TemporariesOfKilledSavesGoAtTheNextStartAndLiveOnesStay) {
-    FillData();
+    FillData({"thessa/none"});  // thessa's folder a real one, its files linked
     const pid_t child = ::fork();
     if (child == 0) ::_exit(0);
     ::waitpid(child, nullptr, 0);
     const std::string dead = std::to_string(child);
+    // Each kind of file the game saves, beside it.
     const std::vector<std::string> stale = {".SD001,CFG." + dead + ".0.tmp",
                                             ".tunneltable.tbl." + dead + ".1.tmp",
-                                            ".VEK2#3.FLG." + dead + ".0.tmp"};
-    const std::string live = ".SD001,CFG.1.0.tmp";  // process 1 runs as long as the machine does
+                                            ".VEK2#3.FLG." + dead + ".0.tmp", ".SNAP4.bmp." + dead + ".0.tmp",
+                                            "thessa/.THESSA_EPA2.bmp." + dead + ".0.tmp"};
+    const std::vector<std::string> kept = {
+        ".SD001,CFG.1.0.tmp",  // process 1 runs as long as the machine does
+        ".notes.txt." + dead + ".0.tmp",
+        "thessa/.SNAP4.bmp." + dead + ".0.tmp",
+    };
     for (const std::string& name : stale) std::ofstream(Data() / name) << "half";
-    std::ofstream(Data() / live) << "half";
+    for (const std::string& name : kept) std::ofstream(Data() / name) << "half";
     ASSERT_EQ(Run(Started(10)), kExitDone);
     for (const std::string& name : stale) EXPECT_FALSE(fs::exists(Data() / name)) << name;
-    EXPECT_TRUE(fs::exists(Data() / live));
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(Data() / name)) << name;
 }
 
 TEST_F(ProgramRun, SettingsThatCannotBeSavedAtTheEndAreToldOnceAndTheOldFileStays) {
