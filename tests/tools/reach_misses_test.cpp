@@ -1,6 +1,7 @@
 // Why a judged blow did not land, told from a try's frames made up for each cause: a guarded first
-// contact that ended the attack, a guarded first blow whose pushback put the opponent out of reach, a dive
-// straight down, and a plain miss where her blow does not reach.
+// contact that ended the attack, a guarded first blow whose pushback put the opponent out of reach, a leap
+// that carries her past the opponent before the blow comes on, a dive straight down, and a plain miss
+// where her blow does not reach.
 #include "tools/reach/reach_misses.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ using namespace reach;
 // there by `pushed` px: 5 px short, and met but for a push of more than that.
 TMissFrame Judged(int32_t pushed, bool airborne = false, int32_t x = 0) {
     TMissFrame f;
+    f.OpponentX = 46;
     f.Flagged = true;
     f.AttackOn = true;
     f.Airborne = airborne;
@@ -58,6 +60,10 @@ TEST(ReachMisses, TellWhyTheJudgedBlowDidNotLand) {
         {"pushed 5 px, 5 px short: still short", {{Judged(5), true}}, true, TMissCause::Missed},
         {"pushed, but passing over her", {{TMissFrame{high}, true}}, true, TMissCause::Missed},
         {"pushed before any guarded contact", {{Judged(20), false}}, false, TMissCause::Missed},
+        {"past her whenever it is on", {{Judged(0, true, 50), false}, {Judged(0, true, 60), false}}, false,
+         TMissCause::LeapedOver},
+        {"in front of her once", {{Judged(0, true, 40), false}, {Judged(0, true, 60), false}}, false,
+         TMissCause::Missed},
         {"a dive straight down",
          {{Judged(0, true, 4), false}, {Judged(0, true, 4), false}},
          false,
@@ -74,6 +80,7 @@ TEST(ReachMisses, TellWhyTheJudgedBlowDidNotLand) {
 TEST(ReachMisses, OnlyTheMovesOwnMotionExcusesAHole) {
     EXPECT_TRUE(ByTheMovesMotion(TMissCause::PushedOut));
     EXPECT_TRUE(ByTheMovesMotion(TMissCause::AttackEnded));
+    EXPECT_TRUE(ByTheMovesMotion(TMissCause::LeapedOver));
     EXPECT_TRUE(ByTheMovesMotion(TMissCause::StraightDown));
     EXPECT_FALSE(ByTheMovesMotion(TMissCause::Missed));
     EXPECT_FALSE(ByTheMovesMotion(TMissCause::None));

@@ -192,6 +192,7 @@ TEST(ReachRules, AnOverheadsHoleFailsUnlessTheMovesOwnMotionMakesIt) {
         {TMissCause::Missed, -1, TState::Fails, "misses 40-42"},
         {TMissCause::PushedOut, -1, TState::Exempt, "40-42: the pushback of a guarded first blow"},
         {TMissCause::AttackEnded, -1, TState::Exempt, "40-42: a guarded first contact ends the attack"},
+        {TMissCause::LeapedOver, -1, TState::Exempt, "40-42: a leap over her before the blow comes on"},
         {TMissCause::StraightDown, -1, TState::Exempt, "40-42: a dive straight down"},
         {TMissCause::Missed, 43, TState::Holds, "needs 43-66"},  // nearer than it is used
     };

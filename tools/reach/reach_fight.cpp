@@ -366,7 +366,8 @@ private:
         f.Attack[1] = Relative(mine.AttackBox2, FighterPixelPos[0], startX_, t_.FacingRight);
         f.Hurt[0] = Relative(hers.HurtBox1, FighterPixelPos[1], startX_, t_.FacingRight);
         f.Hurt[1] = Relative(hers.HurtBox2, FighterPixelPos[1], startX_, t_.FacingRight);
-        f.Pushed = Forward(FighterPixelPos[1].X) - opponentStart_;
+        f.OpponentX = Forward(FighterPixelPos[1].X);
+        f.Pushed = f.OpponentX - opponentStart_;
         const bool guardedBefore = out_.First.Contact == TContact::Guarded && out_.First.Frame < after_;
         misses_.Frame(f, guardedBefore);
     }

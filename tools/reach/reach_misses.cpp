@@ -22,6 +22,7 @@ const char* MissCauseText(TMissCause cause) {
         case TMissCause::Missed: return "misses";
         case TMissCause::PushedOut: return "the pushback of a guarded first blow";
         case TMissCause::AttackEnded: return "a guarded first contact ends the attack";
+        case TMissCause::LeapedOver: return "a leap over her before the blow comes on";
         case TMissCause::StraightDown: return "a dive straight down";
     }
     return "?";
@@ -29,7 +30,7 @@ const char* MissCauseText(TMissCause cause) {
 
 bool ByTheMovesMotion(TMissCause cause) {
     return cause == TMissCause::PushedOut || cause == TMissCause::AttackEnded ||
-           cause == TMissCause::StraightDown;
+           cause == TMissCause::LeapedOver || cause == TMissCause::StraightDown;
 }
 
 void TMissWatch::Frame(const TMissFrame& f, bool guardedBefore) {
@@ -38,6 +39,7 @@ void TMissWatch::Frame(const TMissFrame& f, bool guardedBefore) {
     if (judgedFrames_ == 0) firstX_ = f.X;
     ++judgedFrames_;
     grounded_ = grounded_ || !f.Airborne;
+    facing_ = facing_ || f.X <= f.OpponentX;
     moved_ = moved_ || f.X != firstX_;
     if (!guardedBefore || f.Pushed <= 0) return;
     for (const TBox& a : f.Attack) {
@@ -50,6 +52,8 @@ TMissCause TMissWatch::Cause(bool guardedFirst) const {
     // Her judged frames came with the attack off: the contact before them had ended it (or they never came
     // on at all after it).
     if (guardedFirst && (disarmed_ || judgedFrames_ == 0)) return TMissCause::AttackEnded;
+    // Past her before the blow came on, she meets her only from behind, coming down.
+    if (judgedFrames_ > 0 && !facing_) return TMissCause::LeapedOver;
     if (judgedFrames_ > 0 && !grounded_ && !moved_) return TMissCause::StraightDown;
     return TMissCause::Missed;
 }

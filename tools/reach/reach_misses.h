@@ -13,6 +13,7 @@ enum class TMissCause : uint8_t {
     Missed,       // nothing the try saw explains it: her blow does not reach
     PushedOut,    // a guarded first blow pushed the opponent out of the judged blow's reach
     AttackEnded,  // a guarded first contact ended the attack, and its judged frames came with it off
+    LeapedOver,   // she was past the opponent, behind her, whenever the judged blow was on
     StraightDown  // the judged blow is a dive straight down, which comes down short of her
 };
 
@@ -29,6 +30,7 @@ struct TMissFrame {
     bool AttackOn = false;  // her attack was on
     bool Airborne = false;
     int32_t X = 0;
+    int32_t OpponentX = 0;
     TBox Attack[2]{};
     TBox Hurt[2]{};
     int32_t Pushed = 0;
@@ -47,6 +49,7 @@ private:
     bool pushedOut_ = false;    // on such a frame her boxes would have met but for the push
     bool disarmed_ = false;     // after a guarded contact, a frame with the flag but the attack off
     bool grounded_ = false;     // a judged frame on the floor
+    bool facing_ = false;       // a judged frame with her not yet past the opponent
     bool moved_ = false;        // her anchor moved along x between judged frames
     int32_t firstX_ = 0;
 };
