@@ -43,6 +43,7 @@ constexpr TCheck kAntiAirs[] = {
 constexpr TCheck kMotionHoles[] = {
     {"uqa", "d+HK", "a guarded first contact ends the attack"},
     {"uqa", "1321", "a guarded first contact ends the attack"},
+    {"qev", "1334", "a leap over her before the blow comes on"},
     {"fenwyn", "d+HP", "a guarded first contact ends the attack"},
     {"qor", "1351", "a dive straight down"},
     {"dorvan", "1325", "the pushback of a guarded first blow"},
