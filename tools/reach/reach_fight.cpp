@@ -53,7 +53,7 @@ uint16_t Mirrored(uint16_t bits, bool facingRight) {
 }
 
 // A later round's start with both sides standing still, facing each other `distance` pixels apart round
-// the stage's middle, full gauges (every super can pay), nobody played by the computer.
+// the stage's middle, full gauges (every super can pay), nobody played by the computer, no colour fade.
 void Place(const TTry& t) {
     StartLogicMatch(false);
     NoWaitMode = 1;
@@ -70,6 +70,9 @@ void Place(const TTry& t) {
         r.PowerGaugeMax = r.PowerGaugeLimit;
         r.PowerGauge = r.PowerGaugeMax;
         r.NextAction = -1;
+        // The round's colour fade-in is the palette's alone and no measure looks at colours: skipped, it
+        // halves the cost of a try.
+        r.PaletteFlashFrames = 0;
         ClearInputHistories(slot);
         StandStill(slot);
         FighterPixelPos[slot] = TPoint{r.X / 100, r.Y / 100};
