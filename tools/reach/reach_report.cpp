@@ -5,7 +5,7 @@
 namespace reach {
 namespace {
 
-std::string Span(const TReach& r) { return r.Any ? Text("%d-%d", r.Nearest, r.Farthest) : "-"; }
+std::string Span(const TReach& r) { return RunsText(r, "-"); }
 
 std::string UsedAt(const TMove& m) {
     if (m.UsedFrom >= 0 && m.UsedTo >= 0) return Text("%d-%d %s", m.UsedFrom, m.UsedTo, m.UsedBy.c_str());
