@@ -306,7 +306,7 @@ bool MeasureFighter(int32_t fighter, int32_t against, TFighterReach* out, std::s
         t.Entry.Button = input.Button;
         r.NormalsAtRange[static_cast<size_t>(i)] = Try(t).Contact != TContact::None;
     }
-    r.JumpIns = FindJumpIns();
+    r.JumpIns = FindJumpIns(&r.JumpArc);
     if (!LoadPair(against, fighter, error)) return false;
     r.OwnCrouch = StrikeHerCrouch();
     bool ok = true;

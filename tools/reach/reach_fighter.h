@@ -88,6 +88,7 @@ struct TFighterReach {
     std::vector<TAtRange> AtRange;
     std::array<bool, kButtonNormals> NormalsAtRange{};  // the eight against a standing `Against`
     std::vector<TJumpIn> JumpIns;
+    TJumpArc JumpArc;                      // her forward jump, which the jump-ins are pressed in
     std::vector<TCrouchStruck> OwnCrouch;  // the opponent's eight normals against her crouch
     // The opponent at rest standing and crouching: her cells and boxes (facing left, at the table's right).
     TShown OpponentStanding{};

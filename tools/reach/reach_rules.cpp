@@ -326,6 +326,17 @@ void JumpIn(const TJumpIn& j, std::vector<TVerdict>& out) {
     Add(out, j.Name, TRule::JumpIn, Of(j.Good && touching), detail);
 }
 
+// Rule 5 over the distances a player jumps in from: some air button meets her from each, unless her arc
+// rules it out.
+void JumpInBand(const TFighterReach& r, std::vector<TVerdict>& out) {
+    if (r.JumpIns.empty()) return;
+    const uint32_t met = BandMet(r.JumpIns);
+    const bool all = met == (1U << kBandDistances) - 1;
+    const TState state =
+        all ? TState::Holds : (ArcRulesOutTheRest(r.JumpArc, met) ? TState::Exempt : TState::Fails);
+    Add(out, Text("j@%d-%d", kBandNearest, kBandFarthest), TRule::JumpIn, state, BandWords(r.JumpArc, met));
+}
+
 }  // namespace
 
 const char* RuleName(TRule rule) {
@@ -374,6 +385,7 @@ std::vector<TVerdict> CheckRules(const TFighterReach& r) {
     }
     OwnCrouch(r, out);
     for (const TJumpIn& j : r.JumpIns) JumpIn(j, out);
+    JumpInBand(r, out);
     return out;
 }
 

@@ -17,7 +17,10 @@
 //     hug       where it connects with a crouching opponent it lands on her drawn body, and so do the
 //               opponent's normals on her own crouch ("her crouch");
 //   5 jump-in   each air button, pressed on the way down of a forward jump, meets a standing opponent's
-//               head or body with the limb touching before the jumper lands.
+//               head or body with the limb touching before the jumper lands; and from each distance a
+//               player jumps in from (100-150 px) one of them does, unless her jump's arc rules it out
+//               (she is past the opponent by the time her feet come down to the head's top, or lands
+//               short of her body).
 // A distance a rule asks for and the move misses fails it, unless the move's own motion makes the miss
 // (tools/reach/reach_misses.h): then the verdict names the cause and exempts the move.
 #include <cstdint>

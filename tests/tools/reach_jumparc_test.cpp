@@ -1,0 +1,110 @@
+// A jump's arc and the band of distances a player jumps in from, on arcs made up for the purpose: which
+// distances the arc rules out and why, and the band's verdict that follows from what the air buttons meet.
+#include "tools/reach/reach_jumparc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fighters/thessa/thessa.h"
+#include "tools/reach/reach_rules.h"
+
+namespace reach_jumparc_test {
+namespace {
+
+using namespace reach;
+
+// A jump of 21 airborne frames, `step` px on each and its feet `height` px up at the top (frame 10),
+// beside a standing opponent 57 px tall and 11 px either side of her anchor.
+TJumpArc Arc(int32_t step, int32_t height) {
+    TJumpArc arc;
+    arc.HeadTop = 57;
+    arc.Half = 11;
+    arc.Count = 21;
+    for (int32_t i = 0; i < arc.Count; ++i) {
+        const int32_t off = i - 10;
+        arc.Points[static_cast<size_t>(i)] = TArcPoint{step * (i + 1), height * (100 - off * off) / 100};
+    }
+    return arc;
+}
+
+uint32_t MetFrom(int32_t nearest) {
+    uint32_t met = 0;
+    for (int32_t i = 0; i < kBandDistances; ++i) {
+        if (BandDistance(i) >= nearest) met |= 1U << i;
+    }
+    return met;
+}
+
+TEST(ReachJumpArc, AHighJumpPassesOverTheHeadAndAShortOneLandsShortOfTheBody) {
+    // 168 px on and 100 px high: over 100 px on she is 96 px up; her feet come down to 57 px only at
+    // frame 17, 144 px on.
+    const TJumpArc high = Arc(8, 100);
+    ASSERT_EQ(DownToHeadFrame(high), 17);
+    // 63 px on and 40 px high: she lands 74 px short of a distance with the opponent's half.
+    const TJumpArc low = Arc(3, 40);
+    const struct {
+        const char* Name;
+        const TJumpArc& Jump;
+        int32_t Distance;
+        TArcWhy Why;
+        int32_t Pixels;
+    } cases[] = {
+        {"over her anchor near the top", high, 100, TArcWhy::PassesOver, 39},
+        {"over her anchor 7 px above her head", high, 136, TArcWhy::PassesOver, 7},
+        {"feet down to her head as she reaches her", high, 137, TArcWhy::Allows, 0},
+        {"landing at her body's front", low, 74, TArcWhy::Allows, 0},
+        {"landing a pixel short of her body", low, 75, TArcWhy::LandsShort, 1},
+        {"landing well short", low, 150, TArcWhy::LandsShort, 76},
+    };
+    for (const auto& c : cases) {
+        const TArcReason r = ReasonAt(c.Jump, c.Distance);
+        EXPECT_EQ(static_cast<int>(r.Why), static_cast<int>(c.Why)) << c.Name;
+        EXPECT_EQ(r.Pixels, c.Pixels) << c.Name;
+    }
+    EXPECT_EQ(ArcLine(high),
+              "jump arc: 168 px long, 100 px high (10 frames up), 21 frames; her feet come down "
+              "to a standing head's top (57 px) 144 px on (17 frames up)");
+    EXPECT_NE(ArcLine(low).find("her feet stay below a standing head's top (57 px)"), std::string::npos);
+}
+
+// The band's verdict: every distance met holds; distances the arc rules out are exempt, with its reason;
+// a distance the arc leaves open that no air button meets from fails.
+TEST(ReachJumpArc, TheBandHoldsWhereTheAirButtonsMeetOrTheArcRulesOutTheRest) {
+    const TJumpArc high = Arc(8, 100);  // passes over from up to 136 px
+    const struct {
+        const char* Name;
+        uint32_t Met;
+        TState State;
+        const char* Words;
+    } cases[] = {
+        {"all met", MetFrom(0), TState::Holds, "met from 100-150"},
+        {"the rest passed over", MetFrom(140), TState::Exempt,
+         "met from 140-150; from 100-135 px she passes over the head 39-7 px above it, her feet coming down "
+         "to its top past her"},
+        {"one the arc leaves open", MetFrom(145), TState::Fails,
+         "from 140 px none meets, though her feet come down to the head's top before passing her"},
+        {"none", 0, TState::Fails, "none met"},
+    };
+    for (const auto& c : cases) {
+        TFighterReach r;
+        r.Fighter = kThessaId;
+        r.Name = "thessa";
+        TJumpIn j;
+        j.Name = "j+HK";
+        j.BandMet = c.Met;
+        r.JumpIns = {j};
+        r.JumpArc = high;
+        bool seen = false;
+        for (const TVerdict& v : CheckRules(r)) {
+            if (v.Move != "j@100-150") continue;
+            seen = true;
+            EXPECT_EQ(static_cast<int>(v.State), static_cast<int>(c.State)) << c.Name << ": " << v.Detail;
+            EXPECT_NE(v.Detail.find(c.Words), std::string::npos) << c.Name << ": " << v.Detail;
+        }
+        EXPECT_TRUE(seen) << c.Name;
+    }
+}
+
+}  // namespace
+}  // namespace reach_jumparc_test

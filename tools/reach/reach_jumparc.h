@@ -1,0 +1,63 @@
+#pragma once
+// Her forward jump as the round loop plays it, floor to floor, beside a standing opponent: where her feet
+// are on each airborne frame. Her pictures stand on her feet (nothing of hers is drawn below them), so the
+// arc alone rules out some distances a player jumps in from: she passes over the opponent with her feet
+// above the head and is past her by the time they come down to its top, or she lands short of her body.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "tools/reach/reach_fight.h"
+
+namespace reach {
+
+// The distances a player jumps in from (pixels between the anchors as she presses up and forward), and
+// the step they are played at.
+inline constexpr int32_t kBandNearest = 100;
+inline constexpr int32_t kBandFarthest = 150;
+inline constexpr int32_t kBandStep = 5;
+inline constexpr int32_t kBandDistances = (kBandFarthest - kBandNearest) / kBandStep + 1;
+static_assert(kBandDistances <= 32, "a distance of the band is a bit of a 32-bit mask");
+inline constexpr int32_t BandDistance(int32_t i) { return kBandNearest + i * kBandStep; }
+
+// One airborne frame: pixels on from where she left the floor, and her feet above the floor.
+struct TArcPoint {
+    int32_t On = 0;
+    int32_t Up = 0;
+};
+
+struct TJumpArc {
+    std::array<TArcPoint, kTraceFrames> Points{};
+    int32_t Count = 0;    // airborne frames
+    int32_t HeadTop = 0;  // the standing opponent's top, pixels above the floor
+    int32_t Half = 0;     // how far the opponent's body reaches either side of its anchor, pixels
+};
+
+// The arc of a trace of her forward jump, beside an opponent whose body is `opponent`'s hurt boxes.
+TJumpArc ArcOf(const TOutcome& trace, const TCellBoxes& opponent);
+
+// The highest frame, and the first frame from it on whose feet are down at the head's top or lower.
+int32_t TopFrame(const TJumpArc& arc);
+int32_t DownToHeadFrame(const TJumpArc& arc);
+
+// Whether the arc rules out a jump-in from `distance`, and why.
+enum class TArcWhy : uint8_t { Allows, PassesOver, LandsShort };
+struct TArcReason {
+    TArcWhy Why = TArcWhy::Allows;
+    int32_t Pixels = 0;  // PassesOver: her feet above the head's top as she passes over the opponent's
+                         // anchor; LandsShort: how far short of her body she lands
+};
+TArcReason ReasonAt(const TJumpArc& arc, int32_t distance);
+
+// The table's line on the arc: how long and high, and where her feet come down to the head's top.
+std::string ArcLine(const TJumpArc& arc);
+
+// The nearest and farthest of the band's distances in `met` (bit i for BandDistance(i)): "120-150", "-".
+std::string BandSpan(uint32_t met);
+// Whether the arc rules out each of the band's distances not in `met`, and the words on them all: "met
+// from 120-150; from 100-115 px she passes over the head 40-38 px above it, her feet coming down to its
+// top past her".
+bool ArcRulesOutTheRest(const TJumpArc& arc, uint32_t met);
+std::string BandWords(const TJumpArc& arc, uint32_t met);
+
+}  // namespace reach
