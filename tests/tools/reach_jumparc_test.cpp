@@ -28,10 +28,10 @@ TJumpArc Arc(int32_t step, int32_t height) {
     return arc;
 }
 
-uint32_t MetFrom(int32_t nearest) {
-    uint32_t met = 0;
+uint64_t MetFrom(int32_t nearest) {
+    uint64_t met = 0;
     for (int32_t i = 0; i < kBandDistances; ++i) {
-        if (BandDistance(i) >= nearest) met |= 1U << i;
+        if (BandDistance(i) >= nearest) met |= uint64_t{1} << i;
     }
     return met;
 }
@@ -74,16 +74,16 @@ TEST(ReachJumpArc, TheBandHoldsWhereTheAirButtonsMeetOrTheArcRulesOutTheRest) {
     const TJumpArc high = Arc(8, 100);  // passes over from up to 136 px
     const struct {
         const char* Name;
-        uint32_t Met;
+        uint64_t Met;
         TState State;
         const char* Words;
     } cases[] = {
         {"all met", MetFrom(0), TState::Holds, "met from 100-150"},
-        {"the rest passed over", MetFrom(140), TState::Exempt,
-         "met from 140-150; from 100-135 px she passes over the head 39-7 px above it, her feet coming down "
+        {"the rest passed over", MetFrom(137), TState::Exempt,
+         "met from 137-150; from 100-136 px she passes over the head 39-7 px above it, her feet coming down "
          "to its top past her"},
         {"one the arc leaves open", MetFrom(145), TState::Fails,
-         "from 140 px none meets, though her feet come down to the head's top before passing her"},
+         "from 137-144 px none meets, though her feet come down to the head's top before passing her"},
         {"none", 0, TState::Fails, "none met"},
     };
     for (const auto& c : cases) {

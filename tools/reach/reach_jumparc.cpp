@@ -8,7 +8,7 @@
 namespace reach {
 namespace {
 
-bool Met(uint32_t met, int32_t i) { return (met >> i & 1U) != 0; }
+bool Met(uint64_t met, int32_t i) { return (met >> i & 1U) != 0; }
 
 const TArcPoint& At(const TJumpArc& arc, int32_t frame) { return arc.Points[static_cast<size_t>(frame)]; }
 
@@ -99,7 +99,7 @@ std::string ArcLine(const TJumpArc& arc) {
     return line;
 }
 
-std::string BandSpan(uint32_t met) {
+std::string BandSpan(uint64_t met) {
     int32_t first = -1;
     int32_t last = -1;
     for (int32_t i = 0; i < kBandDistances; ++i) {
@@ -110,14 +110,14 @@ std::string BandSpan(uint32_t met) {
     return first < 0 ? "-" : Span(BandDistance(first), BandDistance(last));
 }
 
-bool ArcRulesOutTheRest(const TJumpArc& arc, uint32_t met) {
+bool ArcRulesOutTheRest(const TJumpArc& arc, uint64_t met) {
     for (int32_t i = 0; i < kBandDistances; ++i) {
         if (!Met(met, i) && ReasonAt(arc, BandDistance(i)).Why == TArcWhy::Allows) return false;
     }
     return true;
 }
 
-std::string BandWords(const TJumpArc& arc, uint32_t met) {
+std::string BandWords(const TJumpArc& arc, uint64_t met) {
     std::string words = met == 0 ? "none met" : Text("met from %s", BandSpan(met).c_str());
     for (int32_t i = 0; i < kBandDistances;) {
         if (Met(met, i)) {

@@ -15,9 +15,9 @@ namespace reach {
 // the step they are played at.
 inline constexpr int32_t kBandNearest = 100;
 inline constexpr int32_t kBandFarthest = 150;
-inline constexpr int32_t kBandStep = 5;
+inline constexpr int32_t kBandStep = 1;
 inline constexpr int32_t kBandDistances = (kBandFarthest - kBandNearest) / kBandStep + 1;
-static_assert(kBandDistances <= 32, "a distance of the band is a bit of a 32-bit mask");
+static_assert(kBandDistances <= 64, "a distance of the band is a bit of a 64-bit mask");
 inline constexpr int32_t BandDistance(int32_t i) { return kBandNearest + i * kBandStep; }
 
 // One airborne frame: pixels on from where she left the floor, and her feet above the floor.
@@ -53,11 +53,11 @@ TArcReason ReasonAt(const TJumpArc& arc, int32_t distance);
 std::string ArcLine(const TJumpArc& arc);
 
 // The nearest and farthest of the band's distances in `met` (bit i for BandDistance(i)): "120-150", "-".
-std::string BandSpan(uint32_t met);
+std::string BandSpan(uint64_t met);
 // Whether the arc rules out each of the band's distances not in `met`, and the words on them all: "met
 // from 120-150; from 100-115 px she passes over the head 40-38 px above it, her feet coming down to its
 // top past her".
-bool ArcRulesOutTheRest(const TJumpArc& arc, uint32_t met);
-std::string BandWords(const TJumpArc& arc, uint32_t met);
+bool ArcRulesOutTheRest(const TJumpArc& arc, uint64_t met);
+std::string BandWords(const TJumpArc& arc, uint64_t met);
 
 }  // namespace reach

@@ -98,7 +98,7 @@ TJumpIn FindJumpIn(const char* name, uint16_t button, const TJumpShape& shape, c
         for (int32_t press = shape.Top; press <= shape.Landing - kLastPressBeforeLanding;
              press += kPressStep) {
             if (!PlayJumpIn(j, press, BandDistance(i))) continue;
-            j.BandMet |= 1U << i;
+            j.BandMet |= uint64_t{1} << i;
             break;
         }
     }
@@ -130,8 +130,8 @@ std::vector<TJumpIn> FindJumpIns(TJumpArc* arc) {
     return found;
 }
 
-uint32_t BandMet(const std::vector<TJumpIn>& jumpIns) {
-    uint32_t met = 0;
+uint64_t BandMet(const std::vector<TJumpIn>& jumpIns) {
+    uint64_t met = 0;
     for (const TJumpIn& j : jumpIns) met |= j.BandMet;
     return met;
 }

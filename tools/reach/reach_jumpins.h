@@ -37,7 +37,7 @@ struct TJumpIn {
     bool Good = false;     // one of them with the limb touching her head or body
     TJumpTry Best;         // the good one (or the one meeting her highest)
     TJumpTry Farthest;     // the one whose limb stood farthest off her drawn body
-    uint32_t BandMet = 0;  // bit i: meets her head or body from BandDistance(i)
+    uint64_t BandMet = 0;  // bit i: meets her head or body from BandDistance(i)
 };
 
 // Whether a landed blow touched her head or body.
@@ -47,6 +47,6 @@ bool TouchesBody(const TPictureMeasure& m);
 std::vector<TJumpIn> FindJumpIns(TJumpArc* arc);
 
 // The band's distances some air button meets her from: bit i for BandDistance(i).
-uint32_t BandMet(const std::vector<TJumpIn>& jumpIns);
+uint64_t BandMet(const std::vector<TJumpIn>& jumpIns);
 
 }  // namespace reach

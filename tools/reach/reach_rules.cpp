@@ -330,8 +330,8 @@ void JumpIn(const TJumpIn& j, std::vector<TVerdict>& out) {
 // rules it out.
 void JumpInBand(const TFighterReach& r, std::vector<TVerdict>& out) {
     if (r.JumpIns.empty()) return;
-    const uint32_t met = BandMet(r.JumpIns);
-    const bool all = met == (1U << kBandDistances) - 1;
+    const uint64_t met = BandMet(r.JumpIns);
+    const bool all = met == (uint64_t{1} << kBandDistances) - 1;
     const TState state =
         all ? TState::Holds : (ArcRulesOutTheRest(r.JumpArc, met) ? TState::Exempt : TState::Fails);
     Add(out, Text("j@%d-%d", kBandNearest, kBandFarthest), TRule::JumpIn, state, BandWords(r.JumpArc, met));
