@@ -1,7 +1,8 @@
 // Fenwyn against thessa through the engine's own round loop, from the build's generated data: the timed
 // power-up running its 560 frames into the forced flight and the exhaustion with her damage percentages
 // frame by frame, the conjured object brought down on her by a light-punch mash and closing on the
-// opponent, and a turret whose shots alternate between her and the opponent.
+// opponent, and a turret whose shots alternate between her and the opponent, meeting her only when she
+// walks into them and leaving her guarding what comes back over her while she stands.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -121,21 +122,27 @@ TEST_F(FenwynRound, PowerUpRunsItsTimeIntoTheFlightAndTheExhaustion) {
 
 bool IsShot(int32_t kind) { return kind == fwkShot || kind == fwkShotFast || kind == fwkShotSlow; }
 bool Reacting(const TFighterRecord& r) { return r.Action >= 180 && r.Action <= 441; }
+bool Guarding(const TFighterRecord& r) {
+    return r.Action >= actGuardStandLight && r.Action <= actGuardPoseAir;
+}
 
 // The turret super: the turret opens, fires a shot every second frame for 128 frames and closes; each shot
-// strikes fenwyn on the first two frames of every four of its life and the opponent on the other two, so
-// both sides meet them (a shot she guards at once comes back as the ricochet).
+// is tested against fenwyn on the first two frames of every four of its life and against the opponent on
+// the other two. The shots leave the turret ahead of her: standing she is clear of them, walking forward
+// into their stream she meets them, and the opponent meets those that fly on.
 TEST_F(FenwynRound, TurretShotsAlternateTheirTargets) {
     Start(20000, 40000);
-    SwitchGuardOff();
+    constexpr int32_t kWalkIn = 60;
+    const std::vector<TPadStep> walkIn = {{kWalkIn, padRight}, {kWalkIn + 30, 0}};
     std::vector<int32_t> turretKinds;
     int32_t shotsFired = 0;
     int32_t shotFrames = 0;
     int32_t ownerFrames = 0;
-    bool sheMet = false;
-    bool opponentMet = false;
+    int32_t metHerStanding = 0;
+    int32_t metHerWalkingIn = 0;
+    int32_t metOpponent = 0;
     int32_t seenKind[kObjectSlots] = {};
-    Play(260, {}, [&](TFrameTag tag, int32_t frame) {
+    Play(260, walkIn, [&](TFrameTag tag, int32_t frame) {
         if (tag != TFrameTag::Round) return;
         if (frame == 10) kit::Go(0, fwnTurretHP);
         for (const int32_t kind : {fwkTurretOpening, fwkTurretFiring, fwkTurretClosing}) {
@@ -143,17 +150,18 @@ TEST_F(FenwynRound, TurretShotsAlternateTheirTargets) {
                 turretKinds.push_back(kind);
             }
         }
-        sheMet = sheMet || (frame > 10 && Reacting(P1()));
-        opponentMet = opponentMet || Reacting(P2());
         for (int32_t i = 0; i < kObjectSlots; ++i) {
             const TFighterObject& o = P1().Objects[i];
             const int32_t was = seenKind[i];
             seenKind[i] = o.Live != 0 ? o.Kind : 0;
             if (o.Live == 0) continue;
-            // A new shot: one after its first call, or one guarded in it (already the ricochet).
-            const bool fresh =
-                IsShot(o.Kind) ? o.Frame == 1 : o.Kind == fwkRicochet && o.Frame == 0 && !IsShot(was);
-            shotsFired += fresh ? 1 : 0;
+            // A ricochet is only ever a shot guarded in this frame.
+            const bool justGuarded = o.Kind == fwkRicochet && o.Frame == 0;
+            // A new shot: one after its first call, or one guarded in it.
+            shotsFired += (IsShot(o.Kind) ? o.Frame == 1 : justGuarded && !IsShot(was)) ? 1 : 0;
+            if ((IsShot(o.Kind) || justGuarded) && o.HitResult != 0) {
+                ++(o.HitsOwner == 0 ? metOpponent : frame < kWalkIn ? metHerStanding : metHerWalkingIn);
+            }
             if (!IsShot(o.Kind)) continue;
             // The frame just run is Frame - 1.
             const int32_t f = o.Frame - 1;
@@ -166,8 +174,31 @@ TEST_F(FenwynRound, TurretShotsAlternateTheirTargets) {
     EXPECT_EQ(shotsFired, 64);
     EXPECT_GT(ownerFrames, 0);
     EXPECT_LT(ownerFrames, shotFrames);
-    EXPECT_TRUE(sheMet);
-    EXPECT_TRUE(opponentMet);
+    EXPECT_EQ(metHerStanding, 0);
+    EXPECT_GT(metHerWalkingIn, 0);
+    EXPECT_GT(metOpponent, 0);
 }
+
+// The turret at her feet with both standing idle, the opponent near, at a middle distance and far: the
+// shots leave ahead of her, and what comes back over her (the ricochets of those the opponent guards) she
+// guards, keeping nearly all her life.
+class FenwynTurretWhileIdle : public FenwynRound, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(FenwynTurretWhileIdle, LeavesHerGuardingWhatMeetsHer) {
+    Start(20000, 20000 + 100 * GetParam());
+    int32_t reactionFrames = 0;
+    int32_t guardFrames = 0;
+    Play(260, {}, [&](TFrameTag tag, int32_t frame) {
+        if (tag != TFrameTag::Round) return;
+        if (frame == 10) kit::Go(0, fwnTurretHP);
+        reactionFrames += Reacting(P1()) ? 1 : 0;
+        guardFrames += Guarding(P1()) ? 1 : 0;
+    });
+    EXPECT_EQ(reactionFrames, 0);
+    EXPECT_GT(guardFrames, 0);
+    EXPECT_GE(P1().Life, 85000);
+}
+
+INSTANTIATE_TEST_SUITE_P(FenwynRound, FenwynTurretWhileIdle, ::testing::Values(60, 100, 200));
 
 }  // namespace
