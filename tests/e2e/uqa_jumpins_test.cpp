@@ -4,22 +4,14 @@
 // down on it. From nearer than that her jump carries her over the head, which the reach table says.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "fighters/thessa/thessa.h"
 #include "fighters/uqa/uqa.h"
-#include "framework/constants.h"
-#include "framework/record.h"
-#include "tests/e2e/round_scenario.h"
-#include "tools/reach/reach_fight.h"
-#include "tools/reach/reach_jumparc.h"
+#include "tests/e2e/jump_in_scenario.h"
 
 namespace uqa_jumpins_test {
 namespace {
 
 using namespace round_scenario;
-constexpr int32_t kJumpFrame = 10;  // round frame she presses up and forward
-constexpr int32_t kLeft = 20000;    // her place, 1/100 px
 
 struct TJumpInCase {
     const char* Name;
@@ -29,42 +21,7 @@ struct TJumpInCase {
     int32_t Action;      // what the button starts in the air
 };
 
-// What a jump-in came to: the round frame thessa was struck and what uqa was doing then, and the frame
-// uqa landed again.
-struct TJumpInSeen {
-    int32_t StruckAt = -1;
-    int32_t StruckBy = 0;
-    bool StruckInTheAir = false;
-    int32_t LandedAt = -1;
-};
-
-class UqaJumpIn : public RoundScenarioOf<kUqaId, kThessaId> {
-protected:
-    static TJumpInSeen PlayJumpIn(const TJumpInCase& c) {
-        Start(kLeft, kLeft + c.Distance * 100, 0);
-        SwitchGuardOff();
-        const int32_t life = P2().Life + P2().Stamina;
-        TJumpInSeen seen;
-        int32_t leftFloorAt = -1;
-        Play(120, {}, [&](int32_t frame) {
-            const bool airborne = P1().Posture >= psAir;
-            if (leftFloorAt < 0 && airborne) leftFloorAt = frame;
-            if (leftFloorAt >= 0 && !airborne && seen.LandedAt < 0) seen.LandedAt = frame;
-            if (seen.StruckAt < 0 && P2().Life + P2().Stamina < life) {
-                seen.StruckAt = frame;
-                seen.StruckBy = P1().Action;
-                seen.StruckInTheAir = airborne;
-            }
-            // The pad of the next frame: up and forward until she is off the floor, then the button for two
-            // frames at the moment.
-            uint16_t pad = leftFloorAt < 0 && frame + 1 >= kJumpFrame ? padUp | padRight : 0;
-            const int32_t inAir = leftFloorAt < 0 ? -1 : frame - leftFloorAt;
-            if (inAir >= c.PressAfter && inAir < c.PressAfter + 2) pad |= c.Button;
-            SetPad(0, pad);
-        });
-        return seen;
-    }
-};
+using UqaJumpIn = JumpInScenarioOf<kUqaId, kThessaId>;
 
 // From 120 to 150 px, the far part of the distances a player jumps in from, her heavy kick and her light
 // kick come down on thessa's head before she lands: pressed late for the heavy one, early for the light one
@@ -79,7 +36,7 @@ TEST_F(UqaJumpIn, HerKicksComeDownOnAStandingHead) {
     };
     for (const TJumpInCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TJumpInSeen seen = PlayJumpIn(c);
+        const jump_in_scenario::TJumpInSeen seen = PlayJumpIn(c.Distance, c.Button, c.PressAfter);
         ASSERT_GE(seen.StruckAt, 0) << "her jump carried her over thessa";
         EXPECT_TRUE(seen.StruckInTheAir);
         EXPECT_EQ(seen.StruckBy, c.Action);
@@ -87,28 +44,12 @@ TEST_F(UqaJumpIn, HerKicksComeDownOnAStandingHead) {
     }
 }
 
-class UqaJumpArc : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.Ok()) << folder_.Error();
-        plat::SetDataFolder(folder_.Path());
-        std::string error;
-        ASSERT_TRUE(reach::OpenArena(&error)) << error;
-        ASSERT_TRUE(reach::LoadPair(kUqaId, kThessaId, &error)) << error;
-    }
-
-    match_test::DataFolder folder_;
-};
+using UqaJumpArc = JumpArcOf<kUqaId, kThessaId>;
 
 // Nearer than that, the reach table's reason: her jump carries her feet over the head well above it, and
 // they come down to its top only once she is past thessa.
 TEST_F(UqaJumpArc, FromNearerHerJumpCarriesHerOverTheHead) {
-    reach::TTry jump;
-    jump.Distance = 260;
-    jump.Entry.JumpIn = true;
-    jump.Trace = true;
-    const reach::TShown thessa = reach::OpponentAtRest(reach::TStance::Standing, jump.Distance);
-    const reach::TJumpArc arc = reach::ArcOf(reach::Try(jump), thessa.Boxes);
+    const reach::TJumpArc arc = MeasuredArc();
     for (const int32_t distance : {100, 110, 115}) {
         const reach::TArcReason why = reach::ReasonAt(arc, distance);
         EXPECT_EQ(why.Why, reach::TArcWhy::PassesOver) << distance;

@@ -320,8 +320,8 @@ TCellBoxes BoxesOf(const TJoints& j, const TBuild& b, const TPoseSpec& pose, con
                 boxes.AttackBox1 = ArmBox(j, j.ElbowFront, j.HandFront, limb);
                 boxes.AttackBox2 = ArmBox(j, j.ElbowBack, j.HandBack, limb);
             } else {
-                boxes.AttackBox1 = StrikeBox(j.ElbowFront, j.HandFront, limb);
-                boxes.AttackBox2 = StrikeBox(j.ElbowBack, j.HandBack, limb);
+                boxes.AttackBox1 = StrikeBox(j.ElbowFront, j.HandFront, strike, kStrikeFrom, ReachOf(pose));
+                boxes.AttackBox2 = StrikeBox(j.ElbowBack, j.HandBack, strike, kStrikeFrom, ReachOf(pose));
             }
             return boxes;
         case TStrikingPart::FrontFoot:

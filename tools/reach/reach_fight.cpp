@@ -205,6 +205,7 @@ public:
         : t_(t),
           a_(Attacker()),
           startX_(a_.X / 100),
+          startExactX_(a_.X),
           opponentStart_(Forward(Opponent().X / 100)),
           hold_(Mirrored(t.Entry.Hold, t.FacingRight)),
           jump_(Mirrored(padUp | kForward, t.FacingRight)),
@@ -350,9 +351,11 @@ private:
         f.Frame = after_;
         f.AttackOn = a_.AttackOff == 0;
         f.X = (FighterPixelPos[0].X - startX_) * (t_.FacingRight ? 1 : -1);
+        f.Hundredths = (a_.X - startExactX_) * (t_.FacingRight ? 1 : -1);
         f.Y = FighterPixelPos[0].Y;
         f.Attack1 = Relative(a_.CurrentBoxes.AttackBox1, FighterPixelPos[0], startX_, t_.FacingRight);
         f.Attack2 = Relative(a_.CurrentBoxes.AttackBox2, FighterPixelPos[0], startX_, t_.FacingRight);
+        f.Push = Relative(a_.CurrentBoxes.PushBox, FighterPixelPos[0], startX_, t_.FacingRight);
         f.Airborne = a_.Posture >= psAir;
     }
 
@@ -404,6 +407,7 @@ private:
     const TTry& t_;
     TFighterRecord& a_;
     const int32_t startX_;
+    const int32_t startExactX_;    // hundredths of a pixel
     const int32_t opponentStart_;  // her anchor, pixels from the attacker's start toward her
     const uint16_t hold_;
     const uint16_t jump_;

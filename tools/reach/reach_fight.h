@@ -97,14 +97,18 @@ struct TSeen {
     TShown Shown[2];
 };
 
-// One frame of the attacker after the press: her attack boxes' place relative to where she started.
+// One frame of the attacker after the press: her attack and push boxes' place relative to where she
+// started.
 struct TTraceFrame {
     int32_t Frame = 0;  // after the press
     bool AttackOn = false;
     bool Airborne = false;
-    int32_t X = 0;              // her anchor from where she started, pixels toward the opponent
+    int32_t X = 0;  // her anchor from where she started, pixels toward the opponent
+    // The same in hundredths of a pixel: which way the push between the bodies shoves her goes by it.
+    int32_t Hundredths = 0;
     int32_t Y = 0;              // her anchor's height, pixels, y down
     TBox Attack1{}, Attack2{};  // world pixels, x from her starting anchor toward the opponent, y down
+    TBox Push{};                // the same
 };
 inline constexpr int32_t kTraceFrames = 96;
 

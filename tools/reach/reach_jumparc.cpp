@@ -20,6 +20,16 @@ std::string Pixels(const TJumpArc& arc, int32_t from, int32_t to) {
     return Span(ReasonAt(arc, from).Pixels, ReasonAt(arc, to).Pixels);
 }
 
+// Hundredths of a pixel as pixels: "1.62".
+std::string Exact(int32_t hundredths) { return Text("%d.%02d", hundredths / 100, hundredths % 100); }
+
+// The same in hundredths: "1.62-0.62" or "1.62".
+std::string ExactPixels(const TJumpArc& arc, int32_t from, int32_t to) {
+    const int32_t a = ReasonAt(arc, from).Pixels;
+    const int32_t b = ReasonAt(arc, to).Pixels;
+    return a == b ? Exact(a) : Exact(a) + "-" + Exact(b);
+}
+
 std::string ReasonWords(TArcWhy why, const TJumpArc& arc, int32_t from, int32_t to) {
     switch (why) {
         case TArcWhy::PassesOver:
@@ -27,6 +37,11 @@ std::string ReasonWords(TArcWhy why, const TJumpArc& arc, int32_t from, int32_t 
                 "from %s px she passes over the head %s px above it, her feet coming down to its top "
                 "past her",
                 Span(from, to).c_str(), Pixels(arc, from, to).c_str());
+        case TArcWhy::PushedOver:
+            return Text(
+                "from %s px her feet come down onto her body %s px past her anchor, and the push between "
+                "them carries her over to the far side",
+                Span(from, to).c_str(), ExactPixels(arc, from, to).c_str());
         case TArcWhy::LandsShort:
             return Text("from %s px she lands %d px on, %s px short of her body", Span(from, to).c_str(),
                         At(arc, arc.Count - 1).On, Pixels(arc, from, to).c_str());
@@ -41,6 +56,7 @@ std::string ReasonWords(TArcWhy why, const TJumpArc& arc, int32_t from, int32_t 
 TJumpArc ArcOf(const TOutcome& trace, const TCellBoxes& opponent) {
     TJumpArc arc;
     arc.HeadTop = -std::min(opponent.HurtBox1.Y1, opponent.HurtBox2.Y1);
+    arc.OpponentPush = opponent.PushBox;
     for (const TBox& b : {opponent.HurtBox1, opponent.HurtBox2})
         arc.Half = std::max({arc.Half, std::abs(b.X1), std::abs(b.X2)});
     int32_t floor = 0;
@@ -51,7 +67,8 @@ TJumpArc ArcOf(const TOutcome& trace, const TCellBoxes& opponent) {
             floor = f.Y;
             continue;
         }
-        arc.Points[static_cast<size_t>(arc.Count++)] = TArcPoint{f.X, floor - f.Y};
+        const TBox push{f.Push.X1 - f.X, f.Push.Y1 - f.Y, f.Push.X2 - f.X, f.Push.Y2 - f.Y};
+        arc.Points[static_cast<size_t>(arc.Count++)] = TArcPoint{f.X, f.Hundredths, floor - f.Y, push};
     }
     return arc;
 }
@@ -71,6 +88,17 @@ int32_t DownToHeadFrame(const TJumpArc& arc) {
     return -1;
 }
 
+int32_t BodiesMeetFrame(const TJumpArc& arc, int32_t distance) {
+    const TBox& o = arc.OpponentPush;
+    for (int32_t i = 0; i < arc.Count; ++i) {
+        const TArcPoint& p = At(arc, i);
+        const bool across = p.On + p.Push.X1 < distance + o.X2 && distance + o.X1 < p.On + p.Push.X2;
+        const bool down = p.Push.Y1 - p.Up < o.Y2 && o.Y1 < p.Push.Y2 - p.Up;
+        if (across && down) return i;
+    }
+    return -1;
+}
+
 TArcReason ReasonAt(const TJumpArc& arc, int32_t distance) {
     if (arc.Count == 0) return TArcReason{};
     const int32_t landing = At(arc, arc.Count - 1).On;
@@ -80,6 +108,14 @@ TArcReason ReasonAt(const TJumpArc& arc, int32_t distance) {
         if (At(arc, i).On < distance) continue;
         if (At(arc, i).Up > arc.HeadTop) return TArcReason{TArcWhy::PassesOver, At(arc, i).Up - arc.HeadTop};
         break;
+    }
+    // Her feet above the head until her body comes down onto the opponent's past her anchor: the push
+    // carries her over before anything of hers is low enough to meet the head.
+    const int32_t meet = BodiesMeetFrame(arc, distance);
+    const int32_t down = DownToHeadFrame(arc);
+    if (meet >= 0 && (down < 0 || down >= meet)) {
+        const int32_t past = At(arc, meet).Hundredths - distance * 100;
+        if (past > 0) return TArcReason{TArcWhy::PushedOver, past};
     }
     return TArcReason{};
 }

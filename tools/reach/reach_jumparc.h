@@ -2,7 +2,9 @@
 // Her forward jump as the round loop plays it, floor to floor, beside a standing opponent: where her feet
 // are on each airborne frame. Her pictures stand on her feet (nothing of hers is drawn below them), so the
 // arc alone rules out some distances a player jumps in from: she passes over the opponent with her feet
-// above the head and is past her by the time they come down to its top, or she lands short of her body.
+// above the head and is past her by the time they come down to its top, her feet come down onto the
+// opponent's body just past her anchor and the push between the bodies carries her over to the far side,
+// or she lands short of her body.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -20,10 +22,13 @@ inline constexpr int32_t kBandDistances = (kBandFarthest - kBandNearest) / kBand
 static_assert(kBandDistances <= 64, "a distance of the band is a bit of a 64-bit mask");
 inline constexpr int32_t BandDistance(int32_t i) { return kBandNearest + i * kBandStep; }
 
-// One airborne frame: pixels on from where she left the floor, and her feet above the floor.
+// One airborne frame: pixels on from where she left the floor (and the same in hundredths), her feet above
+// the floor, and her push box (pixels from her anchor, x forward, y down).
 struct TArcPoint {
     int32_t On = 0;
+    int32_t Hundredths = 0;
     int32_t Up = 0;
+    TBox Push{};
 };
 
 struct TJumpArc {
@@ -31,6 +36,7 @@ struct TJumpArc {
     int32_t Count = 0;    // airborne frames
     int32_t HeadTop = 0;  // the standing opponent's top, pixels above the floor
     int32_t Half = 0;     // how far the opponent's body reaches either side of its anchor, pixels
+    TBox OpponentPush{};  // the standing opponent's push box, pixels from her anchor (x as the jump goes)
 };
 
 // The arc of a trace of her forward jump, beside an opponent whose body is `opponent`'s hurt boxes.
@@ -40,12 +46,18 @@ TJumpArc ArcOf(const TOutcome& trace, const TCellBoxes& opponent);
 int32_t TopFrame(const TJumpArc& arc);
 int32_t DownToHeadFrame(const TJumpArc& arc);
 
+// The first frame on which her push box meets that of the opponent standing `distance` px ahead (-1:
+// none): the push between the bodies shoves each away from the other, her back while her anchor is not
+// past the opponent's, else on over to the far side.
+int32_t BodiesMeetFrame(const TJumpArc& arc, int32_t distance);
+
 // Whether the arc rules out a jump-in from `distance`, and why.
-enum class TArcWhy : uint8_t { Allows, PassesOver, LandsShort };
+enum class TArcWhy : uint8_t { Allows, PassesOver, PushedOver, LandsShort };
 struct TArcReason {
     TArcWhy Why = TArcWhy::Allows;
     int32_t Pixels = 0;  // PassesOver: her feet above the head's top as she passes over the opponent's
-                         // anchor; LandsShort: how far short of her body she lands
+                         // anchor; PushedOver: how far past that anchor she is as the bodies meet, in
+                         // hundredths; LandsShort: how far short of her body she lands
 };
 TArcReason ReasonAt(const TJumpArc& arc, int32_t distance);
 
