@@ -1,10 +1,12 @@
 // Fenwyn against thessa through the engine's own round loop, from the build's generated data: the timed
 // power-up running its 560 frames into the forced flight and the exhaustion with her damage percentages
-// frame by frame, the conjured object brought down on her by a light-punch mash and closing on the
-// opponent, and a turret whose shots alternate between her and the opponent, meeting her only when she
-// walks into them and leaving her guarding what comes back over her while she stands.
+// frame by frame, the conjured object brought down on her by a light-punch mash where its crescent is
+// drawn and closing where it struck her, and a turret whose shots alternate between her and the opponent,
+// meeting her only when she walks into them and leaving her guarding what comes back over her while she
+// stands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "framework/constants.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
+#include "tests/e2e/picture_meeting.h"
 #include "tests/e2e/round_scenario.h"
 #include "tests/support/battle_fixture.h"
 
@@ -30,15 +33,23 @@ protected:
     }
 };
 
-// The conjured object: a light-punch mash during the super brings the hovering object down on fenwyn
-// herself; its blow turns it into the closing blow, which raises the opponent's next damage.
-TEST_F(FenwynRound, MashBringsTheConjuredObjectDownOnHerThenOntoTheOpponent) {
-    Start(30000, 32400);
-    std::vector<TPadStep> pad;
-    for (int32_t f = 20; f < 60; f += 4) {
+// Light punch tapped every fourth frame from round frame `from` for 40 frames: the mash that lets the
+// conjured object go.
+std::vector<TPadStep> LightPunchMash(std::vector<TPadStep> pad, int32_t from = 20) {
+    for (int32_t f = from; f < from + 40; f += 4) {
         pad.push_back({f, kLP});
         pad.push_back({f + 2, 0});
     }
+    return pad;
+}
+
+// The conjured object: a light-punch mash during the super brings the hovering object down on fenwyn
+// herself; its blow turns it into the closing blow, which raises the opponent's next damage. The closing
+// blow strikes where its crescent is drawn, at her head: the opponent pressed against her stands clear of
+// it and keeps her stamina.
+TEST_F(FenwynRound, MashBringsTheConjuredObjectDownOnHerThenOntoTheOpponent) {
+    Start(30000, 32400);
+    const std::vector<TPadStep> pad = LightPunchMash({});
     int32_t slot = -1;
     std::vector<int32_t> kinds;
     bool released = false;
@@ -67,9 +78,59 @@ TEST_F(FenwynRound, MashBringsTheConjuredObjectDownOnHerThenOntoTheOpponent) {
     EXPECT_TRUE(slammed);
     EXPECT_LT(P1().Stamina, life);
     EXPECT_EQ(scaling, -55);
-    // Standing close by, the opponent takes the closing blow.
-    EXPECT_LT(P2().Stamina, opponentLife);
+    EXPECT_EQ(P2().Stamina, opponentLife);
 }
+
+// The conjured object called by her pad (down, then down again with light punch and light kick held) and
+// let go by the mash, at each moment of the mash's cycle, falls onto her: it strikes her once its drawn
+// crescent touches her drawn body, never while the crescent still hangs clear of her head, and is never
+// drawn into her without striking. Its closing blow, drawn where the fall struck her, reaches as far as
+// the crescent is drawn: the opponent pressed against her is drawn clear of it and is not touched.
+class FenwynConjureLetGo : public FenwynRound, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(FenwynConjureLetGo, TheFallingObjectMeetsHerWhereItsCrescentIsDrawn) {
+    using namespace picture_meeting;
+    Start(30000, 32400);
+    const std::vector<TPadStep> pad =
+        LightPunchMash({{4, padDown}, {6, 0}, {8, padDown | kLP | kLK}, {10, 0}}, GetParam());
+    // The object while its attack is on and both fighters, as the hit test finds them.
+    int32_t kind = 0;
+    TPicture object;
+    TPicture shown[2];
+    int32_t strikes = 0;
+    int32_t blows = 0;
+    bool blowStruck = false;
+    TMeeting blowMeeting;
+    PlaySteps(120, pad, [&](int32_t step, int32_t frame) {
+        const int32_t slot = std::max(FindObject(fwkConjureFalling), FindObject(fwkConjureBlow));
+        if (step == kStepObjectClashes) {
+            const bool armed = slot >= 0 && P1().Objects[slot].AttackOff == 0;
+            kind = armed ? P1().Objects[slot].Kind : 0;
+            object = armed ? ObjectPicture(0, slot) : TPicture{};
+            shown[0] = FighterPicture(0);
+            shown[1] = FighterPicture(1);
+        }
+        if (step != kStepObjectHits || kind == 0) return;
+        const bool struck = P1().Objects[slot].HitResult != 0;
+        if (kind == fwkConjureFalling) {
+            const TMeeting m = Meet(object, shown[0]);
+            EXPECT_TRUE(struck ? m.Touching() : !m.Overlap)
+                << "round frame " << frame << (struck ? ": struck " : ": drawn into her, ") << m.Gap
+                << " px apart";
+            strikes += struck ? 1 : 0;
+        } else {
+            ++blows;
+            blowStruck = struck;
+            blowMeeting = Meet(object, shown[1]);
+        }
+    });
+    EXPECT_EQ(strikes, 1);
+    EXPECT_EQ(blows, 1);
+    EXPECT_FALSE(blowStruck);
+    EXPECT_FALSE(blowMeeting.Touching());
+}
+
+INSTANTIATE_TEST_SUITE_P(FenwynRound, FenwynConjureLetGo, ::testing::Range(14, 22));
 
 // The timed power-up: 560 of the timer's frames with her damage raised and her intake lowered, the gauge
 // showing the time left; then the forced flight with a full gauge, the exhaustion with its raised intake

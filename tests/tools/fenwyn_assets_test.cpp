@@ -1,17 +1,10 @@
 // The asset generator makes every file fenwyn's setup has loaded, and she loads from them into either
-// side.
+// side; the objects that strike her are boxed as drawn.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <climits>
-#include <cstdint>
-
 #include "fighters/fenwyn/fenwyn.h"
+#include "tests/tools/drawn_effect_check.h"
 #include "tests/tools/fighter_assets_check.h"
-#include "tools/assets/fighter_art.h"
-#include "tools/assets/fighter_data.h"
-#include "tools/assets/layout.h"
-#include "tools/assets/paint.h"
 
 namespace {
 
@@ -29,42 +22,11 @@ TEST(FenwynAssets, TheGeneratorMakesEveryFileSheLoads) {
         {59, 60, 61, 62, 63, 64, 65, 66, 67});
 }
 
-// Her turret shots and their ricochets (effect cells 133-136) also strike her, so they strike and are
-// struck only where the sheet draws them: their picture and each of their boxes span the shot's painted
-// pixels in its cell with one clear pixel round them (as every picture keeps, so that none is cut), not the
-// cell's empty corners.
-TEST(FenwynAssets, TurretShotBoxesSpanTheShotsAsDrawn) {
-    const assetkit::TFighterArt& art = assetkit::FighterArts()[kFenwynId];
-    const assetkit::TCanvas sheet = assetkit::PaintFighterEffectSheet(art, art.EffectRows);
-    const assetkit::TFighterData data = assetkit::BuildFighterData(art);
-    for (int32_t cell = 133; cell <= 136; ++cell) {
-        const assetkit::TCellRect square = assetkit::EffectCellRect(cell);
-        const int32_t anchorX = square.Left + square.Width / 2;
-        const int32_t anchorY = square.Top + square.Height / 2;
-        TBox drawn{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-        for (int32_t y = square.Top; y < square.Top + square.Height; ++y) {
-            for (int32_t x = square.Left; x < square.Left + square.Width; ++x) {
-                if (sheet.At(x, y) == 0) continue;
-                drawn = TBox{std::min(drawn.X1, x - 1 - anchorX), std::min(drawn.Y1, y - 1 - anchorY),
-                             std::max(drawn.X2, x + 2 - anchorX), std::max(drawn.Y2, y + 2 - anchorY)};
-            }
-        }
-        ASSERT_LT(drawn.X1, drawn.X2) << cell;
-        const asset::TSptRecord& r = data.EffectRects[static_cast<size_t>(cell)];
-        EXPECT_EQ(r.Left, anchorX + drawn.X1) << cell;
-        EXPECT_EQ(r.Top, anchorY + drawn.Y1) << cell;
-        EXPECT_EQ(r.OffsetX, drawn.X1) << cell;
-        EXPECT_EQ(r.OffsetY, drawn.Y1) << cell;
-        EXPECT_EQ(r.Width, drawn.X2 - drawn.X1) << cell;
-        EXPECT_EQ(r.Height, drawn.Y2 - drawn.Y1) << cell;
-        const TCellBoxes& b = data.EffectBoxes[static_cast<size_t>(cell)];
-        for (const TBox& box : {b.AttackBox1, b.AttackBox2, b.HurtBox1, b.HurtBox2, b.PushBox}) {
-            EXPECT_EQ(box.X1, drawn.X1) << cell;
-            EXPECT_EQ(box.Y1, drawn.Y1) << cell;
-            EXPECT_EQ(box.X2, drawn.X2) << cell;
-            EXPECT_EQ(box.Y2, drawn.Y2) << cell;
-        }
-    }
+// Her own objects strike her, so they strike and are struck only where the sheet draws them: the conjured
+// object that falls on her (effect cells 121-124, which its hovering and its closing blow show too), her
+// turret shots and their ricochets (133-136).
+TEST(FenwynAssets, ObjectsThatStrikeHerAreBoxedAsDrawn) {
+    tool_test::ExpectEffectCellsAsDrawn(kFenwynId, {121, 122, 123, 124, 133, 134, 135, 136});
 }
 
 }  // namespace

@@ -120,12 +120,15 @@ constexpr TCellOverride kThessaOverrides[] = {
     AttackAt(194, kTeleportStrikeBox),
 };
 
-// uqa's dive from above the opponent (cells 239-241) strikes with her feet, under her.
+// uqa's dive from above the opponent (cells 239-241) strikes with her feet, under her. The drops of her
+// rain that fall on her (effect cell 98) strike her only where one is drawn, and land when it reaches the
+// floor.
 constexpr TBox kDiveFromAboveBox{-30, -16, 30, 24};
 constexpr TCellOverride kUqaOverrides[] = {
     AttackAt(239, kDiveFromAboveBox),
     AttackAt(240, kDiveFromAboveBox),
     AttackAt(241, kDiveFromAboveBox),
+    EffectAsDrawn(98),
 };
 
 // caldre's dives and their landing strikes (cells 247-254) strike down onto the opponent: the box reaches
@@ -189,14 +192,13 @@ constexpr TCellOverride kQevOverrides[] = {
     AttackAt(289, QevMiddle(12)),
 };
 
-// fenwyn's turret shots and their ricochets (effect cells 133-136) also strike her: they leave the turret
-// ahead of her head and meet her only where the shot is drawn, when she walks into the stream or one
-// comes back over her.
+// fenwyn's conjured object (effect cells 121-124, also the closing blow's first picture) falls on her when
+// she is struck or lets it go, and her turret shots and their ricochets (effect cells 133-136) also strike
+// her: each meets her, and the opponent, only where it is drawn. The shots leave the turret ahead of her
+// head and meet her when she walks into the stream or one comes back over her.
 constexpr TCellOverride kFenwynOverrides[] = {
-    EffectAsDrawn(133),
-    EffectAsDrawn(134),
-    EffectAsDrawn(135),
-    EffectAsDrawn(136),
+    EffectAsDrawn(121), EffectAsDrawn(122), EffectAsDrawn(123), EffectAsDrawn(124),
+    EffectAsDrawn(133), EffectAsDrawn(134), EffectAsDrawn(135), EffectAsDrawn(136),
 };
 
 // wyx's ultimate blast (effect cells 55-62) erupts round her where the counter stance stood, far enough to
