@@ -37,8 +37,9 @@ bool Connects(TTry t, int32_t distance) {
     return Try(t).Contact != TContact::None;
 }
 
-// A blow's reach ends where the round loop stops finding a contact: from its farthest distance it
-// connects and a pixel farther it does not; from its nearest it connects, and in between too.
+// A blow's reach is where the round loop finds a contact: from its farthest distance it connects and a
+// pixel farther it does not; from its nearest it connects, and in between the search says which
+// distances connect as a try from each of them finds.
 TEST_F(ReachInstrument, AReachEndsWhereTheContactsEnd) {
     const struct {
         const char* Name;
@@ -62,8 +63,10 @@ TEST_F(ReachInstrument, AReachEndsWhereTheContactsEnd) {
         EXPECT_LT(r.Nearest, r.Farthest) << c.Name;
         EXPECT_TRUE(Connects(t, r.Farthest)) << c.Name << " from " << r.Farthest;
         EXPECT_FALSE(Connects(t, r.Farthest + 1)) << c.Name << " from " << r.Farthest + 1;
-        EXPECT_TRUE(Connects(t, (r.Nearest + r.Farthest) / 2)) << c.Name;
         EXPECT_TRUE(Connects(t, r.Nearest)) << c.Name << " from " << r.Nearest;
+        for (int32_t d = r.Nearest; d <= r.Farthest; ++d) {
+            EXPECT_EQ(Connects(t, d), r.ConnectsAt(d)) << c.Name << " from " << d;
+        }
         if (r.Nearest > kNearestTried) {
             EXPECT_FALSE(Connects(t, r.Nearest - 1)) << c.Name;
         }
@@ -72,20 +75,24 @@ TEST_F(ReachInstrument, AReachEndsWhereTheContactsEnd) {
 }
 
 // A try for lows plays her other blows through: her standing heavy punch lands from 30 px and the try
-// goes on without a contact, while her crouching light kick, low all through, reaches as far as ever.
+// goes on without a judged contact (the punch noted as her first), while her crouching light kick, low all
+// through, reaches as far as ever.
 TEST_F(ReachInstrument, ATryForLowsEndsOnlyAtALow) {
     TTry high;
     high.Entry.Button = reach::kHP;
     ASSERT_TRUE(Connects(high, 30));
-    high.LowsOnly = true;
-    EXPECT_FALSE(Connects(high, 30));
+    high.Judged = TJudged::Low;
+    high.Distance = 30;
+    const TOutcome o = Try(high);
+    EXPECT_EQ(o.Contact, TContact::None);
+    EXPECT_NE(o.First.Contact, TContact::None);
 
     TTry low;
     low.Entry.Hold = padDown;
     low.Entry.Button = reach::kLK;
     const TReach plain = FindReach(low);
-    low.LowsOnly = true;
-    const TReach lows = FindReach(low);
+    low.Judged = TJudged::Low;
+    const TReach lows = FindReach(low, JudgedContact);
     ASSERT_TRUE(plain.Any);
     ASSERT_TRUE(lows.Any);
     EXPECT_EQ(lows.Nearest, plain.Nearest);

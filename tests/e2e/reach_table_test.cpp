@@ -1,7 +1,9 @@
 // Each fighter's reach table, measured in the round loop and the hit resolution on the build's data, keeps
 // the rules its pictures must keep to the distances the game uses its moves at (tools/reach/reach_rules.h).
-// Every check holds. Beside the rules stands the list of anti-air normals, which may pass over a crouching
-// opponent: each one's reason comes from the fighter's own move (unguardable in the air).
+// Every check holds. Beside the rules stand the list of anti-air normals, which may pass over a crouching
+// opponent: each one's reason comes from the fighter's own move (unguardable in the air); and the list of
+// holes in a low's or an overhead's reach that the move's own motion makes, each with its cause as the
+// table finds it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +24,7 @@ using namespace reach;
 struct TCheck {
     const char* Fighter;
     const char* Move;
-    const char* Rule;
+    const char* Why;
 };
 
 // Ground normals that may pass over a crouch: anti-airs by their own attack.
@@ -35,6 +37,20 @@ constexpr TCheck kAntiAirs[] = {
     {"wyx", "d+HP", "unguardable in the air"},     {"dorvan", "HP", "unguardable in the air"},
     {"lintra", "HK", "unguardable in the air"},    {"wesla", "HK far", "unguardable in the air"},
     {"wesla", "d+HK", "unguardable in the air"},
+};
+
+// Lows and overheads whose judged blow misses where the move is used, for a cause in the move itself.
+constexpr TCheck kMotionHoles[] = {
+    {"uqa", "d+HK", "a guarded first contact ends the attack"},
+    {"uqa", "1321", "a guarded first contact ends the attack"},
+    {"qev", "1334", "a leap over her before the blow comes on"},
+    {"fenwyn", "d+HP", "a guarded first contact ends the attack"},
+    {"qor", "1351", "a dive straight down"},
+    {"dorvan", "1325", "the pushback of a guarded first blow"},
+    {"dorvan", "1327", "the pushback of a guarded first blow"},
+    {"lintra", "HK", "the pushback of a guarded first blow"},
+    {"wesla", "1338", "the pushback of a guarded first blow"},
+    {"wesla", "1340", "the pushback of a guarded first blow"},
 };
 
 template <size_t N>
@@ -58,6 +74,19 @@ protected:
     match_test::DataFolder folder_;
 };
 
+// Marks the listed entry of an exempt verdict seen; an exempt verdict nobody listed fails.
+void Listed(const std::vector<TCheck>& list, std::vector<bool>& seen, const std::string& name,
+            const TVerdict& v, const char* what) {
+    const auto it = std::find_if(list.begin(), list.end(), [&](const TCheck& c) { return v.Move == c.Move; });
+    if (it == list.end()) {
+        ADD_FAILURE() << name << " " << v.Move << " " << RuleName(v.Rule) << " is exempt as " << what
+                      << " unlisted: " << v.Detail;
+        return;
+    }
+    seen[static_cast<size_t>(it - list.begin())] = true;
+    EXPECT_NE(v.Detail.find(it->Why), std::string::npos) << name << " " << v.Move << ": " << v.Detail;
+}
+
 TEST_P(ReachTable, KeepsTheRules) {
     const std::string name = FighterName(GetParam());
     TFighterReach table;
@@ -65,22 +94,22 @@ TEST_P(ReachTable, KeepsTheRules) {
     ASSERT_TRUE(MeasureFighter(GetParam(), kThessaId, &table, &error)) << error;
     const std::vector<TVerdict> verdicts = CheckRules(table);
     const std::vector<TCheck> antiAirs = Of(kAntiAirs, name);
+    const std::vector<TCheck> holes = Of(kMotionHoles, name);
     std::vector<bool> antiAirSeen(antiAirs.size(), false);
+    std::vector<bool> holeSeen(holes.size(), false);
     for (const TVerdict& v : verdicts) {
         const char* rule = RuleName(v.Rule);
         EXPECT_NE(v.State, TState::Fails) << name << " " << v.Move << " " << rule << ": " << v.Detail;
-        if (v.Rule != TRule::Crouch || v.State != TState::Exempt) continue;
-        const auto air =
-            std::find_if(antiAirs.begin(), antiAirs.end(), [&](const TCheck& c) { return v.Move == c.Move; });
-        if (air == antiAirs.end()) {
-            ADD_FAILURE() << name << " " << v.Move << " is let pass over a crouch unlisted: " << v.Detail;
-            continue;
-        }
-        antiAirSeen[static_cast<size_t>(air - antiAirs.begin())] = true;
-        EXPECT_NE(v.Detail.find(air->Rule), std::string::npos) << name << " " << v.Move << ": " << v.Detail;
+        if (v.State != TState::Exempt) continue;
+        if (v.Rule == TRule::Crouch) Listed(antiAirs, antiAirSeen, name, v, "an anti-air");
+        if (v.Rule == TRule::Overhead || v.Rule == TRule::Low)
+            Listed(holes, holeSeen, name, v, "a hole of its own");
     }
     for (size_t i = 0; i < antiAirs.size(); ++i) {
         EXPECT_TRUE(antiAirSeen[i]) << name << " " << antiAirs[i].Move << " is no longer an anti-air";
+    }
+    for (size_t i = 0; i < holes.size(); ++i) {
+        EXPECT_TRUE(holeSeen[i]) << name << " " << holes[i].Move << " no longer has a hole of its own";
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/fighter_loading.h"
 #include "engine/joykeyex2.h"
 #include "engine/round_loop.h"
+#include "engine/round_steps.h"
 #include "fighters/roster.h"
 #include "framework/constants.h"
 #include "framework/math_tables.h"
@@ -37,6 +38,11 @@ struct TPadStep {
     int32_t Frame;  // round frame from which the bits hold, until the next step
     uint16_t Bits;
 };
+
+// Steps of the round loop (engine/round_steps.h) a test looks in after: the objects' clashes, the last step
+// before the objects' hits are tested, and those hits.
+inline constexpr int32_t kStepObjectClashes = 34;
+inline constexpr int32_t kStepObjectHits = 35;
 
 // Player 1's live objects of the kind: how many, and the first one's slot (-1 when none).
 inline int32_t CountLive(int32_t kind) {
@@ -122,6 +128,24 @@ protected:
         ReleasePads();
         EXPECT_FALSE(log.LimitHit);
         EXPECT_EQ(round, frames);
+    }
+
+    // The same frames played by the round loop's own steps one at a time with nothing drawn: Look runs
+    // after each step with its number (engine/round_steps.h) and the round frame's index, so a test sees
+    // what a step found (the pictures shown as the hits are tested, before a hit changes them).
+    static void PlaySteps(int32_t frames, const std::vector<round_scenario::TPadStep>& pad,
+                          const std::function<void(int32_t step, int32_t frame)>& look) {
+        NoWaitMode = 1;
+        size_t next = 0;
+        for (int32_t frame = 0; frame < frames; ++frame) {
+            while (next < pad.size() && pad[next].Frame <= frame) SetPad(0, pad[next++].Bits);
+            for (int32_t step = 1; step <= kRoundStepCount; ++step) {
+                RoundSteps[step - 1]();
+                if (look) look(step, frame);
+            }
+        }
+        ReleasePads();
+        NoWaitMode = 0;
     }
 
     // The same with a watch of the round frames only.

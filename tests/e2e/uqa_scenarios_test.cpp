@@ -1,6 +1,7 @@
 // uqa against thessa through the engine's own round loop, from the build's generated data: a ring shot
 // planting markers on thessa and the marker super cashing them in into homing shots; the rain striking
-// both fighters; the bombs of her light-punch super landing, smouldering and exploding.
+// both fighters, the drops that fall on her only where one is drawn on her; the bombs of her light-punch
+// super landing, smouldering and exploding.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "framework/constants.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
+#include "tests/e2e/picture_meeting.h"
 #include "tests/e2e/round_scenario.h"
 
 namespace {
@@ -83,6 +85,43 @@ TEST_F(UqaRound, RainStrikesBothFighters) {
     EXPECT_TRUE(rained);
     EXPECT_LT(ownLowest, own);
     EXPECT_LT(oppLowest, opp);
+}
+
+// Her run, struck home with heavy punch and heavy kick held, flies her back under her rain; she lets go as
+// it strikes, and the drops meant for her fall round her. Each drop that strikes her is drawn on her as
+// the hit is tested: the drop's picture reaches her hurt boxes (measured on her own picture), or comes
+// within the clear pixel round it, never the empty corners of a square round the drop.
+TEST_F(UqaRound, RainStrikesHerOnlyWhereADropIsDrawnOnHer) {
+    using namespace picture_meeting;
+    Start(20000, 40000, 32000);
+    const std::vector<TPadStep> run = {{4, padRight}, {6, 0}, {8, padRight | kHK | kHP}};
+    bool followedUp = false;
+    TMask hurt;
+    TPicture drops[kObjectSlots];
+    int32_t strikes = 0;
+    PlaySteps(240, run, [&](int32_t step, int32_t frame) {
+        if (step == kStepObjectClashes) {
+            hurt = HurtMask(0, TPoint{P1().X / 100, P1().Y / 100});
+            for (int32_t i = 0; i < kObjectSlots; ++i) {
+                const TFighterObject& o = P1().Objects[i];
+                drops[i] = o.Live != 0 && o.Kind == uqkRainOnHer ? ObjectPicture(0, i) : TPicture{};
+            }
+        }
+        if (step == kStepObjectHits) {
+            for (int32_t i = 0; i < kObjectSlots; ++i) {
+                if (drops[i].empty() || P1().Objects[i].HitResult == 0) continue;
+                ++strikes;
+                EXPECT_LE(Meet(PictureMask(drops[i], hurt.Centre), hurt).Gap, 1.0)
+                    << "round frame " << frame << ", drop " << i;
+            }
+        }
+        if (step == kRoundStepCount && !followedUp && P1().Action == uqaRunFollowUp) {
+            followedUp = true;
+            SetPad(0, 0);
+        }
+    });
+    EXPECT_TRUE(followedUp);
+    EXPECT_GT(strikes, 0);
 }
 
 // The bombs of her light-punch super fly clear of thessa, land, smoulder 48 frames and explode.

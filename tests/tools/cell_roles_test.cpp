@@ -137,6 +137,9 @@ constexpr TCellCase kCells[] = {
     // the air dive's too (down + heavy punch), whose fist comes down onto a crouch.
     {"uqa", 171, TPose::AirKick, TPhase::WindUp, 2, "round-start drop, falling"},
     {"uqa", 172, TPose::DivePunch, TPhase::Strike, 2, "air dive's fist driven down, the drop's strike too"},
+    // Her jump carries her high over a standing head: her air kicks stamp down and forward onto it.
+    {"uqa", 163, TPose::DiveKick, TPhase::Strike, 1, "air light kick"},
+    {"uqa", 232, TPose::DiveKick, TPhase::Strike, 2, "air heavy kick, her light leap's kick down too"},
     // Read as a player expects them.
     {"wyx", 0, TPose::Stand, TPhase::Hold, 1, "stance, also the throw's last frame"},
     {"thessa", 96, TPose::Crouch, TPhase::Hold, 1, "crouch, also a rising strike's wind-up"},

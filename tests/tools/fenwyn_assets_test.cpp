@@ -1,8 +1,9 @@
 // The asset generator makes every file fenwyn's setup has loaded, and she loads from them into either
-// side.
+// side; the objects that strike her are boxed as drawn.
 #include <gtest/gtest.h>
 
 #include "fighters/fenwyn/fenwyn.h"
+#include "tests/tools/drawn_effect_check.h"
 #include "tests/tools/fighter_assets_check.h"
 
 namespace {
@@ -19,6 +20,13 @@ TEST(FenwynAssets, TheGeneratorMakesEveryFileSheLoads) {
          132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 159,
          160, 161, 162, 163, 164, 165, 166, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193},
         {59, 60, 61, 62, 63, 64, 65, 66, 67});
+}
+
+// Her own objects strike her, so they strike and are struck only where the sheet draws them: the conjured
+// object that falls on her (effect cells 121-124, which its hovering and its closing blow show too), her
+// turret shots and their ricochets (133-136).
+TEST(FenwynAssets, ObjectsThatStrikeHerAreBoxedAsDrawn) {
+    tool_test::ExpectEffectCellsAsDrawn(kFenwynId, {121, 122, 123, 124, 133, 134, 135, 136});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // keeps its accent and stays inside its picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tools/assets/canvas.h"
@@ -72,6 +73,27 @@ TEST(FigureMoves, AHeavyStrikeReachesFurtherThanALightOne) {
             EXPECT_GE(b.X - a.X, 4.0) << Name(art, heavy);
         }
     }
+}
+
+// A blow driven down out of the air to her lowest is drawn as her lowest part: nothing of her hangs below
+// the fist or the foot (a picture is lifted off its floor by whatever does, and the blow with it, so that
+// it would pass over the crouch it is aimed at).
+TEST(FigureMoves, ABlowDrivenToHerLowestIsHerLowestPart) {
+    int32_t driven = 0;
+    for (const assetkit::TFighterArt& art : assetkit::FighterArts()) {
+        for (const assetkit::TOwnPicture& picture : assetkit::OwnPictureSheet(art).Pictures) {
+            const TPoseSpec& p = picture.Pose;
+            const bool dive = p.Pose == TPose::DiveKick || p.Pose == TPose::DivePunch;
+            if (!dive || p.Phase != TPhase::Strike || !assetkit::DrivenToHerLowest(art.Build, picture.Strike))
+                continue;
+            assetkit::TJoints j = assetkit::MoveJoints(art.Build, p, 0, picture.Strike);
+            double lowest = 1e9;
+            for (const TPoint2* point : assetkit::All(j)) lowest = std::min(lowest, point->Y);
+            EXPECT_LE(LimbEnd(j, p.Pose).Y - lowest, art.Build.Limb + 1.0) << Name(art, p);
+            ++driven;
+        }
+    }
+    EXPECT_GT(driven, 10);
 }
 
 // Every picture of a fighter's own moves: inside its place, standing on its floor, with a clear

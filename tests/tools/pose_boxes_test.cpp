@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -250,6 +251,44 @@ TEST(PoseBoxes, HurtBoxesHoldTheDrawnBody) {
             EXPECT_LT(boxes.PushBox.X1, boxes.PushBox.X2) << where;
         }
     }
+}
+
+// A blow out of the air comes down and in over a head's rounded top as often as square on: on every air
+// punch and kick's striking picture (a blow swung with both fists too), each attack box's lower front
+// corner lies on the drawn fist, foot or limb or right beside it, so that where that corner meets a
+// head's corner the pictures touch.
+TEST(PoseBoxes, AnAirBlowsLowerFrontCornerLiesOnItsPicture) {
+    int32_t corners = 0;
+    for (const TFighterCase& f : Roster()) {
+        for (int32_t cell = 0; cell < assetkit::kFigureCells; ++cell) {
+            const assetkit::TPoseSpec pose = assetkit::MainCellDrawing(*f.Art, cell).Pose;
+            const bool air = pose.Pose == TPose::AirPunch || pose.Pose == TPose::AirKick;
+            if (!air || pose.Phase != assetkit::TPhase::Strike ||
+                assetkit::FindOverride(*f.Art, 0, cell, assetkit::ofAttack) != nullptr)
+                continue;
+            const TCellPicture p = Draw(*f.Art, f.Data, cell, assetkit::TAccent::None);
+            // The empty pixels between a box's corner pixel and the nearest drawn one.
+            auto gap = [&](int32_t cx, int32_t cy) {
+                double nearest = 1e9;
+                for (int32_t y = 0; y < p.Canvas.Height(); ++y) {
+                    for (int32_t x = 0; x < p.Canvas.Width(); ++x) {
+                        if (p.Canvas.At(x, y) == 0) continue;
+                        nearest = std::min(nearest, std::hypot(p.X(x) - cx, p.Y(y) - cy));
+                    }
+                }
+                return std::max(0.0, nearest - 1.0);
+            };
+            const TCellBoxes& boxes = f.Data.MainBoxes[static_cast<size_t>(cell)];
+            for (const TBox& b : {boxes.AttackBox1, boxes.AttackBox2}) {
+                const std::string where = std::string(f.Art->Title) + " cell " + std::to_string(cell) + " " +
+                                          assetkit::PoseName(pose.Pose) + " turned " +
+                                          std::to_string(pose.Turn) + ": attack " + BoxText(b);
+                EXPECT_LE(gap(b.X2 - 1, b.Y2 - 1), 1.0) << where;
+                ++corners;
+            }
+        }
+    }
+    EXPECT_GE(corners, 11 * 4 * 2);
 }
 
 // The boxes a fighter's moves give as numbers keep them, with their anchors; every other cell keeps the

@@ -15,11 +15,19 @@ namespace {
 
 using namespace reach;
 
-TReach Spans(int32_t nearest, int32_t farthest) {
+TSeen Contact() {
+    TSeen s;
+    s.Contact = TContact::Hit;
+    return s;
+}
+
+// A reach connecting from every distance of `nearest` to `farthest`, but the hole's.
+TReach Spans(int32_t nearest, int32_t farthest, TRange hole = {}, TMissCause why = TMissCause::Missed) {
     TReach r;
-    r.Any = true;
-    r.Nearest = nearest;
-    r.Farthest = farthest;
+    for (int32_t d = nearest; d <= farthest; ++d) {
+        const bool inHole = d >= hole.From && d <= hole.To;
+        Note(r, d, inHole ? TSeen{} : Contact(), why);
+    }
     return r;
 }
 
@@ -32,11 +40,16 @@ TPictureMeasure Picture(int32_t gap, int32_t meet = 40, int32_t top = 57) {
     return m;
 }
 
-// A heavy normal connecting alike facing either way.
-TMove Heavy(const char* name, int32_t action, TReach standing, TReach crouching) {
+TMove Move(const char* name, int32_t action) {
     TMove m;
     m.Name = name;
     m.Action = action;
+    return m;
+}
+
+// A heavy normal connecting alike facing either way.
+TMove Heavy(const char* name, int32_t action, TReach standing, TReach crouching) {
+    TMove m = Move(name, action);
     m.ButtonNormal = true;
     m.Heavy = true;
     m.Standing = {standing, standing};
@@ -102,6 +115,7 @@ TEST(ReachRules, TheFarVersionReachesTenPixelsPastTheSplitAndTheNearOneUpToIt) {
     } cases[] = {
         {Spans(10, 55), Spans(10, 66), TState::Holds, TState::Holds},
         {Spans(10, 54), Spans(10, 65), TState::Fails, TState::Fails},
+        {Spans(10, 55, {30, 32}), Spans(10, 66, {60, 62}), TState::Fails, TState::Fails},  // holes
         {Spans(10, 70), Spans(57, 70), TState::Holds, TState::Fails},  // the far one starts past the split
         {TReach{}, TReach{}, TState::Fails, TState::Fails},
     };
@@ -158,11 +172,49 @@ TEST(ReachRules, AnOverheadMeetsACrouchWhereverItIsUsed) {
         TFighterReach r = Table();
         TMove m = Heavy("HP far", 1286, c.Standing, c.Crouching);
         m.Overhead = true;
+        m.OverheadCrouching = m.Crouching;
         m.UsedFrom = c.UsedFrom;
         r.Moves = {m};
         const TVerdict v = One(r, TRule::Overhead, "HP far");
         EXPECT_EQ(Word(v.State), Word(c.State)) << v.Detail;
     }
+}
+
+// A hole where the overhead is used: where nothing but her pictures explains it the rule fails and names
+// it; where the move's own motion makes it, the rule names the cause and the move is exempt.
+TEST(ReachRules, AnOverheadsHoleFailsUnlessTheMovesOwnMotionMakesIt) {
+    const struct {
+        TMissCause Why;
+        int32_t UsedFrom;
+        TState State;
+        const char* Says;
+    } cases[] = {
+        {TMissCause::Missed, -1, TState::Fails, "misses 40-42"},
+        {TMissCause::PushedOut, -1, TState::Exempt, "40-42: the pushback of a guarded first blow"},
+        {TMissCause::AttackEnded, -1, TState::Exempt, "40-42: a guarded first contact ends the attack"},
+        {TMissCause::LeapedOver, -1, TState::Exempt, "40-42: a leap over her before the blow comes on"},
+        {TMissCause::StraightDown, -1, TState::Exempt, "40-42: a dive straight down"},
+        {TMissCause::Missed, 43, TState::Holds, "needs 43-66"},  // nearer than it is used
+    };
+    for (const auto& c : cases) {
+        TFighterReach r = Table();
+        TMove m = Heavy("1325", 1325, Spans(10, 66), Spans(10, 66));
+        m.ButtonNormal = false;
+        m.Overhead = true;
+        m.UsedFrom = c.UsedFrom;
+        m.OverheadCrouching = {Spans(10, 66, {40, 42}, c.Why), Spans(10, 66)};
+        r.Moves = {m};
+        const TVerdict v = One(r, TRule::Overhead, "1325");
+        EXPECT_EQ(Word(v.State), Word(c.State)) << v.Detail;
+        EXPECT_NE(v.Detail.find(c.Says), std::string::npos) << v.Detail;
+    }
+    // Her first contact meets the crouch all the way (a guardable opening blow): the judged blow decides.
+    TFighterReach r = Table();
+    TMove m = Heavy("1325", 1325, Spans(10, 66), Spans(10, 66));
+    m.Overhead = true;
+    m.OverheadCrouching = {Spans(10, 50), Spans(10, 50)};
+    r.Moves = {m};
+    EXPECT_NE(One(r, TRule::Overhead, "1325").Detail.find("misses 51-66"), std::string::npos);
 }
 
 TEST(ReachRules, ALowMeetsAStandingOpponentAtHerFeet) {
@@ -175,6 +227,35 @@ TEST(ReachRules, ALowMeetsAStandingOpponentAtHerFeet) {
         m.StandingFarthest = {Picture(0, 0), Picture(0, meet)};
         r.Moves = {m};
         EXPECT_EQ(Word(One(r, TRule::Low, "d+HK").State), Word(state)) << meet;
+    }
+}
+
+// A low blow meets her from every distance between the nearest and the farthest it meets her from; where
+// her other blows reach farther than her low one, nothing more is asked of it.
+TEST(ReachRules, ALowBlowHasNoHoleInItsReach) {
+    const struct {
+        TReach Low;
+        TState State;
+        const char* Says;
+    } cases[] = {
+        {Spans(10, 62), TState::Holds, "stand 10-62 needs 10-62"},
+        {Spans(10, 62, {47, 50}), TState::Fails, "misses 47-50"},
+        {Spans(10, 62, {47, 50}, TMissCause::PushedOut), TState::Exempt,
+         "47-50: the pushback of a guarded first blow"},
+        // It never lands: its first contact, guarded, ended the attack wherever the move meets her.
+        {Spans(10, 76, {10, 76}, TMissCause::AttackEnded), TState::Exempt,
+         "10-76: a guarded first contact ends the attack"},
+    };
+    for (const auto& c : cases) {
+        TFighterReach r = Table();
+        TMove m = Move("1338", 1338);
+        m.Low = true;
+        m.Standing[0] = Spans(10, 76);
+        m.LowStanding[0] = c.Low;
+        r.Moves = {m};
+        const TVerdict v = One(r, TRule::Low, "1338");
+        EXPECT_EQ(Word(v.State), Word(c.State)) << v.Detail;
+        EXPECT_NE(v.Detail.find(c.Says), std::string::npos) << v.Detail;
     }
 }
 
@@ -193,15 +274,13 @@ TEST(ReachRules, AGrabCatchesWhereItIsUsed) {
         TReach Catches;
         TState State;
     } cases[] = {
-        {16, 50, Spans(14, 50), TState::Holds}, {16, 50, Spans(17, 50), TState::Fails},
-        {16, 50, Spans(16, 49), TState::Fails}, {-1, -1, Spans(30, 40), TState::Holds},
-        {-1, -1, TReach{}, TState::Fails},
+        {16, 50, Spans(14, 50), TState::Holds},           {16, 50, Spans(17, 50), TState::Fails},
+        {16, 50, Spans(14, 50, {30, 32}), TState::Fails}, {16, 50, Spans(16, 49), TState::Fails},
+        {-1, -1, Spans(30, 40), TState::Holds},           {-1, -1, TReach{}, TState::Fails},
     };
     for (const auto& c : cases) {
         TFighterReach r = Table();
-        TMove m;
-        m.Name = "1352";
-        m.Action = 1352;
+        TMove m = Move("1352", 1352);
         m.Grab = true;
         m.UsedFrom = c.From;
         m.UsedTo = c.To;
@@ -225,9 +304,7 @@ TEST(ReachRules, ACountersAnswerConnectsAfterEveryBlowThatStartsIt) {
     };
     for (const auto& c : cases) {
         TFighterReach r = Table();
-        TMove m;
-        m.Name = "1338";
-        m.Action = 1338;
+        TMove m = Move("1338", 1338);
         m.CounterAction = 1339;
         m.Counter = c.Test;
         r.Moves = {m};
@@ -244,6 +321,7 @@ TEST(ReachRules, ANormalMeetsACrouchWhereverItMeetsAStandingOpponentUnlessItIsAn
     } cases[] = {
         {Spans(10, 50), Spans(10, 50), false, TState::Holds},
         {Spans(10, 50), Spans(10, 49), false, TState::Fails},
+        {Spans(10, 50), Spans(10, 50, {30, 32}), false, TState::Fails},
         {Spans(12, 50), Spans(13, 60), false, TState::Fails},
         {Spans(10, 50), TReach{}, false, TState::Fails},
         {Spans(10, 50), TReach{}, true, TState::Exempt},

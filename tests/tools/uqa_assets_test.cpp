@@ -1,11 +1,13 @@
 // The asset generator makes every file uqa's setup has loaded, and she loads from them into either
-// side; her dive from above the opponent strikes under her.
+// side; her dive from above the opponent strikes under her, and her rain's drops that fall on her are
+// boxed as drawn.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "fighters/uqa/uqa.h"
 #include "framework/record.h"
+#include "tests/tools/drawn_effect_check.h"
 #include "tests/tools/fighter_assets_check.h"
 
 namespace {
@@ -22,5 +24,9 @@ TEST(UqaAssets, TheGeneratorMakesEveryFileSheLoads) {
         }
     }
 }
+
+// The drops of her rain that fall on her (effect cell 98) strike her only where one is drawn, and land as
+// the drop reaches the floor.
+TEST(UqaAssets, TheRainOnHerIsBoxedAsDrawn) { tool_test::ExpectEffectCellsAsDrawn(kUqaId, {98}); }
 
 }  // namespace

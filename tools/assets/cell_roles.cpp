@@ -191,8 +191,9 @@ bool DivesIn(uint8_t posture, bool normal, const TMoveFacts& f, const TMoveReadi
 // or sweeps: those are kicks.
 TPose StrikePose(std::optional<TMoveLook> look, uint8_t posture, bool normal, const TMoveFacts& f,
                  const TMoveReading& reading) {
-    const bool dive = DivesIn(posture, normal, f, reading);
-    const bool kick = look == TMoveLook::Kick || (!look && (dive || reading.Sweep));
+    const bool down = look == TMoveLook::KickDown;
+    const bool dive = down || DivesIn(posture, normal, f, reading);
+    const bool kick = down || look == TMoveLook::Kick || (!look && (dive || reading.Sweep));
     if (kick && reading.Sweep) return TPose::CrouchKick;
     const TPose rising = kick ? TPose::RisingKick : TPose::RisingStrike;
     if (posture >= psAir) {

@@ -98,10 +98,10 @@ constexpr TCellOverride AttackAt(int16_t cell, TBox box) {
 constexpr TCellOverride EffectBlastAt(int16_t cell, TBox box) {
     return TCellOverride{1, cell, static_cast<uint8_t>(ofAttack | ofRoom), box, {}, {}, {}, {}, 0};
 }
-// An effect cell drawn as its shot with a tail reaching back to `box`'s back edge: a shot that strikes
-// where it leaves from.
-constexpr TCellOverride EffectTailAt(int16_t cell, TBox box) {
-    return TCellOverride{1, cell, static_cast<uint8_t>(ofAttack | ofRoom | ofTail), box, {}, {}, {}, {}, 0};
+// An effect cell that strikes and is struck only where its picture draws: a small shot in a cell's
+// square, whose square's empty corners would reach where the shot is not.
+constexpr TCellOverride EffectAsDrawn(int16_t cell) {
+    return TCellOverride{1, cell, ofDrawn, {}, {}, {}, {}, {}, 0};
 }
 // An effect cell whose feet lie elsewhere than half its picture below its anchor.
 constexpr TCellOverride EffectFeetAt(int16_t cell, int32_t footHeight) {
@@ -120,12 +120,15 @@ constexpr TCellOverride kThessaOverrides[] = {
     AttackAt(194, kTeleportStrikeBox),
 };
 
-// uqa's dive from above the opponent (cells 239-241) strikes with her feet, under her.
+// uqa's dive from above the opponent (cells 239-241) strikes with her feet, under her. The drops of her
+// rain that fall on her (effect cell 98) strike her only where one is drawn, and land when it reaches the
+// floor.
 constexpr TBox kDiveFromAboveBox{-30, -16, 30, 24};
 constexpr TCellOverride kUqaOverrides[] = {
     AttackAt(239, kDiveFromAboveBox),
     AttackAt(240, kDiveFromAboveBox),
     AttackAt(241, kDiveFromAboveBox),
+    EffectAsDrawn(98),
 };
 
 // caldre's dives and their landing strikes (cells 247-254) strike down onto the opponent: the box reaches
@@ -189,14 +192,13 @@ constexpr TCellOverride kQevOverrides[] = {
     AttackAt(289, QevMiddle(12)),
 };
 
-// fenwyn's turret shots (effect cells 133-136) leave from just in front of her when the turret stands at
-// her feet, and strike her on their first frame: their tails reach back into her head.
-constexpr TBox kTurretShotBox{-22, -16, 16, 16};
+// fenwyn's conjured object (effect cells 121-124, also the closing blow's first picture) falls on her when
+// she is struck or lets it go, and her turret shots and their ricochets (effect cells 133-136) also strike
+// her: each meets her, and the opponent, only where it is drawn. The shots leave the turret ahead of her
+// head and meet her when she walks into the stream or one comes back over her.
 constexpr TCellOverride kFenwynOverrides[] = {
-    EffectTailAt(133, kTurretShotBox),
-    EffectTailAt(134, kTurretShotBox),
-    EffectTailAt(135, kTurretShotBox),
-    EffectTailAt(136, kTurretShotBox),
+    EffectAsDrawn(121), EffectAsDrawn(122), EffectAsDrawn(123), EffectAsDrawn(124),
+    EffectAsDrawn(133), EffectAsDrawn(134), EffectAsDrawn(135), EffectAsDrawn(136),
 };
 
 // wyx's ultimate blast (effect cells 55-62) erupts round her where the counter stance stood, far enough to
@@ -455,7 +457,7 @@ std::vector<TEffectRoom> EffectRooms(const TFighterArt& art) {
             y += rowHeight;
             rowHeight = 0;
         }
-        rooms.push_back(TEffectRoom{o.Cell, o.Attack, (o.Fields & ofTail) != 0, x, y});
+        rooms.push_back(TEffectRoom{o.Cell, o.Attack, x, y});
         x += w;
         rowHeight = std::max(rowHeight, h);
     }

@@ -24,10 +24,10 @@ enum TOverrideField : uint8_t {
     ofHurt = 2,    // both hurt boxes
     ofPush = 4,
     ofAnchor = 8,
-    ofPose = 16,   // the picture of a sheet-0 cell
-    ofFoot = 32,   // the foot height
-    ofRoom = 64,   // an effect cell drawn large: its picture and every box span Attack, not its square
-    ofTail = 128,  // ... as a shot with a tail behind it, not a blast standing on the floor
+    ofPose = 16,    // the picture of a sheet-0 cell
+    ofFoot = 32,    // the foot height
+    ofRoom = 64,    // an effect cell drawn large: its picture and every box span Attack, not its square
+    ofDrawn = 128,  // an effect cell whose picture, boxes and feet are only what it draws, not its square
 };
 
 struct TCellOverride {
@@ -78,9 +78,8 @@ void ApplyBoxOverrides(const TFighterArt& art, int32_t sheet, int32_t cell, TCel
 // to right below the cells' grid, in the order of the overrides.
 struct TEffectRoom {
     int32_t Cell = 0;
-    TBox Span{};        // anchor-relative, y down
-    bool Tail = false;  // a shot with its tail behind it (else a blast standing on the floor)
-    int32_t Left = 0;   // on the sheet
+    TBox Span{};       // anchor-relative, y down
+    int32_t Left = 0;  // on the sheet
     int32_t Top = 0;
 };
 std::vector<TEffectRoom> EffectRooms(const TFighterArt& art);

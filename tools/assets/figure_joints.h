@@ -57,9 +57,9 @@ bool IsStrikePose(TPose pose);
 // The strikes made with the front leg.
 bool IsKickPose(TPose pose);
 TJoints MoveJoints(const TBuild& b, const TPoseSpec& pose, int32_t breath, const TBox& box);
-// A dive kick aimed down to the bottom of the figure (`box` its cell's attack box): its other leg is tucked
-// under, trailing as low.
-bool KickedToHerLowest(const TBuild& b, const TBox& box);
+// A dive aimed down to the bottom of the figure (`box` its cell's attack box): a kick's other leg is tucked
+// under, trailing as low; a fist's legs trail behind it as low.
+bool DrivenToHerLowest(const TBuild& b, const TBox& box);
 
 // The plain hair over the head: a disc kHairSize head radii across, its centre kHairUp radii up the
 // neck-to-head line and kHairBack radii behind it.

@@ -427,7 +427,7 @@ TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
             DiveOver(j, b, end, j.Hip, (kThigh + kShin) * h, false);
             // A kick driven down to her lowest: the other leg tucked under, its foot trailing as low, so
             // that what the kick flies over it comes down on.
-            if (KickedToHerLowest(b, box))
+            if (DrivenToHerLowest(b, box))
                 Reach(j.Hip, TPoint2{j.Hip.X - 0.24 * h, end.Y}, kThigh * h, kShin * h, 1.0, j.KneeBack,
                       j.FootBack);
         }
@@ -442,7 +442,17 @@ TJoints StrikePose(const TBuild& b, const TPoseSpec& pose, int32_t breath, const
         LungeInto(j, b, end, false, StartsCrouched(pose));
     }
     RiseOrSquat(j, b, RiseToReach(j.Neck, end, armLength), !air);
-    if (pose.Pose == TPose::DivePunch && strike) DiveOver(j, b, end, j.Neck, armLength, true);
+    if (pose.Pose == TPose::DivePunch && strike) {
+        DiveOver(j, b, end, j.Neck, armLength, true);
+        // A fist driven down to her lowest: the legs trail behind it as low, not tucked under (where they
+        // would hang below the fist), so that what the fist flies over the body comes down on.
+        if (DrivenToHerLowest(b, box)) {
+            Reach(j.Hip, TPoint2{j.Hip.X - 0.28 * h, end.Y}, kThigh * h, kShin * h, -1.0, j.KneeBack,
+                  j.FootBack);
+            Reach(j.Hip, TPoint2{j.Hip.X - 0.34 * h, end.Y + 0.1 * h}, kThigh * h, kShin * h, -1.0,
+                  j.KneeFront, j.FootFront);
+        }
+    }
     if (shape.Limb == TLimb::BothArms) {
         Arms(j, b, end, TPoint2{end.X - 0.04 * h, end.Y - 0.07 * h});
     } else {
@@ -617,7 +627,7 @@ bool IsStrikePose(TPose pose) {
     }
 }
 
-bool KickedToHerLowest(const TBuild& b, const TBox& box) { return box.Y1 > -kDrivenLow * b.Height; }
+bool DrivenToHerLowest(const TBuild& b, const TBox& box) { return box.Y1 > -kDrivenLow * b.Height; }
 
 bool IsKickPose(TPose pose) {
     return pose == TPose::StandKick || pose == TPose::CrouchKick || pose == TPose::AirKick ||

@@ -12,8 +12,10 @@
 namespace assetkit {
 namespace {
 
-// uqa drops in from above at the round start, heels first.
-constexpr TMoveLookEntry kUqa[] = {{actRoundIntro, TMoveLook::Kick}};
+// uqa drops in from above at the round start, heels first. Her jump rises high and far: her feet come down
+// to a standing head's height only as she reaches it, so her air kicks stamp down onto it.
+constexpr TMoveLookEntry kUqa[] = {
+    {actRoundIntro, TMoveLook::Kick}, {uqaAirLK, TMoveLook::KickDown}, {uqaAirHK, TMoveLook::KickDown}};
 // fenwyn's and obel's power-ups gather power without striking.
 constexpr TMoveLookEntry kFenwyn[] = {{fwnPowerUp, TMoveLook::Charge}};
 constexpr TMoveLookEntry kObel[] = {{oblPowerUp, TMoveLook::Charge}};

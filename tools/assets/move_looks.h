@@ -17,6 +17,8 @@ enum class TMoveLook : uint8_t {
     Cast,    // sends a shot from the palms
     Charge,  // gathers power, no strike
     Lunge,   // rushes in with the strike
+    // A kick out of the air driven down and forward to her lowest: she comes down on a head with it.
+    KickDown,
 };
 
 struct TMoveLookEntry {

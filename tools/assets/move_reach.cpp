@@ -13,6 +13,7 @@
 #include "framework/constants.h"
 #include "tools/assets/cell_roles.h"
 #include "tools/assets/figure.h"
+#include "tools/assets/move_looks.h"
 #include "tools/assets/pose_boxes.h"
 
 namespace assetkit {
@@ -145,6 +146,11 @@ TStrikeAims AimStrikes(const TCensus& census, int32_t character, const TBuild& b
     std::set<int32_t> normals;
     for (const auto& start : census.Buttons) normals.insert(start.begin(), start.end());
     for (const TCensusChoice& choice : census.Choices) normals.insert(choice.Action);
+    // Moves her table has kick down out of the air, normals among them.
+    std::set<int32_t> kicksDown;
+    for (const TMoveLookEntry& e : MoveLooks(character)) {
+        if (e.Look == TMoveLook::KickDown) kicksDown.insert(e.Action);
+    }
     // The fist or foot's size about its centre.
     const auto size = static_cast<int32_t>(std::ceil(build.Limb + 1.0));
     const TCensusCall* before = nullptr;
@@ -171,7 +177,8 @@ TStrikeAims AimStrikes(const TCensus& census, int32_t character, const TBuild& b
                 a.Height = a.Height > 0 ? std::min(a.Height, height) : height;
             }
         }
-        if (DrivenDown(c) && !normals.contains(c.Action)) {
+        const bool kickedDown = kicksDown.contains(c.Action) && c.Posture >= psAir;
+        if ((DrivenDown(c) && !normals.contains(c.Action)) || kickedDown) {
             // Down to the bottom of the figure, the lowest a picture in the air reaches, and out in front.
             TStrikeAim& a = aims[static_cast<size_t>(c.Cell)];
             if (!a.Aimed) a = TStrikeAim{.Aimed = true, .Reach = INT32_MIN};

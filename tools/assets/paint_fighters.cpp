@@ -137,6 +137,40 @@ TCellDrawing OwnPictureDrawing(const TOwnPicture& p) {
 // Room on either side of the anchor for measuring a picture: more than any figure reaches.
 constexpr int32_t kMeasureHalf = kSheetWidth / 2;
 
+// One cell of the effect grid, at its place on the sheet. Each row of ten cells is one kind of object, its
+// cells the steps of one animation; which kind a row holds turns with the fighter, so two fighters' rows
+// differ.
+void PaintEffectCell(TCanvas& c, const TFighterArt& art, int32_t cell) {
+    const TCellRect r = EffectCellRect(cell);
+    const int32_t turn = art.Title[0] + art.Title[1];
+    c.SetClip(r.Left, r.Top, r.Width, r.Height);
+    const TEffectKind kind = static_cast<TEffectKind>((cell / 10 + turn) % kEffectKindCount);
+    DrawEffectShape(c, kind, cell % 10, r.Left + r.Width / 2.0, r.Top + r.Height / 2.0);
+    c.ClearClip();
+}
+
+// What an effect cell's picture covers with the clear pixel every picture keeps round it (so nothing drawn
+// is cut at its edge), relative to its anchor at the cell's middle (y down, right and bottom edges
+// exclusive). It is painted at its own place on the sheet, so every edge pixel rounds as it does there.
+TBox DrawnEffectBox(const TFighterArt& art, int32_t cell) {
+    const TCellRect r = EffectCellRect(cell);
+    TCanvas c(r.Left + r.Width, r.Top + r.Height);
+    PaintEffectCell(c, art, cell);
+    TBox box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (int32_t y = r.Top; y < r.Top + r.Height; ++y) {
+        for (int32_t x = r.Left; x < r.Left + r.Width; ++x) {
+            if (c.At(x, y) == 0) continue;
+            box = TBox{std::min(box.X1, x - 1), std::min(box.Y1, y - 1), std::max(box.X2, x + 2),
+                       std::max(box.Y2, y + 2)};
+        }
+    }
+    if (box.X1 > box.X2) return TBox{};
+    const int32_t ax = r.Left + r.Width / 2;
+    const int32_t ay = r.Top + r.Height / 2;
+    return TBox{std::max(box.X1, r.Left) - ax, std::max(box.Y1, r.Top) - ay,
+                std::min(box.X2, r.Left + r.Width) - ax, std::min(box.Y2, r.Top + r.Height) - ay};
+}
+
 }  // namespace
 
 TPoseSpec MainCellPose(const TFighterArt& art, int32_t cell) {
@@ -211,35 +245,16 @@ TCanvas PaintFighterMainSheet(const TFighterArt& art, int32_t rows) {
 
 TCanvas PaintFighterEffectSheet(const TFighterArt& art, int32_t rows) {
     TCanvas c(kSheetWidth, rows);
-    // Each row of ten cells is one kind of object, its cells the steps of one animation; which kind a row
-    // holds turns with the fighter, so two fighters' rows differ. Cell 0 stays empty: hidden fighters and
-    // some objects show it.
-    const int32_t turn = art.Title[0] + art.Title[1];
+    // Cell 0 stays empty: hidden fighters and some objects show it.
     for (int32_t cell = 1; cell < kSpriteCells; ++cell) {
         const TCellRect r = EffectCellRect(cell);
         if (r.Top + r.Height > rows) break;
-        c.SetClip(r.Left, r.Top, r.Width, r.Height);
-        const TEffectKind kind = static_cast<TEffectKind>((cell / 10 + turn) % kEffectKindCount);
-        DrawEffectShape(c, kind, cell % 10, r.Left + r.Width / 2.0, r.Top + r.Height / 2.0);
-        c.ClearClip();
+        PaintEffectCell(c, art, cell);
     }
     for (const TEffectRoom& room : EffectRooms(art)) {
         const TBox& b = room.Span;
         if (room.Top + (b.Y2 - b.Y1) > rows) continue;
-        const TCellRect r{room.Left, room.Top, b.X2 - b.X1, b.Y2 - b.Y1};
-        if (!room.Tail) {
-            DrawBlast(c, r, -b.X1, -b.Y1, room.Cell);
-            continue;
-        }
-        // The cell's own shape at the anchor, its tail streaming back to the room's back edge.
-        c.SetClip(r.Left + 1, r.Top + 1, r.Width - 2, r.Height - 2);
-        const double cx = r.Left - b.X1;
-        const double cy = r.Top - b.Y1;
-        c.Capsule(r.Left + 2.0, cy, cx, cy, 3.0, Glow(5));
-        c.Capsule(r.Left + 4.0, cy, cx, cy, 1.5, Glow(11));
-        const TEffectKind kind = static_cast<TEffectKind>((room.Cell / 10 + turn) % kEffectKindCount);
-        DrawEffectShape(c, kind, room.Cell % 10, cx, cy);
-        c.ClearClip();
+        DrawBlast(c, TCellRect{room.Left, room.Top, b.X2 - b.X1, b.Y2 - b.Y1}, -b.X1, -b.Y1, room.Cell);
     }
     return c;
 }
@@ -273,18 +288,22 @@ TFighterData BuildFighterBoxes(const TFighterArt& art) {
         d.MainBoxes[static_cast<size_t>(cell)] = boxes;
         d.Anchors[static_cast<size_t>(cell)] = a;
 
+        // The picture is the cell's square, or only what it draws where a fighter asks for that; its feet at
+        // the picture's bottom, and its boxes the picture (the empty cell 0 keeps a small box round its
+        // centre).
         const TCellRect e = EffectCellRect(cell);
+        const TBox square{-e.Width / 2, -e.Height / 2, e.Width / 2, e.Height / 2};
+        const TBox shown =
+            FindOverride(art, 1, cell, ofDrawn) != nullptr ? DrawnEffectBox(art, cell) : square;
         const TCellOverride* feet = FindOverride(art, 1, cell, ofFoot);
-        d.EffectRects[static_cast<size_t>(cell)] = asset::TSptRecord{e.Left,
-                                                                     e.Top,
-                                                                     e.Width,
-                                                                     e.Height,
-                                                                     -e.Width / 2,
-                                                                     -e.Height / 2,
-                                                                     feet ? feet->FootHeight : e.Height / 2};
-        // The picture is the box; the empty cell 0 keeps a small box round its centre.
-        const int32_t half = cell == 0 ? 4 : e.Width / 2;
-        const TBox picture{-half, -half, half, half};
+        d.EffectRects[static_cast<size_t>(cell)] = asset::TSptRecord{e.Left - square.X1 + shown.X1,
+                                                                     e.Top - square.Y1 + shown.Y1,
+                                                                     shown.X2 - shown.X1,
+                                                                     shown.Y2 - shown.Y1,
+                                                                     shown.X1,
+                                                                     shown.Y1,
+                                                                     feet ? feet->FootHeight : shown.Y2};
+        const TBox picture = cell == 0 ? TBox{-4, -4, 4, 4} : shown;
         TCellBoxes effect{picture, picture, picture, picture, picture, cell};
         ApplyBoxOverrides(art, 1, cell, effect);
         d.EffectBoxes[static_cast<size_t>(cell)] = effect;

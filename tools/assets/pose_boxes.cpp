@@ -320,8 +320,8 @@ TCellBoxes BoxesOf(const TJoints& j, const TBuild& b, const TPoseSpec& pose, con
                 boxes.AttackBox1 = ArmBox(j, j.ElbowFront, j.HandFront, limb);
                 boxes.AttackBox2 = ArmBox(j, j.ElbowBack, j.HandBack, limb);
             } else {
-                boxes.AttackBox1 = StrikeBox(j.ElbowFront, j.HandFront, limb);
-                boxes.AttackBox2 = StrikeBox(j.ElbowBack, j.HandBack, limb);
+                boxes.AttackBox1 = StrikeBox(j.ElbowFront, j.HandFront, strike, kStrikeFrom, ReachOf(pose));
+                boxes.AttackBox2 = StrikeBox(j.ElbowBack, j.HandBack, strike, kStrikeFrom, ReachOf(pose));
             }
             return boxes;
         case TStrikingPart::FrontFoot:
@@ -332,11 +332,11 @@ TCellBoxes BoxesOf(const TJoints& j, const TBuild& b, const TPoseSpec& pose, con
     }
     boxes.AttackBox2 = boxes.AttackBox1;
     // Driven down out of the air, the body comes down behind the blow and strikes what it lands on: the
-    // hips, and the leg trailing under them where a kick is driven to her lowest (it meets a crouch the
-    // kick has passed over).
+    // hips, and the leg trailing from them where a blow is driven to her lowest (it meets a crouch the
+    // blow has passed over).
     if (DrivenDown(pose)) {
         TPixelSpan behind = parts[2].Span;
-        if (pose.Pose == TPose::DiveKick && KickedToHerLowest(b, strikeBox)) {
+        if (DrivenToHerLowest(b, strikeBox)) {
             behind.Add(parts[3].Span);
             behind.Add(parts[4].Span);
         }

@@ -53,7 +53,7 @@ uint16_t Mirrored(uint16_t bits, bool facingRight) {
 }
 
 // A later round's start with both sides standing still, facing each other `distance` pixels apart round
-// the stage's middle, full gauges (every super can pay), nobody played by the computer.
+// the stage's middle, full gauges (every super can pay), nobody played by the computer, no colour fade.
 void Place(const TTry& t) {
     StartLogicMatch(false);
     NoWaitMode = 1;
@@ -70,6 +70,9 @@ void Place(const TTry& t) {
         r.PowerGaugeMax = r.PowerGaugeLimit;
         r.PowerGauge = r.PowerGaugeMax;
         r.NextAction = -1;
+        // The round's colour fade-in is the palette's alone and no measure looks at colours: skipped, it
+        // halves the cost of a try.
+        r.PaletteFlashFrames = 0;
         ClearInputHistories(slot);
         StandStill(slot);
         FighterPixelPos[slot] = TPoint{r.X / 100, r.Y / 100};
@@ -95,9 +98,9 @@ TContact ContactOnOpponent() {
     return TContact::Hit;
 }
 
-// A box of the attacker in world pixels relative to her starting anchor, x toward the opponent.
-TBox Relative(const TBox& b, int32_t startX, bool facingRight) {
-    const TPoint at = FighterPixelPos[0];
+// A box of a fighter at pixel place `at` as pixels from the attacker's starting anchor, x toward the
+// opponent.
+TBox Relative(const TBox& b, TPoint at, int32_t startX, bool facingRight) {
     if (facingRight) return TBox{at.X - startX + b.X1, at.Y + b.Y1, at.X - startX + b.X2, at.Y + b.Y2};
     return TBox{startX - at.X - b.X2, at.Y + b.Y1, startX - at.X - b.X1, at.Y + b.Y2};
 }
@@ -202,6 +205,8 @@ public:
         : t_(t),
           a_(Attacker()),
           startX_(a_.X / 100),
+          startExactX_(a_.X),
+          opponentStart_(Forward(Opponent().X / 100)),
           hold_(Mirrored(t.Entry.Hold, t.FacingRight)),
           jump_(Mirrored(padUp | kForward, t.FacingRight)),
           opponentHold_(static_cast<uint16_t>((t.Opponent == TStance::Crouching ? padDown : 0) |
@@ -219,6 +224,9 @@ public:
         }
         SetPadKeys(0, 0);
         SetPadKeys(1, 0);
+        if (t_.Judged != TJudged::AnyBlow && out_.Contact == TContact::None) {
+            out_.Miss = misses_.Cause(out_.First.Contact == TContact::Guarded);
+        }
         return out_;
     }
 
@@ -254,24 +262,47 @@ private:
         if (after_ < 0) return true;
         if (step == kStepDispatch) NoteAttack();
         if (step == kStepGuardAndBoxes) NoteShown();
-        if (step == kStepObjectHits) NoteObjectContact();
-        if (step == kStepFighterHits && (FighterHitPair[0] > 0 || Opponent().Action == actHeld) &&
-            (!t_.LowsOnly || a_.UnguardableStand != 0)) {
-            out_.Contact = ContactOnOpponent();
+        TContact contact = TContact::None;
+        bool byObject = false;
+        if (step == kStepObjectHits) {
+            contact = ObjectContact();
+            byObject = contact != TContact::None;
         }
-        if (out_.Contact == TContact::None) return true;
-        if (t_.CounterAction != 0 && !out_.Countered) {
-            // A blow before the counter: not the one asked about.
-            out_.Contact = TContact::None;
-            out_.ByObject = false;
-            return true;
+        if (step == kStepFighterHits && (FighterHitPair[0] > 0 || Opponent().Action == actHeld)) {
+            contact = ContactOnOpponent();
         }
+        if (contact == TContact::None) return true;
+        // A blow before the counter: not the one asked about.
+        if (t_.CounterAction != 0 && !out_.Countered) return true;
+        if (out_.First.Contact == TContact::None) out_.First = Seen(contact, byObject);
+        if (t_.Judged != TJudged::AnyBlow && (byObject || !JudgedFlag())) return true;
+        out_.Contact = contact;
+        out_.ByObject = byObject;
         out_.Frame = after_;
         out_.Airborne = a_.Posture >= psAir;
         if (t_.KeepPictures) {
             out_.Shown[0] = shown_[0];
             out_.Shown[1] = shown_[1];
         }
+        return false;
+    }
+
+    TSeen Seen(TContact contact, bool byObject) const {
+        TSeen s;
+        s.Contact = contact;
+        s.ByObject = byObject;
+        s.Frame = after_;
+        if (t_.KeepPictures) {
+            s.Shown[0] = shown_[0];
+            s.Shown[1] = shown_[1];
+        }
+        return s;
+    }
+
+    // Her blow this frame carries the flag the try is about (her attack's guard rule for the frame).
+    bool JudgedFlag() const {
+        if (t_.Judged == TJudged::Low) return a_.UnguardableStand != 0;
+        if (t_.Judged == TJudged::Overhead) return a_.UnguardableCrouch != 0;
         return false;
     }
 
@@ -292,7 +323,6 @@ private:
             const uint8_t code = a_.Attack.VsStanding;
             const bool grab = code == hrGrab || code == hrThrow;
             out_.UnguardableStand = out_.UnguardableStand || (a_.UnguardableStand != 0 && !grab);
-            if (out_.LowAction == 0 && a_.UnguardableStand != 0 && !grab) out_.LowAction = a_.Action;
             out_.UnguardableCrouch = out_.UnguardableCrouch || (a_.UnguardableCrouch != 0 && !grab);
             out_.UnguardableAir = out_.UnguardableAir || (a_.UnguardableAir != 0 && !grab);
             out_.Grabs = out_.Grabs || grab;
@@ -315,26 +345,49 @@ private:
     void NoteShown() {
         shown_[0] = ShownOf(0);
         shown_[1] = ShownOf(1);
+        if (t_.Judged != TJudged::AnyBlow) WatchMiss();
         if (!t_.Trace || out_.TraceCount >= kTraceFrames) return;
         TTraceFrame& f = out_.Trace[out_.TraceCount++];
         f.Frame = after_;
         f.AttackOn = a_.AttackOff == 0;
         f.X = (FighterPixelPos[0].X - startX_) * (t_.FacingRight ? 1 : -1);
+        f.Hundredths = (a_.X - startExactX_) * (t_.FacingRight ? 1 : -1);
         f.Y = FighterPixelPos[0].Y;
-        f.Attack1 = Relative(a_.CurrentBoxes.AttackBox1, startX_, t_.FacingRight);
-        f.Attack2 = Relative(a_.CurrentBoxes.AttackBox2, startX_, t_.FacingRight);
+        f.Attack1 = Relative(a_.CurrentBoxes.AttackBox1, FighterPixelPos[0], startX_, t_.FacingRight);
+        f.Attack2 = Relative(a_.CurrentBoxes.AttackBox2, FighterPixelPos[0], startX_, t_.FacingRight);
+        f.Push = Relative(a_.CurrentBoxes.PushBox, FighterPixelPos[0], startX_, t_.FacingRight);
         f.Airborne = a_.Posture >= psAir;
     }
 
-    void NoteObjectContact() {
+    // The judged blow's frame as the hit tests see it, for why it may not land.
+    void WatchMiss() {
+        TMissFrame f;
+        f.Flagged = JudgedFlag();
+        f.AttackOn = a_.AttackOff == 0;
+        f.Airborne = a_.Posture >= psAir;
+        f.X = Forward(FighterPixelPos[0].X);
+        const TCellBoxes& mine = a_.CurrentBoxes;
+        const TCellBoxes& hers = Opponent().CurrentBoxes;
+        f.Attack[0] = Relative(mine.AttackBox1, FighterPixelPos[0], startX_, t_.FacingRight);
+        f.Attack[1] = Relative(mine.AttackBox2, FighterPixelPos[0], startX_, t_.FacingRight);
+        f.Hurt[0] = Relative(hers.HurtBox1, FighterPixelPos[1], startX_, t_.FacingRight);
+        f.Hurt[1] = Relative(hers.HurtBox2, FighterPixelPos[1], startX_, t_.FacingRight);
+        f.OpponentX = Forward(FighterPixelPos[1].X);
+        f.Pushed = f.OpponentX - opponentStart_;
+        const bool guardedBefore = out_.First.Contact == TContact::Guarded && out_.First.Frame < after_;
+        misses_.Frame(f, guardedBefore);
+    }
+
+    // World pixels along x as pixels from her starting anchor toward the opponent.
+    int32_t Forward(int32_t x) const { return (x - startX_) * (t_.FacingRight ? 1 : -1); }
+
+    TContact ObjectContact() const {
         for (const TFighterObject& o : a_.Objects) {
             if (o.Live == 0 || o.HitThisFrame == 0 || o.HitResult <= 0) continue;
-            out_.ByObject = true;
-            out_.Contact = Opponent().Action == actHeld ? TContact::Held
-                           : o.HitResult == 1           ? TContact::Guarded
-                                                        : TContact::Hit;
-            return;
+            if (Opponent().Action == actHeld) return TContact::Held;
+            return o.HitResult == 1 ? TContact::Guarded : TContact::Hit;
         }
+        return TContact::None;
     }
 
     // A jump-in is over when she lands; a move when she is back in a common action and nothing she sent
@@ -354,6 +407,8 @@ private:
     const TTry& t_;
     TFighterRecord& a_;
     const int32_t startX_;
+    const int32_t startExactX_;    // hundredths of a pixel
+    const int32_t opponentStart_;  // her anchor, pixels from the attacker's start toward her
     const uint16_t hold_;
     const uint16_t jump_;
     const uint16_t opponentHold_;
@@ -363,6 +418,7 @@ private:
     int32_t leftFloorAt_ = -1;
     bool ownMove_ = false;
     TShown shown_[2];
+    TMissWatch misses_;
     TOutcome out_;
 };
 

@@ -11,6 +11,7 @@
 
 #include "engine/joykeyex2.h"
 #include "framework/data_records.h"
+#include "tools/reach/reach_misses.h"
 
 namespace reach {
 
@@ -51,6 +52,14 @@ struct TEntry {
 
 enum class TStance : uint8_t { Standing, Crouching };
 
+enum class TContact : uint8_t { None, Hit, Guarded, Held };
+
+// Which of her blows a try is about: any (her first contact ends it), or only one she made unguardable
+// standing (a low) or crouching (an overhead); then her other blows land as the fight plays them and the
+// try goes on (a string's high opening before its sweep), and a contact of one of her objects, which no
+// guard rule marks, is not the judged one.
+enum class TJudged : uint8_t { AnyBlow, Low, Overhead };
+
 struct TTry {
     int32_t Distance = 0;     // pixels between the two anchors at the start
     bool FacingRight = true;  // the attacker starts on the left
@@ -68,12 +77,8 @@ struct TTry {
     int32_t Frames = 0;         // frames run after the press at most (0: until the move is over)
     bool KeepPictures = false;  // note the pictures shown at the contact (TOutcome::Shown)
     bool Trace = false;         // note the attacker frame by frame after the press (TOutcome::Trace)
-    // Only a blow unguardable standing (a low) ends the try: her other blows land as the fight plays them
-    // and the try goes on (a string's high opening before its sweep).
-    bool LowsOnly = false;
+    TJudged Judged = TJudged::AnyBlow;
 };
-
-enum class TContact : uint8_t { None, Hit, Guarded, Held };
 
 // What a fighter showed: both layers, facing, and the pixel place the hit test used.
 struct TShown {
@@ -83,21 +88,38 @@ struct TShown {
     TCellBoxes Boxes{};  // as the hit test used them (mirrored when facing left)
 };
 
-// One frame of the attacker after the press: her attack boxes' place relative to where she started.
+// One contact: what it was, whether one of her objects made it, when, and (with KeepPictures) what both
+// fighters showed then, the attacker first.
+struct TSeen {
+    TContact Contact = TContact::None;
+    bool ByObject = false;
+    int32_t Frame = -1;  // frames after the press
+    TShown Shown[2];
+};
+
+// One frame of the attacker after the press: her attack and push boxes' place relative to where she
+// started.
 struct TTraceFrame {
     int32_t Frame = 0;  // after the press
     bool AttackOn = false;
     bool Airborne = false;
-    int32_t X = 0;              // her anchor from where she started, pixels toward the opponent
+    int32_t X = 0;  // her anchor from where she started, pixels toward the opponent
+    // The same in hundredths of a pixel: which way the push between the bodies shoves her goes by it.
+    int32_t Hundredths = 0;
     int32_t Y = 0;              // her anchor's height, pixels, y down
     TBox Attack1{}, Attack2{};  // world pixels, x from her starting anchor toward the opponent, y down
+    TBox Push{};                // the same
 };
 inline constexpr int32_t kTraceFrames = 96;
 
 struct TOutcome {
+    // The contact that ended the try: her first, or with a judged blow the first of that blow.
     TContact Contact = TContact::None;
-    bool ByObject = false;      // one of her objects made the contact
-    int32_t Frame = -1;         // frames after the press at the contact
+    bool ByObject = false;  // one of her objects made the contact
+    int32_t Frame = -1;     // frames after the press at the contact
+    TSeen First;            // her first contact of any blow (the one above unless a blow is judged)
+    // A judged blow that did not land: why.
+    TMissCause Miss = TMissCause::None;
     int32_t Started = 0;        // her action right after her button went down
     int32_t PressDistance = 0;  // the anchors' distance her readers saw at the press, 1/100 pixel
     bool Countered = false;     // her counter stance was struck and started its counter action
@@ -107,7 +129,6 @@ struct TOutcome {
     bool UnguardableStand = false;
     bool UnguardableCrouch = false;
     bool UnguardableAir = false;
-    int32_t LowAction = 0;        // her action when a blow unguardable standing was first on
     bool Grabs = false;           // a grab or throw code, or a hold
     bool GrabsUnguarded = false;  // ... that the standing opponent cannot guard
     int32_t CounterAction = 0;    // a counter stance: the action a blow that strikes her would start

@@ -25,7 +25,6 @@ constexpr int32_t kBlowLead = 12;
 // What an action's attack is, seen while it was on, played alone.
 struct TNature {
     bool Overhead = false, Low = false, AntiAir = false, Grab = false, GrabUnguarded = false;
-    int32_t LowAction = 0;  // the part of the move whose blow is low
     int32_t CounterAction = 0;
     int32_t CounterFirst = -1, CounterLast = -1;
     int32_t CounterKind = 0;  // 0 strike, 1 low, 2 air only
@@ -40,7 +39,6 @@ TNature NatureOf(int32_t action, uint16_t hold) {
     TNature n;
     n.Overhead = o.UnguardableCrouch;
     n.Low = o.UnguardableStand;
-    n.LowAction = o.LowAction;
     n.AntiAir = o.UnguardableAir;
     n.Grab = o.Grabs;
     n.GrabUnguarded = o.GrabsUnguarded;
@@ -120,7 +118,6 @@ void AddDirectionSplits(const std::vector<TButtonMap>& buttons, std::vector<TMov
 void ApplyNature(TMove& m, const TNature& n, int32_t fighter) {
     m.Overhead = n.Overhead;
     m.Low = n.Low;
-    m.LowLater = n.Low && n.LowAction != m.Action;
     m.Grab = n.Grab;
     m.GrabUnguarded = n.GrabUnguarded;
     m.AntiAir = n.AntiAir || ListedAntiAirOf(fighter, m.Action) != nullptr;
@@ -150,40 +147,39 @@ TCounterTest TestCounter(const TMove& m, const TNature& n) {
     return test;
 }
 
-TPictureMeasure Pictures(const TOutcome& o) {
+TPictureMeasure Pictures(const TSeen& seen) {
     // An object's contact has no limb of hers to measure.
-    if (o.ByObject) return TPictureMeasure{};
-    return MeasurePictures(o.Shown[0], o.Shown[1]);
+    if (seen.ByObject) return TPictureMeasure{};
+    return MeasurePictures(seen.Shown[0], seen.Shown[1]);
 }
 
+// Each stance and facing is one search: her first contact and, for a low or an overhead, the contact of
+// the blow that carries its guard rule, from the same tries.
 void MeasureMove(TMove& m) {
     TTry base;
     base.Entry = m.Entry;
     for (int32_t facing = 0; facing < (m.Heavy ? 2 : 1); ++facing) {
         base.FacingRight = facing == 0;
         const auto f = static_cast<size_t>(facing);
+        std::vector<TMeasure> standing = {TMeasure{FirstContact, &m.Standing[f]}};
+        if (m.Low) standing.push_back(TMeasure{JudgedContact, &m.LowStanding[f]});
+        // A grab catches an idle standing opponent facing right; one she may guard only has to reach her.
+        if (m.Grab && facing == 0)
+            standing.push_back(TMeasure{m.GrabUnguarded ? FirstCatch : FirstContact, &m.Catches});
         base.Opponent = TStance::Standing;
-        m.Standing[f] = FindReach(base);
+        base.Judged = m.Low ? TJudged::Low : TJudged::AnyBlow;
+        FindReaches(base, standing);
+        std::vector<TMeasure> crouching = {TMeasure{FirstContact, &m.Crouching[f]}};
+        if (m.Overhead) crouching.push_back(TMeasure{JudgedContact, &m.OverheadCrouching[f]});
         base.Opponent = TStance::Crouching;
-        m.Crouching[f] = FindReach(base);
-        m.LowStanding[f] = m.Standing[f];
-        if (m.LowLater) {
-            TTry low = base;
-            low.Opponent = TStance::Standing;
-            low.LowsOnly = true;
-            m.LowStanding[f] = FindReach(low);
-        }
+        base.Judged = m.Overhead ? TJudged::Overhead : TJudged::AnyBlow;
+        FindReaches(base, crouching);
         // The pictures are drawn with the pair as it stands after the tries: the same two fighters.
         if (m.LowStanding[f].Any) {
             m.StandingFarthest[f] = Pictures(m.LowStanding[f].AtFarthest);
             m.StandingNearest[f] = Pictures(m.LowStanding[f].AtNearest);
         }
         if (m.Crouching[f].Any) m.CrouchingFarthest[f] = Pictures(m.Crouching[f].AtFarthest);
-    }
-    if (m.Grab) {
-        base.FacingRight = true;
-        base.Opponent = TStance::Standing;
-        m.Catches = FindReach(base, m.GrabUnguarded ? Caught : AnyContact);
     }
 }
 
@@ -310,7 +306,7 @@ bool MeasureFighter(int32_t fighter, int32_t against, TFighterReach* out, std::s
         t.Entry.Button = input.Button;
         r.NormalsAtRange[static_cast<size_t>(i)] = Try(t).Contact != TContact::None;
     }
-    r.JumpIns = FindJumpIns();
+    r.JumpIns = FindJumpIns(&r.JumpArc);
     if (!LoadPair(against, fighter, error)) return false;
     r.OwnCrouch = StrikeHerCrouch();
     bool ok = true;

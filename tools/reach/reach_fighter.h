@@ -43,15 +43,18 @@ struct TMove {
     // What its attack is, seen while it was on.
     bool Overhead = false;  // unguardable crouching
     bool Low = false;       // unguardable standing
-    bool LowLater = false;  // ... only in a later part (a string that opens high and sweeps after)
     bool AntiAir = false;   // unguardable in the air, or listed
     bool Grab = false;
     bool GrabUnguarded = false;  // its grab cannot be guarded standing (a throw): it must catch, not touch
     int32_t CounterAction = 0;
-    std::array<TReach, 2> Standing{};  // facing right, facing left (left only for heavies)
+    // Where its first contact comes from, any blow: facing right, facing left (left only for heavies).
+    std::array<TReach, 2> Standing{};
     std::array<TReach, 2> Crouching{};
-    // A low: where its low blow meets her standing (for a string, the parts before it played through).
+    // Judged by the blow that carries its guard rule, the blows before it played through as the fight
+    // plays them (a string's high opening before its sweep): a low, where its low blow meets her standing;
+    // an overhead, where its overhead blow meets her crouching.
     std::array<TReach, 2> LowStanding{};
+    std::array<TReach, 2> OverheadCrouching{};
     // The pictures at the farthest and nearest contacts of that low blow, and the farthest crouching.
     std::array<TPictureMeasure, 2> StandingFarthest{};
     std::array<TPictureMeasure, 2> StandingNearest{};
@@ -85,6 +88,7 @@ struct TFighterReach {
     std::vector<TAtRange> AtRange;
     std::array<bool, kButtonNormals> NormalsAtRange{};  // the eight against a standing `Against`
     std::vector<TJumpIn> JumpIns;
+    TJumpArc JumpArc;                      // her forward jump, which the jump-ins are pressed in
     std::vector<TCrouchStruck> OwnCrouch;  // the opponent's eight normals against her crouch
     // The opponent at rest standing and crouching: her cells and boxes (facing left, at the table's right).
     TShown OpponentStanding{};

@@ -29,30 +29,8 @@ TTry JumpTry(uint16_t button, int32_t pressAfter, int32_t distance) {
     return t;
 }
 
-// The trace's frames from the first airborne one on.
-int32_t FirstAirborne(const TOutcome& o) {
-    for (int32_t i = 0; i < o.TraceCount; ++i) {
-        if (o.Trace[i].Airborne) return i;
-    }
-    return -1;
-}
-
-TJumpShape ShapeOfJump() {
-    TTry t = JumpTry(0, 0, kOutOfReach);
-    t.Trace = true;
-    const TOutcome o = Try(t);
-    TJumpShape shape;
-    const int32_t first = FirstAirborne(o);
-    if (first < 0) return shape;
-    int32_t top = first;
-    int32_t last = first;
-    for (int32_t i = first; i < o.TraceCount && o.Trace[i].Airborne; ++i) {
-        if (o.Trace[i].Y < o.Trace[top].Y) top = i;
-        last = i;
-    }
-    shape.Top = top - first;
-    shape.Landing = last - first;
-    return shape;
+TJumpShape ShapeOf(const TJumpArc& arc) {
+    return TJumpShape{TopFrame(arc), arc.Count > 0 ? arc.Count - 1 : 0};
 }
 
 bool Overlap(int32_t a1, int32_t a2, int32_t b1, int32_t b2) { return a1 < b2 && b1 < a2; }
@@ -79,6 +57,26 @@ bool MeetingDistances(const TOutcome& trace, const TShown& opponent, int32_t& ne
     return farthest >= nearest;
 }
 
+// Plays one jump-in for real and notes it when it connects before she lands; true when it meets her head
+// or body with the limb touching.
+bool PlayJumpIn(TJumpIn& j, int32_t press, int32_t distance) {
+    TTry real = JumpTry(j.Button, press, distance);
+    real.KeepPictures = true;
+    const TOutcome o = Try(real);
+    if (o.Contact == TContact::None || o.Landed || !o.Airborne) return false;
+    const TJumpTry found{distance, press, MeasurePictures(o.Shown[0], o.Shown[1])};
+    const bool good = TouchesBody(found.Pictures);
+    // The best: a good one over any other, then the one meeting her highest.
+    if (j.Contacts == 0 || (good && !j.Good) ||
+        (good == j.Good && found.Pictures.MeetHeight > j.Best.Pictures.MeetHeight)) {
+        j.Best = found;
+        j.Good = j.Good || good;
+    }
+    if (j.Contacts == 0 || found.Pictures.Gap > j.Farthest.Pictures.Gap) j.Farthest = found;
+    ++j.Contacts;
+    return good;
+}
+
 TJumpIn FindJumpIn(const char* name, uint16_t button, const TJumpShape& shape, const TShown& opponent) {
     TJumpIn j;
     j.Name = name;
@@ -91,22 +89,17 @@ TJumpIn FindJumpIn(const char* name, uint16_t button, const TJumpShape& shape, c
         int32_t nearest = 0;
         int32_t farthest = 0;
         if (!MeetingDistances(traced, opponent, nearest, farthest)) continue;
-        for (int32_t c = 1; c <= kCandidates; ++c) {
-            const int32_t d = nearest + (farthest - nearest) * c / (kCandidates + 1);
-            TTry real = JumpTry(button, press, d);
-            real.KeepPictures = true;
-            const TOutcome o = Try(real);
-            if (o.Contact == TContact::None || o.Landed || !o.Airborne) continue;
-            const TJumpTry found{d, press, MeasurePictures(o.Shown[0], o.Shown[1])};
-            const bool good = TouchesBody(found.Pictures);
-            // The best: a good one over any other, then the one meeting her highest.
-            if (j.Contacts == 0 || (good && !j.Good) ||
-                (good == j.Good && found.Pictures.MeetHeight > j.Best.Pictures.MeetHeight)) {
-                j.Best = found;
-                j.Good = j.Good || good;
-            }
-            if (j.Contacts == 0 || found.Pictures.Gap > j.Farthest.Pictures.Gap) j.Farthest = found;
-            ++j.Contacts;
+        for (int32_t c = 1; c <= kCandidates; ++c)
+            PlayJumpIn(j, press, nearest + (farthest - nearest) * c / (kCandidates + 1));
+    }
+    // The distances a player jumps in from, every moment of the fall until one meets her: as she passes
+    // over, the push between the bodies and the opponent's turn move them off what the traces find.
+    for (int32_t i = 0; i < kBandDistances; ++i) {
+        for (int32_t press = shape.Top; press <= shape.Landing - kLastPressBeforeLanding;
+             press += kPressStep) {
+            if (!PlayJumpIn(j, press, BandDistance(i))) continue;
+            j.BandMet |= uint64_t{1} << i;
+            break;
         }
     }
     return j;
@@ -120,9 +113,12 @@ bool TouchesBody(const TPictureMeasure& m) {
     return Touching(m) && m.MeetHeight >= kBodyShare * m.OpponentTop;
 }
 
-std::vector<TJumpIn> FindJumpIns() {
-    const TJumpShape shape = ShapeOfJump();
+std::vector<TJumpIn> FindJumpIns(TJumpArc* arc) {
     const TShown opponent = OpponentAtRest(TStance::Standing, kOutOfReach);
+    TTry jump = JumpTry(0, 0, kOutOfReach);
+    jump.Trace = true;
+    *arc = ArcOf(Try(jump), opponent.Boxes);
+    const TJumpShape shape = ShapeOf(*arc);
     TShown at = opponent;
     at.X = 0;
     std::vector<TJumpIn> found;
@@ -132,6 +128,12 @@ std::vector<TJumpIn> FindJumpIns() {
     } buttons[] = {{"j+LP", kLP}, {"j+HP", kHP}, {"j+LK", kLK}, {"j+HK", kHK}};
     for (const auto& b : buttons) found.push_back(FindJumpIn(b.Name, b.Button, shape, at));
     return found;
+}
+
+uint64_t BandMet(const std::vector<TJumpIn>& jumpIns) {
+    uint64_t met = 0;
+    for (const TJumpIn& j : jumpIns) met |= j.BandMet;
+    return met;
 }
 
 }  // namespace reach

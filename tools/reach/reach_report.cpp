@@ -5,7 +5,7 @@
 namespace reach {
 namespace {
 
-std::string Span(const TReach& r) { return r.Any ? Text("%d-%d", r.Nearest, r.Farthest) : "-"; }
+std::string Span(const TReach& r) { return RunsText(r, "-"); }
 
 std::string UsedAt(const TMove& m) {
     if (m.UsedFrom >= 0 && m.UsedTo >= 0) return Text("%d-%d %s", m.UsedFrom, m.UsedTo, m.UsedBy.c_str());
@@ -91,10 +91,11 @@ std::string FormatReach(const TFighterReach& r, const std::vector<TVerdict>& ver
         if (cells) out += Cells("standing", m.Standing[0]) + Cells("crouching", m.Crouching[0]);
     }
     for (const TJumpIn& j : r.JumpIns) {
-        out += Text("  %-12s %5d %-16s %-9s %-9s %-9s %-9s %-22s %s\n", j.Name, j.Action, "jump-in",
-                    j.Contacts > 0 ? Text("%d", j.Best.Distance).c_str() : "-", "", "", "", "",
-                    Verdicts(j.Name, verdicts).c_str());
+        out += Text("  %-12s %5d %-16s %-9s %-9s %-9s %-9s %-22s %s\n", j.Name, j.Action,
+                    Text("%d-%d jump-in", kBandNearest, kBandFarthest).c_str(), BandSpan(j.BandMet).c_str(),
+                    "", "", "", "", Verdicts(j.Name, verdicts).c_str());
     }
+    out += Text("  %s\n", ArcLine(r.JumpArc).c_str());
     out += "verdicts:\n";
     for (const TVerdict& v : verdicts) {
         out += Text("  %d %-8s %-14s %-6s %s\n", RuleNumber(v.Rule), RuleName(v.Rule), v.Move.c_str(),

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kFacings[2] = {"R", "L"};
 
-std::string Span(const TReach& r) { return r.Any ? Text("%d-%d", r.Nearest, r.Farthest) : "none"; }
+std::string Span(const TReach& r) { return RunsText(r, "none"); }
 
 std::string Needs(int32_t from, int32_t to) { return Text("needs %d-%d", from, to); }
 
@@ -22,9 +22,45 @@ std::string Facing(int32_t f, const char* what, const TReach& r) {
 
 int32_t Facings(const TMove& m) { return m.Heavy ? 2 : 1; }
 
-// Connects over every distance from `from` to `to`, as far as the coarse search tells.
-bool Covers(const TReach& r, int32_t from, int32_t to) {
-    return r.Any && r.Nearest <= from && r.Farthest >= to;
+// What a reach lacks of the distances it needs, run by run with why: "misses 72-82" where nothing but
+// her pictures explains it, "75-89: the pushback of a guarded first blow" where the move's own motion
+// does.
+struct TLacks {
+    bool Any = false;
+    bool Unexplained = false;
+    std::string Text;
+};
+
+void AddLack(TLacks& l, int32_t from, int32_t to, TMissCause why) {
+    const bool motion = ByTheMovesMotion(why);
+    l.Any = true;
+    l.Unexplained = l.Unexplained || !motion;
+    const std::string run = RangeText(TRange{from, to});
+    l.Text += motion ? Text("; %s: %s", run.c_str(), MissCauseText(why)) : Text("; misses %s", run.c_str());
+}
+
+TLacks LacksOf(const TReach& r, int32_t from, int32_t to) {
+    TLacks l;
+    for (const TRange& g : Gaps(r, from, to)) {
+        int32_t start = g.From;
+        for (int32_t d = g.From; d <= g.To; ++d) {
+            if (d < g.To && r.MissAt(d + 1) == r.MissAt(start)) continue;
+            AddLack(l, start, d, r.MissAt(start));
+            start = d + 1;
+        }
+    }
+    return l;
+}
+
+// Holds when nothing lacks; a lack the move's own motion explains exempts, any other fails.
+TState Of(const TLacks& l) {
+    if (!l.Any) return TState::Holds;
+    return l.Unexplained ? TState::Fails : TState::Exempt;
+}
+
+TState Worst(TState a, TState b) {
+    if (a == TState::Fails || b == TState::Fails) return TState::Fails;
+    return a == TState::Exempt || b == TState::Exempt ? TState::Exempt : TState::Holds;
 }
 
 const TMove* MoveOf(const TFighterReach& r, int32_t action) {
@@ -74,17 +110,22 @@ void NearFar(const TFighterReach& r, std::vector<TVerdict>& out) {
         }
     }
     for (const TSplitNeeds& n : needs) {
-        bool holds = true;
+        TState state = TState::Holds;
         std::string detail;
+        std::string lacks;
         for (int32_t f = 0; f < Facings(*n.Move); ++f) {
             const TReach& st = n.Move->Standing[static_cast<size_t>(f)];
-            holds = holds && (n.Far ? Covers(st, n.From, n.To) : st.Any && st.Farthest >= n.To);
+            // The near version from where it first connects up to the split.
+            const int32_t from = n.Far ? n.From : st.Any ? std::min(st.Nearest, n.To) : kNearestTried;
+            const TLacks l = LacksOf(st, from, n.To);
+            state = Worst(state, Of(l));
             detail += Facing(f, "stand", st);
+            if (l.Any) lacks += Text(" (%s%s)", kFacings[f], l.Text.c_str());
         }
         const std::string need = n.Far ? Needs(n.From, n.To) : Text("needs up to %d", n.To);
-        Add(out, n.Move->Name, TRule::NearFar, Of(holds),
-            Text("%s; %s (%s %s version)", detail.c_str(), need.c_str(), n.Inputs.c_str(),
-                 n.Far ? "far" : "near"));
+        Add(out, n.Move->Name, TRule::NearFar, state,
+            Text("%s; %s (%s %s version)%s", detail.c_str(), need.c_str(), n.Inputs.c_str(),
+                 n.Far ? "far" : "near", lacks.c_str()));
     }
 }
 
@@ -119,26 +160,44 @@ void AtRange(const TFighterReach& r, std::vector<TVerdict>& out) {
         exempt ? Text("%s; %s", why, detail.c_str()) : detail);
 }
 
-// Rule 3 for an overhead: it meets a crouch wherever it is used (where it meets a standing opponent,
-// within the distances the game starts it at).
-void Overhead(const TMove& m, std::vector<TVerdict>& out) {
-    bool holds = true;
-    std::string detail;
-    for (int32_t f = 0; f < Facings(m); ++f) {
-        const TReach& st = m.Standing[static_cast<size_t>(f)];
-        const TReach& cr = m.Crouching[static_cast<size_t>(f)];
-        const int32_t from = m.UsedFrom >= 0 ? m.UsedFrom : st.Any ? st.Nearest : kNearestTried;
-        int32_t to = st.Any ? st.Farthest : from;
-        if (m.UsedTo >= 0) to = std::min(to, m.UsedTo);
-        to = std::max(to, from);
-        holds = holds && Covers(cr, from, to);
-        detail += Facing(f, "crouch", cr) + " " + Needs(from, to);
-    }
-    Add(out, m.Name, TRule::Overhead, Of(holds), detail);
+// The distances a move with a guard rule of its own is used at: from where the game starts it (or it
+// first meets a standing opponent) to where it last meets a standing opponent, within where the game
+// starts it.
+TRange UsedRange(const TMove& m, const TReach& standing) {
+    const int32_t from = m.UsedFrom >= 0 ? m.UsedFrom : standing.Any ? standing.Nearest : kNearestTried;
+    int32_t to = standing.Any ? standing.Farthest : from;
+    if (m.UsedTo >= 0) to = std::min(to, m.UsedTo);
+    return TRange{from, std::max(to, from)};
 }
 
+// Rule 3 for an overhead: its overhead blow meets a crouch wherever the move is used.
+void Overhead(const TMove& m, std::vector<TVerdict>& out) {
+    TState state = TState::Holds;
+    std::string detail;
+    for (int32_t f = 0; f < Facings(m); ++f) {
+        const auto i = static_cast<size_t>(f);
+        const TReach& cr = m.OverheadCrouching[i];
+        const TRange used = UsedRange(m, m.Standing[i]);
+        const TLacks l = LacksOf(cr, used.From, used.To);
+        state = Worst(state, Of(l));
+        detail += Facing(f, "crouch", cr) + " " + Needs(used.From, used.To) + l.Text;
+    }
+    Add(out, m.Name, TRule::Overhead, state, detail);
+}
+
+// The distances a low's low blow must meet a standing opponent from: every one between the nearest and the
+// farthest it meets her from (no hole), within where the game starts the move; where it never meets her,
+// wherever the move is used.
+TRange LowNeeds(const TMove& m, const TReach& low, const TReach& standing) {
+    if (!low.Any) return UsedRange(m, standing);
+    const int32_t from = std::max(low.Nearest, m.UsedFrom);
+    const int32_t to = m.UsedTo >= 0 ? std::min(low.Farthest, m.UsedTo) : low.Farthest;
+    return TRange{from, std::max(from, to)};
+}
+
+// A low: its low blow meets a standing opponent at her feet, from every distance of its reach.
 void Low(const TMove& m, std::vector<TVerdict>& out) {
-    bool holds = true;
+    TState state = TState::Holds;
     std::string detail;
     for (int32_t f = 0; f < Facings(m); ++f) {
         const auto i = static_cast<size_t>(f);
@@ -146,13 +205,16 @@ void Low(const TMove& m, std::vector<TVerdict>& out) {
         const TPictureMeasure& nearest = m.StandingNearest[i];
         const TPictureMeasure& farthest = m.StandingFarthest[i];
         // Where one of her objects strikes there is no limb of hers to measure.
-        const bool feet = st.Any && (!nearest.Drawn || nearest.MeetHeight <= kFeetHeight) &&
+        const bool feet = (!nearest.Drawn || nearest.MeetHeight <= kFeetHeight) &&
                           (!farthest.Drawn || farthest.MeetHeight <= kFeetHeight);
-        holds = holds && feet;
-        detail += Facing(f, "stand", st);
+        const TRange used = LowNeeds(m, st, m.Standing[i]);
+        const TLacks l = LacksOf(st, used.From, used.To);
+        state = Worst(state, feet ? Of(l) : TState::Fails);
+        detail += Facing(f, "stand", st) + " " + Needs(used.From, used.To);
         if (st.Any) detail += Text(" meets at %d/%d px", nearest.MeetHeight, farthest.MeetHeight);
+        detail += l.Text;
     }
-    Add(out, m.Name, TRule::Low, Of(holds), Text("%s (feet: up to %d)", detail.c_str(), kFeetHeight));
+    Add(out, m.Name, TRule::Low, state, Text("%s (feet: up to %d)", detail.c_str(), kFeetHeight));
 }
 
 // A grab catches over the distances it is used at; one that nothing bounds, from some distance. (A
@@ -165,8 +227,10 @@ void Grab(const TMove& m, std::vector<TVerdict>& out) {
     }
     const int32_t from = std::max(m.UsedFrom, kNearestTried);
     const int32_t to = std::max(m.UsedTo, from);
-    Add(out, m.Name, TRule::Grab, Of(Covers(m.Catches, from, to)),
-        Text("catches %s %s (%s)", Span(m.Catches).c_str(), Needs(from, to).c_str(), m.UsedBy.c_str()));
+    const TLacks l = LacksOf(m.Catches, from, to);
+    Add(out, m.Name, TRule::Grab, l.Any ? TState::Fails : TState::Holds,
+        Text("catches %s %s (%s)%s", Span(m.Catches).c_str(), Needs(from, to).c_str(), m.UsedBy.c_str(),
+             l.Text.c_str()));
 }
 
 void Counter(const TMove& m, std::vector<TVerdict>& out) {
@@ -188,8 +252,15 @@ void Crouch(const TFighterReach& r, const TMove& m, std::vector<TVerdict>& out) 
     for (int32_t f = 0; f < Facings(m); ++f) {
         const TReach& st = m.Standing[static_cast<size_t>(f)];
         const TReach& cr = m.Crouching[static_cast<size_t>(f)];
-        if (st.Any) holds = holds && Covers(cr, st.Nearest, st.Farthest);
+        std::string misses;
+        for (const TRange& run : Runs(st)) {
+            for (const TRange& g : Gaps(cr, run.From, run.To)) {
+                misses += Text("%s%s", misses.empty() ? "" : ",", RangeText(g).c_str());
+            }
+        }
+        holds = holds && misses.empty();
         detail += Facing(f, "stand", st) + " crouch " + Span(cr);
+        if (!misses.empty()) detail += Text(" (misses %s)", misses.c_str());
     }
     if (m.AntiAir) {
         const TAntiAir* listed = ListedAntiAirOf(r.Fighter, m.Action);
@@ -255,6 +326,17 @@ void JumpIn(const TJumpIn& j, std::vector<TVerdict>& out) {
     Add(out, j.Name, TRule::JumpIn, Of(j.Good && touching), detail);
 }
 
+// Rule 5 over the distances a player jumps in from: some air button meets her from each, unless her arc
+// rules it out.
+void JumpInBand(const TFighterReach& r, std::vector<TVerdict>& out) {
+    if (r.JumpIns.empty()) return;
+    const uint64_t met = BandMet(r.JumpIns);
+    const bool all = met == (uint64_t{1} << kBandDistances) - 1;
+    const TState state =
+        all ? TState::Holds : (ArcRulesOutTheRest(r.JumpArc, met) ? TState::Exempt : TState::Fails);
+    Add(out, Text("j@%d-%d", kBandNearest, kBandFarthest), TRule::JumpIn, state, BandWords(r.JumpArc, met));
+}
+
 }  // namespace
 
 const char* RuleName(TRule rule) {
@@ -303,6 +385,7 @@ std::vector<TVerdict> CheckRules(const TFighterReach& r) {
     }
     OwnCrouch(r, out);
     for (const TJumpIn& j : r.JumpIns) JumpIn(j, out);
+    JumpInBand(r, out);
     return out;
 }
 

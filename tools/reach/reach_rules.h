@@ -6,8 +6,10 @@
 //   2 range     at her computer player's distance her standing heavy punch and kick and her crouching
 //               heavy kick connect with every standing fighter, both facings, and at least six of her
 //               eight button normals with the standing opponent (thessa keeps farther out on purpose);
-//   3 overhead  a move unguardable crouching connects with a crouching opponent where it is used;
-//     low       a move unguardable standing meets a standing opponent at her feet;
+//   3 overhead  a move unguardable crouching connects with a crouching opponent where it is used, by the
+//               blow that is unguardable (the blows before it played through);
+//     low       a move unguardable standing meets a standing opponent at her feet by its low blow, from
+//               every distance between the nearest and the farthest that blow meets her from;
 //     grab      a grab or throw catches an idle standing opponent from the distances it is used at;
 //     counter   a counter stance's answer connects with the opponent whose blow started it;
 //   4 crouch    a ground normal connects with a crouching opponent wherever with a standing one, unless
@@ -15,7 +17,12 @@
 //     hug       where it connects with a crouching opponent it lands on her drawn body, and so do the
 //               opponent's normals on her own crouch ("her crouch");
 //   5 jump-in   each air button, pressed on the way down of a forward jump, meets a standing opponent's
-//               head or body with the limb touching before the jumper lands.
+//               head or body with the limb touching before the jumper lands; and from each distance a
+//               player jumps in from (100-150 px) one of them does, unless her jump's arc rules it out
+//               (she is past the opponent by the time her feet come down to the head's top, or lands
+//               short of her body).
+// A distance a rule asks for and the move misses fails it, unless the move's own motion makes the miss
+// (tools/reach/reach_misses.h): then the verdict names the cause and exempts the move.
 #include <cstdint>
 #include <string>
 #include <vector>

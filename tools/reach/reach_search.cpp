@@ -2,76 +2,131 @@
 
 #include <algorithm>
 
+#include "tools/reach/reach_text.h"
+
 namespace reach {
 namespace {
 
-constexpr int32_t kCoarseStep = 6;
-// Once a move has connected, this many coarse misses in a row end the search outward.
-constexpr int32_t kMissesPastReach = 4;
+bool Tried(int32_t distance) { return distance >= kNearestTried && distance <= kFarthestTried; }
+
+size_t Index(int32_t distance) { return static_cast<size_t>(distance - kNearestTried); }
 
 }  // namespace
 
-bool AnyContact(const TOutcome& o) { return o.Contact != TContact::None; }
-bool Caught(const TOutcome& o) { return o.Contact == TContact::Hit || o.Contact == TContact::Held; }
+bool TReach::ConnectsAt(int32_t distance) const { return Tried(distance) && Connects[Index(distance)]; }
 
-TReach FindReach(TTry base, TCounts counts, int32_t from, int32_t to) {
-    TReach r;
-    base.KeepPictures = true;
-    auto tryAt = [&](int32_t d, TOutcome* kept) {
-        base.Distance = d;
-        TOutcome o = Try(base);
-        const bool hit = counts(o);
-        if (hit && kept != nullptr) *kept = o;
-        return hit;
-    };
-    int32_t firstHit = -1;
-    int32_t lastHit = -1;
-    int32_t misses = 0;
-    TOutcome near;
-    TOutcome far;
-    for (int32_t d = from; d <= to; d += kCoarseStep) {
-        if (tryAt(d, &far)) {
-            if (firstHit < 0) {
-                firstHit = d;
-                near = far;
-            }
-            lastHit = d;
-            misses = 0;
-        } else if (firstHit >= 0 && ++misses >= kMissesPastReach) {
-            break;
-        }
+TMissCause TReach::MissAt(int32_t distance) const {
+    return Tried(distance) ? Misses[Index(distance)] : TMissCause::None;
+}
+
+void Note(TReach& r, int32_t distance, const TSeen& seen, TMissCause why) {
+    if (!Tried(distance)) return;
+    const size_t i = Index(distance);
+    if (seen.Contact == TContact::None) {
+        r.Connects[i] = false;
+        r.Misses[i] = why == TMissCause::None ? TMissCause::Missed : why;
+        return;
     }
-    if (firstHit < 0) return r;
+    r.Connects[i] = true;
+    r.Misses[i] = TMissCause::None;
+    if (!r.Any || distance < r.Nearest) {
+        r.Nearest = distance;
+        r.AtNearest = seen;
+    }
+    if (!r.Any || distance > r.Farthest) {
+        r.Farthest = distance;
+        r.AtFarthest = seen;
+    }
     r.Any = true;
-    // The farthest: between the last coarse hit and the miss after it.
-    int32_t hit = lastHit;
-    // A contact from the farthest distance tried counts as the farthest.
-    int32_t miss = std::min(lastHit + kCoarseStep, to + 1);
-    while (miss - hit > 1) {
-        const int32_t mid = (hit + miss) / 2;
-        if (tryAt(mid, &far)) {
-            hit = mid;
+}
+
+std::vector<TRange> Gaps(const TReach& r, int32_t from, int32_t to) {
+    std::vector<TRange> gaps;
+    from = std::max(from, kNearestTried);
+    to = std::min(to, kFarthestTried);
+    for (int32_t d = from; d <= to; ++d) {
+        if (r.ConnectsAt(d)) continue;
+        if (!gaps.empty() && gaps.back().To == d - 1) {
+            gaps.back().To = d;
         } else {
-            miss = mid;
+            gaps.push_back(TRange{d, d});
         }
     }
-    r.Farthest = hit;
-    // The nearest: between the miss before the first coarse hit and that hit.
-    hit = firstHit;
-    if (firstHit > from) {
-        miss = std::max(firstHit - kCoarseStep, from - 1);
-        while (hit - miss > 1) {
-            const int32_t mid = (hit + miss) / 2;
-            if (tryAt(mid, &near)) {
-                hit = mid;
-            } else {
-                miss = mid;
-            }
+    return gaps;
+}
+
+std::vector<TRange> Runs(const TReach& r) {
+    std::vector<TRange> runs;
+    if (!r.Any) return runs;
+    int32_t at = r.Nearest;
+    for (const TRange& g : Gaps(r, r.Nearest, r.Farthest)) {
+        runs.push_back(TRange{at, g.From - 1});
+        at = g.To + 1;
+    }
+    runs.push_back(TRange{at, r.Farthest});
+    return runs;
+}
+
+std::string RangeText(const TRange& range) {
+    return range.From == range.To ? Text("%d", range.From) : Text("%d-%d", range.From, range.To);
+}
+
+std::string RunsText(const TReach& r, const char* none) {
+    std::string s;
+    for (const TRange& run : Runs(r)) {
+        s += s.empty() ? "" : ",";
+        s += RangeText(run);
+    }
+    return s.empty() ? none : s;
+}
+
+bool Covers(const TReach& r, int32_t from, int32_t to) {
+    return r.Any && from >= kNearestTried && to <= kFarthestTried && Gaps(r, from, to).empty();
+}
+
+TCounted FirstContact(const TOutcome& o) { return TCounted{o.First}; }
+
+TCounted FirstCatch(const TOutcome& o) {
+    const bool caught = o.First.Contact == TContact::Hit || o.First.Contact == TContact::Held;
+    return TCounted{caught ? o.First : TSeen{}};
+}
+
+TCounted JudgedContact(const TOutcome& o) {
+    TCounted c;
+    c.Seen.Contact = o.Contact;
+    c.Seen.ByObject = o.ByObject;
+    c.Seen.Frame = o.Frame;
+    c.Seen.Shown[0] = o.Shown[0];
+    c.Seen.Shown[1] = o.Shown[1];
+    c.Why = o.Miss;
+    return c;
+}
+
+void Scan(const TProbe& probe, std::span<const TMeasure> measures, int32_t from, int32_t to) {
+    for (const TMeasure& m : measures) *m.Out = TReach{};
+    for (int32_t d = std::max(from, kNearestTried); d <= std::min(to, kFarthestTried); ++d) {
+        const TOutcome o = probe(d);
+        for (const TMeasure& m : measures) {
+            const TCounted c = m.View(o);
+            Note(*m.Out, d, c.Seen, c.Why);
         }
     }
-    r.Nearest = hit;
-    r.AtFarthest = far;
-    r.AtNearest = near;
+}
+
+void FindReaches(TTry base, std::span<const TMeasure> measures, int32_t from, int32_t to) {
+    base.KeepPictures = true;
+    Scan(
+        [&base](int32_t d) {
+            base.Distance = d;
+            return Try(base);
+        },
+        measures, from, to);
+}
+
+TReach FindReach(const TTry& base, TView view, int32_t from, int32_t to) {
+    TReach r;
+    const TMeasure one[] = {TMeasure{view, &r}};
+    FindReaches(base, one, from, to);
     return r;
 }
 
