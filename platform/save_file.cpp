@@ -58,10 +58,6 @@ bool TakeOverAccess(int fd, const struct stat& now, const struct stat& old) {
     return ::fchmod(fd, old.st_mode & 07777 & ~(S_ISUID | S_ISGID)) == 0;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 enum class TCommit : uint8_t { Done, Refused, Failed };
 
 // How often a commit tries again when another process empties the name between its two steps.
@@ -111,7 +107,7 @@ private:
             return Undo("what it replaces could not be looked at (" + ErrnoText(errno) + ")");
         }
         const std::string refusal =
-            SameFile(taken, ours_) ? std::string() : detail::RefusalOf(folder_, temp_, taken);
+            detail::SameObject(taken, ours_) ? std::string() : detail::RefusalOf(folder_, temp_, taken);
         if (refusal.empty()) {
             if (::unlinkat(folder_, temp_.c_str(), 0) == 0 || errno == ENOENT) return TCommit::Done;
             return Undo("the file it replaces could not be removed (" + ErrnoText(errno) + ")");
@@ -166,7 +162,7 @@ private:
             return " (what came out could not be looked at (" + ErrnoText(errno) +
                    "): it is left beside it as " + Quoted(temp_) + ")";
         }
-        if (!SameFile(out, ours_))
+        if (!detail::SameObject(out, ours_))
             return " (another, put under the name meanwhile, is kept beside it as " + KeepAside() + ")";
         if (::unlinkat(folder_, temp_.c_str(), 0) == 0 || errno == ENOENT) return {};
         return " (the new file could not be removed (" + ErrnoText(errno) + "): it is left beside it as " +

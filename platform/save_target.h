@@ -61,6 +61,11 @@ bool FindSaveTarget(const std::string& path, TSaveTarget* target, std::string* w
 // the game as the system decides an open for writing.
 std::string RefusalOf(int folder, const std::string& name, const struct stat& st);
 
+// Whether two looks saw the same file system object (a file, a folder).
+inline bool SameObject(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // ".<base>.<pid>.<attempt>.tmp", the base cut short when the whole would pass the system's 255 bytes.
 std::string TemporaryName(const std::string& base, pid_t pid, int attempt);
 // ".<base>.<pid>.<attempt>.kept": where a save puts aside what it took out of the name and may not drop.

@@ -37,10 +37,6 @@ bool LeftByOwnSave(const struct stat& st) {
     return S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) != 0 && st.st_uid == ::geteuid();
 }
 
-bool SameFolder(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // The entries of a folder held by an O_PATH descriptor; calls visit(name) for each but "." and "..".
 template <class Visit>
 void ForEachEntry(int folder, Visit&& visit) {
@@ -152,7 +148,7 @@ private:
         struct stat st;
         if (::fstat(folder.Fd(), &st) != 0) return;
         for (TSavedFolder& known : folders_) {
-            if (!SameFolder(known.st, st)) continue;
+            if (!detail::SameObject(known.st, st)) continue;
             known.names.insert(known.names.end(), names.begin(), names.end());
             return;
         }

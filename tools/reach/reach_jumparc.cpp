@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "tools/reach/reach_search.h"
 #include "tools/reach/reach_text.h"
 
 namespace reach {
@@ -13,7 +14,7 @@ bool Met(uint64_t met, int32_t i) { return (met >> i & 1U) != 0; }
 const TArcPoint& At(const TJumpArc& arc, int32_t frame) { return arc.Points[static_cast<size_t>(frame)]; }
 
 // "100-115" or "100".
-std::string Span(int32_t from, int32_t to) { return from == to ? Text("%d", from) : Text("%d-%d", from, to); }
+std::string Span(int32_t from, int32_t to) { return RangeText(TRange{from, to}); }
 
 // The reasons' numbers over a run of distances: "40-38" or "40".
 std::string Pixels(const TJumpArc& arc, int32_t from, int32_t to) {
