@@ -6,16 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "framework/data_records.h"
 #include "framework/record.h"
-#include "platform/display.h"
-#include "render/blitter.h"
 #include "render/devices.h"
-#include "render/scene.h"
+#include "tools/reach/picture_masks.h"
 
 namespace picture_meeting {
 
@@ -45,71 +42,51 @@ inline TPicture ObjectPicture(int32_t slot, int32_t index) {
 }
 
 // What covers each pixel of a screen-sized view whose middle is the stage pixel Centre.
-struct TMask {
+struct TMask : reach::TPictureMask {
     TPoint Centre{};
-    std::vector<uint8_t> Pixels =
-        std::vector<uint8_t>(static_cast<size_t>(kPictureWidth * kPictureHeight), 0);
 
-    bool Covered(int32_t col, int32_t row) const {
-        return col >= 0 && row >= 0 && col < kPictureWidth && row < kPictureHeight &&
-               Pixels[static_cast<size_t>(row * kPictureWidth + col)] != 0;
-    }
     int32_t Col(int32_t stageX) const { return stageX - Centre.X + kPictureWidth / 2; }
     int32_t Row(int32_t stageY) const { return stageY - Centre.Y + kPictureHeight / 2; }
 };
 
+inline TMask EmptyMask(TPoint centre) {
+    TMask mask;
+    mask.Centre = centre;
+    return mask;
+}
+
 // The pixels a picture covers.
 inline TMask PictureMask(const TPicture& picture, TPoint centre) {
-    TMask mask{centre};
-    const plat::Surface scratch = plat::CreateSurface(kPictureWidth, kPictureHeight);
-    if (!plat::SurfaceAlive(scratch)) {
-        ADD_FAILURE() << "no surface to draw on";
-        return mask;
-    }
-    const plat::Surface screen = BackBuffer;
-    BackBuffer = scratch;
-    plat::ColorFill(BackBuffer, plat::Rect{0, 0, kPictureWidth, kPictureHeight}, 0);
+    TMask mask = EmptyMask(centre);
+    std::vector<reach::TMaskLayer> layers;
     for (const TLayer& l : picture) {
-        DrawFighterFrame(mask.Col(l.At.X), mask.Row(l.At.Y), l.Slot, l.Sheet, l.Cell, l.FacingRight ? 0 : 1,
-                         0, bmSprite, 0, 0, 1);
+        layers.push_back({l.Slot, l.Sheet, l.Cell, l.FacingRight, mask.Col(l.At.X), mask.Row(l.At.Y)});
     }
-    BackBuffer = screen;
-    plat::LockedSurface locked;
-    if (plat::Lock(scratch, &locked)) {
-        for (int32_t row = 0; row < kPictureHeight; ++row) {
-            for (int32_t col = 0; col < kPictureWidth; ++col) {
-                mask.Pixels[static_cast<size_t>(row * kPictureWidth + col)] =
-                    locked.pixels[row * locked.pitch + col] != 0;
-            }
-        }
-        plat::Unlock(scratch);
-    } else {
-        ADD_FAILURE() << "the surface cannot be locked";
+    switch (reach::DrawMask(layers, mask)) {
+        case reach::EMaskDrawing::Drawn: break;
+        case reach::EMaskDrawing::NoSurface: ADD_FAILURE() << "no surface to draw on"; break;
+        case reach::EMaskDrawing::NotLocked: ADD_FAILURE() << "the surface cannot be locked"; break;
     }
-    plat::ReleaseSurface(scratch);
     return mask;
 }
 
 // The pixels a fighter's hurt boxes cover, as the hit test places them.
 inline TMask HurtMask(int32_t slot, TPoint centre) {
     const TFighterRecord& r = FighterRecords[slot];
-    TMask mask{centre};
+    TMask mask = EmptyMask(centre);
     for (const TBox& b : {r.CurrentBoxes.HurtBox1, r.CurrentBoxes.HurtBox2}) {
         for (int32_t row = std::max(0, mask.Row(r.Y / 100 + b.Y1));
              row < std::min(kPictureHeight, mask.Row(r.Y / 100 + b.Y2)); ++row) {
             for (int32_t col = std::max(0, mask.Col(r.X / 100 + b.X1));
                  col < std::min(kPictureWidth, mask.Col(r.X / 100 + b.X2)); ++col) {
-                mask.Pixels[static_cast<size_t>(row * kPictureWidth + col)] = 1;
+                mask.Pixels[TMask::Index(col, row)] = 1;
             }
         }
     }
     return mask;
 }
 
-struct TMeeting {
-    bool Overlap = false;  // a pixel both cover
-    double Gap = 1e9;      // empty pixels between the nearest two (0: overlapping or side by side)
-
+struct TMeeting : reach::TMaskMeeting {
     // Drawn into each other or against each other, with no empty pixel between.
     bool Touching() const { return Gap < 1.0; }
 };
@@ -117,20 +94,7 @@ struct TMeeting {
 // How two masks of the same view meet, looked for as far as 16 pixels apart.
 inline TMeeting Meet(const TMask& a, const TMask& b) {
     constexpr int32_t kLook = 16;
-    TMeeting m;
-    for (int32_t row = 0; row < kPictureHeight; ++row) {
-        for (int32_t col = 0; col < kPictureWidth; ++col) {
-            if (!a.Covered(col, row)) continue;
-            m.Overlap = m.Overlap || b.Covered(col, row);
-            for (int32_t dy = -kLook; dy <= kLook; ++dy) {
-                for (int32_t dx = -kLook; dx <= kLook; ++dx) {
-                    if (b.Covered(col + dx, row + dy))
-                        m.Gap = std::min(m.Gap, std::max(0.0, std::hypot(dx, dy) - 1.0));
-                }
-            }
-        }
-    }
-    return m;
+    return TMeeting{reach::MeetMasks(a, b, kLook)};
 }
 
 // How two pictures meet.
