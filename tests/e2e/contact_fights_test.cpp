@@ -7,21 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <string>
-#include <vector>
 
 #include "engine/battle_globals.h"
 #include "fighters/dorvan/dorvan.h"
 #include "fighters/qor/qor.h"
 #include "fighters/thessa/thessa.h"
 #include "framework/fighter_placement.h"
-#include "platform/display.h"
-#include "render/blitter.h"
 #include "render/devices.h"
-#include "render/scene.h"
 #include "tests/e2e/round_scenario.h"
+#include "tools/reach/picture_masks.h"
 
 namespace contact_fights_test {
 namespace {
@@ -68,34 +63,17 @@ TShown Shown(const TFighterRecord& f) {
 
 // The pixels a fighter's picture covers on an empty screen, drawn by the game's own sprite drawing, with
 // the floor at kFloorRow and the pair centred.
-// The surface the masks are drawn on, made afresh by each test (every test starts from a fresh program
-// state).
-plat::Surface Scratch;
-
-std::vector<uint8_t> Mask(int32_t slot, const TShown& s, int32_t centreX) {
-    const plat::Surface scratch = Scratch;
-    const plat::Surface screen = BackBuffer;
-    BackBuffer = scratch;
-    plat::ColorFill(BackBuffer, plat::Rect{0, 0, kPictureWidth, kPictureHeight}, 0);
+reach::TPictureMask Mask(int32_t slot, const TShown& s, int32_t centreX) {
     const int32_t x = s.X - centreX + kPictureWidth / 2;
     const int32_t y = s.Y - kFloorY / 100 + kFloorRow;
-    const uint8_t mirror = s.FacingRight ? 0 : 1;
-    DrawFighterFrame(x, y, slot, s.BackSheet, s.BackCell, mirror, 0, bmSprite, 0, 0, 1);
-    DrawFighterFrame(x, y, slot, s.Sheet, s.Cell, mirror, 0, bmSprite, 0, 0, 1);
-    BackBuffer = screen;
-    plat::LockedSurface locked;
-    std::vector<uint8_t> mask(static_cast<size_t>(kPictureWidth * kPictureHeight), 0);
-    if (!plat::Lock(scratch, &locked)) {
-        ADD_FAILURE() << "the scratch surface cannot be locked";
-        return mask;
+    const reach::TMaskLayer layers[] = {{slot, s.BackSheet, s.BackCell, s.FacingRight, x, y},
+                                        {slot, s.Sheet, s.Cell, s.FacingRight, x, y}};
+    reach::TPictureMask mask;
+    switch (reach::DrawMask(layers, mask)) {
+        case reach::EMaskDrawing::Drawn: break;
+        case reach::EMaskDrawing::NoSurface: ADD_FAILURE() << "no scratch surface to draw on"; break;
+        case reach::EMaskDrawing::NotLocked: ADD_FAILURE() << "the scratch surface cannot be locked"; break;
     }
-    for (int32_t row = 0; row < kPictureHeight; ++row) {
-        for (int32_t col = 0; col < kPictureWidth; ++col) {
-            mask[static_cast<size_t>(row * kPictureWidth + col)] =
-                locked.pixels[row * locked.pitch + col] != 0;
-        }
-    }
-    plat::Unlock(scratch);
     return mask;
 }
 
@@ -105,30 +83,11 @@ struct TGap {
 };
 
 // The nearest two pixels of the two pictures, and how low they meet.
-TGap GapBetween(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+TGap GapBetween(const reach::TPictureMask& a, const reach::TPictureMask& b) {
     constexpr int32_t kLook = 12;
     TGap g;
-    auto scan = [&](auto&& seen) {
-        for (int32_t row = 0; row < kPictureHeight; ++row) {
-            for (int32_t col = 0; col < kPictureWidth; ++col) {
-                if (a[static_cast<size_t>(row * kPictureWidth + col)] == 0) continue;
-                for (int32_t dy = -kLook; dy <= kLook; ++dy) {
-                    for (int32_t dx = -kLook; dx <= kLook; ++dx) {
-                        const int32_t r = row + dy, c = col + dx;
-                        if (r < 0 || c < 0 || r >= kPictureHeight || c >= kPictureWidth) continue;
-                        if (b[static_cast<size_t>(r * kPictureWidth + c)] == 0) continue;
-                        // Neighbouring pixels touch: their gap is the empty pixels between them.
-                        seen(std::max(0.0, std::hypot(dx, dy) - 1.0), std::max(row, r));
-                    }
-                }
-            }
-        }
-    };
-    scan([&](double d, int32_t) { g.Pixels = std::min(g.Pixels, d); });
-    g.Height = kFloorRow;
-    scan([&](double d, int32_t row) {
-        if (d <= g.Pixels + 1.0) g.Height = std::min(g.Height, kFloorRow - 1 - row);
-    });
+    g.Pixels = reach::MeetMasks(a, b, kLook).Gap;
+    g.Height = kFloorRow - 1 - reach::LowestMeetingRow(a, b, kLook, g.Pixels);
     return g;
 }
 
@@ -160,15 +119,15 @@ struct TContact {
 // Whether every pixel of the attacker's picture `a` inside its attack box `box` (screen pixels) lies above
 // the defender's picture `b` in its column, or grazes no more than her hair's edge (her mark is drawn but
 // never struck); `shared` is set when any such column holds the defender.
-bool Above(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const TBox& box, bool& shared) {
+bool Above(const reach::TPictureMask& a, const reach::TPictureMask& b, const TBox& box, bool& shared) {
     bool above = true;
     for (int32_t col = std::max(0, box.X1); col < std::min(kPictureWidth, box.X2); ++col) {
         int32_t topB = kPictureHeight;
         for (int32_t row = 0; row < kPictureHeight; ++row) {
-            if (b[static_cast<size_t>(row * kPictureWidth + col)] != 0) topB = std::min(topB, row);
+            if (b.Covered(col, row)) topB = std::min(topB, row);
         }
         for (int32_t row = std::max(0, box.Y1); row < std::min(kPictureHeight, box.Y2); ++row) {
-            if (a[static_cast<size_t>(row * kPictureWidth + col)] == 0 || topB == kPictureHeight) continue;
+            if (!a.Covered(col, row) || topB == kPictureHeight) continue;
             shared = true;
             above = above && row < topB + kGraze;
         }
@@ -178,12 +137,6 @@ bool Above(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const T
 
 class ContactFightBase : public RoundScenarioOf<kThessaId, kThessaId> {
 protected:
-    void SetUp() override {
-        RoundScenarioOf::SetUp();
-        Scratch = plat::CreateSurface(kPictureWidth, kPictureHeight);
-        ASSERT_TRUE(plat::SurfaceAlive(Scratch));
-    }
-
     // One normal at one distance, player 1 on the left or the right, thessa standing or holding down: the
     // first hit and how far apart the pictures were when it landed; how the pictures stood while the
     // attack was on.

@@ -40,4 +40,12 @@ TMaskMeeting MeetMasks(const TPictureMask& a, const TPictureMask& b, int32_t loo
     return m;
 }
 
+int32_t LowestMeetingRow(const TPictureMask& a, const TPictureMask& b, int32_t look, double gap) {
+    int32_t lowest = -1;
+    ForEachNearPair(a, b, look, [&](double d, int32_t row) {
+        if (d <= gap + 1.0) lowest = std::max(lowest, row);
+    });
+    return lowest;
+}
+
 }  // namespace reach

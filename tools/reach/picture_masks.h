@@ -65,4 +65,8 @@ struct TMaskMeeting {
 // How two masks of the same view meet; pixels farther apart than `look` on either axis are not seen.
 TMaskMeeting MeetMasks(const TPictureMask& a, const TPictureMask& b, int32_t look);
 
+// The lowest row at which a pixel of a and a pixel of b come within a pixel of `gap` (-1: nowhere), pixels
+// farther apart than `look` on either axis not seen: how low two pictures meet.
+int32_t LowestMeetingRow(const TPictureMask& a, const TPictureMask& b, int32_t look, double gap);
+
 }  // namespace reach

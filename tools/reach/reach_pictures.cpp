@@ -1,6 +1,5 @@
 #include "tools/reach/reach_pictures.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "framework/fighter_placement.h"
@@ -71,10 +70,7 @@ TPictureMeasure MeasurePictures(const TShown& attacker, const TShown& opponent) 
     const double gap = MeetMasks(a, b, kLook).Gap;
     if (gap > kLook * 2) return m;
     m.Gap = static_cast<int32_t>(std::lround(gap));
-    m.MeetHeight = kFloorRow;
-    ForEachNearPair(a, b, kLook, [&](double d, int32_t row) {
-        if (d <= gap + 1.0) m.MeetHeight = std::min(m.MeetHeight, kFloorRow - 1 - row);
-    });
+    m.MeetHeight = kFloorRow - 1 - LowestMeetingRow(a, b, kLook, gap);
     return m;
 }
 
