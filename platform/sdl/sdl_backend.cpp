@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "platform/dialog.h"
@@ -120,6 +121,18 @@ bool DisplayNamed() {
     return false;
 }
 
+// SDL_VIDEODRIVER names the driver outright; then whatever it names is what the user asked for.
+bool DriverChosen() {
+    const char* value = std::getenv("SDL_VIDEODRIVER");
+    return value != nullptr && value[0] != '\0';
+}
+
+// The drivers SDL falls back to when no display answers: they draw into memory, never onto a screen.
+bool InvisibleDriver(const char* driver) {
+    return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+           std::strcmp(driver, "evdev") == 0;
+}
+
 }  // namespace
 
 void SetWindowOptions(const WindowOptions& options) { gWindowOptions = options; }
@@ -136,6 +149,13 @@ const Backend* CreateSdlBackend() {
     // SDL turns Ctrl+C into a quit event: a close request, like closing the window.
     if (SDL_Init(kSubsystems) != 0) {
         std::fprintf(stderr, "torve: no display (%s), running headless\n", SDL_GetError());
+        SDL_Quit();
+        return nullptr;
+    }
+    // A display named but out of reach (DISPLAY=:9 with no server there) leaves SDL on a driver that shows
+    // nothing: a launcher waiting there for a click would wait forever, unseen.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); !DriverChosen() && InvisibleDriver(driver)) {
+        std::fprintf(stderr, "torve: no display (the display named cannot be reached), running headless\n");
         SDL_Quit();
         return nullptr;
     }
