@@ -83,6 +83,9 @@ bool ChangedSinceTheLook(int err) { return err == EINVAL || err == ENOENT; }
 }  // namespace
 
 std::string ShownPath(int folder, const std::string& name) {
+    // A link's text that holds a whole path says where it leads by itself.
+    if (!name.empty() && name.front() == '/')
+        return Quoted(std::filesystem::path(name).lexically_normal().string());
     std::string folderPath;
     if (!ReadLinkText(AT_FDCWD, "/proc/self/fd/" + std::to_string(folder), &folderPath)) return Quoted(name);
     return Quoted(std::filesystem::path(Join(folderPath, name)).lexically_normal().string());

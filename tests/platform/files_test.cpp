@@ -525,6 +525,8 @@ TEST_F(FilesTest, ARefusalIsOneLineAndShowsWhereItsLinksReallyLead) {
          "it leads to \"" + real + "/odd\\nname\", not a regular file"},
         {"a link into a folder that is not there", "gone.bmp", "sub/../none/x.bmp",
          "it leads to \"" + real + "/none/x.bmp\", its folder cannot be opened: No such file or directory"},
+        {"a link holding a whole path into a folder that is not there", "far.bmp", "/none/../none/x.bmp",
+         "it leads to \"/none/x.bmp\", its folder cannot be opened: No such file or directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
