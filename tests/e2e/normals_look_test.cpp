@@ -16,17 +16,14 @@ namespace {
 
 // Script frames count every frame of every loop; by frame 400 the round is under way and both sides
 // stand idle. The kept round frames run from before the press to past every normal's strike.
-constexpr const char* kPress = "0 none\n400 %s\n404 none\n";
+constexpr const char* kBeforePress = "0 none\n400 ";
+constexpr const char* kAfterPress = "\n404 none\n";
 constexpr int64_t kFirstKept = 396;
 constexpr int64_t kLastKept = 432;
 // A body that changed plainly, not an edge or a breath: a fist or a foot some ten pixels out.
 constexpr int32_t kPlainChange = 120;
 
-std::string PressScript(const char* button) {
-    std::string text(kPress);
-    text.replace(text.find("%s"), 2, button);
-    return text;
-}
+std::string PressScript(const char* button) { return std::string(kBeforePress) + button + kAfterPress; }
 
 std::vector<TRgbPicture> RoundFrames(int32_t fighter, const std::string& script, const std::string& data) {
     return PlayerOneRoundFrames(fighter, script, data, RegisterRoster, kFirstKept, kLastKept);

@@ -1,10 +1,13 @@
 // A jump's arc and the band of distances a player jumps in from, on arcs made up for the purpose: which
-// distances the arc rules out and why, and the band's verdict that follows from what the air buttons meet.
+// distances the arc rules out and why, a slowed fall and the side of the screen, and the band's verdict
+// that follows from what the air buttons meet, there and farther out.
 #include "tools/reach/reach_jumparc.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "fighters/thessa/thessa.h"
 #include "tools/reach/reach_rules.h"
@@ -28,6 +31,19 @@ TJumpArc Arc(int32_t step, int32_t height) {
         const int32_t on = step * (i + 1);
         arc.Points[static_cast<size_t>(i)] =
             TArcPoint{on, on * 100, height * (100 - off * off) / 100, TBox{-14, -35, 13, 1}};
+    }
+    return arc;
+}
+
+// A glide: up 100 px in 5 frames, then down 2 px a frame, 6 px on each frame until the side of the screen
+// holds her 240 px on from frame 39 until she lands, at frame 55; beside the same opponent.
+TJumpArc Glide() {
+    TJumpArc arc = Arc(8, 100);
+    arc.Count = 56;
+    for (int32_t i = 0; i < arc.Count; ++i) {
+        const int32_t on = std::min(6 * (i + 1), 240);
+        const int32_t up = i <= 5 ? 20 * i : 100 - 2 * (i - 5);
+        arc.Points[static_cast<size_t>(i)] = TArcPoint{on, on * 100, up, TBox{-14, -35, 13, 1}};
     }
     return arc;
 }
@@ -82,6 +98,28 @@ TEST(ReachJumpArc, AHighJumpPassesOverTheHeadOrIsPushedOverAndAShortOneLandsShor
     EXPECT_NE(ArcLine(low).find("her feet stay below a standing head's top (57 px)"), std::string::npos);
 }
 
+// A fall five times as long as the rise is a slowed one: the arc says so, and that it carries her over the
+// head from every distance a player jumps in from; the side of the screen holding her is told too.
+TEST(ReachJumpArc, ASlowedFallCarriesHerOverTheHeadFromTheWholeBand) {
+    const TJumpArc glide = Glide();
+    EXPECT_TRUE(SlowedFall(glide));
+    EXPECT_FALSE(SlowedFall(Arc(8, 100)));
+    EXPECT_EQ(HeldAtTheSideFrame(glide), 39);
+    EXPECT_EQ(HeldAtTheSideFrame(Arc(8, 100)), -1);
+    EXPECT_EQ(
+        ArcLine(glide, "held jump"),
+        "held jump arc: 240 px long, 100 px high (5 frames up), 56 frames; a slowed fall (50 frames "
+        "down); her feet come down to a standing head's top (57 px) 168 px on (27 frames up); the side of "
+        "the screen holds her 240 px on from 39 frames up until she lands");
+    EXPECT_TRUE(PassesOverTheBand(glide));
+    EXPECT_FALSE(PassesOverTheBand(Arc(8, 100)));  // from 150 px her feet come down onto the body
+    EXPECT_EQ(
+        BandWords(glide, 0),
+        "none met; from 100-150 px her slowed fall carries her over the head 21-5 px above it, her feet "
+        "coming down to its top past her");
+    EXPECT_EQ(BandText(MetFrom(137) | 0b111), "100-102,137-150");
+}
+
 // The band's verdict: every distance met holds; distances the arc rules out are exempt, with its reason;
 // a distance the arc leaves open that no air button meets from fails.
 TEST(ReachJumpArc, TheBandHoldsWhereTheAirButtonsMeetOrTheArcRulesOutTheRest) {
@@ -111,13 +149,56 @@ TEST(ReachJumpArc, TheBandHoldsWhereTheAirButtonsMeetOrTheArcRulesOutTheRest) {
         TJumpIn j;
         j.Name = "j+HK";
         j.BandMet = c.Met;
-        r.JumpIns = {j};
-        r.JumpArc = high;
+        TJumpReach hop;
+        hop.Arc = high;
+        hop.JumpIns = {j};
+        r.Jumps = {hop};
         bool seen = false;
         for (const TVerdict& v : CheckRules(r)) {
-            if (v.Move != "j@100-150") continue;
+            if (v.Move != "hop@100-150") continue;
             seen = true;
             EXPECT_EQ(static_cast<int>(v.State), static_cast<int>(c.State)) << c.Name << ": " << v.Detail;
+            EXPECT_NE(v.Detail.find(c.Words), std::string::npos) << c.Name << ": " << v.Detail;
+        }
+        EXPECT_TRUE(seen) << c.Name;
+    }
+}
+
+// Where the jump carries her over the head from the whole band, the verdict says where she meets farther
+// out, or that she meets from nowhere up to where the two can stand.
+TEST(ReachJumpArc, TheBandSaysWhereAJumpCarryingHerOverItMeetsFartherOut) {
+    const struct {
+        const char* Name;
+        std::vector<TRange> Farther[2];
+        const char* Words;
+    } cases[] = {
+        {"two buttons, one farther than the other",
+         {{TRange{184, 276}}, {TRange{187, 200}, TRange{230, 276}}},
+         "none met; from 100-150 px her slowed fall carries her over the head 21-5 px above it, her feet "
+         "coming down to its top past her; farther out she meets from 184-276 px (tried up to 276 px, as far "
+         "apart as the two can stand)"},
+        {"none", {{}, {}}, "; nor from farther out (tried up to 276 px, as far apart as the two can stand)"},
+    };
+    for (const auto& c : cases) {
+        TFighterReach r;
+        r.Fighter = kThessaId;
+        TJumpReach held;
+        held.Kind = TJump::Held;
+        held.Arc = Glide();
+        held.Apart = 276;
+        held.FartherTried = true;
+        for (const std::vector<TRange>& farther : c.Farther) {
+            TJumpIn j;
+            j.Name = "j+LK";
+            j.Farther = farther;
+            held.JumpIns.push_back(j);
+        }
+        r.Jumps = {held};
+        bool seen = false;
+        for (const TVerdict& v : CheckRules(r)) {
+            if (v.Move != "held@100-150") continue;
+            seen = true;
+            EXPECT_EQ(v.State, TState::Exempt) << c.Name << ": " << v.Detail;
             EXPECT_NE(v.Detail.find(c.Words), std::string::npos) << c.Name << ": " << v.Detail;
         }
         EXPECT_TRUE(seen) << c.Name;

@@ -1,7 +1,7 @@
 // Why a judged blow did not land, told from a try's frames made up for each cause: a guarded first
 // contact that ended the attack, a guarded first blow whose pushback put the opponent out of reach, a leap
-// that carries her past the opponent before the blow comes on, a dive straight down, and a plain miss
-// where her blow does not reach.
+// that carries her past the opponent before the blow comes on, a leap past a guard that does not turn
+// round, a dive straight down, and a plain miss where her blow does not reach.
 #include "tools/reach/reach_misses.h"
 
 #include <gtest/gtest.h>
@@ -81,11 +81,40 @@ TEST(ReachMisses, TellWhyTheJudgedBlowDidNotLand) {
     for (const auto& c : cases) EXPECT_EQ(CauseOf(c.Steps, c.GuardedFirst), c.Cause) << c.What;
 }
 
+// Past a guarding opponent, a blow that comes down behind her meets only where her body would be had she
+// turned round: her guard keeps her facing the way she faced.
+TEST(ReachMisses, AGuardThatDoesNotTurnRoundMissesABlowFromBehind) {
+    // She stands at 46 px with her body drawn toward where the attacker started (30-52; turned round,
+    // 40-62); the attacker is past her at 56 px, her blow 10 px wide from `from` on.
+    auto behind = [](bool guarding, bool unturned, int32_t from) {
+        TMissFrame f = Judged(0, true, 56);
+        f.Attack[0] = TBox{from, -40, from + 10, -30};
+        f.Hurt[0] = TBox{30, -57, 52, 0};
+        f.Guarding = guarding;
+        f.Unturned = unturned;
+        return std::vector<TStep>{{f, false}};
+    };
+    const struct {
+        const char* What;
+        std::vector<TStep> Steps;
+        TMissCause Cause;
+    } cases[] = {
+        {"her guard facing away, the blow where her turned body would be", behind(true, true, 58),
+         TMissCause::GuardUnturned},
+        {"not guarding: she would have turned, the leap is the cause", behind(false, true, 58),
+         TMissCause::LeapedOver},
+        {"turned round, and still missed", behind(true, false, 58), TMissCause::LeapedOver},
+        {"a blow too far on to meet even her turned body", behind(true, true, 62), TMissCause::LeapedOver},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CauseOf(c.Steps, false), c.Cause) << c.What;
+}
+
 TEST(ReachMisses, OnlyTheMovesOwnMotionExcusesAHole) {
     EXPECT_TRUE(ByTheMovesMotion(TMissCause::PushedOut));
     EXPECT_TRUE(ByTheMovesMotion(TMissCause::AttackEnded));
     EXPECT_TRUE(ByTheMovesMotion(TMissCause::LeapedOver));
     EXPECT_TRUE(ByTheMovesMotion(TMissCause::StraightDown));
+    EXPECT_TRUE(ByTheMovesMotion(TMissCause::GuardUnturned));
     EXPECT_FALSE(ByTheMovesMotion(TMissCause::Missed));
     EXPECT_FALSE(ByTheMovesMotion(TMissCause::None));
 }

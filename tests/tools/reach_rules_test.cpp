@@ -173,6 +173,7 @@ TEST(ReachRules, AnOverheadMeetsACrouchWhereverItIsUsed) {
         TMove m = Heavy("HP far", 1286, c.Standing, c.Crouching);
         m.Overhead = true;
         m.OverheadCrouching = m.Crouching;
+        m.OverheadGuarded = m.Crouching;
         m.UsedFrom = c.UsedFrom;
         r.Moves = {m};
         const TVerdict v = One(r, TRule::Overhead, "HP far");
@@ -203,6 +204,7 @@ TEST(ReachRules, AnOverheadsHoleFailsUnlessTheMovesOwnMotionMakesIt) {
         m.Overhead = true;
         m.UsedFrom = c.UsedFrom;
         m.OverheadCrouching = {Spans(10, 66, {40, 42}, c.Why), Spans(10, 66)};
+        m.OverheadGuarded = {Spans(10, 66), Spans(10, 66)};
         r.Moves = {m};
         const TVerdict v = One(r, TRule::Overhead, "1325");
         EXPECT_EQ(Word(v.State), Word(c.State)) << v.Detail;
@@ -213,8 +215,38 @@ TEST(ReachRules, AnOverheadsHoleFailsUnlessTheMovesOwnMotionMakesIt) {
     TMove m = Heavy("1325", 1325, Spans(10, 66), Spans(10, 66));
     m.Overhead = true;
     m.OverheadCrouching = {Spans(10, 50), Spans(10, 50)};
+    m.OverheadGuarded = m.OverheadCrouching;
     r.Moves = {m};
     EXPECT_NE(One(r, TRule::Overhead, "1325").Detail.find("misses 51-66"), std::string::npos);
+}
+
+// An overhead is made to beat a crouching guard: a hole against the guard where a plain crouch is met
+// fails like any other, unless the leap past a guard that does not turn round makes it.
+TEST(ReachRules, AnOverheadMeetsACrouchingGuardWhereverItIsUsed) {
+    const struct {
+        const char* Name;
+        TReach Guarded;
+        TState State;
+        const char* Says;
+    } cases[] = {
+        {"met as the crouch is", Spans(10, 66), TState::Holds, "guard 10-66 needs 10-66"},
+        {"a hole only her pictures explain", Spans(10, 66, {48, 57}), TState::Fails, "guard misses 48-57"},
+        {"a hole the guard's facing makes", Spans(10, 66, {48, 57}, TMissCause::GuardUnturned),
+         TState::Exempt, "guard 48-57: a leap past her guard, which does not turn round"},
+        {"never met", TReach{}, TState::Fails, "guard misses 10-66"},
+    };
+    for (const auto& c : cases) {
+        TFighterReach r = Table();
+        TMove m = Move("1334", 1334);
+        m.Overhead = true;
+        m.Standing = {Spans(10, 66), TReach{}};
+        m.OverheadCrouching = {Spans(10, 66), TReach{}};
+        m.OverheadGuarded = {c.Guarded, TReach{}};
+        r.Moves = {m};
+        const TVerdict v = One(r, TRule::Overhead, "1334");
+        EXPECT_EQ(Word(v.State), Word(c.State)) << c.Name << ": " << v.Detail;
+        EXPECT_NE(v.Detail.find(c.Says), std::string::npos) << c.Name << ": " << v.Detail;
+    }
 }
 
 TEST(ReachRules, ALowMeetsAStandingOpponentAtHerFeet) {
@@ -366,30 +398,46 @@ TEST(ReachRules, TheOpponentsBlowsOnHerOwnCrouchLandOnHerDrawnBody) {
     EXPECT_NE(v.Detail.find("HK at 66 lands 5 px off"), std::string::npos) << v.Detail;
 }
 
+// A held jump that never connects is exempt only where her jump brings the blow down onto a standing body
+// farther out than the two can stand apart.
 TEST(ReachRules, AJumpInMeetsTheHeadOrBodyWithTheLimbTouching) {
-    auto jump = [](int32_t contacts, bool good, int32_t worstGap) {
+    auto jump = [](int32_t contacts, bool good, int32_t worstGap, int32_t nearestReach = -1) {
         TJumpIn j;
         j.Name = "j+HK";
         j.Contacts = contacts;
         j.Good = good;
         j.Best = TJumpTry{90, 14, Picture(0, 50)};
         j.Farthest = TJumpTry{110, 16, Picture(worstGap, 45)};
+        j.NearestReach = nearestReach;
         return j;
     };
     const struct {
+        const char* Name;
         TJumpIn Jump;
         TState State;
+        const char* Words;
     } cases[] = {
-        {jump(4, true, kTouching), TState::Holds},
-        {jump(4, true, kTouching + 2), TState::Fails},  // one contact lands with the foot short of her
-        {jump(2, false, 0), TState::Fails},             // only her shins
-        {jump(0, false, 0), TState::Fails},
+        {"touching", jump(4, true, kTouching), TState::Holds, "meets her from 90 px, 14 frames up"},
+        {"one lands with the foot short of her", jump(4, true, kTouching + 2), TState::Fails,
+         "from 110 px, 16 frames up it lands 5 px off her"},
+        {"only her shins", jump(2, false, 0), TState::Fails, "best from 90 px"},
+        {"no contact, nowhere near", jump(0, false, 0), TState::Fails, "no contact before landing"},
+        {"no contact, though near enough", jump(0, false, 0, 276), TState::Fails,
+         "no contact before landing"},
+        {"no contact: only farther out than they stand", jump(0, false, 0, 277), TState::Exempt,
+         "no contact before landing: her jump brings it down onto a standing body only from 277 px on, "
+         "farther than the two can stand apart (276 px)"},
     };
     for (const auto& c : cases) {
         TFighterReach r = Table();
-        r.JumpIns = {c.Jump};
-        const TVerdict v = One(r, TRule::JumpIn, "j+HK");
-        EXPECT_EQ(Word(v.State), Word(c.State)) << v.Detail;
+        TJumpReach held;
+        held.Kind = TJump::Held;
+        held.Apart = 276;
+        held.JumpIns = {c.Jump};
+        r.Jumps = {held};
+        const TVerdict v = One(r, TRule::JumpIn, "j+HK held");
+        EXPECT_EQ(Word(v.State), Word(c.State)) << c.Name << ": " << v.Detail;
+        EXPECT_NE(v.Detail.find(c.Words), std::string::npos) << c.Name << ": " << v.Detail;
     }
     TPictureMeasure shins = Picture(0, 20);
     EXPECT_FALSE(TouchesBody(shins));

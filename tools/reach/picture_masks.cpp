@@ -1,13 +1,29 @@
 #include "tools/reach/picture_masks.h"
 
 #include "platform/display.h"
+#include "platform/reset.h"
 #include "render/blitter.h"
 #include "render/scene.h"
 
 namespace reach {
+namespace {
+
+// One scratch surface serves every drawing: a new one maps fresh pages, which costs more than the drawing
+// itself. A reset of the platform's state drops it with the rest.
+plat::Surface gScratch{};
+
+void ForgetScratch() { gScratch = plat::Surface{}; }
+TORVE_REGISTER_RESET(ForgetScratch);
+
+plat::Surface Scratch() {
+    if (!plat::SurfaceAlive(gScratch)) gScratch = plat::CreateSurface(kPictureWidth, kPictureHeight);
+    return gScratch;
+}
+
+}  // namespace
 
 EMaskDrawing DrawMask(std::span<const TMaskLayer> layers, TPictureMask& mask) {
-    const plat::Surface scratch = plat::CreateSurface(kPictureWidth, kPictureHeight);
+    const plat::Surface scratch = Scratch();
     if (!plat::SurfaceAlive(scratch)) return EMaskDrawing::NoSurface;
     // The sprite drawing draws onto the back buffer: the scratch surface stands in for it meanwhile.
     const plat::Surface screen = BackBuffer;
@@ -28,7 +44,6 @@ EMaskDrawing DrawMask(std::span<const TMaskLayer> layers, TPictureMask& mask) {
         }
         plat::Unlock(scratch);
     }
-    plat::ReleaseSurface(scratch);
     return readable ? EMaskDrawing::Drawn : EMaskDrawing::NotLocked;
 }
 

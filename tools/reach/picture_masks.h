@@ -43,14 +43,21 @@ EMaskDrawing DrawMask(std::span<const TMaskLayer> layers, TPictureMask& mask);
 // on each axis: gap is the empty pixels between the two, lowerRow the lower of their rows.
 template <typename Seen>
 void ForEachNearPair(const TPictureMask& a, const TPictureMask& b, int32_t look, Seen&& seen) {
+    // Neighbouring pixels touch: the gap is the empty pixels between two, worked out once per offset.
+    const int32_t side = 2 * look + 1;
+    std::vector<double> gaps(static_cast<size_t>(side * side));
+    for (int32_t dy = -look; dy <= look; ++dy) {
+        for (int32_t dx = -look; dx <= look; ++dx)
+            gaps[static_cast<size_t>((dy + look) * side + dx + look)] =
+                std::max(0.0, std::hypot(dx, dy) - 1.0);
+    }
     for (int32_t row = 0; row < kPictureHeight; ++row) {
         for (int32_t col = 0; col < kPictureWidth; ++col) {
             if (!a.Covered(col, row)) continue;
             for (int32_t dy = -look; dy <= look; ++dy) {
                 for (int32_t dx = -look; dx <= look; ++dx) {
                     if (!b.Covered(col + dx, row + dy)) continue;
-                    // Neighbouring pixels touch: their gap is the empty pixels between them.
-                    seen(std::max(0.0, std::hypot(dx, dy) - 1.0), std::max(row, row + dy));
+                    seen(gaps[static_cast<size_t>((dy + look) * side + dx + look)], std::max(row, row + dy));
                 }
             }
         }

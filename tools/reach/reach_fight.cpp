@@ -17,6 +17,7 @@
 #include "framework/random.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
+#include "platform/clock.h"
 #include "platform/reset.h"
 #include "tools/reach/reach_text.h"
 
@@ -30,8 +31,6 @@ constexpr int32_t kStepDispatch = 16;
 constexpr int32_t kStepGuardAndBoxes = 33;
 constexpr int32_t kStepObjectHits = 35;
 constexpr int32_t kStepFighterHits = 36;
-// A move, its follow-ups and what it sent out are over by then.
-constexpr int32_t kMoveFrames = 150;
 // Frames a pressed button stays down.
 constexpr int32_t kPressLength = 2;
 
@@ -55,6 +54,10 @@ uint16_t Mirrored(uint16_t bits, bool facingRight) {
 // A later round's start with both sides standing still, facing each other `distance` pixels apart round
 // the stage's middle, full gauges (every super can pay), nobody played by the computer, no colour fade.
 void Place(const TTry& t) {
+    // The tries run back to back without pacing (NoWaitMode), and the headless clock takes a loop that
+    // reads it a million times without a wait for one spinning: each try starts as after a wait, so only
+    // a try's own frames count, not the whole table's.
+    plat::WaitUntil(plat::NowMs());
     StartLogicMatch(false);
     NoWaitMode = 1;
     const int32_t left = kStageCentre - t.Distance * 50;
@@ -77,6 +80,16 @@ void Place(const TTry& t) {
         StandStill(slot);
         FighterPixelPos[slot] = TPoint{r.X / 100, r.Y / 100};
     }
+}
+
+// The directions the opponent holds to wait in a stance, she facing right or left.
+uint16_t StanceBits(TStance stance, bool facingRight) {
+    switch (stance) {
+        case TStance::Standing: return 0;
+        case TStance::Crouching: return padDown;
+        case TStance::CrouchGuarding: return static_cast<uint16_t>(padDown | Mirrored(kBack, facingRight));
+    }
+    return 0;
 }
 
 TShown ShownOf(int32_t slot) {
@@ -183,12 +196,18 @@ bool LoadPair(int32_t attacker, int32_t opponent, std::string* error) {
 
 int32_t ComputerRange() { return Attacker().CpuRange / 100; }
 
+int32_t FarthestApart() {
+    // Placed wider apart than the stage, both are drawn in by the round loop to the screen's sides.
+    constexpr int32_t kBeyondTheStage = 600;
+    return OpponentAtRest(TStance::Standing, kBeyondTheStage).X;
+}
+
 TShown OpponentAtRest(TStance stance, int32_t distance) {
     TTry t;
     t.Distance = distance;
     Place(t);
     SetPadKeys(0, 0);
-    SetPadKeys(1, stance == TStance::Crouching ? padDown : 0);
+    SetPadKeys(1, StanceBits(stance, false));
     for (int32_t frame = 0; frame <= kPressFrame; ++frame) RunSteps([](int32_t) { return true; });
     SetPadKeys(1, 0);
     TShown s = ShownOf(1);
@@ -209,7 +228,7 @@ public:
           opponentStart_(Forward(Opponent().X / 100)),
           hold_(Mirrored(t.Entry.Hold, t.FacingRight)),
           jump_(Mirrored(padUp | kForward, t.FacingRight)),
-          opponentHold_(static_cast<uint16_t>((t.Opponent == TStance::Crouching ? padDown : 0) |
+          opponentHold_(static_cast<uint16_t>(StanceBits(t.Opponent, !t.FacingRight) |
                                               Mirrored(t.OpponentHold, !t.FacingRight))),
           // A long motion starts the round's frames early enough to fit before the press.
           press_(std::max(kPressFrame, LeadFrames(t.Entry) + 1)) {}
@@ -237,8 +256,9 @@ private:
         uint16_t pad = t_.Entry.HoldLead < 0 || after_ >= -t_.Entry.HoldLead ? hold_ : 0;
         pad |= Mirrored(LeadBits(t_.Entry, after_), t_.FacingRight);
         pressNow_ = after_ == 0;
-        if (t_.Entry.JumpIn) {
-            if (after_ >= 0 && leftFloorAt_ < 0) pad |= jump_;
+        if (t_.Entry.Jump != TJump::None) {
+            const bool holding = leftFloorAt_ < 0 || t_.Entry.Jump == TJump::Held;
+            if (after_ >= 0 && holding) pad |= jump_;
             const int32_t inAir = leftFloorAt_ < 0 ? -1 : frame - leftFloorAt_;
             if (inAir >= t_.Entry.PressAfter && inAir < t_.Entry.PressAfter + kPressLength)
                 pad |= t_.Entry.Button;
@@ -357,6 +377,7 @@ private:
         f.Attack2 = Relative(a_.CurrentBoxes.AttackBox2, FighterPixelPos[0], startX_, t_.FacingRight);
         f.Push = Relative(a_.CurrentBoxes.PushBox, FighterPixelPos[0], startX_, t_.FacingRight);
         f.Airborne = a_.Posture >= psAir;
+        f.Cell = a_.Cell;
     }
 
     // The judged blow's frame as the hit tests see it, for why it may not land.
@@ -374,6 +395,9 @@ private:
         f.Hurt[1] = Relative(hers.HurtBox2, FighterPixelPos[1], startX_, t_.FacingRight);
         f.OpponentX = Forward(FighterPixelPos[1].X);
         f.Pushed = f.OpponentX - opponentStart_;
+        f.Guarding = IsGuardAction(Opponent().Action);
+        // She faced the attacker at the start: right when the attacker started on the right.
+        f.Unturned = (Opponent().FacingRight != 0) != t_.FacingRight;
         const bool guardedBefore = out_.First.Contact == TContact::Guarded && out_.First.Frame < after_;
         misses_.Frame(f, guardedBefore);
     }
@@ -390,17 +414,18 @@ private:
         return TContact::None;
     }
 
-    // A jump-in is over when she lands; a move when she is back in a common action and nothing she sent
-    // out strikes any more.
+    // A move is over when she is back in a common action and nothing she sent out strikes any more; a
+    // jump-in when she lands, or sooner when the air move her button started is over in that way (she
+    // falls on with nothing of hers that could meet the opponent).
     bool Over(int32_t frame) {
         if (after_ < 0) return false;
-        if (t_.Entry.JumpIn) {
-            if (leftFloorAt_ < 0 && a_.Posture >= psAir) leftFloorAt_ = frame;
-            out_.Landed = leftFloorAt_ >= 0 && a_.Posture < psAir;
-            return out_.Landed;
-        }
         ownMove_ = ownMove_ || a_.Action >= actOwnBase;
         const bool back = a_.Action < actOwnBase || !ownMove_;
+        if (t_.Entry.Jump != TJump::None) {
+            if (leftFloorAt_ < 0 && a_.Posture >= psAir) leftFloorAt_ = frame;
+            out_.Landed = leftFloorAt_ >= 0 && a_.Posture < psAir;
+            return out_.Landed || (ownMove_ && back && !ObjectStrikes());
+        }
         return !t_.Computer && after_ >= kPressLength && back && !ObjectStrikes();
     }
 

@@ -3,8 +3,8 @@
 // both standing at a distance facing each other, the attacker's move entered through her pad and her own
 // readers (or started as her reader would start it), and the round loop's own steps run frame by frame
 // until the hit resolution finds a contact (a hit, a guarded hit or a hold) or the move is over. The
-// opponent stands idle or holds down. The round loop draws nothing while it measures; what the pictures
-// showed at the contact is drawn afterwards (reach_pictures.h).
+// opponent stands idle, holds down, or holds down and back. The round loop draws nothing while it measures;
+// what the pictures showed at the contact is drawn afterwards (reach_pictures.h).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -35,6 +35,11 @@ struct TPadStep {
 };
 inline constexpr int32_t kLeadSteps = 6;
 
+// A forward jump as a player makes it: up and forward held from the press until she leaves the floor and
+// released then (the hop: a short hop for those whose jump is cut short when up is let go early), or held
+// until she lands (the held jump: the full jump, and for some a slowed fall).
+enum class TJump : uint8_t { None, Hop, Held };
+
 // How a move is entered.
 struct TEntry {
     // A motion played just before the press, its last step ending as the button goes down and held with
@@ -44,13 +49,15 @@ struct TEntry {
     int32_t HoldLead = -1;  // held from this many frames before the press on (-1: from the first frame)
     uint16_t Button = 0;    // pad buttons pressed, with Hold, at the press for two frames
     int32_t Action = 0;     // not 0: this action starts at the press in place of the readers' choice
-    // A forward jump first: up and forward held from the press until she leaves the floor; Button is then
-    // pressed PressAfter frames after she left it.
-    bool JumpIn = false;
+    // A forward jump first, played as Jump says; Button is then pressed PressAfter frames after she left
+    // the floor.
+    TJump Jump = TJump::None;
     int32_t PressAfter = 0;
 };
 
-enum class TStance : uint8_t { Standing, Crouching };
+// How the opponent waits: standing, crouching (down held), or guarding crouched (down and back held, as a
+// player guards a low).
+enum class TStance : uint8_t { Standing, Crouching, CrouchGuarding };
 
 enum class TContact : uint8_t { None, Hit, Guarded, Held };
 
@@ -109,8 +116,12 @@ struct TTraceFrame {
     int32_t Y = 0;              // her anchor's height, pixels, y down
     TBox Attack1{}, Attack2{};  // world pixels, x from her starting anchor toward the opponent, y down
     TBox Push{};                // the same
+    int32_t Cell = 0;           // the cell she shows
 };
-inline constexpr int32_t kTraceFrames = 96;
+// A try runs this many frames after the press at most (a move, its follow-ups and what it sent out are
+// over by then, and so is the longest held jump, a slowed fall's); the trace can note them all.
+inline constexpr int32_t kMoveFrames = 150;
+inline constexpr int32_t kTraceFrames = kMoveFrames;
 
 struct TOutcome {
     // The contact that ended the try: her first, or with a judged blow the first of that blow.
@@ -156,5 +167,8 @@ TShown OpponentAtRest(TStance stance, int32_t distance);
 
 // The distance at which a computer attacker stops walking in, pixels (her CpuRange, rounded down).
 int32_t ComputerRange();
+
+// The farthest apart the two can stand, pixels: the screen holds both in view.
+int32_t FarthestApart();
 
 }  // namespace reach

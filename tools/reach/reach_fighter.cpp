@@ -154,7 +154,8 @@ TPictureMeasure Pictures(const TSeen& seen) {
 }
 
 // Each stance and facing is one search: her first contact and, for a low or an overhead, the contact of
-// the blow that carries its guard rule, from the same tries.
+// the blow that carries its guard rule, from the same tries; an overhead is also tried against a
+// crouching guard.
 void MeasureMove(TMove& m) {
     TTry base;
     base.Entry = m.Entry;
@@ -174,6 +175,11 @@ void MeasureMove(TMove& m) {
         base.Opponent = TStance::Crouching;
         base.Judged = m.Overhead ? TJudged::Overhead : TJudged::AnyBlow;
         FindReaches(base, crouching);
+        if (m.Overhead) {
+            const TMeasure guarded[] = {TMeasure{JudgedContact, &m.OverheadGuarded[f]}};
+            base.Opponent = TStance::CrouchGuarding;
+            FindReaches(base, guarded);
+        }
         // The pictures are drawn with the pair as it stands after the tries: the same two fighters.
         if (m.LowStanding[f].Any) {
             m.StandingFarthest[f] = Pictures(m.LowStanding[f].AtFarthest);
@@ -306,7 +312,7 @@ bool MeasureFighter(int32_t fighter, int32_t against, TFighterReach* out, std::s
         t.Entry.Button = input.Button;
         r.NormalsAtRange[static_cast<size_t>(i)] = Try(t).Contact != TContact::None;
     }
-    r.JumpIns = FindJumpIns(&r.JumpArc);
+    r.Jumps = FindJumpIns();
     if (!LoadPair(against, fighter, error)) return false;
     r.OwnCrouch = StrikeHerCrouch();
     bool ok = true;

@@ -2,9 +2,10 @@
 // A fighter's reach table, measured: her eight button normals (a near and a far version each where her
 // reader splits the button by distance), the moves her computer player starts only at some distances,
 // and the moves her readers enter for a purpose: overheads (unguardable crouching), lows (unguardable
-// standing), grabs and throws, counter stances. Each is tried against an opponent standing and crouching,
-// the heavies facing both ways, beside the distances the game uses it at; then her heavies at her
-// computer player's distance against every fighter, and her jump-ins.
+// standing), grabs and throws, counter stances. Each is tried against an opponent standing and crouching
+// (an overhead against a crouching guard too), the heavies facing both ways, beside the distances the game
+// uses it at; then her heavies at her computer player's distance against every fighter, and her jump-ins
+// on a hop and on a held jump.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -52,9 +53,11 @@ struct TMove {
     std::array<TReach, 2> Crouching{};
     // Judged by the blow that carries its guard rule, the blows before it played through as the fight
     // plays them (a string's high opening before its sweep): a low, where its low blow meets her standing;
-    // an overhead, where its overhead blow meets her crouching.
+    // an overhead, where its overhead blow meets her crouching, and guarding crouched, which is what it is
+    // made to beat.
     std::array<TReach, 2> LowStanding{};
     std::array<TReach, 2> OverheadCrouching{};
+    std::array<TReach, 2> OverheadGuarded{};
     // The pictures at the farthest and nearest contacts of that low blow, and the farthest crouching.
     std::array<TPictureMeasure, 2> StandingFarthest{};
     std::array<TPictureMeasure, 2> StandingNearest{};
@@ -87,9 +90,8 @@ struct TFighterReach {
     std::vector<TMove> Moves;
     std::vector<TAtRange> AtRange;
     std::array<bool, kButtonNormals> NormalsAtRange{};  // the eight against a standing `Against`
-    std::vector<TJumpIn> JumpIns;
-    TJumpArc JumpArc;                      // her forward jump, which the jump-ins are pressed in
-    std::vector<TCrouchStruck> OwnCrouch;  // the opponent's eight normals against her crouch
+    std::vector<TJumpReach> Jumps;                      // her hop and her held jump, with their air buttons
+    std::vector<TCrouchStruck> OwnCrouch;               // the opponent's eight normals against her crouch
     // The opponent at rest standing and crouching: her cells and boxes (facing left, at the table's right).
     TShown OpponentStanding{};
     TShown OpponentCrouching{};

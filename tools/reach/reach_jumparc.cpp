@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "tools/reach/reach_search.h"
 #include "tools/reach/reach_text.h"
 
 namespace reach {
@@ -35,9 +34,9 @@ std::string ReasonWords(TArcWhy why, const TJumpArc& arc, int32_t from, int32_t 
     switch (why) {
         case TArcWhy::PassesOver:
             return Text(
-                "from %s px she passes over the head %s px above it, her feet coming down to its top "
-                "past her",
-                Span(from, to).c_str(), Pixels(arc, from, to).c_str());
+                "from %s px %s over the head %s px above it, her feet coming down to its top past her",
+                Span(from, to).c_str(), SlowedFall(arc) ? "her slowed fall carries her" : "she passes",
+                Pixels(arc, from, to).c_str());
         case TArcWhy::PushedOver:
             return Text(
                 "from %s px her feet come down onto her body %s px past her anchor, and the push between "
@@ -100,6 +99,17 @@ int32_t BodiesMeetFrame(const TJumpArc& arc, int32_t distance) {
     return -1;
 }
 
+bool SlowedFall(const TJumpArc& arc) {
+    const int32_t top = TopFrame(arc);
+    return arc.Count > 0 && arc.Count - 1 - top >= kSlowedFall * std::max(top, 1);
+}
+
+int32_t HeldAtTheSideFrame(const TJumpArc& arc) {
+    int32_t still = arc.Count - 1;
+    while (still > 0 && At(arc, still - 1).On == At(arc, arc.Count - 1).On) --still;
+    return still > 0 && arc.Count - 1 - still >= kHeldAtTheSide ? still : -1;
+}
+
 TArcReason ReasonAt(const TJumpArc& arc, int32_t distance) {
     if (arc.Count == 0) return TArcReason{};
     const int32_t landing = At(arc, arc.Count - 1).On;
@@ -121,11 +131,16 @@ TArcReason ReasonAt(const TJumpArc& arc, int32_t distance) {
     return TArcReason{};
 }
 
-std::string ArcLine(const TJumpArc& arc) {
-    if (arc.Count == 0) return "jump arc: she never left the floor";
+bool PassesOverTheBand(const TJumpArc& arc) {
+    return ReasonAt(arc, kBandFarthest).Why == TArcWhy::PassesOver;
+}
+
+std::string ArcLine(const TJumpArc& arc, const char* jump) {
+    if (arc.Count == 0) return Text("%s arc: she never left the floor", jump);
     const int32_t top = TopFrame(arc);
-    std::string line = Text("jump arc: %d px long, %d px high (%d frames up), %d frames",
+    std::string line = Text("%s arc: %d px long, %d px high (%d frames up), %d frames", jump,
                             At(arc, arc.Count - 1).On, At(arc, top).Up, top, arc.Count);
+    if (SlowedFall(arc)) line += Text("; a slowed fall (%d frames down)", arc.Count - 1 - top);
     const int32_t down = DownToHeadFrame(arc);
     if (At(arc, top).Up <= arc.HeadTop) {
         line += Text("; her feet stay below a standing head's top (%d px)", arc.HeadTop);
@@ -133,19 +148,28 @@ std::string ArcLine(const TJumpArc& arc) {
         line += Text("; her feet come down to a standing head's top (%d px) %d px on (%d frames up)",
                      arc.HeadTop, At(arc, down).On, down);
     }
+    const int32_t held = HeldAtTheSideFrame(arc);
+    if (held >= 0) {
+        line += Text("; the side of the screen holds her %d px on from %d frames up until she lands",
+                     At(arc, held).On, held);
+    }
     return line;
 }
 
-std::string BandSpan(uint64_t met) {
-    int32_t first = -1;
-    int32_t last = -1;
+std::vector<TRange> BandRuns(uint64_t met) {
+    std::vector<TRange> runs;
     for (int32_t i = 0; i < kBandDistances; ++i) {
         if (!Met(met, i)) continue;
-        if (first < 0) first = i;
-        last = i;
+        if (!runs.empty() && runs.back().To == BandDistance(i) - kBandStep) {
+            runs.back().To = BandDistance(i);
+        } else {
+            runs.push_back(TRange{BandDistance(i), BandDistance(i)});
+        }
     }
-    return first < 0 ? "-" : Span(BandDistance(first), BandDistance(last));
+    return runs;
 }
+
+std::string BandText(uint64_t met) { return RangesText(BandRuns(met), "-"); }
 
 bool ArcRulesOutTheRest(const TJumpArc& arc, uint64_t met) {
     for (int32_t i = 0; i < kBandDistances; ++i) {
@@ -155,7 +179,7 @@ bool ArcRulesOutTheRest(const TJumpArc& arc, uint64_t met) {
 }
 
 std::string BandWords(const TJumpArc& arc, uint64_t met) {
-    std::string words = met == 0 ? "none met" : Text("met from %s", BandSpan(met).c_str());
+    std::string words = met == 0 ? "none met" : Text("met from %s", BandText(met).c_str());
     for (int32_t i = 0; i < kBandDistances;) {
         if (Met(met, i)) {
             ++i;

@@ -1,15 +1,17 @@
 #pragma once
-// Her forward jump as the round loop plays it, floor to floor, beside a standing opponent: where her feet
-// are on each airborne frame. Her pictures stand on her feet (nothing of hers is drawn below them), so the
-// arc alone rules out some distances a player jumps in from: she passes over the opponent with her feet
-// above the head and is past her by the time they come down to its top, her feet come down onto the
-// opponent's body just past her anchor and the push between the bodies carries her over to the far side,
-// or she lands short of her body.
+// Her forward jump (a hop or a held jump, reach_fight.h) as the round loop plays it, floor to floor,
+// beside a standing opponent: where her feet are on each airborne frame. Her pictures stand on her feet
+// (nothing of hers is drawn below them), so the arc alone rules out some distances a player jumps in from:
+// she passes over the opponent with her feet above the head and is past her by the time they come down to
+// its top, her feet come down onto the opponent's body just past her anchor and the push between the
+// bodies carries her over to the far side, or she lands short of her body.
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tools/reach/reach_fight.h"
+#include "tools/reach/reach_search.h"
 
 namespace reach {
 
@@ -21,6 +23,13 @@ inline constexpr int32_t kBandStep = 1;
 inline constexpr int32_t kBandDistances = (kBandFarthest - kBandNearest) / kBandStep + 1;
 static_assert(kBandDistances <= 64, "a distance of the band is a bit of a 64-bit mask");
 inline constexpr int32_t BandDistance(int32_t i) { return kBandNearest + i * kBandStep; }
+// Where a jump carries her over the head even from the band's farthest distance, where she meets is looked
+// for farther out, a pixel apart, up to nearly as far apart as the screen lets two fighters stand.
+inline constexpr int32_t kFarthestJumpIn = 260;
+// A fall this many times as long as the rise is a slowed one (a glide while up is held).
+inline constexpr int32_t kSlowedFall = 2;
+// Airborne frames without moving on before she lands that show her held at the side of the screen.
+inline constexpr int32_t kHeldAtTheSide = 8;
 
 // One airborne frame: pixels on from where she left the floor (and the same in hundredths), her feet above
 // the floor, and her push box (pixels from her anchor, x forward, y down).
@@ -45,6 +54,10 @@ TJumpArc ArcOf(const TOutcome& trace, const TCellBoxes& opponent);
 // The highest frame, and the first frame from it on whose feet are down at the head's top or lower.
 int32_t TopFrame(const TJumpArc& arc);
 int32_t DownToHeadFrame(const TJumpArc& arc);
+// Whether her fall lasts kSlowedFall times her rise or longer.
+bool SlowedFall(const TJumpArc& arc);
+// The frame from which she moves on no more until she lands, held at the side of the screen (-1: none).
+int32_t HeldAtTheSideFrame(const TJumpArc& arc);
 
 // The first frame on which her push box meets that of the opponent standing `distance` px ahead (-1:
 // none): the push between the bodies shoves each away from the other, her back while her anchor is not
@@ -61,11 +74,17 @@ struct TArcReason {
 };
 TArcReason ReasonAt(const TJumpArc& arc, int32_t distance);
 
-// The table's line on the arc: how long and high, and where her feet come down to the head's top.
-std::string ArcLine(const TJumpArc& arc);
+// Whether she passes over the head even from the band's farthest distance: then where she meets is looked
+// for farther out.
+bool PassesOverTheBand(const TJumpArc& arc);
 
-// The nearest and farthest of the band's distances in `met` (bit i for BandDistance(i)): "120-150", "-".
-std::string BandSpan(uint64_t met);
+// The table's line on the arc, named `jump` ("hop" gives "hop arc: ..."): how long and high, a slowed
+// fall, where her feet come down to the head's top, and where the side of the screen holds her.
+std::string ArcLine(const TJumpArc& arc, const char* jump = "jump");
+
+// The band's distances in `met` (bit i for BandDistance(i)) as runs: "100-117,120-150", "-".
+std::vector<TRange> BandRuns(uint64_t met);
+std::string BandText(uint64_t met);
 // Whether the arc rules out each of the band's distances not in `met`, and the words on them all: "met
 // from 120-150; from 100-115 px she passes over the head 40-38 px above it, her feet coming down to its
 // top past her".

@@ -9,12 +9,13 @@
 namespace reach {
 
 enum class TMissCause : uint8_t {
-    None,         // the judged blow landed (or the try judged no blow)
-    Missed,       // nothing the try saw explains it: her blow does not reach
-    PushedOut,    // a guarded first blow pushed the opponent out of the judged blow's reach
-    AttackEnded,  // a guarded first contact ended the attack, and its judged frames came with it off
-    LeapedOver,   // she was past the opponent, behind her, whenever the judged blow was on
-    StraightDown  // the judged blow is a dive straight down, which comes down short of her
+    None,          // the judged blow landed (or the try judged no blow)
+    Missed,        // nothing the try saw explains it: her blow does not reach
+    PushedOut,     // a guarded first blow pushed the opponent out of the judged blow's reach
+    AttackEnded,   // a guarded first contact ended the attack, and its judged frames came with it off
+    LeapedOver,    // she was past the opponent, behind her, whenever the judged blow was on
+    StraightDown,  // the judged blow is a dive straight down, which comes down short of her
+    GuardUnturned  // she leapt past a guarding opponent, whose guard does not turn round to the blow
 };
 
 // Words for a cause: "the pushback of a guarded first blow", ...
@@ -23,8 +24,9 @@ const char* MissCauseText(TMissCause cause);
 bool ByTheMovesMotion(TMissCause cause);
 
 // One frame of a try as the hit tests saw it. Places are pixels from the attacker's anchor at the start,
-// x toward the opponent, y down: her attack boxes, the opponent's hurt boxes, her anchor; and how far the
-// opponent had been pushed away from where she stood at the start.
+// x toward the opponent, y down: her attack boxes, the opponent's hurt boxes, her anchor; how far the
+// opponent had been pushed away from where she stood at the start; and whether the opponent was guarding
+// and still faced the side the attacker started from.
 struct TMissFrame {
     bool Flagged = false;   // her blow carried the judged flag (unguardable standing, or crouching)
     bool AttackOn = false;  // her attack was on
@@ -34,6 +36,8 @@ struct TMissFrame {
     TBox Attack[2]{};
     TBox Hurt[2]{};
     int32_t Pushed = 0;
+    bool Guarding = false;
+    bool Unturned = true;
 };
 
 // Fed every frame of a try after the press, in order.
@@ -50,6 +54,7 @@ private:
     bool disarmed_ = false;     // after a guarded contact, a frame with the flag but the attack off
     bool grounded_ = false;     // a judged frame on the floor
     bool facing_ = false;       // a judged frame with her not yet past the opponent
+    bool unturned_ = false;     // on one past her, her boxes would have met had the guard turned round
     bool moved_ = false;        // her anchor moved along x between judged frames
     int32_t firstX_ = 0;
 };

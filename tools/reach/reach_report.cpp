@@ -57,6 +57,23 @@ std::string Cells(const char* what, const TReach& reach) {
                 BoxText(o.Boxes.HurtBox2).c_str());
 }
 
+// A jump's rows: its arc, then each air button and where it meets her from the band (and farther out,
+// where that is looked at).
+std::string JumpRows(const TJumpReach& jump, const std::vector<TVerdict>& verdicts) {
+    std::string out = Text("  %s%s\n", ArcLine(jump.Arc, JumpName(jump.Kind)).c_str(),
+                           jump.AsHop ? "; up held changes nothing: every press goes as on her hop" : "");
+    const std::string farther = jump.FartherTried ? Text("met %d-%d", kBandFarthest + 1, jump.Apart) : "";
+    out += Text("  %-12s %5s %-16s %-16s %s\n", "jump-in", "act",
+                Text("met %d-%d", kBandNearest, kBandFarthest).c_str(), farther.c_str(), "rules");
+    for (const TJumpIn& j : jump.JumpIns) {
+        const std::string name = RowName(jump.Kind, j);
+        out += Text("  %-12s %5d %-16s %-16s %s\n", name.c_str(), j.Action, BandText(j.BandMet).c_str(),
+                    jump.FartherTried ? RangesText(j.Farther, "-").c_str() : "",
+                    Verdicts(name, verdicts).c_str());
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string FormatReach(const TFighterReach& r, const std::vector<TVerdict>& verdicts, bool cells) {
@@ -90,12 +107,7 @@ std::string FormatReach(const TFighterReach& r, const std::vector<TVerdict>& ver
                  Verdicts(m.Name, verdicts).c_str());
         if (cells) out += Cells("standing", m.Standing[0]) + Cells("crouching", m.Crouching[0]);
     }
-    for (const TJumpIn& j : r.JumpIns) {
-        out += Text("  %-12s %5d %-16s %-9s %-9s %-9s %-9s %-22s %s\n", j.Name, j.Action,
-                    Text("%d-%d jump-in", kBandNearest, kBandFarthest).c_str(), BandSpan(j.BandMet).c_str(),
-                    "", "", "", "", Verdicts(j.Name, verdicts).c_str());
-    }
-    out += Text("  %s\n", ArcLine(r.JumpArc).c_str());
+    for (const TJumpReach& jump : r.Jumps) out += JumpRows(jump, verdicts);
     out += "verdicts:\n";
     for (const TVerdict& v : verdicts) {
         out += Text("  %d %-8s %-14s %-6s %s\n", RuleNumber(v.Rule), RuleName(v.Rule), v.Move.c_str(),

@@ -31,21 +31,23 @@ struct TLacks {
     std::string Text;
 };
 
-void AddLack(TLacks& l, int32_t from, int32_t to, TMissCause why) {
+// `against` names the opponent's stance where a move is judged against more than one: "guard ".
+void AddLack(TLacks& l, int32_t from, int32_t to, TMissCause why, const char* against) {
     const bool motion = ByTheMovesMotion(why);
     l.Any = true;
     l.Unexplained = l.Unexplained || !motion;
     const std::string run = RangeText(TRange{from, to});
-    l.Text += motion ? Text("; %s: %s", run.c_str(), MissCauseText(why)) : Text("; misses %s", run.c_str());
+    l.Text += motion ? Text("; %s%s: %s", against, run.c_str(), MissCauseText(why))
+                     : Text("; %smisses %s", against, run.c_str());
 }
 
-TLacks LacksOf(const TReach& r, int32_t from, int32_t to) {
+TLacks LacksOf(const TReach& r, int32_t from, int32_t to, const char* against = "") {
     TLacks l;
     for (const TRange& g : Gaps(r, from, to)) {
         int32_t start = g.From;
         for (int32_t d = g.From; d <= g.To; ++d) {
             if (d < g.To && r.MissAt(d + 1) == r.MissAt(start)) continue;
-            AddLack(l, start, d, r.MissAt(start));
+            AddLack(l, start, d, r.MissAt(start), against);
             start = d + 1;
         }
     }
@@ -170,17 +172,21 @@ TRange UsedRange(const TMove& m, const TReach& standing) {
     return TRange{from, std::max(to, from)};
 }
 
-// Rule 3 for an overhead: its overhead blow meets a crouch wherever the move is used.
+// Rule 3 for an overhead: its overhead blow meets a crouch, and a crouching guard, wherever the move is
+// used.
 void Overhead(const TMove& m, std::vector<TVerdict>& out) {
     TState state = TState::Holds;
     std::string detail;
     for (int32_t f = 0; f < Facings(m); ++f) {
         const auto i = static_cast<size_t>(f);
         const TReach& cr = m.OverheadCrouching[i];
+        const TReach& guard = m.OverheadGuarded[i];
         const TRange used = UsedRange(m, m.Standing[i]);
         const TLacks l = LacksOf(cr, used.From, used.To);
-        state = Worst(state, Of(l));
-        detail += Facing(f, "crouch", cr) + " " + Needs(used.From, used.To) + l.Text;
+        const TLacks g = LacksOf(guard, used.From, used.To, "guard ");
+        state = Worst(state, Worst(Of(l), Of(g)));
+        detail += Facing(f, "crouch", cr) + " guard " + Span(guard) + " " + Needs(used.From, used.To) +
+                  l.Text + g.Text;
     }
     Add(out, m.Name, TRule::Overhead, state, detail);
 }
@@ -307,10 +313,20 @@ void OwnCrouch(const TFighterReach& r, std::vector<TVerdict>& out) {
         Text("%s's %s", FighterName(r.Against).c_str(), detail.c_str()));
 }
 
-// Rule 5: a jump-in that meets her head or body with the limb touching, and none with the limb off her.
-void JumpIn(const TJumpIn& j, std::vector<TVerdict>& out) {
+// Rule 5: a jump-in that meets her head or body with the limb touching, and none with the limb off her;
+// one that never connects because her jump brings it down onto a standing body only farther out than the
+// two can stand is exempt.
+void JumpIn(const TJumpReach& jump, const TJumpIn& j, std::vector<TVerdict>& out) {
+    const std::string name = RowName(jump.Kind, j);
     if (j.Contacts == 0) {
-        Add(out, j.Name, TRule::JumpIn, TState::Fails, "no contact before landing");
+        if (j.NearestReach > jump.Apart) {
+            Add(out, name, TRule::JumpIn, TState::Exempt,
+                Text("no contact before landing: %s brings it down onto a standing body only from %d px on, "
+                     "farther than the two can stand apart (%d px)",
+                     SlowedFall(jump.Arc) ? "her slowed fall" : "her jump", j.NearestReach, jump.Apart));
+            return;
+        }
+        Add(out, name, TRule::JumpIn, TState::Fails, "no contact before landing");
         return;
     }
     const TJumpTry& b = j.Best;
@@ -323,18 +339,27 @@ void JumpIn(const TJumpIn& j, std::vector<TVerdict>& out) {
         detail += Text("; from %d px, %d frames up it lands %d px off her", f.Distance, f.PressAfter,
                        f.Pictures.Gap);
     }
-    Add(out, j.Name, TRule::JumpIn, Of(j.Good && touching), detail);
+    Add(out, name, TRule::JumpIn, Of(j.Good && touching), detail);
 }
 
 // Rule 5 over the distances a player jumps in from: some air button meets her from each, unless her arc
-// rules it out.
-void JumpInBand(const TFighterReach& r, std::vector<TVerdict>& out) {
-    if (r.JumpIns.empty()) return;
-    const uint64_t met = BandMet(r.JumpIns);
+// rules it out; where it carries her over the head from all of them, the words say where she meets
+// farther out.
+void JumpInBand(const TJumpReach& jump, std::vector<TVerdict>& out) {
+    if (jump.JumpIns.empty()) return;
+    const uint64_t met = BandMet(jump.JumpIns);
     const bool all = met == (uint64_t{1} << kBandDistances) - 1;
     const TState state =
-        all ? TState::Holds : (ArcRulesOutTheRest(r.JumpArc, met) ? TState::Exempt : TState::Fails);
-    Add(out, Text("j@%d-%d", kBandNearest, kBandFarthest), TRule::JumpIn, state, BandWords(r.JumpArc, met));
+        all ? TState::Holds : (ArcRulesOutTheRest(jump.Arc, met) ? TState::Exempt : TState::Fails);
+    std::string words = BandWords(jump.Arc, met);
+    if (jump.FartherTried) {
+        const std::vector<TRange> farther = FartherMet(jump);
+        words += farther.empty()
+                     ? Text("; nor from farther out")
+                     : Text("; farther out she meets from %s px", RangesText(farther, "").c_str());
+        words += Text(" (tried up to %d px, as far apart as the two can stand)", jump.Apart);
+    }
+    Add(out, BandName(jump.Kind), TRule::JumpIn, state, words);
 }
 
 }  // namespace
@@ -384,8 +409,10 @@ std::vector<TVerdict> CheckRules(const TFighterReach& r) {
         }
     }
     OwnCrouch(r, out);
-    for (const TJumpIn& j : r.JumpIns) JumpIn(j, out);
-    JumpInBand(r, out);
+    for (const TJumpReach& jump : r.Jumps) {
+        for (const TJumpIn& j : jump.JumpIns) JumpIn(jump, j, out);
+        JumpInBand(jump, out);
+    }
     return out;
 }
 

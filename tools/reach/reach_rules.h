@@ -6,8 +6,9 @@
 //   2 range     at her computer player's distance her standing heavy punch and kick and her crouching
 //               heavy kick connect with every standing fighter, both facings, and at least six of her
 //               eight button normals with the standing opponent (thessa keeps farther out on purpose);
-//   3 overhead  a move unguardable crouching connects with a crouching opponent where it is used, by the
-//               blow that is unguardable (the blows before it played through);
+//   3 overhead  a move unguardable crouching connects with a crouching opponent, and with one guarding
+//               crouched, where it is used, by the blow that is unguardable (the blows before it played
+//               through);
 //     low       a move unguardable standing meets a standing opponent at her feet by its low blow, from
 //               every distance between the nearest and the farthest that blow meets her from;
 //     grab      a grab or throw catches an idle standing opponent from the distances it is used at;
@@ -16,11 +17,12 @@
 //               it is an anti-air;
 //     hug       where it connects with a crouching opponent it lands on her drawn body, and so do the
 //               opponent's normals on her own crouch ("her crouch");
-//   5 jump-in   each air button, pressed on the way down of a forward jump, meets a standing opponent's
-//               head or body with the limb touching before the jumper lands; and from each distance a
-//               player jumps in from (100-150 px) one of them does, unless her jump's arc rules it out
-//               (she is past the opponent by the time her feet come down to the head's top, or lands
-//               short of her body).
+//   5 jump-in   on a hop and on a held jump alike, each air button, pressed on the way down, meets a
+//               standing opponent's head or body with the limb touching before the jumper lands (unless
+//               the jump brings it down onto a body only farther out than the two can stand); and from
+//               each distance a player jumps in from (100-150 px) one of them does, unless her jump's arc
+//               rules it out (she is past the opponent by the time her feet come down to the head's top,
+//               the push between the bodies carries her over, or she lands short of her body).
 // A distance a rule asks for and the move misses fails it, unless the move's own motion makes the miss
 // (tools/reach/reach_misses.h): then the verdict names the cause and exempts the move.
 #include <cstdint>

@@ -71,14 +71,16 @@ std::string RangeText(const TRange& range) {
     return range.From == range.To ? Text("%d", range.From) : Text("%d-%d", range.From, range.To);
 }
 
-std::string RunsText(const TReach& r, const char* none) {
+std::string RangesText(const std::vector<TRange>& runs, const char* none) {
     std::string s;
-    for (const TRange& run : Runs(r)) {
+    for (const TRange& run : runs) {
         s += s.empty() ? "" : ",";
         s += RangeText(run);
     }
     return s.empty() ? none : s;
 }
+
+std::string RunsText(const TReach& r, const char* none) { return RangesText(Runs(r), none); }
 
 bool Covers(const TReach& r, int32_t from, int32_t to) {
     return r.Any && from >= kNearestTried && to <= kFarthestTried && Gaps(r, from, to).empty();

@@ -50,6 +50,7 @@ std::vector<TRange> Runs(const TReach& r);
 // "72-82", or "73" for a single distance.
 std::string RangeText(const TRange& range);
 // "10-45", "57-71,73,83-129"; `none` for no run.
+std::string RangesText(const std::vector<TRange>& runs, const char* none);
 std::string RunsText(const TReach& r, const char* none);
 // Whether it connects from every distance from `from` to `to`.
 bool Covers(const TReach& r, int32_t from, int32_t to);
