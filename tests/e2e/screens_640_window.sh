@@ -17,7 +17,7 @@ check="$build/check/screens_640_window"
 trap 'code=$?; [ "$code" -eq 0 ] || echo "screens 640 window: stopped with status $code (outputs in $check)"' EXIT
 
 fail() { echo "screens 640 window: $*"; cat "$check/stderr.txt" 2> /dev/null || true; exit 1; }
-# xdo, wait_for, frames, at_least, tap, press, shoot, move_title and game_ends
+# xdo, wait_for, frames, at_least, tap, press, shoot, pixel_rows, move_title and game_ends
 . "$(dirname "$0")/window_steps.sh"
 
 digest="$check/digest.txt"
@@ -25,12 +25,10 @@ shots="$check/data"
 # now_ms: this script's clock, in milliseconds.
 now_ms() { date +%s%3N; }
 
-# pixels FILE: the picture's indices, one row of 640 a line, top row first.
-pixels() { od -An -tu1 -v -w640 -j1078 "$1" | tac; }
 # whole_blocks FILE: every 2 x 2 block of the 640 x 480 picture one colour.
 whole_blocks() {
     [ "$(wc -c < "$1")" -eq 308278 ] || return 1
-    pixels "$1" | awk '
+    pixel_rows "$1" | awk '
         { for (x = 1; x <= 640; x += 2) if ($x != $(x + 1)) bad++ }
         NR % 2 == 1 { prev = $0 }
         NR % 2 == 0 && $0 != prev { bad++ }
@@ -39,7 +37,7 @@ whole_blocks() {
 # system_pixels FILE X0 X1: pixels of the system sheet's colours (192 to 254, the text's; 255 is the
 # opening wipe's) in columns X0..X1-1 of the 320 x 240 picture, on BENCHMARK's line (y 220 to 227).
 system_pixels() {
-    pixels "$1" | awk -v x0="$2" -v x1="$3" '
+    pixel_rows "$1" | awk -v x0="$2" -v x1="$3" '
         NR > 440 && NR <= 456 { for (x = 2 * x0 + 1; x <= 2 * x1; x++) if ($x >= 192 && $x < 255) n++ }
         END { print n + 0 }'
 }
