@@ -1,21 +1,22 @@
 #!/bin/sh
 # ARCADE played in a real window on the virtual display this runs under, keys sent with xdotool:
 #   arcade_versus_window.sh TORVE STAMP_LINES BUILD_DIR [LIMIT_MS]
-# Up to the arcade item and light punch (numeric keypad 1), heavy punch (numeric keypad 2) decides on the
-# arcade select; the fighters are loaded and the versus screen runs. The game's digest comes through
-# stamp_lines, which puts the time before each frame's line: the wait between the select's last frame and
-# the versus screen's first is printed, and more than LIMIT_MS (default 3000) counts as a hang. F4 then
-# ends the game with status 0 and no leak reported.
+# Up to the arcade item (two pictures of the title, F10, show its bar moved there) and light punch (numeric
+# keypad 1), heavy punch (numeric keypad 2) decides on the arcade select; the fighters are loaded and the
+# versus screen runs. The game's digest comes through stamp_lines, which puts the time before each frame's
+# line: the wait between the select's last frame and the versus screen's first is printed, and more than
+# LIMIT_MS (default 3000) counts as a hang. F4 then ends the game with status 0 and no leak reported.
 set -eu
 torve=$1 stamp=$2 build=$3 most=${4:-3000}
 check="$build/check/arcade_versus_window"
 trap 'code=$?; [ "$code" -eq 0 ] || echo "arcade versus window: stopped with status $code (outputs in $check)"' EXIT
 
 fail() { echo "arcade versus window: $*"; cat "$check/stderr.txt" 2> /dev/null || true; exit 1; }
-# xdo, wait_for, frames, at_least, tap, press and game_ends
+# xdo, wait_for, frames, at_least, tap, press, move_title and game_ends
 . "$(dirname "$0")/window_steps.sh"
 
 digest="$check/digest.txt"
+shots="$check/data"
 # Digest lines here: milliseconds, frame number, loop, round, frame counter, state digest.
 frames() { awk -v t="$1" 'NF == 6 && $3 == t { n++ } END { print n + 0 }' "$digest"; }
 
@@ -35,15 +36,10 @@ win=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) || fail "no 
 xdo windowfocus --sync "$win"
 sleep 0.5
 
-# The title starts on VS CPU: one up is ARCADE. A light punch lost while the window was busy is sent
-# again; an up lost would open the versus select instead, which is told as such.
-tap Up
-sleep 0.3
-for try in 1 2 3 4 5 6 7 8 9 10; do
-    tap KP_1
-    wait_for 3 at_least arcade-select 1 && break
-    [ "$(frames versus-select)" -eq 0 ] || fail "the up key was lost: light punch opened the versus select"
-done
+# The title starts on VS CPU: one up is ARCADE, which two pictures of the title show (SNAP1.bmp and
+# SNAP2.bmp), before the light punch.
+move_title Up 1 versus-cpu arcade
+press KP_1 arcade-select
 wait_for 30 at_least arcade-select 30 || fail "the arcade select never ran"
 for try in 1 2 3 4 5 6 7 8 9 10; do
     tap KP_2

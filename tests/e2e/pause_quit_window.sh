@@ -14,10 +14,11 @@ check="$build/check/pause_quit_window"
 trap 'code=$?; [ "$code" -eq 0 ] || echo "pause quit window: stopped with status $code (outputs in $check)"' EXIT
 
 fail() { echo "pause quit window: $*"; cat "$check/stderr.txt" 2> /dev/null || true; exit 1; }
-# xdo, wait_for, frames, at_least, tap, press and game_ends
+# xdo, wait_for, frames, at_least, sent_and_seen, press, shoot and game_ends
 . "$(dirname "$0")/window_steps.sh"
 
 digest="$check/digest.txt"
+shots="$check/data"
 # Frames of loop $1 after the first wipe frame (the return from the fight).
 frames_after_wipe() { awk -v t="$1" '$2 == "wipe" { w = 1 } w && $2 == t { n++ } END { print n + 0 }' "$digest"; }
 # The loops run from the first wipe frame on, each run of one loop as one word.
@@ -49,12 +50,13 @@ press b round
 wait_for 60 at_least round 250 || fail "the fight stopped"
 press Pause pause
 
-xdo keydown Down
+# Down seen held by the pause before light punch goes down: the quit's two keys in the order a player
+# gives them.
+sent_and_seen keydown Down
 wait_for 30 at_least pause 40 || fail "the pause stopped"
 xdo keydown KP_1
 wait_for 60 at_least_after_wipe title 90 || fail "no title after the quit, the game ran: $(after_wipe)"
-xdo key F10
-sleep 1
+shoot
 xdo keyup KP_1
 xdo keyup Down
 wait_for 30 at_least_after_wipe title 150 || fail "the title stopped"
@@ -65,5 +67,4 @@ game_ends
 after=$(after_wipe)
 [ "$after" = "wipe color-select versus-select title" ] ||
     fail "after the quit the game ran: $after"
-[ -f "$check/data/SNAP1.bmp" ] || fail "F10 saved no picture of the title"
 echo "pause quit window: $after"
