@@ -159,12 +159,7 @@ std::string ArcLine(const TJumpArc& arc, const char* jump) {
 std::vector<TRange> BandRuns(uint64_t met) {
     std::vector<TRange> runs;
     for (int32_t i = 0; i < kBandDistances; ++i) {
-        if (!Met(met, i)) continue;
-        if (!runs.empty() && runs.back().To == BandDistance(i) - kBandStep) {
-            runs.back().To = BandDistance(i);
-        } else {
-            runs.push_back(TRange{BandDistance(i), BandDistance(i)});
-        }
+        if (Met(met, i)) ExtendRuns(runs, BandDistance(i), kBandStep);
     }
     return runs;
 }

@@ -23,9 +23,6 @@ inline constexpr int32_t kBandStep = 1;
 inline constexpr int32_t kBandDistances = (kBandFarthest - kBandNearest) / kBandStep + 1;
 static_assert(kBandDistances <= 64, "a distance of the band is a bit of a 64-bit mask");
 inline constexpr int32_t BandDistance(int32_t i) { return kBandNearest + i * kBandStep; }
-// Where a jump carries her over the head even from the band's farthest distance, where she meets is looked
-// for farther out, a pixel apart, up to nearly as far apart as the screen lets two fighters stand.
-inline constexpr int32_t kFarthestJumpIn = 260;
 // A fall this many times as long as the rise is a slowed one (a glide while up is held).
 inline constexpr int32_t kSlowedFall = 2;
 // Airborne frames without moving on before she lands that show her held at the side of the screen.

@@ -111,15 +111,6 @@ bool PlayJumpIn(TJump kind, TJumpIn& j, int32_t press, int32_t distance) {
     return good;
 }
 
-// Extends the runs of distances, nearest first, with `distance`.
-void AddDistance(std::vector<TRange>& runs, int32_t distance) {
-    if (!runs.empty() && runs.back().To == distance - 1) {
-        runs.back().To = distance;
-    } else {
-        runs.push_back(TRange{distance, distance});
-    }
-}
-
 // From one distance, every moment of the fall that its trace brings near her is played until one meets
 // her: as she passes over, the push between the bodies and the opponent's turn move them off what the
 // traces find.
@@ -205,7 +196,7 @@ void PlayJumpIns(TTracedJump& traced) {
     for (size_t b = 0; b < jump.JumpIns.size(); ++b) {
         for (int32_t d = kBandFarthest + 1; d <= jump.Apart; ++d) {
             if (MeetsFrom(jump.Kind, jump.JumpIns[b], traced.Traces[b], traced.Shape, traced.At, d))
-                AddDistance(jump.JumpIns[b].Farther, d);
+                ExtendRuns(jump.JumpIns[b].Farther, d);
         }
     }
 }
@@ -290,7 +281,7 @@ std::vector<TRange> FartherMet(const TJumpReach& jump) {
             return std::any_of(j.Farther.begin(), j.Farther.end(),
                                [d](const TRange& r) { return d >= r.From && d <= r.To; });
         });
-        if (met) AddDistance(runs, d);
+        if (met) ExtendRuns(runs, d);
     }
     return runs;
 }

@@ -1,13 +1,13 @@
 #pragma once
-// Jump-ins: each air button pressed on the way down of a forward jump at an idle standing opponent, for each
-// jump a player makes (the hop and the held jump, reach_fight.h). The
-// jump is first played far from her with the button pressed at each moment of the fall, her attack boxes
-// noted frame by frame; the distances at which those boxes would meet the opponent's hurt boxes are then
-// played for real, and the pictures at each contact measured: one should meet her head or body with the
-// limb touching, and none should land with the limb off her drawn body. From each distance a player jumps
-// in from, every moment of the fall that could meet her is played until one does; the jump's arc
-// (reach_jumparc.h) says why none does from the others, and where it carries her over the head from all of
-// them, up to the farthest, where she meets farther out is looked for too.
+// Jump-ins: each air button pressed on the way down of a forward jump at an idle standing opponent, for
+// each jump a player makes (the hop and the held jump, reach_fight.h). The jump is first played far from
+// her with the button pressed at each moment of the fall, her attack boxes noted frame by frame; the
+// distances at which those boxes would meet the opponent's hurt boxes are then played for real, and the
+// pictures at each contact measured: one should meet her head or body with the limb touching, and none
+// should land with the limb off her drawn body. From each distance a player jumps in from, every moment of
+// the fall that could meet her is played until one does; the jump's arc (reach_jumparc.h) says why none
+// does from the others, and where it carries her over the head from all of them, up to the farthest,
+// where she meets farther out is looked for too.
 #include <cstdint>
 #include <string>
 #include <vector>

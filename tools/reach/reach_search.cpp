@@ -40,17 +40,20 @@ void Note(TReach& r, int32_t distance, const TSeen& seen, TMissCause why) {
     r.Any = true;
 }
 
+void ExtendRuns(std::vector<TRange>& runs, int32_t distance, int32_t step) {
+    if (!runs.empty() && runs.back().To == distance - step) {
+        runs.back().To = distance;
+    } else {
+        runs.push_back(TRange{distance, distance});
+    }
+}
+
 std::vector<TRange> Gaps(const TReach& r, int32_t from, int32_t to) {
     std::vector<TRange> gaps;
     from = std::max(from, kNearestTried);
     to = std::min(to, kFarthestTried);
     for (int32_t d = from; d <= to; ++d) {
-        if (r.ConnectsAt(d)) continue;
-        if (!gaps.empty() && gaps.back().To == d - 1) {
-            gaps.back().To = d;
-        } else {
-            gaps.push_back(TRange{d, d});
-        }
+        if (!r.ConnectsAt(d)) ExtendRuns(gaps, d);
     }
     return gaps;
 }

@@ -43,6 +43,10 @@ struct TReach {
 // `why`. Distances are noted nearest first.
 void Note(TReach& r, int32_t distance, const TSeen& seen, TMissCause why = TMissCause::Missed);
 
+// Extends runs of distances, nearest first, with `distance`: the last run when `distance` lies `step`
+// past its end, else a new run.
+void ExtendRuns(std::vector<TRange>& runs, int32_t distance, int32_t step = 1);
+
 // The distances from `from` to `to` it does not connect from, as runs, nearest first; the distances it
 // connects from, as runs.
 std::vector<TRange> Gaps(const TReach& r, int32_t from, int32_t to);
