@@ -60,7 +60,7 @@ TEST_F(CaldreJumpArc, HerHeldJumpIsASlowedFallOverTheHead) {
     EXPECT_TRUE(reach::SlowedFall(held));
     EXPECT_GT(held.Count, 100);
     for (const int32_t distance : {100, 125, 150}) {
-        EXPECT_EQ(reach::ReasonAt(hop, distance).Why == reach::TArcWhy::PassesOver, false) << distance;
+        EXPECT_NE(reach::ReasonAt(hop, distance).Why, reach::TArcWhy::PassesOver) << distance;
         const reach::TArcReason why = reach::ReasonAt(held, distance);
         EXPECT_EQ(why.Why, reach::TArcWhy::PassesOver) << distance;
         EXPECT_GE(why.Pixels, 40) << distance;
