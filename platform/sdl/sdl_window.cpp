@@ -32,6 +32,14 @@ int32_t gScale = 1;
 std::array<uint8_t, kMaxWidth * kMaxHeight> gLastPicture{};
 std::array<PaletteEntry, 256> gShownColours{};
 bool gHasPicture = false;
+// A palette change the pump has seen and not shown: it waits for the frame's own flip, which shows the
+// new colours anyway. Showing it at once as well would cost the frame a second vertical-blank wait.
+bool gRecolourWaiting = false;
+uint64_t gRecolourSeenAtMs = 0;
+// The pump showed the last change itself and no flip has come since: the game changes the palette alone
+// (a fade on a still picture), so each further change is shown at once.
+bool gRecolouringAlone = false;
+int64_t gWindowPresents = 0;
 bool gLauncher = false;   // the window is the launcher's, its renderer lent to the launcher's view
 int gCursorApplied = -1;  // SDL_ENABLE / SDL_DISABLE last applied; -1 none yet
 
@@ -40,6 +48,7 @@ void ResetWindow() {
     gLastPicture.fill(0);
     gShownColours.fill(PaletteEntry{});
     gCursorApplied = -1;
+    gWindowPresents = 0;
 }
 TORVE_REGISTER_RESET(ResetWindow);
 
@@ -68,6 +77,20 @@ bool SameColours(const PaletteEntry* a, const PaletteEntry* b) {
     return true;
 }
 
+// Whether the pump shows the palette change it sees now (the first sight starts its wait): at once while
+// the game recolours alone, else once the change has waited longer than the frame's flip takes to come.
+bool RecolourDue() {
+    const uint64_t now = SDL_GetTicks64();
+    if (!gRecolourWaiting) {
+        gRecolourWaiting = true;
+        gRecolourSeenAtMs = now;
+    }
+    return gRecolouringAlone || now - gRecolourSeenAtMs >= kRecolourWaitsForFlipMs;
+}
+
+// The colours attached are shown (a present showed them, or they came back): no change waits any more.
+void ForgetWaitingRecolour() { gRecolourWaiting = false; }
+
 // Converts the kept picture through its colours and shows it.
 void Draw() {
     std::array<Uint32, 256> lookup;
@@ -89,6 +112,7 @@ void Draw() {
     SDL_RenderClear(gRenderer);
     SDL_RenderCopy(gRenderer, gTexture, nullptr, nullptr);
     SDL_RenderPresent(gRenderer);
+    ++gWindowPresents;
 }
 
 }  // namespace
@@ -179,6 +203,8 @@ void SdlCloseWindow() {
     gScale = 1;
     gHasPicture = false;
     gLauncher = false;
+    gRecolourWaiting = false;
+    gRecolouringAlone = false;
 }
 
 void SdlPresent(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height,
@@ -193,19 +219,27 @@ void SdlPresent(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t hei
     }
     std::copy(palette256, palette256 + 256, gShownColours.begin());
     gHasPicture = true;
+    ForgetWaitingRecolour();
+    gRecolouringAlone = false;
     Draw();
 }
 
-void SdlRefreshWindow(bool force) {
+void SdlRefreshWindow(bool exposed) {
     if (gTexture == nullptr || !gHasPicture) return;
     // Detached or no palette: the picture keeps the colours it has, as the capture does.
     const PaletteEntry* attached = AttachedPaletteEntries();
-    if (attached != nullptr && !SameColours(attached, gShownColours.data())) {
+    const bool recolour = attached != nullptr && !SameColours(attached, gShownColours.data());
+    if (!recolour) ForgetWaitingRecolour();
+    if (recolour && !exposed && !RecolourDue()) return;
+    if (recolour) {
         std::copy(attached, attached + 256, gShownColours.begin());
-        force = true;
+        ForgetWaitingRecolour();
+        if (!exposed) gRecolouringAlone = true;
     }
-    if (force) Draw();
+    if (recolour || exposed) Draw();
 }
+
+int64_t SdlWindowPresentCount() { return gWindowPresents; }
 
 void SdlApplyCursorFlag() {
     if (gWindow == nullptr) return;

@@ -1,7 +1,7 @@
 #pragma once
 // Internal to platform/: the game window. The 8-bit picture goes through a 256-entry colour lookup into
 // a streaming texture, scaled by a whole factor. The last picture is kept so that a palette change alone
-// can be shown again without the game presenting.
+// can be shown again without the game presenting; a change the game's next flip shows waits for it.
 #include <cstdint>
 
 #include "platform/display.h"
@@ -21,9 +21,16 @@ bool SdlLauncherWindowOpen();
 void SdlCloseWindow();
 void SdlPresent(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height,
                 const PaletteEntry* palette256);
-// Shows the last picture again when the attached palette no longer matches the colours it was shown
-// with (a palette change without a present), or unconditionally when force is set (window exposed).
-void SdlRefreshWindow(bool force);
+// A palette change seen by the pump waits this long for the game's next flip, which shows it: longer than
+// a frame at the slowest game speed (54 a second) and than two frames at 60 with every other one skipped.
+inline constexpr uint64_t kRecolourWaitsForFlipMs = 40;
+// Called by every pump. Shows the last picture again when the attached palette no longer matches the
+// colours it was shown with and no flip has shown them within kRecolourWaitsForFlipMs of the pump first
+// seeing the change; once it has, every further change at the first pump (until the game flips again).
+// When exposed is set (the window uncovered), it shows the picture at once.
+void SdlRefreshWindow(bool exposed);
+// SDL_RenderPresent calls for the game's picture since start-up: the game's presents and the re-shows.
+int64_t SdlWindowPresentCount();
 // Brings the system cursor in line with the game's cursor flag.
 void SdlApplyCursorFlag();
 

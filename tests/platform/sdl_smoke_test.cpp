@@ -103,28 +103,88 @@ protected:
     plat::Surface primary_, back_;
 };
 
-TEST_F(SdlSmoke, ThePatternShowsScaledAndAPaletteChangeAloneRecoloursItAtTheNextPump) {
-    std::array<plat::PaletteEntry, 256> entries;
-    for (int i = 0; i < 256; ++i) entries[i] = RampColour(i, 0);
-    const plat::Palette palette = plat::CreatePalette(entries.data());
-    plat::AttachPalette(primary_, palette);
-    for (int cell = 0; cell < 192; ++cell) {
-        const int x = (cell % 16) * kCell, y = (cell / 16) * kCell;
-        plat::ColorFill(back_, plat::Rect{x, y, x + kCell, y + kCell}, static_cast<uint8_t>(cell));
+// The ramp pattern rotated by rotation, shown by a flip once the new window's own events have passed.
+class SdlPalette : public SdlSmoke {
+protected:
+    void SetUp() override {
+        SdlSmoke::SetUp();
+        if (IsSkipped()) return;
+        SetColours(0);
+        palette_ = plat::CreatePalette(entries_.data());
+        plat::AttachPalette(primary_, palette_);
+        for (int cell = 0; cell < 192; ++cell) {
+            const int x = (cell % 16) * kCell, y = (cell / 16) * kCell;
+            plat::ColorFill(back_, plat::Rect{x, y, x + kCell, y + kCell}, static_cast<uint8_t>(cell));
+        }
+        // Let the new window's own events (mapped, exposed) pass first: they would show the picture anyway.
+        PumpUntil([] { return false; }, 200);
+        plat::Flip(true);
     }
-    // Let the new window's own events (mapped, exposed) pass first: they would show the picture anyway.
-    PumpUntil([] { return false; }, 200);
-    plat::Flip(true);
-    const int cells[] = {0, 1, 17, 100, 191};
-    for (int cell : cells) EXPECT_EQ(WindowColourOfCell(cell), Rgb(entries[cell])) << "cell " << cell;
+    void SetColours(int rotation) {
+        for (int i = 0; i < 256; ++i) entries_[i] = RampColour(i, rotation);
+    }
+    void ChangePalette(int rotation) {
+        SetColours(rotation);
+        plat::SetEntries(palette_, 0, 256, entries_.data());
+    }
+    // Whether the window shows every sampled cell in the colours of entries_.
+    bool ShowsColours() {
+        for (int cell : kCells) {
+            if (WindowColourOfCell(cell) != Rgb(entries_[cell])) return false;
+        }
+        return true;
+    }
 
+    static constexpr int kCells[] = {0, 1, 17, 100, 191};
+    std::array<plat::PaletteEntry, 256> entries_;
+    plat::Palette palette_;
+};
+
+TEST_F(SdlPalette, AChangeAloneIsShownByThePumpAndEachFurtherOneAtTheNextPump) {
+    EXPECT_TRUE(ShowsColours()) << "the pattern scaled, in its first colours";
     const int64_t presents = plat::PresentCount();
-    for (int i = 0; i < 256; ++i) entries[i] = RampColour(i, 7);
-    plat::SetEntries(palette, 0, 256, entries.data());
+    int64_t shows = plat::detail::SdlWindowPresentCount();
+
+    // A fade on a still picture: the game changes the palette and pumps, and never flips.
+    ChangePalette(7);
     EXPECT_EQ(WindowColourOfCell(17), Rgb(RampColour(17, 0)));  // not before the pump
-    plat::PumpMessages();
-    for (int cell : cells) EXPECT_EQ(WindowColourOfCell(cell), Rgb(entries[cell])) << "cell " << cell;
+    EXPECT_TRUE(PumpUntil([&] { return ShowsColours(); }, 1000)) << "the first change never shown";
+    EXPECT_EQ(plat::detail::SdlWindowPresentCount(), shows + 1);
+    for (int rotation : {8, 9, 10}) {
+        shows = plat::detail::SdlWindowPresentCount();
+        ChangePalette(rotation);
+        plat::PumpMessages();
+        EXPECT_TRUE(ShowsColours()) << "rotation " << rotation << " not shown at the first pump";
+        EXPECT_EQ(plat::detail::SdlWindowPresentCount(), shows + 1) << "rotation " << rotation;
+    }
     EXPECT_EQ(plat::PresentCount(), presents);  // the game presented nothing
+}
+
+// A frame as the game's loops run one: the palette changed, pumps while the frame waits for its time, then
+// the flip. Once the game flips again after a fade, each frame shows its change with the flip alone.
+TEST_F(SdlPalette, AFrameThatChangesThePaletteAndFlipsPresentsOnce) {
+    ChangePalette(3);
+    ASSERT_TRUE(PumpUntil([&] { return ShowsColours(); }, 1000));  // shown alone, as a fade's are
+    plat::Flip(true);
+
+    int judged = 0;
+    for (int frame = 0; frame < 100 && judged < 10; ++frame) {
+        const int64_t shows = plat::detail::SdlWindowPresentCount();
+        const uint64_t start = plat::NowMs();
+        ChangePalette(20 + frame);
+        for (int pump = 0; pump < 4; ++pump) {
+            plat::PumpMessages();
+            plat::SleepMs(2);
+        }
+        const bool inTime = plat::NowMs() - start < plat::detail::kRecolourWaitsForFlipMs;
+        plat::Flip(true);
+        EXPECT_TRUE(ShowsColours()) << "frame " << frame;
+        // A frame that a busy machine held up past the wait may have shown its change early: not judged.
+        if (!inTime) continue;
+        ++judged;
+        EXPECT_EQ(plat::detail::SdlWindowPresentCount(), shows + 1) << "frame " << frame;
+    }
+    EXPECT_EQ(judged, 10) << "the machine held up nearly every frame";
 }
 
 std::vector<uint8_t> gHandled;
