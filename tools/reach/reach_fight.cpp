@@ -126,7 +126,7 @@ int32_t LeadFrames(const TEntry& e) {
 
 uint16_t LeadBits(const TEntry& e, int32_t after) {
     const int32_t total = LeadFrames(e);
-    if (total == 0 || after < -total || after >= kPressLength) return 0;
+    if (total == 0 || after < -total || after >= kPressLength || (e.LetGo && after >= 0)) return 0;
     int32_t at = -total;
     uint16_t last = 0;
     for (const TPadStep& s : e.Lead) {
@@ -240,7 +240,9 @@ public:
             frame_ = frame;
             after_ = frame - press_;
             SetPads(frame);
+            const int32_t before = a_.Action;
             if (!RunSteps([this](int32_t step) { return AfterStep(step); })) break;
+            NoteFrameStart(before);
             if (t_.HasThen) ScheduleThen(frame);
             if (Over(frame)) break;
         }
@@ -321,6 +323,12 @@ private:
         out_.ReaderStarts[k] = started ? a_.Action : 0;
     }
 
+    void NoteFrameStart(int32_t before) {
+        const int32_t k = frame_ - lastPress_;
+        if (lastPress_ < 0 || k < 0 || k > kPressLength) return;
+        out_.FrameStarts[k] = a_.Action != before ? a_.Action : 0;
+    }
+
     // False once a contact ends the try.
     bool AfterStep(int32_t step) {
         if (step == kStepReaders - 1) {
@@ -387,6 +395,7 @@ private:
         out_.Started = a_.Action;
         out_.PressDistance = std::abs(a_.X - Opponent().X);
         out_.OpponentAttacking = Opponent().AttackOff == 0;
+        out_.ThenPressed = out_.ThenPressed || &e == &t_.Then;
         lastPress_ = frame_;
     }
 

@@ -58,6 +58,7 @@ struct TEntry {
     TJump Jump = TJump::None;
     int32_t PressAfter = 0;
     uint16_t JumpBits = padUp | kForward;  // the jump's directions: up-forward, up, or up-back
+    bool LetGo = false;  // the motion's last step ends as the press comes instead of being held with it
 };
 
 // When a try's second entry starts: once she can act again after the first (she is back in a common
@@ -156,7 +157,11 @@ struct TOutcome {
     // The action her readers started at the press and in each frame after it while the button is down
     // (0: none started then; a walk or guard pose taken then counts as started).
     int32_t ReaderStarts[kPressLength + 1] = {};
+    // Her action at the end of each of those frames where it is another than at the frame's start (a
+    // move's own frames may start the next one), else 0.
+    int32_t FrameStarts[kPressLength + 1] = {};
     bool OpponentAttacking = false;  // the opponent's attack was on at the press
+    bool ThenPressed = false;        // the second entry's press came
     int32_t PressDistance = 0;       // the anchors' distance her readers saw at the press, 1/100 pixel
     bool Countered = false;          // her counter stance was struck and started its counter action
     bool Airborne = false;           // she was off the floor at the contact

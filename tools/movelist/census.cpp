@@ -1,0 +1,602 @@
+#include "tools/movelist/census.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "fighters/kit/fighter_def.h"
+#include "fighters/roster.h"
+#include "framework/constants.h"
+#include "framework/input_history.h"
+#include "framework/record.h"
+#include "framework/shared_state.h"
+#include "platform/reset.h"
+#include "tools/movelist/census_commands.h"
+#include "tools/movelist/census_inputs.h"
+#include "tools/movelist/fighter_marks.h"
+#include "tools/movelist/keypad.h"
+#include "tools/movelist/move_needs.h"
+#include "tools/reach/reach_fight.h"
+#include "tools/reach/reach_fighter.h"
+#include "tools/reach/reach_text.h"
+
+namespace movelist {
+namespace {
+
+using reach::Text;
+
+constexpr int32_t kStandingDistance = 80;  // px: where nothing of anyone's splits
+constexpr int32_t kGuardDistance = 40;     // px: within the opponent's jab
+// Her gauge on each side of every level a reader tests (above 7,999, 9,999, 19,999 and 31,999; below
+// 10,000).
+constexpr int32_t kGaugeLevels[] = {0, 8000, 10000, 20000, 32000};
+constexpr int32_t kCoarseStep = 8;  // px between the distances first asked for splits
+constexpr int32_t kAirStride = 3;   // frames between the air states asked
+constexpr int32_t kGuardFrames = 12;
+constexpr int32_t kAttackFrames = 3;
+constexpr int32_t kMostMerges = 2;
+constexpr size_t kMostAsks = 512;
+constexpr size_t kMostCodes = 16;
+
+enum TReaderSlot : uint8_t { kGround, kCrouch, kAir, kReaderSlots };
+
+struct TAsk {
+    TInputHistoryKind History;
+    int32_t Frames;
+    int32_t BreakMask;
+    uint32_t Count;
+    int32_t Codes[kMostCodes];
+};
+
+struct TCandidate {
+    TPads Pads;
+    TInputState State;
+    std::vector<int32_t> Codes;  // the codes it plays (none: only the held and pressed extras)
+    int32_t Merges = 0;
+    int32_t Score = 0;  // frames and inputs: the fewer, the simpler to read
+};
+
+// Where a reader was asked: the state's words and the gauge and distance set for it.
+struct TSetting {
+    std::string Context;
+    int32_t Gauge = 0;
+    int32_t Px = 0;
+};
+
+struct TBest {
+    int32_t Score = 0;
+    int32_t Candidate = 0;
+    TSetting Where;
+};
+
+// Her record's fields the readers write or the census sets, kept across the calls.
+struct TKept {
+    int32_t Action, ActionFrame, NextAction, JumpKind, PowerGauge, LifeMax, OppX, Distance;
+    uint8_t GuardState;
+    uint8_t CancelOnNone[cgCount], CancelOnHit[cgCount], CancelOnGuard[cgCount];
+    int32_t WorkVars[kWorkVarCount];
+
+    static TKept Of() {
+        const TFighterRecord& r = FighterRecords[0];
+        TKept k{r.Action,
+                r.ActionFrame,
+                r.NextAction,
+                r.JumpKind,
+                r.PowerGauge,
+                r.LifeMax,
+                FighterRecords[1].X,
+                FighterDistance,
+                r.GuardState,
+                {},
+                {},
+                {},
+                {}};
+        std::copy(std::begin(r.CancelOnNone), std::end(r.CancelOnNone), k.CancelOnNone);
+        std::copy(std::begin(r.CancelOnHit), std::end(r.CancelOnHit), k.CancelOnHit);
+        std::copy(std::begin(r.CancelOnGuard), std::end(r.CancelOnGuard), k.CancelOnGuard);
+        std::copy(std::begin(r.WorkVars), std::end(r.WorkVars), k.WorkVars);
+        return k;
+    }
+    // What a reader call may have changed.
+    void PutBackAction() const {
+        TFighterRecord& r = FighterRecords[0];
+        r.Action = Action;
+        r.ActionFrame = ActionFrame;
+        r.NextAction = NextAction;
+        r.JumpKind = JumpKind;
+        r.GuardState = GuardState;
+        std::copy(std::begin(CancelOnNone), std::end(CancelOnNone), r.CancelOnNone);
+        std::copy(std::begin(CancelOnHit), std::end(CancelOnHit), r.CancelOnHit);
+        std::copy(std::begin(CancelOnGuard), std::end(CancelOnGuard), r.CancelOnGuard);
+        std::copy(std::begin(WorkVars), std::end(WorkVars), r.WorkVars);
+    }
+    void PutBack() const {
+        PutBackAction();
+        FighterRecords[0].PowerGauge = PowerGauge;
+        FighterRecords[0].LifeMax = LifeMax;
+        FighterRecords[1].X = OppX;
+        FighterDistance = Distance;
+    }
+};
+
+struct TPadsHash {
+    size_t operator()(const TPads& p) const {
+        size_t h = 1469598103934665603ull;
+        for (uint16_t v : p) h = (h ^ v) * 1099511628211ull;
+        return h;
+    }
+};
+
+uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
+
+int32_t Bits(uint16_t v) { return __builtin_popcount(v); }
+
+// The frames after the neutral start, each as its keypad digit with the buttons that came down then
+// ("4+LP"), or held on from before ("4[LP]").
+std::string Notation(const TPads& pads) {
+    size_t first = 0;
+    while (first < pads.size() && pads[first] == 0) ++first;
+    std::string out;
+    uint16_t before = 0;
+    for (size_t i = first; i < pads.size(); ++i) {
+        const uint16_t p = pads[i];
+        if (!out.empty()) out += ' ';
+        out += DigitOf(p);
+        const uint16_t fresh = static_cast<uint16_t>(p & ~before & 0xF0);
+        const uint16_t kept = static_cast<uint16_t>(p & before & 0xF0);
+        if (fresh != 0) {
+            out += '+';
+            out += ButtonNames(fresh);
+        }
+        if (kept != 0) {
+            out += '[';
+            out += ButtonNames(kept);
+            out += ']';
+        }
+        before = p;
+    }
+    return out.empty() ? "5" : out;
+}
+
+class TTaker;
+TTaker* Active = nullptr;
+void ResetActive() { Active = nullptr; }
+TORVE_REGISTER_RESET(ResetActive);
+
+class TTaker {
+public:
+    explicit TTaker(int32_t fighter) : fighter_(fighter) { asks_.resize(kMostAsks); }
+
+    TCensus Take() {
+        Active = this;
+        AddCodes({}, 0);
+        // A first round at the full gauge only gathers the commands; then every state is asked with all of
+        // them, and again while a command first asked on the way missed the states before it.
+        quick_ = true;
+        PlayContexts();
+        quick_ = false;
+        do {
+            discovered_ = false;
+            PlayContexts();
+        } while (discovered_);
+        Active = nullptr;
+        TCensus census;
+        for (const auto& [action, best] : found_) {
+            TCensusFind f;
+            f.Action = action;
+            f.Name = ActionName(fighter_, action);
+            f.Input = Notation(candidates_[static_cast<size_t>(best.Candidate)].Pads);
+            f.Where = best.Where.Context + ", " + std::to_string(best.Where.Px) + " px, gauge " +
+                      GaugeText(best.Where.Gauge);
+            census.Found.push_back(f);
+        }
+        census.Commands = static_cast<int32_t>(commands_.size());
+        census.Inputs = static_cast<int32_t>(candidates_.size());
+        census.Calls = calls_;
+        return census;
+    }
+
+    void Record(const TInputAsk& a) {
+        if (askCount_ >= kMostAsks) return;
+        TAsk& k = asks_[askCount_++];
+        k.History = a.History;
+        k.Frames = a.Frames;
+        k.BreakMask = a.BreakMask;
+        k.Count = static_cast<uint32_t>(std::min(a.Codes.size(), kMostCodes));
+        std::copy_n(a.Codes.begin(), k.Count, k.Codes);
+    }
+
+private:
+    // ---- the states asked in -------------------------------------------------------------------------
+
+    void PlayContexts() {
+        nearest_ = NearestStanding();
+        Standing("standing", 0, false);
+        Standing("crouching", padDown, false);
+        for (const char jump : {'9', '8', '7'}) Jumping(jump);
+        Guarding("in a standing guard reaction", reach::kBack);
+        Guarding("in a crouching guard reaction", padDown | reach::kBack);
+        OpponentAttacking("standing while the opponent's attack is out", 0);
+        OpponentAttacking("crouching while the opponent's attack is out", padDown);
+        if (LifeMarkOf(fighter_) != 0) Standing("standing with her life at its mark", 0, true);
+    }
+
+    // How near the two can stand: placed closer, they are pushed apart to this (px).
+    int32_t NearestStanding() {
+        reach::TTry t;
+        t.Distance = 0;
+        t.Frames = 1;
+        int32_t px = 0;
+        t.BeforeReaders = [&px](int32_t after) {
+            if (after == 0) px = std::abs(FighterRecords[0].X - FighterRecords[1].X) / 100;
+        };
+        reach::Try(t);
+        return px;
+    }
+
+    void Standing(const char* context, uint16_t hold, bool lifeMark) {
+        reach::TTry t;
+        t.Distance = kStandingDistance;
+        t.Entry.Hold = hold;
+        t.Frames = 1;
+        t.BeforeReaders = [&](int32_t after) {
+            if (after != 0) return;
+            const int32_t mark = LifeMarkOf(fighter_);
+            if (lifeMark) FighterRecords[0].LifeMax = mark;
+            const std::vector<int32_t> distances = Splits();
+            for (const int32_t gauge : Gauges()) {
+                for (const int32_t px : distances) Ask(TSetting{context, gauge, px}, true);
+            }
+        };
+        reach::Try(t);
+    }
+
+    void Jumping(char jump) {
+        reach::TTry t;
+        t.Distance = kStandingDistance;
+        t.Entry.Jump = reach::TJump::Held;
+        t.Entry.JumpBits = static_cast<uint16_t>(DigitBits(jump));
+        t.Entry.PressAfter = 1000;  // no press: the states of the whole jump
+        int32_t inAir = -1;
+        t.BeforeReaders = [&](int32_t) {
+            const TFighterRecord& r = FighterRecords[0];
+            if (r.Posture < psAir) return;
+            ++inAir;
+            if (inAir % kAirStride != 0) return;
+            const char* way = jump == '9' ? "forward" : jump == '8' ? "straight up" : "backward";
+            const std::string context = Text("in a %s jump, %d frames after leaving the floor (%s)", way,
+                                             inAir, r.VelocityY > 0 ? "rising" : "falling");
+            for (const int32_t gauge : Gauges()) Ask(TSetting{context, gauge, LiveDistance()}, false);
+        };
+        reach::Try(t);
+    }
+
+    void Guarding(const char* context, uint16_t hold) {
+        // The opponent's first blow that she guards here.
+        for (const uint16_t blow : {reach::kLP, reach::kLK, reach::kHP, reach::kHK}) {
+            reach::TTry t = Waiting(kGuardDistance, hold);
+            t.OpponentButton = blow;
+            t.OpponentHold = static_cast<uint16_t>(hold & padDown);
+            bool guarded = false;
+            t.BeforeReaders = [&](int32_t) {
+                const TFighterRecord& r = FighterRecords[0];
+                if (r.Action < actGuardStandLight || r.Action > actGuardAirHeavy ||
+                    r.ActionFrame >= kGuardFrames)
+                    return;
+                guarded = true;
+                const std::string where = Text("%s, its frame %d", context, r.ActionFrame);
+                for (const int32_t gauge : Gauges()) Ask(TSetting{where, gauge, LiveDistance()}, false);
+            };
+            reach::Try(t);
+            if (guarded) return;
+        }
+    }
+
+    void OpponentAttacking(const char* context, uint16_t hold) {
+        reach::TTry t = Waiting(kStandingDistance, hold);
+        t.OpponentButton = reach::kHP;
+        int32_t seen = 0;
+        t.BeforeReaders = [&](int32_t) {
+            if (FighterRecords[1].AttackOff != 0 || seen >= kAttackFrames) return;
+            ++seen;
+            for (const int32_t gauge : Gauges()) Ask(TSetting{context, gauge, LiveDistance()}, false);
+        };
+        reach::Try(t);
+    }
+
+    // She holds `hold` a while with no press, the opponent's blow at its sixth frame: the states of the
+    // blow's frames come before her press, which ends the try.
+    static reach::TTry Waiting(int32_t distance, uint16_t hold) {
+        constexpr int32_t kWait = 48;
+        constexpr int32_t kBlowAt = 6;
+        reach::TTry t;
+        t.Distance = distance;
+        t.Entry.Lead[0] = reach::TPadStep{hold, kWait};
+        t.OpponentPressAfter = kBlowAt - (kWait + 1);
+        t.Frames = 1;
+        return t;
+    }
+
+    // The gauge levels asked: only the full gauge while gathering the commands.
+    std::vector<int32_t> Gauges() const {
+        if (quick_) return {kGaugeLevels[std::size(kGaugeLevels) - 1]};
+        return std::vector<int32_t>(std::begin(kGaugeLevels), std::end(kGaugeLevels));
+    }
+
+    static int32_t LiveDistance() { return std::abs(FighterRecords[0].X - FighterRecords[1].X) / 100; }
+
+    // The distances asked in a standing state: one inside each stretch where no input of a single
+    // button (with any direction, with or without another button) starts something else.
+    std::vector<int32_t> Splits() {
+        const int32_t farthest = reach::FarthestApart();
+        std::vector<int32_t> probes;
+        for (size_t i = 0; i < candidates_.size(); ++i) {
+            if (candidates_[i].Codes.size() <= 1 && candidates_[i].Merges == 0 &&
+                Bits(candidates_[i].Pads.back() & 0xF0) <= 2)
+                probes.push_back(static_cast<int32_t>(i));
+        }
+        const TKept kept = TKept::Of();
+        const TInputState live = InputStateOf(FighterRecords[0]);
+        const TReaderSlot slot = SlotOf(FighterRecords[0]);
+        auto outcome = [&](int32_t px) {
+            FighterRecords[0].PowerGauge = kGaugeLevels[std::size(kGaugeLevels) - 1];
+            PlaceOpponent(px);
+            std::vector<int32_t> out;
+            for (int32_t c : probes) out.push_back(Call(slot, c));
+            kept.PutBack();
+            PutInputState(live, FighterRecords[0]);
+            return out;
+        };
+        std::vector<int32_t> changes;  // the first distance of each new stretch
+        int32_t before = nearest_;
+        std::vector<int32_t> seen = outcome(before);
+        for (int32_t px = nearest_ + kCoarseStep; px <= farthest + kCoarseStep - 1; px += kCoarseStep) {
+            const int32_t at = std::min(px, farthest);
+            const std::vector<int32_t> now = outcome(at);
+            if (now != seen) {
+                int32_t lo = before, hi = at;
+                std::vector<int32_t> loSeen = seen;
+                while (hi - lo > 1) {
+                    const int32_t mid = (lo + hi) / 2;
+                    if (outcome(mid) == loSeen)
+                        lo = mid;
+                    else
+                        hi = mid;
+                }
+                changes.push_back(hi);
+            }
+            seen = now;
+            before = at;
+            if (at == farthest) break;
+        }
+        std::vector<int32_t> distances;
+        int32_t from = nearest_;
+        for (int32_t to : changes) {
+            distances.push_back((from + to - 1) / 2);
+            from = to;
+        }
+        distances.push_back(std::max(from, std::min(kStandingDistance, farthest)));
+        return distances;
+    }
+
+    void PlaceOpponent(int32_t px) {
+        TFighterRecord& own = FighterRecords[0];
+        const int32_t side = FighterRecords[1].X >= own.X ? 1 : -1;
+        FighterRecords[1].X = own.X + side * px * 100;
+        FighterDistance = px * 100;
+    }
+
+    // ---- asking the readers ----------------------------------------------------------------------------
+
+    static TReaderSlot SlotOf(const TFighterRecord& r) {
+        if (r.Posture == psStand) return kGround;
+        if (r.Posture == psCrouch) return kCrouch;
+        return kAir;
+    }
+
+    static TActionHandler ReaderOf(TReaderSlot slot) {
+        const TFighterRecord& r = FighterRecords[0];
+        return slot == kGround ? r.GroundReader : slot == kCrouch ? r.CrouchReader : r.AirReader;
+    }
+
+    // Every input of the reader that her posture calls, in one setting: first the bare extras (what they
+    // ask is what every input asks), then the commands, each new command's inputs as they come.
+    void Ask(const TSetting& setting, bool place) {
+        TFighterRecord& own = FighterRecords[0];
+        const TKept kept = TKept::Of();
+        const TInputState live = InputStateOf(own);
+        own.PowerGauge = setting.Gauge;
+        if (place) PlaceOpponent(setting.Px);
+        const TReaderSlot slot = SlotOf(own);
+        setting_ = &setting;
+        baseline_.assign(commands_.size(), 0);
+        std::vector<int32_t>& list = lists_[slot];
+        for (size_t i = 0; i < list.size(); ++i) {
+            const int32_t c = list[i];
+            if (!candidates_[static_cast<size_t>(c)].Codes.empty()) continue;
+            Note(c, Call(slot, c), slot, true);
+        }
+        for (size_t i = 0; i < list.size(); ++i) {
+            const int32_t c = list[i];
+            if (candidates_[static_cast<size_t>(c)].Codes.empty()) continue;
+            Note(c, Call(slot, c), slot, false);
+        }
+        PutInputState(live, own);
+        kept.PutBack();
+        own.PowerGauge = kept.PowerGauge;
+        setting_ = nullptr;
+    }
+
+    // Her action after the reader's call with the candidate's pad state (the record put back after).
+    int32_t Call(TReaderSlot slot, int32_t c) {
+        TFighterRecord& own = FighterRecords[0];
+        const TKept kept = TKept::Of();
+        PutInputState(candidates_[static_cast<size_t>(c)].State, own);
+        askCount_ = 0;
+        InputAskObserver = [](const TInputAsk& a) { Active->Record(a); };
+        ReaderOf(slot)(0);
+        InputAskObserver = nullptr;
+        ++calls_;
+        const int32_t action = own.Action;
+        const bool restarted = own.ActionFrame == 0 && kept.ActionFrame != 0;
+        kept.PutBackAction();
+        return action != kept.Action || restarted ? action : -1;
+    }
+
+    // What a call asked and started: new commands join the reader's inputs, a command asked only when the
+    // candidate's own matched is played together with it, and a new start is noted.
+    void Note(int32_t c, int32_t started, TReaderSlot slot, bool baseline) {
+        const size_t asked = askCount_;
+        for (size_t i = 0; i < asked; ++i) {
+            const size_t id = static_cast<size_t>(CommandId(asks_[i]));
+            if (id >= baseline_.size()) baseline_.resize(id + 1, 0);
+            const TCommand& command = commands_[id];
+            if (!readerAsked_[slot][id]) {
+                readerAsked_[slot][id] = 1;
+                discovered_ = true;
+                for (int32_t k : byCodes_[CodesKey(command.Codes)]) Join(slot, k);
+            }
+            if (baseline) {
+                baseline_[id] = 1;
+                continue;
+            }
+            if (baseline_[id] == 0 && candidates_[static_cast<size_t>(c)].Merges < kMostMerges)
+                Merge(c, command.Codes, slot);
+        }
+        if (started < 0 || IsSharedMovement(started)) return;
+        const TCandidate& cand = candidates_[static_cast<size_t>(c)];
+        auto it = found_.find(started);
+        if (it == found_.end() || cand.Score < it->second.Score) {
+            found_[started] = TBest{cand.Score, c, *setting_};
+        }
+    }
+
+    static bool Same(const TCommand& c, const TAsk& a) {
+        return c.History == a.History && c.Frames == a.Frames && c.BreakMask == a.BreakMask &&
+               c.Codes.size() == a.Count && std::equal(c.Codes.begin(), c.Codes.end(), a.Codes);
+    }
+
+    int32_t CommandId(const TAsk& a) {
+        uint64_t key = 1469598103934665603ull;
+        key = Mix(key, static_cast<uint64_t>(a.History));
+        key = Mix(key, static_cast<uint32_t>(a.Frames));
+        key = Mix(key, static_cast<uint32_t>(a.BreakMask));
+        for (uint32_t i = 0; i < a.Count; ++i) key = Mix(key, static_cast<uint32_t>(a.Codes[i]));
+        std::vector<int32_t>& ids = commandIds_[key];
+        for (int32_t id : ids) {
+            if (Same(commands_[static_cast<size_t>(id)], a)) return id;
+        }
+        const int32_t id = static_cast<int32_t>(commands_.size());
+        commands_.push_back(
+            TCommand{a.History, a.Frames, a.BreakMask, std::vector<int32_t>(a.Codes, a.Codes + a.Count)});
+        ids.push_back(id);
+        for (auto& asked : readerAsked_) asked.push_back(0);
+        AddCodes(commands_.back().Codes, 0);
+        return id;
+    }
+
+    // A candidate joins a reader's inputs (once).
+    void Join(TReaderSlot slot, int32_t c) {
+        std::vector<char>& in = inList_[slot];
+        if (in.size() <= static_cast<size_t>(c)) in.resize(static_cast<size_t>(c) + 1, 0);
+        if (in[static_cast<size_t>(c)] != 0) return;
+        in[static_cast<size_t>(c)] = 1;
+        lists_[slot].push_back(c);
+    }
+
+    void Merge(int32_t c, const std::vector<int32_t>& codes, TReaderSlot slot) {
+        const TCandidate& own = candidates_[static_cast<size_t>(c)];
+        const std::vector<int32_t> mine = own.Codes;
+        const int32_t merges = own.Merges + 1;
+        const auto pair = std::make_pair(CodesKey(mine), CodesKey(codes));
+        if (!mergedPairs_.insert(pair).second) return;
+        for (const std::vector<int32_t>& joined : MergedCodes(mine, codes)) {
+            AddCodes(joined, merges);
+            for (int32_t k : byCodes_[CodesKey(joined)]) Join(slot, k);
+        }
+    }
+
+    static uint64_t CodesKey(const std::vector<int32_t>& codes) {
+        uint64_t h = 1469598103934665603ull;
+        for (int32_t code : codes) h = Mix(h, static_cast<uint32_t>(code));
+        return Mix(h, codes.size());
+    }
+
+    // The inputs that play the codes, each pad sequence once however many codes it plays (byCodes_ lists
+    // them all for the codes).
+    void AddCodes(const std::vector<int32_t>& codes, int32_t merges) {
+        const uint64_t key = CodesKey(codes);
+        if (!codesSeen_.insert(key).second) return;
+        TPads pads;
+        if (!PadsFor(codes, &pads)) return;
+        std::vector<int32_t>& mine = byCodes_[key];
+        for (TPads& p : WithExtras(pads)) {
+            const auto known = padsSeen_.find(p);
+            if (known != padsSeen_.end()) {
+                mine.push_back(known->second);
+                continue;
+            }
+            TCandidate cand;
+            cand.State = RecordInputState(p);
+            cand.Codes = codes;
+            cand.Merges = merges;
+            int32_t score = static_cast<int32_t>(p.size()) * 16;
+            for (uint16_t v : p) score += Bits(v);
+            cand.Score = score;
+            cand.Pads = std::move(p);
+            const int32_t index = static_cast<int32_t>(candidates_.size());
+            padsSeen_.emplace(cand.Pads, index);
+            candidates_.push_back(std::move(cand));
+            mine.push_back(index);
+        }
+        // The bare extras are every reader's from the start.
+        if (codes.empty()) {
+            for (int32_t slot = 0; slot < kReaderSlots; ++slot) {
+                for (int32_t k : mine) Join(static_cast<TReaderSlot>(slot), k);
+            }
+        }
+    }
+
+    const int32_t fighter_;
+    int32_t nearest_ = 0;
+    std::vector<TCommand> commands_;
+    std::unordered_map<uint64_t, std::vector<int32_t>> commandIds_;
+    std::deque<TCandidate> candidates_;
+    std::unordered_map<TPads, int32_t, TPadsHash> padsSeen_;
+    std::unordered_set<uint64_t> codesSeen_;
+    std::unordered_map<uint64_t, std::vector<int32_t>> byCodes_;
+    std::vector<int32_t> lists_[kReaderSlots];
+    std::vector<char> inList_[kReaderSlots];
+    std::vector<char> readerAsked_[kReaderSlots];
+    std::set<std::pair<uint64_t, uint64_t>> mergedPairs_;
+    std::map<int32_t, TBest> found_;
+    std::vector<TAsk> asks_;
+    size_t askCount_ = 0;
+    std::vector<char> baseline_;
+    bool discovered_ = false;
+    bool quick_ = false;
+    const TSetting* setting_ = nullptr;
+    int64_t calls_ = 0;
+};
+
+}  // namespace
+
+TCensus TakeCensus(int32_t fighter) { return TTaker(fighter).Take(); }
+
+bool IsSharedMovement(int32_t action) {
+    return action == actWalkForward || action == actWalkBack || action == actCrouchDown ||
+           action == actGuardPoseStand || action == actGuardPoseCrouch || action == actGuardPoseAir;
+}
+
+std::string ActionName(int32_t fighter, int32_t action) {
+    const kit::FighterDef* def = FindFighterDef(reach::FighterName(fighter).c_str());
+    if (def == nullptr) return "";
+    const kit::Routine* r = kit::RoutineAt(*def, action);
+    if (r == nullptr) return "";
+    return std::string(kit::RoutineName(*r)) + (r->Def != nullptr ? " (data)" : "");
+}
+
+}  // namespace movelist

@@ -1,0 +1,310 @@
+#include "tools/movelist/row_player.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "framework/constants.h"
+#include "framework/record.h"
+#include "tools/movelist/census.h"
+#include "tools/movelist/fighter_marks.h"
+#include "tools/movelist/keypad.h"
+#include "tools/reach/reach_fight.h"
+#include "tools/reach/reach_text.h"
+
+namespace movelist {
+namespace {
+
+using reach::Text;
+
+constexpr int32_t kGuardDistance = 40;  // px: within the opponent's jab
+constexpr int32_t kMargin = 4;          // px inside a row's distance bound
+constexpr int32_t kCrouchFrames = 12;   // down held before the motion of a crouching row
+constexpr int32_t kPressGap = 2;        // frames let go between two presses of "pressed N times"
+constexpr int32_t kLastAirFrames = 3;   // a low press in the fall comes this many frames before landing
+constexpr int32_t kBlowAt = -6;         // the opponent's blow, frames before her first press
+
+// A jump's shape, frames after leaving the floor: its top and its last frame in the air.
+struct TJumpShape {
+    int32_t Top = 0;
+    int32_t Last = 0;
+    bool Known = false;
+};
+
+TJumpShape ShapeOf(char jump, bool held) {
+    reach::TTry t;
+    t.Distance = kMiddleDistance;
+    t.Entry.Jump = held ? reach::TJump::Held : reach::TJump::Hop;
+    t.Entry.JumpBits = static_cast<uint16_t>(DigitBits(jump));
+    t.Entry.PressAfter = 1000;
+    t.Trace = true;
+    const reach::TOutcome o = reach::Try(t);
+    TJumpShape s;
+    int32_t first = -1, top = -1, topY = 1 << 30;
+    for (int32_t i = 0; i < o.TraceCount; ++i) {
+        const reach::TTraceFrame& f = o.Trace[i];
+        if (!f.Airborne) {
+            if (first >= 0) break;
+            continue;
+        }
+        if (first < 0) first = f.Frame;
+        if (f.Y < topY) topY = f.Y, top = f.Frame;
+        s.Last = f.Frame - first;
+    }
+    s.Known = first >= 0;
+    s.Top = top - first;
+    return s;
+}
+
+// The moment in the air a stroke's press comes, frames after leaving the floor, as the needs place it.
+int32_t PressMoment(const TJumpShape& s, const TNeeds& n) {
+    if (n.Rising)
+        return n.Low ? std::max(1, s.Top / 4) : n.High ? std::max(1, s.Top - 2) : std::max(1, s.Top / 2);
+    if (n.Falling) {
+        if (n.Low) return s.Last - kLastAirFrames;
+        if (n.High) return s.Top + 2;
+        return s.Top + (s.Last - s.Top) / 2;
+    }
+    if (n.Low) return s.Last - kLastAirFrames;
+    return s.Top;
+}
+
+int32_t LeadLength(const reach::TEntry& e) {
+    int32_t total = 0;
+    for (const reach::TPadStep& s : e.Lead) total += s.Frames;
+    return total;
+}
+
+// A stroke as the reach kit enters it: its motion as lead steps (the last held with the buttons), or,
+// with no button, all but its last position, whose press is the stroke's.
+bool EntryOf(const TStroke& s, const TNeeds& n, bool crouchFirst, reach::TEntry* e, std::string* error) {
+    std::vector<reach::TPadStep> steps;
+    auto add = [&steps](uint16_t bits, int32_t frames) {
+        if (!steps.empty() && steps.back().Bits == bits)
+            steps.back().Frames += frames;
+        else
+            steps.push_back(reach::TPadStep{bits, frames});
+    };
+    if (crouchFirst) add(padDown, kCrouchFrames);
+    const std::string& m = s.Motion;
+    const size_t played = s.Buttons != 0 ? m.size() : m.size() - 1;
+    for (size_t i = 0; i < played; ++i) add(static_cast<uint16_t>(DigitBits(m[i])), kStepFrames);
+    const uint16_t last = m.empty() ? 0 : static_cast<uint16_t>(DigitBits(m.back()));
+    for (int32_t k = 1; k < n.Presses; ++k) {
+        add(static_cast<uint16_t>(last | s.Buttons), kStepFrames);
+        add(last, kPressGap);
+    }
+    if (steps.size() > e->Lead.size()) {
+        *error = "a motion longer than the checker plays";
+        return false;
+    }
+    std::copy(steps.begin(), steps.end(), e->Lead.begin());
+    e->Button = s.Buttons != 0 ? s.Buttons : last;
+    // A motion ending on 5 is played by letting go: that is its press.
+    e->LetGo = s.Buttons == 0 && last == 0;
+    return true;
+}
+
+// The distance a row is played at (px): inside its bounds with a margin, else the middle distance.
+int32_t PlayDistance(const TNeeds& n, bool guarding) {
+    const int32_t plain = guarding ? kGuardDistance : kMiddleDistance;
+    if (n.MinPx >= 0 && n.MaxPx >= 0) return (n.MinPx + n.MaxPx - 1) / 2;
+    if (n.MaxPx >= 0) return std::max(1, std::min(plain, n.MaxPx - kMargin));
+    if (n.MinPx >= 0) return std::max(plain, n.MinPx + kMargin);
+    return plain;
+}
+
+int32_t PlayGauge(const TNeeds& n) {
+    if (n.Gauge >= 0) return n.Gauge;
+    if (n.GaugeBelow >= 0) return n.GaugeBelow - 1;
+    return 0;
+}
+
+std::string Named(int32_t fighter, int32_t action) {
+    const std::string name = ActionName(fighter, action);
+    return name.empty() ? std::to_string(action) : std::to_string(action) + " (" + name + ")";
+}
+
+// The frames, from her press, at which the opponent's blow (pressed at after 0) has its attack out.
+std::pair<int32_t, int32_t> BlowWindow(uint16_t blow, int32_t distance) {
+    reach::TTry t;
+    t.Distance = distance;
+    t.OpponentButton = blow;
+    t.Entry.Lead[0] = reach::TPadStep{0, 60};
+    t.OpponentPressAfter = -60;
+    t.Frames = 1;
+    int32_t first = -1, last = -1;
+    t.BeforeReaders = [&](int32_t after) {
+        if (FighterRecords[1].AttackOff != 0) return;
+        if (first < 0) first = after + 60;
+        last = after + 60;
+    };
+    reach::Try(t);
+    return {first, last};
+}
+
+// A move of hers: her own actions, the jumps and the common back step.
+bool IsMove(int32_t action) {
+    return action >= actOwnBase || (action >= actJumpUp && action <= actJumpBack) || action == actBackStep;
+}
+
+// The first move started from the press on while the button is down: by her readers, or by the move
+// they left her in (a dash that turns into its attack when a button comes during it).
+int32_t FirstStart(const reach::TOutcome& o) {
+    for (int32_t k = 0; k <= reach::kPressLength; ++k) {
+        const int32_t read = o.ReaderStarts[k];
+        if (read != 0 && !IsSharedMovement(read)) return read;
+        if (IsMove(o.FrameStarts[k])) return o.FrameStarts[k];
+    }
+    return 0;
+}
+
+class TRowPlayer {
+public:
+    TRowPlayer(int32_t fighter, const TMoveRow& row) : fighter_(fighter), row_(row), n_(row.Needs) {}
+
+    TPlayed Play(const TWay& way) {
+        TPlayed p;
+        p.Way = way.Text;
+        reach::TTry t;
+        if (!Build(way, &t, &p.Problem)) return p;
+        reach::TOutcome o = reach::Try(t);
+        // To guard, the opponent's first blow that she guards.
+        for (const uint16_t blow : {reach::kLK, reach::kHP, reach::kHK}) {
+            if (!n_.Guarding || o.ThenPressed) break;
+            t.OpponentButton = blow;
+            o = reach::Try(t);
+        }
+        p.Px = o.PressDistance / 100;
+        p.Started = FirstStart(o);
+        p.Stayed = o.Started;
+        if ((t.HasThen && !o.ThenPressed) || (!t.HasThen && o.Started == 0 && o.PressDistance == 0)) {
+            p.Problem =
+                n_.Guarding ? "she never came to guard the opponent's blow" : "the last stroke never came";
+            return p;
+        }
+        if (p.Started == 0) {
+            p.Problem = "nothing started; she stayed in " + Named(fighter_, p.Stayed);
+        } else if (p.Started != row_.Action) {
+            p.Problem = "started " + Named(fighter_, p.Started) + " instead";
+        }
+        const int32_t seen = o.PressDistance;
+        if (p.Problem.empty() &&
+            ((n_.MinPx >= 0 && seen < n_.MinPx * 100) || (n_.MaxPx >= 0 && seen >= n_.MaxPx * 100))) {
+            p.Problem =
+                Text("her readers saw %d.%02d px, outside the row's distance", seen / 100, seen % 100);
+        }
+        if (p.Problem.empty() && n_.OpponentAttacking && !o.OpponentAttacking) {
+            p.Problem = "the opponent's attack was not out at the press";
+        }
+        p.Ok = p.Problem.empty();
+        return p;
+    }
+
+private:
+    bool Build(const TWay& way, reach::TTry* t, std::string* problem) {
+        const std::vector<TStroke>& strokes = way.Strokes;
+        if (n_.Guarding && strokes.size() > 1) {
+            *problem = "\"guarding\" plays one stroke after the guard: no \", then\"";
+            return false;
+        }
+        if (strokes.size() > 1 && strokes[1].Jump != 0) {
+            *problem = "the stroke after \", then\" is played where the first leaves her: no jump prefix";
+            return false;
+        }
+        if (n_.Guarding && strokes[0].Jump != 0) {
+            *problem = "\"guarding\" is on the floor: no jump prefix";
+            return false;
+        }
+        t->Distance = PlayDistance(n_, n_.Guarding);
+        t->Gauge = PlayGauge(n_);
+        t->PlayThrough = true;
+        if (n_.LifeMark) {
+            const int32_t mark = LifeMarkOf(fighter_);
+            if (mark == 0) {
+                *problem = "her readers look for no life mark";
+                return false;
+            }
+            t->BeforeReaders = [mark](int32_t) { FighterRecords[0].LifeMax = mark; };
+        }
+        const bool crouchFirst = n_.Crouching && strokes[0].Jump == 0 && !n_.Guarding;
+        if (n_.Crouching && strokes[0].Jump != 0) {
+            *problem = "\"crouching\" is on the floor: no jump prefix";
+            return false;
+        }
+        if (n_.Guarding) {
+            // She holds back (down-back) until her guard reaction, then plays the stroke.
+            t->Entry.Hold = static_cast<uint16_t>(reach::kBack | (n_.Crouching ? padDown : 0));
+            t->HasThen = true;
+            t->ThenWhen = reach::TWhen::GuardReaction;
+            t->OpponentButton = reach::kLP;
+            t->OpponentPressAfter = kBlowAt;
+            return EntryOf(strokes[0], n_, false, &t->Then, problem);
+        }
+        const TStroke& first = strokes[0];
+        const TNeeds plain{};
+        const bool then = strokes.size() > 1;
+        if (!EntryOf(first, then ? plain : n_, crouchFirst, &t->Entry, problem)) return false;
+        if (first.Jump != 0) {
+            const TJumpShape shape = ShapeOf(first.Jump, n_.HeldJump);
+            if (!shape.Known) {
+                *problem = "she never left the floor";
+                return false;
+            }
+            t->Entry.Jump = n_.HeldJump ? reach::TJump::Held : reach::TJump::Hop;
+            t->Entry.JumpBits = static_cast<uint16_t>(DigitBits(first.Jump));
+            t->Entry.PressAfter =
+                std::max(then ? shape.Top : PressMoment(shape, n_), LeadLength(t->Entry) + 1);
+        }
+        if (then) {
+            t->HasThen = true;
+            t->ThenWhen = n_.Rising    ? reach::TWhen::Rising
+                          : n_.Falling ? reach::TWhen::Falling
+                                       : reach::TWhen::CanAct;
+            if (!EntryOf(strokes[1], n_, false, &t->Then, problem)) return false;
+        }
+        if (n_.OpponentAttacking) {
+            // Her blow's attack out at the press: a heavy punch, timed by where the press falls.
+            const auto [on, off] = BlowWindow(reach::kHP, t->Distance);
+            if (on < 0) {
+                *problem = "the opponent's heavy punch puts out no attack";
+                return false;
+            }
+            int32_t press = 0;
+            if (first.Jump != 0) press = FloorFrames(*t) + t->Entry.PressAfter;
+            t->OpponentButton = reach::kHP;
+            t->OpponentPressAfter = press - (on + off) / 2;
+        }
+        return true;
+    }
+
+    // Frames from the ground press to the first frame in the air of the stroke's jump.
+    int32_t FloorFrames(const reach::TTry& t) {
+        reach::TTry probe = t;
+        probe.Entry.Button = 0;
+        probe.Entry.PressAfter = 1000;
+        probe.PlayThrough = false;
+        probe.HasThen = false;
+        probe.OpponentButton = 0;
+        probe.Trace = true;
+        const reach::TOutcome o = reach::Try(probe);
+        for (int32_t i = 0; i < o.TraceCount; ++i) {
+            if (o.Trace[i].Airborne) return o.Trace[i].Frame;
+        }
+        return 0;
+    }
+
+    const int32_t fighter_;
+    const TMoveRow& row_;
+    const TNeeds& n_;
+};
+
+}  // namespace
+
+std::vector<TPlayed> PlayRow(int32_t fighter, const TMoveRow& row) {
+    std::vector<TPlayed> played;
+    TRowPlayer player(fighter, row);
+    for (const TWay& way : row.Ways) played.push_back(player.Play(way));
+    return played;
+}
+
+}  // namespace movelist

@@ -1,0 +1,40 @@
+#pragma once
+// One fighter's section of the move list checked: every row played (row_player.h), her census taken
+// (census.h), and the two compared both ways: each action the census finds must have a row, and each
+// row's action must be one the census finds.
+#include <string>
+#include <vector>
+
+#include "tools/movelist/census.h"
+#include "tools/movelist/move_doc.h"
+#include "tools/movelist/row_player.h"
+
+namespace movelist {
+
+struct TRowCheck {
+    const TMoveRow* Row = nullptr;
+    std::vector<TPlayed> Plays;
+    bool InCensus = false;
+    bool Ok() const;
+};
+
+struct TSectionCheck {
+    std::string Name;
+    int32_t Fighter = -1;
+    std::vector<TRowCheck> Rows;
+    std::vector<TCensusFind> Missing;  // census actions no row lists
+    std::vector<TCensusFind> Census;
+    bool Ok() const;
+};
+
+// The section on the loaded pair (her in side 0, thessa in side 1).
+TSectionCheck CheckSection(const TSection& section);
+
+// What move_list prints for it: a line per row ("ok" or what went wrong), the missing actions with their
+// names and an input that starts each, the rows the census never finds, and a summary line.
+std::string FormatSectionCheck(const TSectionCheck& check);
+
+// The census as move_list --census prints it: a line per action, its name, an input and where.
+std::string FormatCensus(const std::string& name, const TCensus& census);
+
+}  // namespace movelist
