@@ -33,13 +33,18 @@ constexpr int32_t kGuardDistance = 40;     // px: within the opponent's jab
 // Her gauge on each side of every level a reader tests (above 7,999, 9,999, 19,999 and 31,999; below
 // 10,000).
 constexpr int32_t kGaugeLevels[] = {0, 8000, 10000, 20000, 32000};
-constexpr int32_t kCoarseStep = 8;  // px between the distances first asked for splits
-constexpr int32_t kAirStride = 3;   // frames between the air states asked
-constexpr int32_t kGuardFrames = 12;
-constexpr int32_t kAttackFrames = 3;
+constexpr int32_t kFullGauge = kGaugeLevels[std::size(kGaugeLevels) - 1];
+constexpr int32_t kCoarseStep = 8;     // px between the distances first asked for splits
+constexpr int32_t kAirStride = 3;      // frames between the air states asked, at least
+constexpr int32_t kAirStates = 12;     // air states asked in a jump, at most
+constexpr int32_t kGuardStride = 3;    // frames between the guard reaction's states asked
+constexpr int32_t kGuardFrames = 12;   // ... up to this frame of it
+constexpr int32_t kAttackFrames = 2;   // states asked while the opponent's attack is out
+constexpr int32_t kFollowFrames = 45;  // frames after a move starts whose air states are asked
 constexpr int32_t kMostMerges = 2;
 constexpr size_t kMostAsks = 512;
 constexpr size_t kMostCodes = 16;
+constexpr int32_t kUnasked = -2;
 
 enum TReaderSlot : uint8_t { kGround, kCrouch, kAir, kReaderSlots };
 
@@ -56,14 +61,22 @@ struct TCandidate {
     TInputState State;
     std::vector<int32_t> Codes;  // the codes it plays (none: only the held and pressed extras)
     int32_t Merges = 0;
+    bool Plain = false;
     int32_t Score = 0;  // frames and inputs: the fewer, the simpler to read
 };
 
-// Where a reader was asked: the state's words and the gauge and distance set for it.
+// How the state of a setting is played again, to follow what an input started there.
+enum class TPlace : uint8_t { Other, Standing, Crouching, Jump };
+
+// Where a reader was asked: the state's words, the gauge and distance set for it, and how to reach it.
 struct TSetting {
     std::string Context;
     int32_t Gauge = 0;
     int32_t Px = 0;
+    TPlace Place = TPlace::Other;
+    char Jump = 0;      // a jump's digit
+    int32_t InAir = 0;  // ... frames after she left the floor
+    bool LifeMark = false;
 };
 
 struct TBest {
@@ -122,17 +135,18 @@ struct TKept {
     }
 };
 
+uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
+constexpr uint64_t kHashStart = 1469598103934665603ull;
+
 struct TPadsHash {
     size_t operator()(const TPads& p) const {
-        size_t h = 1469598103934665603ull;
-        for (uint16_t v : p) h = (h ^ v) * 1099511628211ull;
+        uint64_t h = kHashStart;
+        for (uint16_t v : p) h = Mix(h, v);
         return h;
     }
 };
 
-uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
-
-int32_t Bits(uint16_t v) { return __builtin_popcount(v); }
+int32_t Bits(uint32_t v) { return __builtin_popcount(v); }
 
 // The frames after the neutral start, each as its keypad digit with the buttons that came down then
 // ("4+LP"), or held on from before ("4[LP]").
@@ -181,6 +195,7 @@ public:
         do {
             discovered_ = false;
             PlayContexts();
+            FollowUps();
         } while (discovered_);
         Active = nullptr;
         TCensus census;
@@ -212,11 +227,16 @@ public:
 private:
     // ---- the states asked in -------------------------------------------------------------------------
 
+    // (The nearest and farthest distances are found by tries of their own, never inside another's frame.)
     void PlayContexts() {
         nearest_ = NearestStanding();
+        farthest_ = reach::FarthestApart();
         Standing("standing", 0, false);
         Standing("crouching", padDown, false);
-        for (const char jump : {'9', '8', '7'}) Jumping(jump);
+        for (const char jump : {'9', '8', '7'}) {
+            Jumping(jump, false);
+            Jumping(jump, true);
+        }
         Guarding("in a standing guard reaction", reach::kBack);
         Guarding("in a crouching guard reaction", padDown | reach::kBack);
         OpponentAttacking("standing while the opponent's attack is out", 0);
@@ -225,7 +245,7 @@ private:
     }
 
     // How near the two can stand: placed closer, they are pushed apart to this (px).
-    int32_t NearestStanding() {
+    static int32_t NearestStanding() {
         reach::TTry t;
         t.Distance = 0;
         t.Frames = 1;
@@ -237,6 +257,7 @@ private:
         return px;
     }
 
+    // Standing or crouched, settled, at a distance on each side of every split.
     void Standing(const char* context, uint16_t hold, bool lifeMark) {
         reach::TTry t;
         t.Distance = kStandingDistance;
@@ -244,34 +265,78 @@ private:
         t.Frames = 1;
         t.BeforeReaders = [&](int32_t after) {
             if (after != 0) return;
-            const int32_t mark = LifeMarkOf(fighter_);
-            if (lifeMark) FighterRecords[0].LifeMax = mark;
-            const std::vector<int32_t> distances = Splits();
-            for (const int32_t gauge : Gauges()) {
-                for (const int32_t px : distances) Ask(TSetting{context, gauge, px}, true);
+            if (lifeMark) FighterRecords[0].LifeMax = LifeMarkOf(fighter_);
+            TSetting s{context, 0, 0, hold != 0 ? TPlace::Crouching : TPlace::Standing, 0, 0, lifeMark};
+            for (const int32_t px : Splits()) {
+                s.Px = px;
+                AskGauges(s, true);
             }
         };
         reach::Try(t);
     }
 
-    void Jumping(char jump) {
-        reach::TTry t;
-        t.Distance = kStandingDistance;
-        t.Entry.Jump = reach::TJump::Held;
-        t.Entry.JumpBits = static_cast<uint16_t>(DigitBits(jump));
-        t.Entry.PressAfter = 1000;  // no press: the states of the whole jump
+    // The jump kind her record notes as she leaves the floor, and how many frames she stays in the air.
+    struct TLaunch {
+        int32_t JumpKind = 0;
+        int32_t Frames = 0;
+    };
+
+    // A dozen states spread over a jump, up held until she lands; `high`: down tapped just before (the
+    // high jump some fighters have), asked only where her record notes another kind of jump.
+    void Jumping(char jump, bool high) {
+        const TLaunch launch = Launch(JumpTry(jump, high));
+        if (high && launch.JumpKind == Launch(JumpTry(jump, false)).JumpKind) return;
+        const int32_t stride = std::max(kAirStride, (launch.Frames + kAirStates - 1) / kAirStates);
+        reach::TTry t = JumpTry(jump, high);
         int32_t inAir = -1;
         t.BeforeReaders = [&](int32_t) {
             const TFighterRecord& r = FighterRecords[0];
-            if (r.Posture < psAir) return;
-            ++inAir;
-            if (inAir % kAirStride != 0) return;
+            if (r.Posture < psAir) {
+                if (inAir >= 0) inAir = 1 << 20;  // landed: the jump is over
+                return;
+            }
+            if (++inAir % stride != 0 || inAir >= 1 << 20) return;
             const char* way = jump == '9' ? "forward" : jump == '8' ? "straight up" : "backward";
-            const std::string context = Text("in a %s jump, %d frames after leaving the floor (%s)", way,
-                                             inAir, r.VelocityY > 0 ? "rising" : "falling");
-            for (const int32_t gauge : Gauges()) Ask(TSetting{context, gauge, LiveDistance()}, false);
+            TSetting s;
+            s.Context = Text("in a %s%s jump, %d frames after leaving the floor (%s)", high ? "high " : "",
+                             way, inAir, r.VelocityY > 0 ? "rising" : "falling");
+            s.Px = LiveDistance();
+            s.Place = high ? TPlace::Other : TPlace::Jump;
+            s.Jump = jump;
+            s.InAir = inAir;
+            AskGauges(s, false);
         };
         reach::Try(t);
+    }
+
+    static TLaunch Launch(reach::TTry t) {
+        TLaunch l;
+        t.BeforeReaders = [&l](int32_t) {
+            const TFighterRecord& r = FighterRecords[0];
+            if (r.Posture < psAir) return;
+            if (l.Frames++ == 0) l.JumpKind = r.JumpKind;
+        };
+        reach::Try(t);
+        return l;
+    }
+
+    static reach::TTry JumpTry(char jump, bool high) {
+        reach::TTry t;
+        t.Distance = kStandingDistance;
+        const uint16_t bits = static_cast<uint16_t>(DigitBits(jump));
+        if (high) {
+            t.Entry.Lead[0] = reach::TPadStep{padDown, reach::kPressLength};
+            t.Entry.Hold = bits;
+            t.Entry.HoldLead = 0;
+            t.Entry.LetGo = true;
+            t.PlayThrough = true;
+            t.PlayOn = reach::kMoveFrames;
+        } else {
+            t.Entry.Jump = reach::TJump::Held;
+            t.Entry.JumpBits = bits;
+            t.Entry.PressAfter = 1 << 20;  // no press: the states of the whole jump
+        }
+        return t;
     }
 
     void Guarding(const char* context, uint16_t hold) {
@@ -287,8 +352,9 @@ private:
                     r.ActionFrame >= kGuardFrames)
                     return;
                 guarded = true;
-                const std::string where = Text("%s, its frame %d", context, r.ActionFrame);
-                for (const int32_t gauge : Gauges()) Ask(TSetting{where, gauge, LiveDistance()}, false);
+                if (r.ActionFrame % kGuardStride != 0) return;
+                AskGauges(TSetting{Text("%s, its frame %d", context, r.ActionFrame), 0, LiveDistance()},
+                          false);
             };
             reach::Try(t);
             if (guarded) return;
@@ -302,7 +368,7 @@ private:
         t.BeforeReaders = [&](int32_t) {
             if (FighterRecords[1].AttackOff != 0 || seen >= kAttackFrames) return;
             ++seen;
-            for (const int32_t gauge : Gauges()) Ask(TSetting{context, gauge, LiveDistance()}, false);
+            AskGauges(TSetting{context, 0, LiveDistance()}, false);
         };
         reach::Try(t);
     }
@@ -320,10 +386,61 @@ private:
         return t;
     }
 
-    // The gauge levels asked: only the full gauge while gathering the commands.
-    std::vector<int32_t> Gauges() const {
-        if (quick_) return {kGaugeLevels[std::size(kGaugeLevels) - 1]};
-        return std::vector<int32_t>(std::begin(kGaugeLevels), std::end(kGaugeLevels));
+    // What each move leaves her in: every move found is played again from where it was found, and the
+    // reader is asked every few frames while she is in the air after it (a flip that counts as a hop,
+    // a leap that carries her up), with the plain inputs at the full gauge.
+    void FollowUps() {
+        for (size_t round = 0; round < 2; ++round) {
+            std::vector<std::pair<int32_t, TBest>> todo;
+            for (const auto& [action, best] : found_) {
+                if (followed_.insert(action).second) todo.emplace_back(action, best);
+            }
+            if (todo.empty()) return;
+            for (const auto& [action, best] : todo) FollowUp(action, best);
+        }
+    }
+
+    void FollowUp(int32_t action, const TBest& best) {
+        const TSetting& w = best.Where;
+        if (w.Place == TPlace::Other) return;
+        const TPads& pads = candidates_[static_cast<size_t>(best.Candidate)].Pads;
+        reach::TTry t;
+        t.Distance = w.Px;
+        t.Gauge = w.Gauge;
+        t.PlayThrough = true;
+        t.PlayOn = kFollowFrames;
+        std::vector<reach::TPadStep> steps;
+        if (w.Place == TPlace::Crouching) steps.push_back(reach::TPadStep{padDown, reach::kPressFrame});
+        for (size_t i = 0; i + 1 < pads.size(); ++i) {
+            if (!steps.empty() && steps.back().Bits == pads[i])
+                ++steps.back().Frames;
+            else
+                steps.push_back(reach::TPadStep{pads[i], 1});
+        }
+        if (steps.size() > t.Entry.Lead.size()) return;
+        std::copy(steps.begin(), steps.end(), t.Entry.Lead.begin());
+        t.Entry.Button = pads.back();
+        t.Entry.LetGo = true;
+        if (w.Place == TPlace::Jump) {
+            t.Entry.Jump = reach::TJump::Held;
+            t.Entry.JumpBits = static_cast<uint16_t>(DigitBits(w.Jump));
+            t.Entry.PressAfter = std::max(w.InAir, static_cast<int32_t>(pads.size()));
+        }
+        const int32_t mark = w.LifeMark ? LifeMarkOf(fighter_) : 0;
+        int32_t since = -1;
+        t.BeforeReaders = [&](int32_t) {
+            TFighterRecord& r = FighterRecords[0];
+            if (mark != 0) r.LifeMax = mark;
+            if (since < 0 && r.Action != action) return;
+            if (++since % kAirStride != 0 || r.Posture < psAir) return;
+            TSetting s;
+            s.Context = Text("in the air %d frames after %d started (%s)", since, action,
+                             r.VelocityY > 0 ? "rising" : "falling");
+            s.Gauge = kFullGauge;
+            s.Px = LiveDistance();
+            Ask(s, false, &plain_[SlotOf(r)], nullptr);
+        };
+        reach::Try(t);
     }
 
     static int32_t LiveDistance() { return std::abs(FighterRecords[0].X - FighterRecords[1].X) / 100; }
@@ -331,18 +448,18 @@ private:
     // The distances asked in a standing state: one inside each stretch where no input of a single
     // button (with any direction, with or without another button) starts something else.
     std::vector<int32_t> Splits() {
-        const int32_t farthest = reach::FarthestApart();
+        const int32_t farthest = farthest_;
         std::vector<int32_t> probes;
         for (size_t i = 0; i < candidates_.size(); ++i) {
-            if (candidates_[i].Codes.size() <= 1 && candidates_[i].Merges == 0 &&
-                Bits(candidates_[i].Pads.back() & 0xF0) <= 2)
+            const TCandidate& c = candidates_[i];
+            if (c.Codes.size() <= 1 && c.Merges == 0 && Bits(c.Pads.back() & 0xF0u) <= 2)
                 probes.push_back(static_cast<int32_t>(i));
         }
         const TKept kept = TKept::Of();
         const TInputState live = InputStateOf(FighterRecords[0]);
         const TReaderSlot slot = SlotOf(FighterRecords[0]);
         auto outcome = [&](int32_t px) {
-            FighterRecords[0].PowerGauge = kGaugeLevels[std::size(kGaugeLevels) - 1];
+            FighterRecords[0].PowerGauge = kFullGauge;
             PlaceOpponent(px);
             std::vector<int32_t> out;
             for (int32_t c : probes) out.push_back(Call(slot, c));
@@ -353,15 +470,14 @@ private:
         std::vector<int32_t> changes;  // the first distance of each new stretch
         int32_t before = nearest_;
         std::vector<int32_t> seen = outcome(before);
-        for (int32_t px = nearest_ + kCoarseStep; px <= farthest + kCoarseStep - 1; px += kCoarseStep) {
+        for (int32_t px = nearest_ + kCoarseStep;; px += kCoarseStep) {
             const int32_t at = std::min(px, farthest);
             const std::vector<int32_t> now = outcome(at);
             if (now != seen) {
                 int32_t lo = before, hi = at;
-                std::vector<int32_t> loSeen = seen;
                 while (hi - lo > 1) {
                     const int32_t mid = (lo + hi) / 2;
-                    if (outcome(mid) == loSeen)
+                    if (outcome(mid) == seen)
                         lo = mid;
                     else
                         hi = mid;
@@ -370,7 +486,7 @@ private:
             }
             seen = now;
             before = at;
-            if (at == farthest) break;
+            if (at >= farthest) break;
         }
         std::vector<int32_t> distances;
         int32_t from = nearest_;
@@ -382,7 +498,7 @@ private:
         return distances;
     }
 
-    void PlaceOpponent(int32_t px) {
+    static void PlaceOpponent(int32_t px) {
         TFighterRecord& own = FighterRecords[0];
         const int32_t side = FighterRecords[1].X >= own.X ? 1 : -1;
         FighterRecords[1].X = own.X + side * px * 100;
@@ -402,9 +518,36 @@ private:
         return slot == kGround ? r.GroundReader : slot == kCrouch ? r.CrouchReader : r.AirReader;
     }
 
+    // A state asked at every gauge level (only the full gauge while gathering the commands): each input at
+    // the full gauge and with none, and between them only where those two start different things (a row
+    // that needs some gauge, but not all, sits between two that need none and all of it).
+    void AskGauges(TSetting s, bool place) {
+        std::vector<int32_t> atFull, atNone;
+        s.Gauge = kFullGauge;
+        Ask(s, place, nullptr, &atFull);
+        if (quick_) return;
+        s.Gauge = 0;
+        Ask(s, place, nullptr, &atNone);
+        std::vector<int32_t> changed;
+        for (const int32_t c : lists_[SlotOf(FighterRecords[0])]) {
+            const size_t k = static_cast<size_t>(c);
+            const bool both =
+                k < atFull.size() && k < atNone.size() && atFull[k] != kUnasked && atNone[k] != kUnasked;
+            if (!both || atFull[k] != atNone[k] || candidates_[k].Codes.empty()) changed.push_back(c);
+        }
+        for (const int32_t gauge : kGaugeLevels) {
+            if (gauge == 0 || gauge == kFullGauge) continue;
+            s.Gauge = gauge;
+            Ask(s, place, &changed, nullptr);
+        }
+    }
+
     // Every input of the reader that her posture calls, in one setting: first the bare extras (what they
-    // ask is what every input asks), then the commands, each new command's inputs as they come.
-    void Ask(const TSetting& setting, bool place) {
+    // ask is what every input asks), then the commands, each new command's inputs as they come. `only`:
+    // these inputs and any that join on the way, instead of all; `results`: each input's start (-1 none),
+    // by input.
+    void Ask(const TSetting& setting, bool place, const std::vector<int32_t>* only,
+             std::vector<int32_t>* results) {
         TFighterRecord& own = FighterRecords[0];
         const TKept kept = TKept::Of();
         const TInputState live = InputStateOf(own);
@@ -414,23 +557,37 @@ private:
         setting_ = &setting;
         baseline_.assign(commands_.size(), 0);
         std::vector<int32_t>& list = lists_[slot];
-        for (size_t i = 0; i < list.size(); ++i) {
-            const int32_t c = list[i];
-            if (!candidates_[static_cast<size_t>(c)].Codes.empty()) continue;
-            Note(c, Call(slot, c), slot, true);
-        }
-        for (size_t i = 0; i < list.size(); ++i) {
-            const int32_t c = list[i];
-            if (candidates_[static_cast<size_t>(c)].Codes.empty()) continue;
-            Note(c, Call(slot, c), slot, false);
-        }
+        const size_t before = list.size();
+        auto ask = [&](int32_t c, bool bare) {
+            const int32_t started = Call(slot, c);
+            if (results != nullptr) {
+                if (results->size() <= static_cast<size_t>(c))
+                    results->resize(static_cast<size_t>(c) + 1, kUnasked);
+                (*results)[static_cast<size_t>(c)] = started;
+            }
+            Note(c, started, slot, bare);
+        };
+        // The inputs of this call, then those that joined the reader's list while it ran.
+        auto each = [&](bool bare) {
+            const size_t firstCount = only != nullptr ? only->size() : list.size();
+            for (size_t i = 0; i < firstCount; ++i) {
+                const int32_t c = only != nullptr ? (*only)[i] : list[i];
+                if (candidates_[static_cast<size_t>(c)].Codes.empty() == bare) ask(c, bare);
+            }
+            for (size_t i = only != nullptr ? before : firstCount; i < list.size(); ++i) {
+                const int32_t c = list[i];
+                if (candidates_[static_cast<size_t>(c)].Codes.empty() == bare) ask(c, bare);
+            }
+        };
+        each(true);
+        each(false);
         PutInputState(live, own);
         kept.PutBack();
-        own.PowerGauge = kept.PowerGauge;
         setting_ = nullptr;
     }
 
-    // Her action after the reader's call with the candidate's pad state (the record put back after).
+    // Her action after the reader's call with the candidate's pad state, -1 when it started nothing (the
+    // record put back after).
     int32_t Call(TReaderSlot slot, int32_t c) {
         TFighterRecord& own = FighterRecords[0];
         const TKept kept = TKept::Of();
@@ -469,9 +626,8 @@ private:
         if (started < 0 || IsSharedMovement(started)) return;
         const TCandidate& cand = candidates_[static_cast<size_t>(c)];
         auto it = found_.find(started);
-        if (it == found_.end() || cand.Score < it->second.Score) {
+        if (it == found_.end() || cand.Score < it->second.Score)
             found_[started] = TBest{cand.Score, c, *setting_};
-        }
     }
 
     static bool Same(const TCommand& c, const TAsk& a) {
@@ -480,7 +636,7 @@ private:
     }
 
     int32_t CommandId(const TAsk& a) {
-        uint64_t key = 1469598103934665603ull;
+        uint64_t key = kHashStart;
         key = Mix(key, static_cast<uint64_t>(a.History));
         key = Mix(key, static_cast<uint32_t>(a.Frames));
         key = Mix(key, static_cast<uint32_t>(a.BreakMask));
@@ -505,14 +661,14 @@ private:
         if (in[static_cast<size_t>(c)] != 0) return;
         in[static_cast<size_t>(c)] = 1;
         lists_[slot].push_back(c);
+        if (candidates_[static_cast<size_t>(c)].Plain) plain_[slot].push_back(c);
     }
 
     void Merge(int32_t c, const std::vector<int32_t>& codes, TReaderSlot slot) {
         const TCandidate& own = candidates_[static_cast<size_t>(c)];
         const std::vector<int32_t> mine = own.Codes;
         const int32_t merges = own.Merges + 1;
-        const auto pair = std::make_pair(CodesKey(mine), CodesKey(codes));
-        if (!mergedPairs_.insert(pair).second) return;
+        if (!mergedPairs_.insert(std::make_pair(CodesKey(mine), CodesKey(codes))).second) return;
         for (const std::vector<int32_t>& joined : MergedCodes(mine, codes)) {
             AddCodes(joined, merges);
             for (int32_t k : byCodes_[CodesKey(joined)]) Join(slot, k);
@@ -520,7 +676,7 @@ private:
     }
 
     static uint64_t CodesKey(const std::vector<int32_t>& codes) {
-        uint64_t h = 1469598103934665603ull;
+        uint64_t h = kHashStart;
         for (int32_t code : codes) h = Mix(h, static_cast<uint32_t>(code));
         return Mix(h, codes.size());
     }
@@ -533,16 +689,19 @@ private:
         TPads pads;
         if (!PadsFor(codes, &pads)) return;
         std::vector<int32_t>& mine = byCodes_[key];
-        for (TPads& p : WithExtras(pads)) {
+        for (TExtraPads& variant : WithExtras(pads)) {
+            TPads& p = variant.Pads;
             const auto known = padsSeen_.find(p);
             if (known != padsSeen_.end()) {
                 mine.push_back(known->second);
+                candidates_[static_cast<size_t>(known->second)].Plain |= variant.Plain;
                 continue;
             }
             TCandidate cand;
             cand.State = RecordInputState(p);
             cand.Codes = codes;
             cand.Merges = merges;
+            cand.Plain = variant.Plain;
             int32_t score = static_cast<int32_t>(p.size()) * 16;
             for (uint16_t v : p) score += Bits(v);
             cand.Score = score;
@@ -562,6 +721,7 @@ private:
 
     const int32_t fighter_;
     int32_t nearest_ = 0;
+    int32_t farthest_ = 0;
     std::vector<TCommand> commands_;
     std::unordered_map<uint64_t, std::vector<int32_t>> commandIds_;
     std::deque<TCandidate> candidates_;
@@ -569,10 +729,12 @@ private:
     std::unordered_set<uint64_t> codesSeen_;
     std::unordered_map<uint64_t, std::vector<int32_t>> byCodes_;
     std::vector<int32_t> lists_[kReaderSlots];
+    std::vector<int32_t> plain_[kReaderSlots];
     std::vector<char> inList_[kReaderSlots];
     std::vector<char> readerAsked_[kReaderSlots];
     std::set<std::pair<uint64_t, uint64_t>> mergedPairs_;
     std::map<int32_t, TBest> found_;
+    std::set<int32_t> followed_;
     std::vector<TAsk> asks_;
     size_t askCount_ = 0;
     std::vector<char> baseline_;

@@ -86,8 +86,8 @@ std::vector<std::vector<int32_t>> MergedCodes(const std::vector<int32_t>& a, con
     return out;
 }
 
-std::vector<TPads> WithExtras(const TPads& pads) {
-    std::vector<TPads> out;
+std::vector<TExtraPads> WithExtras(const TPads& pads) {
+    std::vector<TExtraPads> out;
     constexpr uint16_t kEightWays[] = {
         0,       padUp,          padUp | padRight, padRight, padDown | padRight, padDown, padDown | padLeft,
         padLeft, padUp | padLeft};
@@ -110,7 +110,8 @@ std::vector<TPads> WithExtras(const TPads& pads) {
                     if (dirsHeld ? inHeld : isLast) p[i] |= dirs;
                     if (buttonsHeld ? inHeld : isLast) p[i] |= buttons;
                 }
-                out.push_back(p);
+                const int32_t added = __builtin_popcount(dirs != 0 ? 1u : 0u) + __builtin_popcount(buttons);
+                out.push_back(TExtraPads{p, heldWay == 0 && added <= 1});
             }
         }
     }

@@ -35,7 +35,11 @@ std::vector<std::vector<int32_t>> MergedCodes(const std::vector<int32_t>& a, con
 
 // The frames with each of the eight directions (or none) and each set of the four buttons added at the
 // end: pressed in the last frame, or held from a few frames before it, the directions and the buttons
-// each either way.
-std::vector<TPads> WithExtras(const TPads& pads);
+// each either way. Plain: nothing added, or one direction or one button in the last frame.
+struct TExtraPads {
+    TPads Pads;
+    bool Plain = false;
+};
+std::vector<TExtraPads> WithExtras(const TPads& pads);
 
 }  // namespace movelist

@@ -3,7 +3,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
+#include "tools/reach/reach_fight.h"
 #include "tools/reach/reach_text.h"
 
 namespace movelist {
@@ -110,6 +112,13 @@ bool ReadItem(const std::string& item, TNeeds* n, std::string* error) {
         n->Presses = a;
         return true;
     }
+    for (const auto& [word, bit] : {std::pair("LP held", reach::kLP), std::pair("HP held", reach::kHP),
+                                    std::pair("LK held", reach::kLK), std::pair("HK held", reach::kHK)}) {
+        if (item == word) {
+            n->Held |= bit;
+            return true;
+        }
+    }
     *error = "\"" + item + "\" is no needs item the checker knows";
     return false;
 }
@@ -154,8 +163,9 @@ bool ReadNeeds(const std::string& text, TNeeds* needs, std::string* error) {
 }
 
 std::vector<std::string> NeedsForms() {
-    std::vector<std::string> forms = {"under N px",       "N px or more", "N-M px",        "gauge X.XX",
-                                      "gauge under X.XX", "costs X.XX",   "not while ...", "pressed N times"};
+    std::vector<std::string> forms = {"under N px",    "N px or more",     "N-M px",
+                                      "gauge X.XX",    "gauge under X.XX", "costs X.XX",
+                                      "not while ...", "pressed N times",  "X held"};
     for (const TFlag& f : kFlags) forms.emplace_back(f.Word);
     return forms;
 }

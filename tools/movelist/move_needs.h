@@ -14,7 +14,7 @@ struct TNeeds {
     int32_t MaxPx = -1;
     int32_t Gauge = -1;       // points of power gauge she must have (10,000 show as 1.00)
     int32_t GaugeBelow = -1;  // ... or must stay below
-    int32_t Cost = -1;        // what the move takes from the gauge (for players)
+    int32_t Cost = -1;        // what the move takes from the gauge (for players; not played)
     bool OpponentAttacking = false;
     bool Guarding = false;
     bool Rising = false, Falling = false, Low = false, High = false;
@@ -22,6 +22,7 @@ struct TNeeds {
     bool Crouching = false;
     bool LifeMark = false;           // her life ceiling at the mark of her hidden move
     int32_t Presses = 1;             // the last stroke's buttons pressed this many times in a row
+    uint16_t Held = 0;               // pad buttons kept down from their first press to the end
     std::vector<std::string> Notes;  // "not while ...": for players; she plays with nothing of hers out
 };
 

@@ -1,6 +1,7 @@
 #include "tools/movelist/row_player.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "framework/constants.h"
@@ -8,6 +9,7 @@
 #include "tools/movelist/census.h"
 #include "tools/movelist/fighter_marks.h"
 #include "tools/movelist/keypad.h"
+#include "tools/movelist/move_needs.h"
 #include "tools/reach/reach_fight.h"
 #include "tools/reach/reach_text.h"
 
@@ -20,8 +22,8 @@ constexpr int32_t kGuardDistance = 40;  // px: within the opponent's jab
 constexpr int32_t kMargin = 4;          // px inside a row's distance bound
 constexpr int32_t kCrouchFrames = 12;   // down held before the motion of a crouching row
 constexpr int32_t kPressGap = 2;        // frames let go between two presses of "pressed N times"
-constexpr int32_t kLastAirFrames = 3;   // a low press in the fall comes this many frames before landing
 constexpr int32_t kBlowAt = -6;         // the opponent's blow, frames before her first press
+constexpr int32_t kNoPress = 1 << 20;
 
 // A jump's shape, frames after leaving the floor: its top and its last frame in the air.
 struct TJumpShape {
@@ -35,7 +37,7 @@ TJumpShape ShapeOf(char jump, bool held) {
     t.Distance = kMiddleDistance;
     t.Entry.Jump = held ? reach::TJump::Held : reach::TJump::Hop;
     t.Entry.JumpBits = static_cast<uint16_t>(DigitBits(jump));
-    t.Entry.PressAfter = 1000;
+    t.Entry.PressAfter = kNoPress;
     t.Trace = true;
     const reach::TOutcome o = reach::Try(t);
     TJumpShape s;
@@ -55,17 +57,37 @@ TJumpShape ShapeOf(char jump, bool held) {
     return s;
 }
 
-// The moment in the air a stroke's press comes, frames after leaving the floor, as the needs place it.
-int32_t PressMoment(const TJumpShape& s, const TNeeds& n) {
-    if (n.Rising)
-        return n.Low ? std::max(1, s.Top / 4) : n.High ? std::max(1, s.Top - 2) : std::max(1, s.Top / 2);
-    if (n.Falling) {
-        if (n.Low) return s.Last - kLastAirFrames;
-        if (n.High) return s.Top + 2;
-        return s.Top + (s.Last - s.Top) / 2;
+// The moments in the air a stroke's press may come, frames after leaving the floor, as the needs place
+// it: first the middle of its stretch (near the top unless the needs say rising, falling, low or high),
+// then the rest of the stretch nearest first. A player finds the moment that works; so does the checker.
+std::vector<int32_t> PressMoments(const TJumpShape& s, const TNeeds& n, int32_t earliest) {
+    const int32_t top = s.Top, fall = s.Last - s.Top;
+    int32_t lo = top - top / 4, hi = top + fall / 4;  // near the top
+    if (n.Rising) lo = 1, hi = top - 1;
+    if (n.Falling) lo = top + 1, hi = s.Last - 1;
+    if (n.Low) {
+        if (n.Rising)
+            hi = std::max(1, top / 4);
+        else
+            lo = top + fall * 3 / 4, hi = s.Last - 1;
     }
-    if (n.Low) return s.Last - kLastAirFrames;
-    return s.Top;
+    if (n.High) {
+        if (n.Rising)
+            lo = top - top / 4;
+        else if (n.Falling)
+            hi = top + fall / 4;
+        else
+            lo = top - top / 4, hi = top + fall / 4;
+    }
+    lo = std::max(lo, earliest);
+    hi = std::min(std::max(hi, lo), std::max(s.Last - 1, lo));
+    const int32_t middle = (lo + hi) / 2;
+    std::vector<int32_t> moments;
+    for (int32_t d = 0; middle - d >= lo || middle + d <= hi; ++d) {
+        if (middle - d >= lo) moments.push_back(middle - d);
+        if (d > 0 && middle + d <= hi) moments.push_back(middle + d);
+    }
+    return moments;
 }
 
 int32_t LeadLength(const reach::TEntry& e) {
@@ -126,17 +148,18 @@ std::string Named(int32_t fighter, int32_t action) {
 
 // The frames, from her press, at which the opponent's blow (pressed at after 0) has its attack out.
 std::pair<int32_t, int32_t> BlowWindow(uint16_t blow, int32_t distance) {
+    constexpr int32_t kWait = 60;
     reach::TTry t;
     t.Distance = distance;
     t.OpponentButton = blow;
-    t.Entry.Lead[0] = reach::TPadStep{0, 60};
-    t.OpponentPressAfter = -60;
+    t.Entry.Lead[0] = reach::TPadStep{0, kWait};
+    t.OpponentPressAfter = -kWait;
     t.Frames = 1;
     int32_t first = -1, last = -1;
     t.BeforeReaders = [&](int32_t after) {
         if (FighterRecords[1].AttackOff != 0) return;
-        if (first < 0) first = after + 60;
-        last = after + 60;
+        if (first < 0) first = after + kWait;
+        last = after + kWait;
     };
     reach::Try(t);
     return {first, last};
@@ -167,6 +190,23 @@ public:
         p.Way = way.Text;
         reach::TTry t;
         if (!Build(way, &t, &p.Problem)) return p;
+        // In the air, each moment of the stretch the needs name until one works; on the floor, the one.
+        std::vector<int32_t> moments = {t.Entry.PressAfter};
+        if (!air_.empty()) moments = air_;
+        for (size_t i = 0; i < moments.size(); ++i) {
+            t.Entry.PressAfter = moments[i];
+            TPlayed tried = Once(way, t);
+            if (i == 0) p = tried;
+            if (tried.Ok) return tried;
+        }
+        return p;
+    }
+
+private:
+    TPlayed Once(const TWay& way, reach::TTry& t) {
+        TPlayed p;
+        p.Way = way.Text;
+        if (n_.OpponentAttacking && !TimeTheBlow(&t, &p.Problem)) return p;
         reach::TOutcome o = reach::Try(t);
         // To guard, the opponent's first blow that she guards.
         for (const uint16_t blow : {reach::kLK, reach::kHP, reach::kHK}) {
@@ -200,36 +240,25 @@ public:
         return p;
     }
 
-private:
     bool Build(const TWay& way, reach::TTry* t, std::string* problem) {
         const std::vector<TStroke>& strokes = way.Strokes;
-        if (n_.Guarding && strokes.size() > 1) {
-            *problem = "\"guarding\" plays one stroke after the guard: no \", then\"";
-            return false;
-        }
-        if (strokes.size() > 1 && strokes[1].Jump != 0) {
-            *problem = "the stroke after \", then\" is played where the first leaves her: no jump prefix";
-            return false;
-        }
-        if (n_.Guarding && strokes[0].Jump != 0) {
-            *problem = "\"guarding\" is on the floor: no jump prefix";
-            return false;
-        }
+        const TStroke& first = strokes[0];
+        const bool then = strokes.size() > 1;
+        if (n_.Guarding && then)
+            return Refuse(problem, "\"guarding\" plays one stroke after the guard: no \", then\"");
+        if (then && strokes[1].Jump != 0)
+            return Refuse(problem,
+                          "the stroke after \", then\" is played where the first leaves her: no jump prefix");
+        if ((n_.Guarding || n_.Crouching) && first.Jump != 0)
+            return Refuse(problem, "\"guarding\" and \"crouching\" are on the floor: no jump prefix");
+        if (n_.Guarding && n_.Held != 0) return Refuse(problem, "\"guarding\" holds back, no button");
         t->Distance = PlayDistance(n_, n_.Guarding);
         t->Gauge = PlayGauge(n_);
         t->PlayThrough = true;
         if (n_.LifeMark) {
             const int32_t mark = LifeMarkOf(fighter_);
-            if (mark == 0) {
-                *problem = "her readers look for no life mark";
-                return false;
-            }
+            if (mark == 0) return Refuse(problem, "her readers look for no life mark");
             t->BeforeReaders = [mark](int32_t) { FighterRecords[0].LifeMax = mark; };
-        }
-        const bool crouchFirst = n_.Crouching && strokes[0].Jump == 0 && !n_.Guarding;
-        if (n_.Crouching && strokes[0].Jump != 0) {
-            *problem = "\"crouching\" is on the floor: no jump prefix";
-            return false;
         }
         if (n_.Guarding) {
             // She holds back (down-back) until her guard reaction, then plays the stroke.
@@ -238,22 +267,19 @@ private:
             t->ThenWhen = reach::TWhen::GuardReaction;
             t->OpponentButton = reach::kLP;
             t->OpponentPressAfter = kBlowAt;
-            return EntryOf(strokes[0], n_, false, &t->Then, problem);
+            return EntryOf(first, n_, false, &t->Then, problem);
         }
-        const TStroke& first = strokes[0];
         const TNeeds plain{};
-        const bool then = strokes.size() > 1;
-        if (!EntryOf(first, then ? plain : n_, crouchFirst, &t->Entry, problem)) return false;
+        if (!EntryOf(first, then ? plain : n_, n_.Crouching, &t->Entry, problem)) return false;
         if (first.Jump != 0) {
             const TJumpShape shape = ShapeOf(first.Jump, n_.HeldJump);
-            if (!shape.Known) {
-                *problem = "she never left the floor";
-                return false;
-            }
+            if (!shape.Known) return Refuse(problem, "she never left the floor");
             t->Entry.Jump = n_.HeldJump ? reach::TJump::Held : reach::TJump::Hop;
             t->Entry.JumpBits = static_cast<uint16_t>(DigitBits(first.Jump));
-            t->Entry.PressAfter =
-                std::max(then ? shape.Top : PressMoment(shape, n_), LeadLength(t->Entry) + 1);
+            // The motion is played in the air: it starts after she leaves the floor.
+            const int32_t earliest = LeadLength(t->Entry) + 1;
+            t->Entry.PressAfter = std::max(shape.Top, earliest);
+            if (!then) air_ = PressMoments(shape, n_, earliest);
         }
         if (then) {
             t->HasThen = true;
@@ -262,29 +288,55 @@ private:
                                        : reach::TWhen::CanAct;
             if (!EntryOf(strokes[1], n_, false, &t->Then, problem)) return false;
         }
-        if (n_.OpponentAttacking) {
-            // Her blow's attack out at the press: a heavy punch, timed by where the press falls.
-            const auto [on, off] = BlowWindow(reach::kHP, t->Distance);
-            if (on < 0) {
-                *problem = "the opponent's heavy punch puts out no attack";
-                return false;
+        Hold(n_.Held, first, then ? &strokes[1] : nullptr, t);
+        return true;
+    }
+
+    static bool Refuse(std::string* problem, const char* why) {
+        *problem = why;
+        return false;
+    }
+
+    // Buttons kept down from their first press on: from the first stroke's press through the second, or
+    // from the second's press, or (pressed by neither) from the start.
+    static void Hold(uint16_t held, const TStroke& first, const TStroke* second, reach::TTry* t) {
+        for (const uint16_t b : {reach::kLP, reach::kHP, reach::kLK, reach::kHK}) {
+            if ((held & b) == 0) continue;
+            if ((first.Buttons & b) != 0) {
+                t->Entry.Hold |= b;
+                t->Entry.HoldLead = 0;
+                t->Then.Hold |= b;
+            } else if (second != nullptr && (second->Buttons & b) != 0) {
+                t->Then.Hold |= b;
+                t->Then.HoldLead = 0;
+            } else {
+                t->Entry.Hold |= b;
+                t->Then.Hold |= b;
             }
-            int32_t press = 0;
-            if (first.Jump != 0) press = FloorFrames(*t) + t->Entry.PressAfter;
-            t->OpponentButton = reach::kHP;
-            t->OpponentPressAfter = press - (on + off) / 2;
         }
+    }
+
+    // The opponent's heavy punch timed so that its attack is out at her press.
+    bool TimeTheBlow(reach::TTry* t, std::string* problem) {
+        const auto [on, off] = BlowWindow(reach::kHP, t->Distance);
+        if (on < 0) return Refuse(problem, "the opponent's heavy punch puts out no attack");
+        int32_t press = 0;
+        if (t->Entry.Jump != reach::TJump::None) press = FloorFrames(*t) + t->Entry.PressAfter;
+        t->OpponentButton = reach::kHP;
+        t->OpponentPressAfter = press - (on + off) / 2;
         return true;
     }
 
     // Frames from the ground press to the first frame in the air of the stroke's jump.
-    int32_t FloorFrames(const reach::TTry& t) {
+    static int32_t FloorFrames(const reach::TTry& t) {
         reach::TTry probe = t;
         probe.Entry.Button = 0;
-        probe.Entry.PressAfter = 1000;
+        probe.Entry.PressAfter = kNoPress;
         probe.PlayThrough = false;
+        probe.PlayOn = 0;
         probe.HasThen = false;
         probe.OpponentButton = 0;
+        probe.BeforeReaders = nullptr;
         probe.Trace = true;
         const reach::TOutcome o = reach::Try(probe);
         for (int32_t i = 0; i < o.TraceCount; ++i) {
@@ -296,14 +348,14 @@ private:
     const int32_t fighter_;
     const TMoveRow& row_;
     const TNeeds& n_;
+    std::vector<int32_t> air_;  // the press moments to try in the air
 };
 
 }  // namespace
 
 std::vector<TPlayed> PlayRow(int32_t fighter, const TMoveRow& row) {
     std::vector<TPlayed> played;
-    TRowPlayer player(fighter, row);
-    for (const TWay& way : row.Ways) played.push_back(player.Play(way));
+    for (const TWay& way : row.Ways) played.push_back(TRowPlayer(fighter, row).Play(way));
     return played;
 }
 

@@ -105,6 +105,7 @@ struct TTry {
     // Contacts do not end the try: it ends once the last press's frames are over (what the readers
     // start is all that is asked).
     bool PlayThrough = false;
+    int32_t PlayOn = 0;  // not 0: the try ends this many frames after the last press, whatever she does
     // Called every frame just before the command readers' step, with the frames after the press.
     std::function<void(int32_t after)> BeforeReaders;
 };
