@@ -94,10 +94,10 @@ private:
     }
 
     void Heading(int32_t line, const std::string& title) {
-        inSections_ = true;
         section_ = nullptr;
         const std::string name = Lower(title);
-        if (reach::FighterIdOf(name) < 0) return;  // prose of its own
+        if (reach::FighterIdOf(name) < 0) return;  // prose of its own (before the fighters: the intro)
+        inSections_ = true;
         if (doc_->Find(name) != nullptr) {
             Error(line, "a second section for " + name);
             return;

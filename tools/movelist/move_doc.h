@@ -1,8 +1,8 @@
 #pragma once
 // docs/moves.md read as the checker reads it: one "## Name" section per fighter (her roster name,
 // capitalised), and in it every table headed "| move | input | needs | action |"; each row's input and
-// needs read into what a player plays. The tables before the first section (the intro's) are kept as
-// text. Anything else is prose for players.
+// needs read into what a player plays. The tables before the first fighter's section (the intro's) are
+// kept as text. Anything else is prose for players.
 #include <cstdint>
 #include <string>
 #include <vector>

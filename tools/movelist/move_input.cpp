@@ -168,8 +168,7 @@ bool ReadInput(const std::string& text, std::vector<TWay>* ways, std::string* er
 }
 
 std::vector<std::string> InputNotation() {
-    std::vector<std::string> words;
-    for (char d = '1'; d <= '9'; ++d) words.emplace_back(1, d);
+    std::vector<std::string> words = {"1..9"};
     for (const TButtonWord& b : kButtonWords) words.emplace_back(b.Word);
     words.emplace_back("+");
     for (const TJumpPrefix& p : kJumpPrefixes) words.emplace_back(p.Prefix);

@@ -19,10 +19,13 @@ bool TSectionCheck::Ok() const {
 }
 
 TSectionCheck CheckSection(const TSection& section) {
+    return CheckSection(section, TakeCensus(section.Fighter));
+}
+
+TSectionCheck CheckSection(const TSection& section, const TCensus& census) {
     TSectionCheck check;
     check.Name = section.Name;
     check.Fighter = section.Fighter;
-    const TCensus census = TakeCensus(section.Fighter);
     check.Census = census.Found;
     for (const TMoveRow& row : section.Rows) {
         TRowCheck r;

@@ -27,8 +27,10 @@ struct TSectionCheck {
     bool Ok() const;
 };
 
-// The section on the loaded pair (her in side 0, thessa in side 1).
+// The section on the loaded pair (her in side 0, thessa in side 1), against her census (taken here when
+// none is given).
 TSectionCheck CheckSection(const TSection& section);
+TSectionCheck CheckSection(const TSection& section, const TCensus& census);
 
 // What move_list prints for it: a line per row ("ok" or what went wrong), the missing actions with their
 // names and an input that starts each, the rows the census never finds, and a summary line.
