@@ -29,7 +29,7 @@ TSectionCheck CheckSection(const TSection& section, const TCensus& census) {
     check.Census = census.Found;
     for (const TMoveRow& row : section.Rows) {
         TRowCheck r;
-        r.Row = &row;
+        r.Row = row;
         r.Plays = PlayRow(section.Fighter, row);
         r.InCensus = std::any_of(census.Found.begin(), census.Found.end(),
                                  [&row](const TCensusFind& f) { return f.Action == row.Action; });
@@ -47,7 +47,7 @@ std::string FormatSectionCheck(const TSectionCheck& check) {
     std::string out = check.Name + ":\n";
     int32_t problems = 0;
     for (const TRowCheck& r : check.Rows) {
-        const TMoveRow& row = *r.Row;
+        const TMoveRow& row = r.Row;
         const std::string head = Text("  line %d  %d  %s  %s%s%s", row.Line, row.Action, row.Move.c_str(),
                                       row.Input.c_str(), row.NeedsText.empty() ? "" : "  [",
                                       row.NeedsText.empty() ? "" : (row.NeedsText + "]").c_str());

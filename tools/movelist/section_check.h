@@ -12,7 +12,7 @@
 namespace movelist {
 
 struct TRowCheck {
-    const TMoveRow* Row = nullptr;
+    TMoveRow Row;
     std::vector<TPlayed> Plays;
     bool InCensus = false;
     bool Ok() const;
