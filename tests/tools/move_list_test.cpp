@@ -275,7 +275,7 @@ TEST_F(MoveListFight, CatchesAWrongActionAChangedInputAMissingMoveAndARowHerRead
          "| Rising top super, quick | 2626LP | | 1288 |", "2626LP: started"},
         {"a move left out", "| Back dash | 45 | | 1324 |\n", "", "MISSING  1324  ThessaBackDash"},
         {"a row her readers never start", "| Throw | LP+LK | | 1309 |",
-         "| Throw | LP+LK | | 1309 |\n| Throw slam | LP+LK | | 1311 |", "the census never finds 1311"},
+         "| Throw | LP+LK | | 1309 |\n| Throw slam | LP+LK | | 1311 |", "LP+LK: started 1309"},
     };
     for (const auto& c : changes) {
         const TSectionCheck changed = check(with(c.Row, c.Instead));

@@ -42,6 +42,7 @@ constexpr int32_t kGuardFrames = 12;   // ... up to this frame of it
 constexpr int32_t kAttackFrames = 2;   // states asked while the opponent's attack is out
 constexpr int32_t kFollowFrames = 45;  // frames after a move starts whose air states are asked
 constexpr int32_t kMostMerges = 2;
+constexpr int32_t kMostReplays = 24;  // plain inputs of one move played again to see it start
 constexpr size_t kMostAsks = 512;
 constexpr size_t kMostCodes = 16;
 constexpr int32_t kUnasked = -2;
@@ -242,6 +243,7 @@ private:
         OpponentAttacking("standing while the opponent's attack is out", 0);
         OpponentAttacking("crouching while the opponent's attack is out", padDown);
         if (LifeMarkOf(fighter_) != 0) Standing("standing with her life at its mark", 0, true);
+        Replays();
     }
 
     // How near the two can stand: placed closer, they are pushed apart to this (px).
@@ -397,35 +399,14 @@ private:
             }
             if (todo.empty()) return;
             for (const auto& [action, best] : todo) FollowUp(action, best);
+            Replays();
         }
     }
 
     void FollowUp(int32_t action, const TBest& best) {
         const TSetting& w = best.Where;
         if (w.Place == TPlace::Other) return;
-        const TPads& pads = candidates_[static_cast<size_t>(best.Candidate)].Pads;
-        reach::TTry t;
-        t.Distance = w.Px;
-        t.Gauge = w.Gauge;
-        t.PlayThrough = true;
-        t.PlayOn = kFollowFrames;
-        std::vector<reach::TPadStep> steps;
-        if (w.Place == TPlace::Crouching) steps.push_back(reach::TPadStep{padDown, reach::kPressFrame});
-        for (size_t i = 0; i + 1 < pads.size(); ++i) {
-            if (!steps.empty() && steps.back().Bits == pads[i])
-                ++steps.back().Frames;
-            else
-                steps.push_back(reach::TPadStep{pads[i], 1});
-        }
-        if (steps.size() > t.Entry.Lead.size()) return;
-        std::copy(steps.begin(), steps.end(), t.Entry.Lead.begin());
-        t.Entry.Button = pads.back();
-        t.Entry.LetGo = true;
-        if (w.Place == TPlace::Jump) {
-            t.Entry.Jump = reach::TJump::Held;
-            t.Entry.JumpBits = static_cast<uint16_t>(DigitBits(w.Jump));
-            t.Entry.PressAfter = std::max(w.InAir, static_cast<int32_t>(pads.size()));
-        }
+        reach::TTry t = Replay(best.Candidate, w, kFollowFrames);
         const int32_t mark = w.LifeMark ? LifeMarkOf(fighter_) : 0;
         int32_t since = -1;
         t.BeforeReaders = [&](int32_t) {
@@ -626,8 +607,105 @@ private:
         if (started < 0 || IsSharedMovement(started)) return;
         const TCandidate& cand = candidates_[static_cast<size_t>(c)];
         auto it = found_.find(started);
-        if (it == found_.end() || cand.Score < it->second.Score)
-            found_[started] = TBest{cand.Score, c, *setting_};
+        if (it != found_.end() && cand.Score >= it->second.Score) return;
+        // A better input for a move already found counts only when nothing comes before it; a move not found
+        // yet also when the whole input, played from this state, starts it after all (through a move of
+        // her own that lets it come out, as a dash turns into its attack).
+        if (Preempted(c, slot, started) && (it != found_.end() || !Played(c, started, *setting_))) return;
+        found_[started] = TBest{cand.Score, c, *setting_};
+    }
+
+    // The candidate's frames are to be played for real from the setting's state (standing, crouching or
+    // at its moment of a jump), to see whether the move starts at their end (a state the census cannot
+    // play again counts as no). A try inside another's frame would lose its live state: they are played
+    // once the state's try is over (Replays), a few plain ones for each move.
+    bool Played(int32_t c, int32_t action, const TSetting& w) {
+        if (w.Place == TPlace::Other || !candidates_[static_cast<size_t>(c)].Plain ||
+            replays_[action]++ >= kMostReplays)
+            return false;
+        pending_.push_back(TPending{c, action, w});
+        return false;
+    }
+
+    void Replays() {
+        std::vector<TPending> pending;
+        pending.swap(pending_);
+        for (const TPending& p : pending) {
+            if (found_.count(p.Action) != 0) continue;
+            const reach::TOutcome o = reach::Try(Replay(p.Candidate, p.Where, 0));
+            const bool started =
+                std::count(std::begin(o.ReaderStarts), std::end(o.ReaderStarts), p.Action) > 0 ||
+                std::count(std::begin(o.FrameStarts), std::end(o.FrameStarts), p.Action) > 0;
+            if (started)
+                found_[p.Action] =
+                    TBest{candidates_[static_cast<size_t>(p.Candidate)].Score, p.Candidate, p.Where};
+        }
+    }
+
+    // A try that plays a candidate's frames from where its setting was (the last frame its press), and on
+    // for `playOn` frames.
+    reach::TTry Replay(int32_t c, const TSetting& w, int32_t playOn) {
+        const TPads& pads = candidates_[static_cast<size_t>(c)].Pads;
+        reach::TTry t;
+        t.Distance = w.Px;
+        t.Gauge = w.Gauge;
+        t.PlayThrough = true;
+        t.PlayOn = playOn;
+        std::vector<reach::TPadStep> steps;
+        if (w.Place == TPlace::Crouching) steps.push_back(reach::TPadStep{padDown, reach::kPressFrame});
+        for (size_t i = 0; i + 1 < pads.size(); ++i) {
+            if (!steps.empty() && steps.back().Bits == pads[i])
+                ++steps.back().Frames;
+            else
+                steps.push_back(reach::TPadStep{pads[i], 1});
+        }
+        steps.resize(std::min(steps.size(), t.Entry.Lead.size()));
+        std::copy(steps.begin(), steps.end(), t.Entry.Lead.begin());
+        t.Entry.Button = pads.back();
+        t.Entry.LetGo = true;
+        if (w.Place == TPlace::Jump) {
+            t.Entry.Jump = reach::TJump::Held;
+            t.Entry.JumpBits = static_cast<uint16_t>(DigitBits(w.Jump));
+            t.Entry.PressAfter = std::max(w.InAir, static_cast<int32_t>(pads.size()));
+        }
+        if (w.LifeMark) {
+            const int32_t mark = LifeMarkOf(fighter_);
+            t.BeforeReaders = [mark](int32_t) { FighterRecords[0].LifeMax = mark; };
+        }
+        return t;
+    }
+
+    // Whether the earlier frames of the candidate's command, played in the same state, would already have
+    // started another move: then no player gets its end there. (Directions and buttons held from before
+    // are left out: they may have been pressed where they started nothing.)
+    bool Preempted(int32_t c, TReaderSlot slot, int32_t started) {
+        const TCandidate& cand = candidates_[static_cast<size_t>(c)];
+        const uint64_t key = CodesKey(cand.Codes);
+        auto it = prefixes_.find(key);
+        if (it == prefixes_.end()) {
+            std::vector<TInputState> states;
+            TPads pads;
+            if (PadsFor(cand.Codes, &pads)) {
+                for (size_t k = 1; k < pads.size(); ++k) {
+                    states.push_back(
+                        RecordInputState(TPads(pads.begin(), pads.begin() + static_cast<long>(k))));
+                }
+            }
+            it = prefixes_.emplace(key, std::move(states)).first;
+        }
+        TFighterRecord& own = FighterRecords[0];
+        for (const TInputState& state : it->second) {
+            const TKept kept = TKept::Of();
+            PutInputState(state, own);
+            ReaderOf(slot)(0);
+            ++calls_;
+            const int32_t action = own.Action;
+            const bool restarted = own.ActionFrame == 0 && kept.ActionFrame != 0;
+            kept.PutBackAction();
+            const bool start = action != kept.Action || restarted;
+            if (start && action != started && !IsSharedMovement(action)) return true;
+        }
+        return false;
     }
 
     static bool Same(const TCommand& c, const TAsk& a) {
@@ -734,6 +812,14 @@ private:
     std::vector<char> readerAsked_[kReaderSlots];
     std::set<std::pair<uint64_t, uint64_t>> mergedPairs_;
     std::map<int32_t, TBest> found_;
+    struct TPending {
+        int32_t Candidate = 0;
+        int32_t Action = 0;
+        TSetting Where;
+    };
+    std::vector<TPending> pending_;
+    std::map<int32_t, int32_t> replays_;                               // by move: its inputs played again
+    std::unordered_map<uint64_t, std::vector<TInputState>> prefixes_;  // by codes: their earlier frames
     std::set<int32_t> followed_;
     std::vector<TAsk> asks_;
     size_t askCount_ = 0;

@@ -9,7 +9,6 @@ namespace movelist {
 using reach::Text;
 
 bool TRowCheck::Ok() const {
-    if (!InCensus) return false;
     return std::all_of(Plays.begin(), Plays.end(), [](const TPlayed& p) { return p.Ok; });
 }
 
@@ -51,19 +50,16 @@ std::string FormatSectionCheck(const TSectionCheck& check) {
         const std::string head = Text("  line %d  %d  %s  %s%s%s", row.Line, row.Action, row.Move.c_str(),
                                       row.Input.c_str(), row.NeedsText.empty() ? "" : "  [",
                                       row.NeedsText.empty() ? "" : (row.NeedsText + "]").c_str());
-        if (r.Ok()) {
-            out += "  ok" + head.substr(1) + "\n";
-            continue;
-        }
+        if (r.Ok()) out += "  ok" + head.substr(1) + "\n";
         for (const TPlayed& p : r.Plays) {
             if (p.Ok) continue;
             ++problems;
             out += "  FAIL" + head.substr(1) + "\n      " + p.Way + ": " + p.Problem + "\n";
         }
+        // A move another move of hers starts from the input (a dash that turns into its attack).
         if (!r.InCensus) {
-            ++problems;
-            out += "  FAIL" + head.substr(1) + "\n      the census never finds " +
-                   std::to_string(row.Action) + ": her readers start it from no input\n";
+            out += "      note: not among what her readers start; " +
+                   std::string(r.Ok() ? "the row plays it" : "nor does the row play it") + "\n";
         }
     }
     for (const TCensusFind& f : check.Missing) {

@@ -1,7 +1,8 @@
 #pragma once
 // One fighter's section of the move list checked: every row played (row_player.h), her census taken
-// (census.h), and the two compared both ways: each action the census finds must have a row, and each
-// row's action must be one the census finds.
+// (census.h), and each action the census finds must have a row. A row whose action the census does not
+// find is noted: another move of hers may start it from the input (a dash turning into its attack), and
+// the row's play shows whether it does.
 #include <string>
 #include <vector>
 
@@ -32,8 +33,9 @@ struct TSectionCheck {
 TSectionCheck CheckSection(const TSection& section);
 TSectionCheck CheckSection(const TSection& section, const TCensus& census);
 
-// What move_list prints for it: a line per row ("ok" or what went wrong), the missing actions with their
-// names and an input that starts each, the rows the census never finds, and a summary line.
+// What move_list prints for it: a line per row ("ok" or what went wrong, and a note under a row the
+// census does not find), the missing actions with their names and an input that starts each, and a
+// summary line.
 std::string FormatSectionCheck(const TSectionCheck& check);
 
 // The census as move_list --census prints it: a line per action, its name, an input and where.
