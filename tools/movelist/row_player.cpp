@@ -21,8 +21,10 @@ using reach::Text;
 constexpr int32_t kGuardDistance = 40;  // px: within the opponent's jab
 constexpr int32_t kMargin = 4;          // px inside a row's distance bound
 constexpr int32_t kCrouchFrames = 12;   // down held before the motion of a crouching row
-constexpr int32_t kPressGap = 2;        // frames let go between two presses of "pressed N times"
-constexpr int32_t kBlowAt = -6;         // the opponent's blow, frames before her first press
+// "pressed N times": each press down and let go this many frames, or, where that is too slow for the
+// move, the fastest a pad gives.
+constexpr int32_t kPaces[] = {2, 1};
+constexpr int32_t kBlowAt = -6;  // the opponent's blow, frames before her first press
 constexpr int32_t kNoPress = 1 << 20;
 
 // A jump's shape, frames after leaving the floor: its top and its last frame in the air.
@@ -98,7 +100,8 @@ int32_t LeadLength(const reach::TEntry& e) {
 
 // A stroke as the reach kit enters it: its motion as lead steps (the last held with the buttons), or,
 // with no button, all but its last position, whose press is the stroke's.
-bool EntryOf(const TStroke& s, const TNeeds& n, bool crouchFirst, reach::TEntry* e, std::string* error) {
+bool EntryOf(const TStroke& s, const TNeeds& n, bool crouchFirst, int32_t pace, reach::TEntry* e,
+             std::string* error) {
     std::vector<reach::TPadStep> steps;
     auto add = [&steps](uint16_t bits, int32_t frames) {
         if (!steps.empty() && steps.back().Bits == bits)
@@ -112,8 +115,8 @@ bool EntryOf(const TStroke& s, const TNeeds& n, bool crouchFirst, reach::TEntry*
     for (size_t i = 0; i < played; ++i) add(static_cast<uint16_t>(DigitBits(m[i])), kStepFrames);
     const uint16_t last = m.empty() ? 0 : static_cast<uint16_t>(DigitBits(m.back()));
     for (int32_t k = 1; k < n.Presses; ++k) {
-        add(static_cast<uint16_t>(last | s.Buttons), kStepFrames);
-        add(last, kPressGap);
+        add(static_cast<uint16_t>(last | s.Buttons), pace);
+        add(last, pace);
     }
     if (steps.size() > e->Lead.size()) {
         *error = "a motion longer than the checker plays";
@@ -186,20 +189,26 @@ public:
     TRowPlayer(int32_t fighter, const TMoveRow& row) : fighter_(fighter), row_(row), n_(row.Needs) {}
 
     TPlayed Play(const TWay& way) {
-        TPlayed p;
-        p.Way = way.Text;
-        reach::TTry t;
-        if (!Build(way, &t, &p.Problem)) return p;
-        // In the air, each moment of the stretch the needs name until one works; on the floor, the one.
-        std::vector<int32_t> moments = {t.Entry.PressAfter};
-        if (!air_.empty()) moments = air_;
-        for (size_t i = 0; i < moments.size(); ++i) {
-            t.Entry.PressAfter = moments[i];
-            TPlayed tried = Once(way, t);
-            if (i == 0) p = tried;
-            if (tried.Ok) return tried;
+        TPlayed first;
+        const size_t paces = n_.Presses > 1 ? std::size(kPaces) : 1;
+        for (size_t k = 0; k < paces; ++k) {
+            TPlayed p;
+            p.Way = way.Text;
+            reach::TTry t;
+            pace_ = kPaces[k];
+            air_.clear();
+            if (!Build(way, &t, &p.Problem)) return p;
+            // In the air, each moment of the stretch the needs name until one works; on the floor, the one.
+            std::vector<int32_t> moments = {t.Entry.PressAfter};
+            if (!air_.empty()) moments = air_;
+            for (size_t i = 0; i < moments.size(); ++i) {
+                t.Entry.PressAfter = moments[i];
+                TPlayed tried = Once(way, t);
+                if (k == 0 && i == 0) first = tried;
+                if (tried.Ok) return tried;
+            }
         }
-        return p;
+        return first;
     }
 
 private:
@@ -267,10 +276,10 @@ private:
             t->ThenWhen = reach::TWhen::GuardReaction;
             t->OpponentButton = reach::kLP;
             t->OpponentPressAfter = kBlowAt;
-            return EntryOf(first, n_, false, &t->Then, problem);
+            return EntryOf(first, n_, false, pace_, &t->Then, problem);
         }
         const TNeeds plain{};
-        if (!EntryOf(first, then ? plain : n_, n_.Crouching, &t->Entry, problem)) return false;
+        if (!EntryOf(first, then ? plain : n_, n_.Crouching, pace_, &t->Entry, problem)) return false;
         if (first.Jump != 0) {
             const TJumpShape shape = ShapeOf(first.Jump, n_.HeldJump);
             if (!shape.Known) return Refuse(problem, "she never left the floor");
@@ -286,7 +295,7 @@ private:
             t->ThenWhen = n_.Rising    ? reach::TWhen::Rising
                           : n_.Falling ? reach::TWhen::Falling
                                        : reach::TWhen::CanAct;
-            if (!EntryOf(strokes[1], n_, false, &t->Then, problem)) return false;
+            if (!EntryOf(strokes[1], n_, false, pace_, &t->Then, problem)) return false;
         }
         Hold(n_.Held, first, then ? &strokes[1] : nullptr, t);
         return true;
@@ -349,6 +358,7 @@ private:
     const TMoveRow& row_;
     const TNeeds& n_;
     std::vector<int32_t> air_;  // the press moments to try in the air
+    int32_t pace_ = kPaces[0];
 };
 
 }  // namespace
