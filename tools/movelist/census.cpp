@@ -19,6 +19,7 @@
 #include "tools/movelist/fighter_marks.h"
 #include "tools/movelist/keypad.h"
 #include "tools/movelist/move_needs.h"
+#include "tools/movelist/row_player.h"
 #include "tools/reach/reach_fight.h"
 #include "tools/reach/reach_fighter.h"
 #include "tools/reach/reach_text.h"
@@ -632,11 +633,7 @@ private:
         pending.swap(pending_);
         for (const TPending& p : pending) {
             if (found_.count(p.Action) != 0) continue;
-            const reach::TOutcome o = reach::Try(Replay(p.Candidate, p.Where, 0));
-            const bool started =
-                std::count(std::begin(o.ReaderStarts), std::end(o.ReaderStarts), p.Action) > 0 ||
-                std::count(std::begin(o.FrameStarts), std::end(o.FrameStarts), p.Action) > 0;
-            if (started)
+            if (MoveStartedAtPress(reach::Try(Replay(p.Candidate, p.Where, 0))) == p.Action)
                 found_[p.Action] =
                     TBest{candidates_[static_cast<size_t>(p.Candidate)].Score, p.Candidate, p.Where};
         }

@@ -173,17 +173,6 @@ bool IsMove(int32_t action) {
     return action >= actOwnBase || (action >= actJumpUp && action <= actJumpBack) || action == actBackStep;
 }
 
-// The first move started from the press on while the button is down: by her readers, or by the move
-// they left her in (a dash that turns into its attack when a button comes during it).
-int32_t FirstStart(const reach::TOutcome& o) {
-    for (int32_t k = 0; k <= reach::kPressLength; ++k) {
-        const int32_t read = o.ReaderStarts[k];
-        if (read != 0 && !IsSharedMovement(read)) return read;
-        if (IsMove(o.FrameStarts[k])) return o.FrameStarts[k];
-    }
-    return 0;
-}
-
 class TRowPlayer {
 public:
     TRowPlayer(int32_t fighter, const TMoveRow& row) : fighter_(fighter), row_(row), n_(row.Needs) {}
@@ -224,7 +213,7 @@ private:
             o = reach::Try(t);
         }
         p.Px = o.PressDistance / 100;
-        p.Started = FirstStart(o);
+        p.Started = MoveStartedAtPress(o);
         p.Stayed = o.Started;
         if ((t.HasThen && !o.ThenPressed) || (!t.HasThen && o.Started == 0 && o.PressDistance == 0)) {
             p.Problem =
@@ -362,6 +351,15 @@ private:
 };
 
 }  // namespace
+
+int32_t MoveStartedAtPress(const reach::TOutcome& o) {
+    for (int32_t k = 0; k <= reach::kPressLength; ++k) {
+        const int32_t read = o.ReaderStarts[k];
+        if (read != 0 && !IsSharedMovement(read)) return read;
+        if (IsMove(o.FrameStarts[k])) return o.FrameStarts[k];
+    }
+    return 0;
+}
 
 std::vector<TPlayed> PlayRow(int32_t fighter, const TMoveRow& row) {
     std::vector<TPlayed> played;

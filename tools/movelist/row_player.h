@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/movelist/move_doc.h"
+#include "tools/reach/reach_fight.h"
 
 namespace movelist {
 
@@ -24,6 +25,10 @@ struct TPlayed {
     int32_t Px = 0;       // the distance her readers saw at the press
     std::string Problem;  // why not ok
 };
+
+// The first move started from the press on while the button is down: by her readers, or by the move
+// they left her in (a dash that turns into its attack when a button comes during it); 0 for none.
+int32_t MoveStartedAtPress(const reach::TOutcome& o);
 
 // Every way of the row, on the loaded pair (the fighter in side 0).
 std::vector<TPlayed> PlayRow(int32_t fighter, const TMoveRow& row);
