@@ -194,13 +194,25 @@ public:
                 t.Entry.PressAfter = moments[i];
                 TPlayed tried = Once(way, t);
                 if (k == 0 && i == 0) first = tried;
-                if (tried.Ok) return tried;
+                if (tried.Ok) return AlsoNearest(way, t, tried);
             }
         }
         return first;
     }
 
 private:
+    // A move on the floor that names no distance comes out at any: played again as near as the two can
+    // stand (pushed apart from right on top of each other), where every near version of hers is the one.
+    TPlayed AlsoNearest(const TWay& way, reach::TTry t, const TPlayed& played) {
+        const bool anyDistance = n_.MinPx < 0 && n_.MaxPx < 0 && !n_.Guarding && !n_.OpponentAttacking;
+        if (!anyDistance || way.Strokes[0].Jump != 0) return played;
+        t.Distance = 0;
+        TPlayed near = Once(way, t);
+        if (near.Ok) return played;
+        near.Problem = Text("as near as they stand (%d px): ", near.Px) + near.Problem;
+        return near;
+    }
+
     TPlayed Once(const TWay& way, reach::TTry& t) {
         TPlayed p;
         p.Way = way.Text;
