@@ -210,6 +210,9 @@ public:
                       GaugeText(best.Where.Gauge);
             census.Found.push_back(f);
         }
+        for (const auto& [context, at] : splits_) {
+            if (!at.empty()) census.Splits.emplace_back(context, at);
+        }
         census.Commands = static_cast<int32_t>(commands_.size());
         census.Inputs = static_cast<int32_t>(candidates_.size());
         census.Calls = calls_;
@@ -270,7 +273,7 @@ private:
             if (after != 0) return;
             if (lifeMark) FighterRecords[0].LifeMax = LifeMarkOf(fighter_);
             TSetting s{context, 0, 0, hold != 0 ? TPlace::Crouching : TPlace::Standing, 0, 0, lifeMark};
-            for (const int32_t px : Splits()) {
+            for (const int32_t px : Splits(&splits_[context])) {
                 s.Px = px;
                 AskGauges(s, true);
             }
@@ -429,7 +432,7 @@ private:
 
     // The distances asked in a standing state: one inside each stretch where no input of a single
     // button (with any direction, with or without another button) starts something else.
-    std::vector<int32_t> Splits() {
+    std::vector<int32_t> Splits(std::vector<int32_t>* changes) {
         const int32_t farthest = farthest_;
         std::vector<int32_t> probes;
         for (size_t i = 0; i < candidates_.size(); ++i) {
@@ -449,7 +452,7 @@ private:
             PutInputState(live, FighterRecords[0]);
             return out;
         };
-        std::vector<int32_t> changes;  // the first distance of each new stretch
+        changes->clear();  // the first distance of each new stretch
         int32_t before = nearest_;
         std::vector<int32_t> seen = outcome(before);
         for (int32_t px = nearest_ + kCoarseStep;; px += kCoarseStep) {
@@ -464,7 +467,7 @@ private:
                     else
                         hi = mid;
                 }
-                changes.push_back(hi);
+                changes->push_back(hi);
             }
             seen = now;
             before = at;
@@ -472,7 +475,7 @@ private:
         }
         std::vector<int32_t> distances;
         int32_t from = nearest_;
-        for (int32_t to : changes) {
+        for (int32_t to : *changes) {
             distances.push_back((from + to - 1) / 2);
             from = to;
         }
@@ -796,6 +799,7 @@ private:
 
     const int32_t fighter_;
     int32_t nearest_ = 0;
+    std::map<std::string, std::vector<int32_t>> splits_;  // by state: where a button's start changes
     int32_t farthest_ = 0;
     std::vector<TCommand> commands_;
     std::unordered_map<uint64_t, std::vector<int32_t>> commandIds_;

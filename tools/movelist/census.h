@@ -13,6 +13,7 @@
 // crouch and the guard poses (the movement every fighter shares) are left out.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace movelist {
@@ -26,9 +27,12 @@ struct TCensusFind {
 
 struct TCensus {
     std::vector<TCensusFind> Found;  // by action number
-    int32_t Commands = 0;            // commands the readers asked
-    int32_t Inputs = 0;              // pad states played
-    int64_t Calls = 0;               // reader calls
+    // Standing and crouching: the distances (px, as her readers measure them) from which a button (with
+    // or without a direction) starts something else than nearer.
+    std::vector<std::pair<std::string, std::vector<int32_t>>> Splits;
+    int32_t Commands = 0;  // commands the readers asked
+    int32_t Inputs = 0;    // pad states played
+    int64_t Calls = 0;     // reader calls
 };
 
 // On the loaded pair (the fighter in side 0, thessa in side 1), after reach::OpenArena and LoadPair.

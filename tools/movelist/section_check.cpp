@@ -78,6 +78,11 @@ std::string FormatCensus(const std::string& name, const TCensus& census) {
     for (const TCensusFind& f : census.Found) {
         out += Text("  %d  %s  e.g. %s  (%s)\n", f.Action, f.Name.c_str(), f.Input.c_str(), f.Where.c_str());
     }
+    for (const auto& [context, at] : census.Splits) {
+        std::string list;
+        for (const int32_t px : at) list += (list.empty() ? "" : ", ") + std::to_string(px);
+        out += "  " + context + ": a button starts something else from " + list + " px on\n";
+    }
     out += Text("  (%d commands asked, %d inputs, %lld reader calls)\n", census.Commands, census.Inputs,
                 static_cast<long long>(census.Calls));
     return out;
