@@ -1,11 +1,8 @@
 #include "tools/movelist/census.h"
 
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <set>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "fighters/kit/fighter_def.h"
 #include "fighters/roster.h"
@@ -16,6 +13,8 @@
 #include "platform/reset.h"
 #include "tools/movelist/census_commands.h"
 #include "tools/movelist/census_inputs.h"
+#include "tools/movelist/census_kept.h"
+#include "tools/movelist/census_pool.h"
 #include "tools/movelist/fighter_marks.h"
 #include "tools/movelist/keypad.h"
 #include "tools/movelist/move_needs.h"
@@ -45,27 +44,9 @@ constexpr int32_t kFollowFrames = 45;  // frames after a move starts whose air s
 constexpr int32_t kMostMerges = 2;
 constexpr int32_t kMostReplays = 24;  // plain inputs of one move played again to see it start
 constexpr size_t kMostAsks = 512;
-constexpr size_t kMostCodes = 16;
 constexpr int32_t kUnasked = -2;
 
 enum TReaderSlot : uint8_t { kGround, kCrouch, kAir, kReaderSlots };
-
-struct TAsk {
-    TInputHistoryKind History;
-    int32_t Frames;
-    int32_t BreakMask;
-    uint32_t Count;
-    int32_t Codes[kMostCodes];
-};
-
-struct TCandidate {
-    TPads Pads;
-    TInputState State;
-    std::vector<int32_t> Codes;  // the codes it plays (none: only the held and pressed extras)
-    int32_t Merges = 0;
-    bool Plain = false;
-    int32_t Score = 0;  // frames and inputs: the fewer, the simpler to read
-};
 
 // How the state of a setting is played again, to follow what an input started there.
 enum class TPlace : uint8_t { Other, Standing, Crouching, Jump };
@@ -87,96 +68,6 @@ struct TBest {
     TSetting Where;
 };
 
-// Her record's fields the readers write or the census sets, kept across the calls.
-struct TKept {
-    int32_t Action, ActionFrame, NextAction, JumpKind, PowerGauge, LifeMax, OppX, Distance;
-    uint8_t GuardState;
-    uint8_t CancelOnNone[cgCount], CancelOnHit[cgCount], CancelOnGuard[cgCount];
-    int32_t WorkVars[kWorkVarCount];
-
-    static TKept Of() {
-        const TFighterRecord& r = FighterRecords[0];
-        TKept k{r.Action,
-                r.ActionFrame,
-                r.NextAction,
-                r.JumpKind,
-                r.PowerGauge,
-                r.LifeMax,
-                FighterRecords[1].X,
-                FighterDistance,
-                r.GuardState,
-                {},
-                {},
-                {},
-                {}};
-        std::copy(std::begin(r.CancelOnNone), std::end(r.CancelOnNone), k.CancelOnNone);
-        std::copy(std::begin(r.CancelOnHit), std::end(r.CancelOnHit), k.CancelOnHit);
-        std::copy(std::begin(r.CancelOnGuard), std::end(r.CancelOnGuard), k.CancelOnGuard);
-        std::copy(std::begin(r.WorkVars), std::end(r.WorkVars), k.WorkVars);
-        return k;
-    }
-    // What a reader call may have changed.
-    void PutBackAction() const {
-        TFighterRecord& r = FighterRecords[0];
-        r.Action = Action;
-        r.ActionFrame = ActionFrame;
-        r.NextAction = NextAction;
-        r.JumpKind = JumpKind;
-        r.GuardState = GuardState;
-        std::copy(std::begin(CancelOnNone), std::end(CancelOnNone), r.CancelOnNone);
-        std::copy(std::begin(CancelOnHit), std::end(CancelOnHit), r.CancelOnHit);
-        std::copy(std::begin(CancelOnGuard), std::end(CancelOnGuard), r.CancelOnGuard);
-        std::copy(std::begin(WorkVars), std::end(WorkVars), r.WorkVars);
-    }
-    void PutBack() const {
-        PutBackAction();
-        FighterRecords[0].PowerGauge = PowerGauge;
-        FighterRecords[0].LifeMax = LifeMax;
-        FighterRecords[1].X = OppX;
-        FighterDistance = Distance;
-    }
-};
-
-uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
-constexpr uint64_t kHashStart = 1469598103934665603ull;
-
-struct TPadsHash {
-    size_t operator()(const TPads& p) const {
-        uint64_t h = kHashStart;
-        for (uint16_t v : p) h = Mix(h, v);
-        return h;
-    }
-};
-
-int32_t Bits(uint32_t v) { return __builtin_popcount(v); }
-
-// The frames after the neutral start, each as its keypad digit with the buttons that came down then
-// ("4+LP"), or held on from before ("4[LP]").
-std::string Notation(const TPads& pads) {
-    size_t first = 0;
-    while (first < pads.size() && pads[first] == 0) ++first;
-    std::string out;
-    uint16_t before = 0;
-    for (size_t i = first; i < pads.size(); ++i) {
-        const uint16_t p = pads[i];
-        if (!out.empty()) out += ' ';
-        out += DigitOf(p);
-        const uint16_t fresh = static_cast<uint16_t>(p & ~before & 0xF0);
-        const uint16_t kept = static_cast<uint16_t>(p & before & 0xF0);
-        if (fresh != 0) {
-            out += '+';
-            out += ButtonNames(fresh);
-        }
-        if (kept != 0) {
-            out += '[';
-            out += ButtonNames(kept);
-            out += ']';
-        }
-        before = p;
-    }
-    return out.empty() ? "5" : out;
-}
-
 class TTaker;
 TTaker* Active = nullptr;
 void ResetActive() { Active = nullptr; }
@@ -188,7 +79,11 @@ public:
 
     TCensus Take() {
         Active = this;
-        AddCodes({}, 0);
+        // The bare extras are every reader's from the start.
+        pool_.AddCodes({}, 0);
+        for (int32_t slot = 0; slot < kReaderSlots; ++slot) {
+            for (int32_t k : pool_.Playing({})) Join(static_cast<TReaderSlot>(slot), k);
+        }
         // A first round at the full gauge only gathers the commands; then every state is asked with all of
         // them, and again while a command first asked on the way missed the states before it.
         quick_ = true;
@@ -205,7 +100,7 @@ public:
             TCensusFind f;
             f.Action = action;
             f.Name = ActionName(fighter_, action);
-            f.Input = Notation(candidates_[static_cast<size_t>(best.Candidate)].Pads);
+            f.Input = pool_.Notation(best.Candidate);
             f.Where = best.Where.Context + ", " + std::to_string(best.Where.Px) + " px, gauge " +
                       GaugeText(best.Where.Gauge);
             census.Found.push_back(f);
@@ -213,8 +108,8 @@ public:
         for (const auto& [context, at] : splits_) {
             if (!at.empty()) census.Splits.emplace_back(context, at);
         }
-        census.Commands = static_cast<int32_t>(commands_.size());
-        census.Inputs = static_cast<int32_t>(candidates_.size());
+        census.Commands = pool_.Commands();
+        census.Inputs = pool_.Size();
         census.Calls = calls_;
         return census;
     }
@@ -435,10 +330,10 @@ private:
     std::vector<int32_t> Splits(std::vector<int32_t>* changes) {
         const int32_t farthest = farthest_;
         std::vector<int32_t> probes;
-        for (size_t i = 0; i < candidates_.size(); ++i) {
-            const TCandidate& c = candidates_[i];
-            if (c.Codes.size() <= 1 && c.Merges == 0 && Bits(c.Pads.back() & 0xF0u) <= 2)
-                probes.push_back(static_cast<int32_t>(i));
+        for (int32_t i = 0; i < pool_.Size(); ++i) {
+            const TCandidate& c = pool_.Candidate(i);
+            if (c.Codes.size() <= 1 && c.Merges == 0 && __builtin_popcount(c.Pads.back() & 0xF0u) <= 2)
+                probes.push_back(i);
         }
         const TKept kept = TKept::Of();
         const TInputState live = InputStateOf(FighterRecords[0]);
@@ -518,7 +413,8 @@ private:
             const size_t k = static_cast<size_t>(c);
             const bool both =
                 k < atFull.size() && k < atNone.size() && atFull[k] != kUnasked && atNone[k] != kUnasked;
-            if (!both || atFull[k] != atNone[k] || candidates_[k].Codes.empty()) changed.push_back(c);
+            if (!both || atFull[k] != atNone[k] || pool_.Candidate(static_cast<int32_t>(k)).Codes.empty())
+                changed.push_back(c);
         }
         for (const int32_t gauge : kGaugeLevels) {
             if (gauge == 0 || gauge == kFullGauge) continue;
@@ -540,7 +436,7 @@ private:
         if (place) PlaceOpponent(setting.Px);
         const TReaderSlot slot = SlotOf(own);
         setting_ = &setting;
-        baseline_.assign(commands_.size(), 0);
+        baseline_.assign(static_cast<size_t>(pool_.Commands()), 0);
         std::vector<int32_t>& list = lists_[slot];
         const size_t before = list.size();
         auto ask = [&](int32_t c, bool bare) {
@@ -557,11 +453,11 @@ private:
             const size_t firstCount = only != nullptr ? only->size() : list.size();
             for (size_t i = 0; i < firstCount; ++i) {
                 const int32_t c = only != nullptr ? (*only)[i] : list[i];
-                if (candidates_[static_cast<size_t>(c)].Codes.empty() == bare) ask(c, bare);
+                if (pool_.Candidate(c).Codes.empty() == bare) ask(c, bare);
             }
             for (size_t i = only != nullptr ? before : firstCount; i < list.size(); ++i) {
                 const int32_t c = list[i];
-                if (candidates_[static_cast<size_t>(c)].Codes.empty() == bare) ask(c, bare);
+                if (pool_.Candidate(c).Codes.empty() == bare) ask(c, bare);
             }
         };
         each(true);
@@ -576,7 +472,7 @@ private:
     int32_t Call(TReaderSlot slot, int32_t c) {
         TFighterRecord& own = FighterRecords[0];
         const TKept kept = TKept::Of();
-        PutInputState(candidates_[static_cast<size_t>(c)].State, own);
+        PutInputState(pool_.Candidate(c).State, own);
         askCount_ = 0;
         InputAskObserver = [](const TInputAsk& a) { Active->Record(a); };
         ReaderOf(slot)(0);
@@ -593,23 +489,26 @@ private:
     void Note(int32_t c, int32_t started, TReaderSlot slot, bool baseline) {
         const size_t asked = askCount_;
         for (size_t i = 0; i < asked; ++i) {
-            const size_t id = static_cast<size_t>(CommandId(asks_[i]));
+            bool isNew = false;
+            const int32_t number = pool_.CommandId(asks_[i], &isNew);
+            const size_t id = static_cast<size_t>(number);
             if (id >= baseline_.size()) baseline_.resize(id + 1, 0);
-            const TCommand& command = commands_[id];
-            if (!readerAsked_[slot][id]) {
-                readerAsked_[slot][id] = 1;
+            std::vector<char>& asked = readerAsked_[slot];
+            if (id >= asked.size()) asked.resize(id + 1, 0);
+            const TCommand& command = pool_.Command(number);
+            if (asked[id] == 0) {
+                asked[id] = 1;
                 discovered_ = true;
-                for (int32_t k : byCodes_[CodesKey(command.Codes)]) Join(slot, k);
+                for (int32_t k : pool_.Playing(command.Codes)) Join(slot, k);
             }
             if (baseline) {
                 baseline_[id] = 1;
                 continue;
             }
-            if (baseline_[id] == 0 && candidates_[static_cast<size_t>(c)].Merges < kMostMerges)
-                Merge(c, command.Codes, slot);
+            if (baseline_[id] == 0 && pool_.Candidate(c).Merges < kMostMerges) Merge(c, command.Codes, slot);
         }
         if (started < 0 || IsSharedMovement(started)) return;
-        const TCandidate& cand = candidates_[static_cast<size_t>(c)];
+        const TCandidate& cand = pool_.Candidate(c);
         auto it = found_.find(started);
         if (it != found_.end() && cand.Score >= it->second.Score) return;
         // A better input for a move already found counts only when nothing comes before it; a move not found
@@ -624,8 +523,7 @@ private:
     // play again counts as no). A try inside another's frame would lose its live state: they are played
     // once the state's try is over (Replays), a few plain ones for each move.
     bool Played(int32_t c, int32_t action, const TSetting& w) {
-        if (w.Place == TPlace::Other || !candidates_[static_cast<size_t>(c)].Plain ||
-            replays_[action]++ >= kMostReplays)
+        if (w.Place == TPlace::Other || !pool_.Candidate(c).Plain || replays_[action]++ >= kMostReplays)
             return false;
         pending_.push_back(TPending{c, action, w});
         return false;
@@ -637,15 +535,14 @@ private:
         for (const TPending& p : pending) {
             if (found_.count(p.Action) != 0) continue;
             if (MoveStartedAtPress(reach::Try(Replay(p.Candidate, p.Where, 0))) == p.Action)
-                found_[p.Action] =
-                    TBest{candidates_[static_cast<size_t>(p.Candidate)].Score, p.Candidate, p.Where};
+                found_[p.Action] = TBest{pool_.Candidate(p.Candidate).Score, p.Candidate, p.Where};
         }
     }
 
     // A try that plays a candidate's frames from where its setting was (the last frame its press), and on
     // for `playOn` frames.
     reach::TTry Replay(int32_t c, const TSetting& w, int32_t playOn) {
-        const TPads& pads = candidates_[static_cast<size_t>(c)].Pads;
+        const TPads& pads = pool_.Candidate(c).Pads;
         reach::TTry t;
         t.Distance = w.Px;
         t.Gauge = w.Gauge;
@@ -679,22 +576,8 @@ private:
     // started another move: then no player gets its end there. (Directions and buttons held from before
     // are left out: they may have been pressed where they started nothing.)
     bool Preempted(int32_t c, TReaderSlot slot, int32_t started) {
-        const TCandidate& cand = candidates_[static_cast<size_t>(c)];
-        const uint64_t key = CodesKey(cand.Codes);
-        auto it = prefixes_.find(key);
-        if (it == prefixes_.end()) {
-            std::vector<TInputState> states;
-            TPads pads;
-            if (PadsFor(cand.Codes, &pads)) {
-                for (size_t k = 1; k < pads.size(); ++k) {
-                    states.push_back(
-                        RecordInputState(TPads(pads.begin(), pads.begin() + static_cast<long>(k))));
-                }
-            }
-            it = prefixes_.emplace(key, std::move(states)).first;
-        }
         TFighterRecord& own = FighterRecords[0];
-        for (const TInputState& state : it->second) {
+        for (const TInputState& state : pool_.Prefixes(pool_.Candidate(c).Codes)) {
             const TKept kept = TKept::Of();
             PutInputState(state, own);
             ReaderOf(slot)(0);
@@ -708,30 +591,6 @@ private:
         return false;
     }
 
-    static bool Same(const TCommand& c, const TAsk& a) {
-        return c.History == a.History && c.Frames == a.Frames && c.BreakMask == a.BreakMask &&
-               c.Codes.size() == a.Count && std::equal(c.Codes.begin(), c.Codes.end(), a.Codes);
-    }
-
-    int32_t CommandId(const TAsk& a) {
-        uint64_t key = kHashStart;
-        key = Mix(key, static_cast<uint64_t>(a.History));
-        key = Mix(key, static_cast<uint32_t>(a.Frames));
-        key = Mix(key, static_cast<uint32_t>(a.BreakMask));
-        for (uint32_t i = 0; i < a.Count; ++i) key = Mix(key, static_cast<uint32_t>(a.Codes[i]));
-        std::vector<int32_t>& ids = commandIds_[key];
-        for (int32_t id : ids) {
-            if (Same(commands_[static_cast<size_t>(id)], a)) return id;
-        }
-        const int32_t id = static_cast<int32_t>(commands_.size());
-        commands_.push_back(
-            TCommand{a.History, a.Frames, a.BreakMask, std::vector<int32_t>(a.Codes, a.Codes + a.Count)});
-        ids.push_back(id);
-        for (auto& asked : readerAsked_) asked.push_back(0);
-        AddCodes(commands_.back().Codes, 0);
-        return id;
-    }
-
     // A candidate joins a reader's inputs (once).
     void Join(TReaderSlot slot, int32_t c) {
         std::vector<char>& in = inList_[slot];
@@ -739,79 +598,29 @@ private:
         if (in[static_cast<size_t>(c)] != 0) return;
         in[static_cast<size_t>(c)] = 1;
         lists_[slot].push_back(c);
-        if (candidates_[static_cast<size_t>(c)].Plain) plain_[slot].push_back(c);
+        if (pool_.Candidate(c).Plain) plain_[slot].push_back(c);
     }
 
     void Merge(int32_t c, const std::vector<int32_t>& codes, TReaderSlot slot) {
-        const TCandidate& own = candidates_[static_cast<size_t>(c)];
+        const TCandidate& own = pool_.Candidate(c);
         const std::vector<int32_t> mine = own.Codes;
         const int32_t merges = own.Merges + 1;
-        if (!mergedPairs_.insert(std::make_pair(CodesKey(mine), CodesKey(codes))).second) return;
+        if (!pool_.FirstMerge(mine, codes)) return;
         for (const std::vector<int32_t>& joined : MergedCodes(mine, codes)) {
-            AddCodes(joined, merges);
-            for (int32_t k : byCodes_[CodesKey(joined)]) Join(slot, k);
-        }
-    }
-
-    static uint64_t CodesKey(const std::vector<int32_t>& codes) {
-        uint64_t h = kHashStart;
-        for (int32_t code : codes) h = Mix(h, static_cast<uint32_t>(code));
-        return Mix(h, codes.size());
-    }
-
-    // The inputs that play the codes, each pad sequence once however many codes it plays (byCodes_ lists
-    // them all for the codes).
-    void AddCodes(const std::vector<int32_t>& codes, int32_t merges) {
-        const uint64_t key = CodesKey(codes);
-        if (!codesSeen_.insert(key).second) return;
-        TPads pads;
-        if (!PadsFor(codes, &pads)) return;
-        std::vector<int32_t>& mine = byCodes_[key];
-        for (TExtraPads& variant : WithExtras(pads)) {
-            TPads& p = variant.Pads;
-            const auto known = padsSeen_.find(p);
-            if (known != padsSeen_.end()) {
-                mine.push_back(known->second);
-                candidates_[static_cast<size_t>(known->second)].Plain |= variant.Plain;
-                continue;
-            }
-            TCandidate cand;
-            cand.State = RecordInputState(p);
-            cand.Codes = codes;
-            cand.Merges = merges;
-            cand.Plain = variant.Plain;
-            int32_t score = static_cast<int32_t>(p.size()) * 16;
-            for (uint16_t v : p) score += Bits(v);
-            cand.Score = score;
-            cand.Pads = std::move(p);
-            const int32_t index = static_cast<int32_t>(candidates_.size());
-            padsSeen_.emplace(cand.Pads, index);
-            candidates_.push_back(std::move(cand));
-            mine.push_back(index);
-        }
-        // The bare extras are every reader's from the start.
-        if (codes.empty()) {
-            for (int32_t slot = 0; slot < kReaderSlots; ++slot) {
-                for (int32_t k : mine) Join(static_cast<TReaderSlot>(slot), k);
-            }
+            pool_.AddCodes(joined, merges);
+            for (int32_t k : pool_.Playing(joined)) Join(slot, k);
         }
     }
 
     const int32_t fighter_;
     int32_t nearest_ = 0;
-    std::map<std::string, std::vector<int32_t>> splits_;  // by state: where a button's start changes
     int32_t farthest_ = 0;
-    std::vector<TCommand> commands_;
-    std::unordered_map<uint64_t, std::vector<int32_t>> commandIds_;
-    std::deque<TCandidate> candidates_;
-    std::unordered_map<TPads, int32_t, TPadsHash> padsSeen_;
-    std::unordered_set<uint64_t> codesSeen_;
-    std::unordered_map<uint64_t, std::vector<int32_t>> byCodes_;
-    std::vector<int32_t> lists_[kReaderSlots];
-    std::vector<int32_t> plain_[kReaderSlots];
+    std::map<std::string, std::vector<int32_t>> splits_;  // by state: where a button's start changes
+    TInputPool pool_;
+    std::vector<int32_t> lists_[kReaderSlots];  // by reader: the inputs asked
+    std::vector<int32_t> plain_[kReaderSlots];  // ... the plain ones among them
     std::vector<char> inList_[kReaderSlots];
-    std::vector<char> readerAsked_[kReaderSlots];
-    std::set<std::pair<uint64_t, uint64_t>> mergedPairs_;
+    std::vector<char> readerAsked_[kReaderSlots];  // by reader: the commands it asked
     std::map<int32_t, TBest> found_;
     struct TPending {
         int32_t Candidate = 0;
@@ -819,12 +628,11 @@ private:
         TSetting Where;
     };
     std::vector<TPending> pending_;
-    std::map<int32_t, int32_t> replays_;                               // by move: its inputs played again
-    std::unordered_map<uint64_t, std::vector<TInputState>> prefixes_;  // by codes: their earlier frames
+    std::map<int32_t, int32_t> replays_;  // by move: its inputs played again
     std::set<int32_t> followed_;
     std::vector<TAsk> asks_;
     size_t askCount_ = 0;
-    std::vector<char> baseline_;
+    std::vector<char> baseline_;  // by command: asked by the bare extras in this setting
     bool discovered_ = false;
     bool quick_ = false;
     const TSetting* setting_ = nullptr;
