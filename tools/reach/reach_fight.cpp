@@ -481,15 +481,10 @@ private:
     // jump-in when she lands, or sooner when the air move her button started is over in that way (she
     // falls on with nothing of hers that could meet the opponent).
     bool Over(int32_t frame) {
-        if (t_.PlayOn > 0) {
-            if (t_.Entry.Jump != TJump::None && leftFloorAt_ < 0 && a_.Posture >= psAir) leftFloorAt_ = frame;
-            const bool lastEntry = !t_.HasThen || (thenPress_ >= 0 && lastPress_ >= thenPress_);
-            return lastEntry && lastPress_ >= 0 && frame >= lastPress_ + t_.PlayOn;
-        }
         if (t_.PlayThrough) {
             if (t_.Entry.Jump != TJump::None && leftFloorAt_ < 0 && a_.Posture >= psAir) leftFloorAt_ = frame;
             const bool lastEntry = !t_.HasThen || (thenPress_ >= 0 && lastPress_ >= thenPress_);
-            return lastEntry && lastPress_ >= 0 && frame >= lastPress_ + kPressLength;
+            return lastEntry && lastPress_ >= 0 && frame >= lastPress_ + std::max(kPressLength, t_.PlayOn);
         }
         if (after_ < 0) return false;
         ownMove_ = ownMove_ || a_.Action >= actOwnBase;

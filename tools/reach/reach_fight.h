@@ -5,6 +5,10 @@
 // until the hit resolution finds a contact (a hit, a guarded hit or a hold) or the move is over. The
 // opponent stands idle, holds down, or holds down and back. The round loop draws nothing while it measures;
 // what the pictures showed at the contact is drawn afterwards (reach_pictures.h).
+//
+// The move list's rows are played the same way: other jumps, motions in the air, a gauge level, a second
+// input after the first (or after a guard), a try that plays on through contacts, and a look at the
+// fight just before the readers of each frame.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -105,7 +109,7 @@ struct TTry {
     // Contacts do not end the try: it ends once the last press's frames are over (what the readers
     // start is all that is asked).
     bool PlayThrough = false;
-    int32_t PlayOn = 0;  // not 0: the try ends this many frames after the last press, whatever she does
+    int32_t PlayOn = 0;  // ... and, longer than that, this many frames after the last press
     // Called every frame just before the command readers' step, with the frames after the press.
     std::function<void(int32_t after)> BeforeReaders;
 };
