@@ -641,7 +641,10 @@ private:
 
 }  // namespace
 
-TCensus TakeCensus(int32_t fighter) { return TTaker(fighter).Take(); }
+TCensus TakeCensus(int32_t fighter) {
+    const TMatchStart matchStart;
+    return TTaker(fighter).Take();
+}
 
 bool IsSharedMovement(int32_t action) {
     return action == actWalkForward || action == actWalkBack || action == actCrouchDown ||

@@ -24,7 +24,8 @@ constexpr int32_t kCrouchFrames = 12;   // down held before the motion of a crou
 // "pressed N times": each press down and let go this many frames, or, where that is too slow for the
 // move, the fastest a pad gives.
 constexpr int32_t kPaces[] = {2, 1};
-constexpr int32_t kBlowAt = -6;  // the opponent's blow, frames before her first press
+constexpr int32_t kBlowAt = -6;      // the opponent's blow, frames before her first press
+constexpr int32_t kHeldSettle = 45;  // frames a button held from the start is given to play out
 constexpr int32_t kNoPress = 1 << 20;
 
 // A jump's shape, frames after leaving the floor: its top and its last frame in the air.
@@ -138,9 +139,11 @@ int32_t PlayDistance(const TNeeds& n, bool guarding) {
     return plain;
 }
 
+// The gauge a row is played with: what it needs, or (below a bound) half the bound, away from the gain
+// a few frames of the fight may bring; none when it names none.
 int32_t PlayGauge(const TNeeds& n) {
     if (n.Gauge >= 0) return n.Gauge;
-    if (n.GaugeBelow >= 0) return n.GaugeBelow - 1;
+    if (n.GaugeBelow >= 0) return n.GaugeBelow / 2;
     return 0;
 }
 
@@ -298,8 +301,7 @@ private:
                                        : reach::TWhen::CanAct;
             if (!EntryOf(strokes[1], n_, false, pace_, &t->Then, problem)) return false;
         }
-        Hold(n_.Held, first, then ? &strokes[1] : nullptr, t);
-        return true;
+        return Hold(n_.Held, first, then ? &strokes[1] : nullptr, t, problem);
     }
 
     static bool Refuse(std::string* problem, const char* why) {
@@ -308,22 +310,33 @@ private:
     }
 
     // Buttons kept down from their first press on: from the first stroke's press through the second, or
-    // from the second's press, or (pressed by neither) from the start.
-    static void Hold(uint16_t held, const TStroke& first, const TStroke* second, reach::TTry* t) {
+    // from the second's press; one neither presses is held from the start, and the input waits until
+    // what its press started is over.
+    static bool Hold(uint16_t held, const TStroke& first, const TStroke* second, reach::TTry* t,
+                     std::string* problem) {
+        bool fromStart = false;
         for (const uint16_t b : {reach::kLP, reach::kHP, reach::kLK, reach::kHK}) {
             if ((held & b) == 0) continue;
             if ((first.Buttons & b) != 0) {
                 t->Entry.Hold |= b;
-                t->Entry.HoldLead = 0;
                 t->Then.Hold |= b;
+                if (!fromStart) t->Entry.HoldLead = 0;
             } else if (second != nullptr && (second->Buttons & b) != 0) {
                 t->Then.Hold |= b;
                 t->Then.HoldLead = 0;
             } else {
                 t->Entry.Hold |= b;
                 t->Then.Hold |= b;
+                t->Entry.HoldLead = -1;
+                fromStart = true;
             }
         }
+        if (!fromStart) return true;
+        auto& lead = t->Entry.Lead;
+        if (lead.back().Frames != 0) return Refuse(problem, "a motion longer than the checker plays");
+        std::rotate(lead.rbegin(), lead.rbegin() + 1, lead.rend());
+        lead[0] = reach::TPadStep{0, kHeldSettle};
+        return true;
     }
 
     // The opponent's heavy punch timed so that its attack is out at her press.
@@ -374,6 +387,7 @@ int32_t MoveStartedAtPress(const reach::TOutcome& o) {
 }
 
 std::vector<TPlayed> PlayRow(int32_t fighter, const TMoveRow& row) {
+    const TMatchStart matchStart;
     std::vector<TPlayed> played;
     for (const TWay& way : row.Ways) played.push_back(TRowPlayer(fighter, row).Play(way));
     return played;

@@ -22,6 +22,9 @@
 #include "tools/reach/reach_text.h"
 
 namespace reach {
+
+void (*RoundStartFacts)(int32_t slot) = nullptr;
+
 namespace {
 
 constexpr int32_t kStageCentre = 32000;
@@ -34,7 +37,10 @@ constexpr int32_t kStepFighterHits = 36;
 
 int32_t Loaded[2] = {-1, -1};
 
-void ResetArena() { Loaded[0] = Loaded[1] = -1; }
+void ResetArena() {
+    Loaded[0] = Loaded[1] = -1;
+    RoundStartFacts = nullptr;
+}
 TORVE_REGISTER_RESET(ResetArena);
 
 TFighterRecord& Attacker() { return FighterRecords[0]; }
@@ -77,6 +83,7 @@ void Place(const TTry& t) {
         ClearInputHistories(slot);
         StandStill(slot);
         FighterPixelPos[slot] = TPoint{r.X / 100, r.Y / 100};
+        if (RoundStartFacts != nullptr) RoundStartFacts(slot);
     }
 }
 

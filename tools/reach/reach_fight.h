@@ -186,6 +186,11 @@ struct TOutcome {
     TTraceFrame Trace[kTraceFrames];
 };
 
+// Called for each side once a try has placed the fighters (nullptr, as the reach table leaves it: not
+// called): what a match's start gives a fighter that the tries, which start past the round-start pose,
+// would otherwise leave out.
+extern void (*RoundStartFacts)(int32_t slot);
+
 // The display devices (pictures are drawn for the measures), the roster and the math tables, on the
 // platform's data folder. False with a message when the devices cannot be made.
 bool OpenArena(std::string* error);
