@@ -1,10 +1,11 @@
 // move_list [--doc FILE] [--data DIR] NAME...|all, move_list --census NAME: checks fighters' sections of
 // the move list (docs/moves.md of the source tree unless --doc names another file, which may hold only
 // some sections) against the game on its data (default: the data folder beside the program). Every row is
-// played through her pad in the fight's round loop: a line per row, "ok" or what her readers started
-// instead; then the actions her readers can start that no row lists (with their names and an input that
-// starts each) and the rows whose action they never start. --census prints what her readers can start.
-// Exit status: 0 all is well, 1 a problem in a section, 2 bad options or files.
+// played through her pad in the fight's round loop: a line per row, "ok" or what started instead, with
+// a note under a row whose action her readers never start themselves (another move of hers may); then
+// the actions her readers can start that no row lists, with their names and an input that starts each.
+// --census prints what her readers can start. Exit status: 0 all is well, 1 a problem in a section, 2 bad
+// options or files.
 #include <cstdio>
 #include <string>
 #include <vector>

@@ -2,15 +2,19 @@
 // The census of a fighter's moves: every action her ground, crouch and air readers (the controller slots
 // of her record) can start from a player's input, found from the readers themselves.
 //
-// Her readers are called in states the round loop really brings about (standing, crouched, every few
-// frames of each jump, in a guard reaction, while the opponent's attack is out, with her life at a mark
+// Her readers are called in states the round loop really brings about (standing, crouched, a dozen
+// moments of each jump, in a guard reaction, while the opponent's attack is out, with her life at a mark
 // her readers look for), at each gauge level a reader tests and at a distance on each side of every split,
 // with her pad state in place of the live one. The pad states are those that player inputs leave through
 // the game's own input poll: for every command a reader asks (watched through the input matching's
 // look-out), the frames that make it match, and those with any direction and any buttons held or pressed
 // at their end; two commands of which the second is asked only when the first matched are also played
-// together. A command first asked on the way is added, until no reader asks a new one. The walks, the
-// crouch and the guard poses (the movement every fighter shares) are left out.
+// together. A command first asked on the way is added, until no reader asks a new one. An input counts
+// where its earlier frames, read in the same state, would not already have started another move, or
+// where, played for real from that state, it still starts its own (a dash that turns into its attack).
+// The states also include the air after each move found, high jumps, and what a match's start gives her
+// (fighter_marks.h). The walks, the crouch and the guard poses (the movement every fighter shares) are
+// left out.
 #include <cstdint>
 #include <string>
 #include <utility>
