@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include "framework/record.h"
+#include "platform/reset.h"
+
+TInputAskObserver InputAskObserver = nullptr;
 
 namespace {
 
@@ -40,6 +43,16 @@ bool SearchWithBreak(const int32_t* history, int32_t length, int32_t frames, int
     return false;
 }
 
+void ResetInputAskObserver() { InputAskObserver = nullptr; }
+TORVE_REGISTER_RESET(ResetInputAskObserver);
+
+bool Reported(int32_t slot, TInputHistoryKind history, int32_t frames, int32_t breakMask, TInputCodes codes,
+              bool matched) {
+    if (InputAskObserver != nullptr)
+        InputAskObserver(TInputAsk{slot, history, frames, breakMask, codes, matched});
+    return matched;
+}
+
 void Inject(int32_t* history, int32_t length, TInputCodes codes) {
     const size_t count = std::min(codes.size(), static_cast<size_t>(length));
     std::copy_n(codes.begin(), count, history);
@@ -49,17 +62,22 @@ void Inject(int32_t* history, int32_t length, TInputCodes codes) {
 
 bool MatchInputHistory(int32_t slot, int32_t frames, TInputCodes codes) {
     if (!IsFighterSlot(slot)) return false;
-    return Search(FighterRecords[slot].InputHistory, kInputHistoryLength, frames, codes);
+    const bool matched = Search(FighterRecords[slot].InputHistory, kInputHistoryLength, frames, codes);
+    return Reported(slot, TInputHistoryKind::Input, frames, -1, codes, matched);
 }
 
 bool MatchInputHistoryEx(int32_t slot, int32_t frames, int32_t breakMask, TInputCodes codes) {
     if (!IsFighterSlot(slot)) return false;
-    return SearchWithBreak(FighterRecords[slot].InputHistory, kInputHistoryLength, frames, breakMask, codes);
+    const bool matched =
+        SearchWithBreak(FighterRecords[slot].InputHistory, kInputHistoryLength, frames, breakMask, codes);
+    return Reported(slot, TInputHistoryKind::Input, frames, breakMask, codes, matched);
 }
 
 bool MatchShortHistory(int32_t slot, int32_t frames, int32_t breakMask, TInputCodes codes) {
     if (!IsFighterSlot(slot)) return false;
-    return SearchWithBreak(FighterRecords[slot].ShortHistory, kShortHistoryLength, frames, breakMask, codes);
+    const bool matched =
+        SearchWithBreak(FighterRecords[slot].ShortHistory, kShortHistoryLength, frames, breakMask, codes);
+    return Reported(slot, TInputHistoryKind::Short, frames, breakMask, codes, matched);
 }
 
 void InjectInputHistory(int32_t slot, TInputCodes codes) {

@@ -67,6 +67,20 @@ inline void InjectShortHistory(int32_t slot, std::initializer_list<int32_t> code
     InjectShortHistory(slot, TInputCodes(codes.begin(), codes.size()));
 }
 
+// A look-out on the matching, for tools that list what a fighter's readers ask: every search reports its
+// command and whether it matched. nullptr (the game's value) reports nothing.
+enum class TInputHistoryKind : uint8_t { Input, Short };
+struct TInputAsk {
+    int32_t Slot;
+    TInputHistoryKind History;
+    int32_t Frames;
+    int32_t BreakMask;  // -1: the plain search without the break rule
+    TInputCodes Codes;
+    bool Matched;
+};
+using TInputAskObserver = void (*)(const TInputAsk& ask);
+extern TInputAskObserver InputAskObserver;
+
 // Both histories, the eight press flags and the eight hold counters := 0.
 void ClearInputHistories(int32_t slot);
 // A set press flag makes its hold counter 2; a clear one leaves it alone.

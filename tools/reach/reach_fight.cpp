@@ -22,6 +22,9 @@
 #include "tools/reach/reach_text.h"
 
 namespace reach {
+
+void (*RoundStartFacts)(int32_t slot) = nullptr;
+
 namespace {
 
 constexpr int32_t kStageCentre = 32000;
@@ -31,12 +34,13 @@ constexpr int32_t kStepDispatch = 16;
 constexpr int32_t kStepGuardAndBoxes = 33;
 constexpr int32_t kStepObjectHits = 35;
 constexpr int32_t kStepFighterHits = 36;
-// Frames a pressed button stays down.
-constexpr int32_t kPressLength = 2;
 
 int32_t Loaded[2] = {-1, -1};
 
-void ResetArena() { Loaded[0] = Loaded[1] = -1; }
+void ResetArena() {
+    Loaded[0] = Loaded[1] = -1;
+    RoundStartFacts = nullptr;
+}
 TORVE_REGISTER_RESET(ResetArena);
 
 TFighterRecord& Attacker() { return FighterRecords[0]; }
@@ -71,7 +75,7 @@ void Place(const TTry& t) {
         r.IsComputer = 0;
         r.RoundsLost = 0;
         r.PowerGaugeMax = r.PowerGaugeLimit;
-        r.PowerGauge = r.PowerGaugeMax;
+        r.PowerGauge = slot == 0 && t.Gauge >= 0 ? std::min(t.Gauge, r.PowerGaugeMax) : r.PowerGaugeMax;
         r.NextAction = -1;
         // The round's colour fade-in is the palette's alone and no measure looks at colours: skipped, it
         // halves the cost of a try.
@@ -79,6 +83,7 @@ void Place(const TTry& t) {
         ClearInputHistories(slot);
         StandStill(slot);
         FighterPixelPos[slot] = TPoint{r.X / 100, r.Y / 100};
+        if (RoundStartFacts != nullptr) RoundStartFacts(slot);
     }
 }
 
@@ -128,7 +133,7 @@ int32_t LeadFrames(const TEntry& e) {
 
 uint16_t LeadBits(const TEntry& e, int32_t after) {
     const int32_t total = LeadFrames(e);
-    if (total == 0 || after < -total || after >= kPressLength) return 0;
+    if (total == 0 || after < -total || after >= kPressLength || (e.LetGo && after >= 0)) return 0;
     int32_t at = -total;
     uint16_t last = 0;
     for (const TPadStep& s : e.Lead) {
@@ -227,18 +232,25 @@ public:
           startExactX_(a_.X),
           opponentStart_(Forward(Opponent().X / 100)),
           hold_(Mirrored(t.Entry.Hold, t.FacingRight)),
-          jump_(Mirrored(padUp | kForward, t.FacingRight)),
+          jump_(Mirrored(t.Entry.JumpBits, t.FacingRight)),
           opponentHold_(static_cast<uint16_t>(StanceBits(t.Opponent, !t.FacingRight) |
                                               Mirrored(t.OpponentHold, !t.FacingRight))),
           // A long motion starts the round's frames early enough to fit before the press.
-          press_(std::max(kPressFrame, LeadFrames(t.Entry) + 1)) {}
+          // (A jump's motion is played in the air.)
+          press_(std::max(kPressFrame, t.Entry.Jump == TJump::None ? LeadFrames(t.Entry) + 1 : 0)) {}
 
     TOutcome Play() {
-        const int32_t last = press_ + (t_.Frames > 0 ? t_.Frames : kMoveFrames);
+        // A second entry waits for its moment, which may come after a whole move.
+        const int32_t frames = t_.Frames > 0 ? t_.Frames : kMoveFrames;
+        const int32_t last = press_ + (t_.HasThen ? 2 * frames : frames);
         for (int32_t frame = 0; frame < last; ++frame) {
+            frame_ = frame;
             after_ = frame - press_;
             SetPads(frame);
+            const int32_t before = a_.Action;
             if (!RunSteps([this](int32_t step) { return AfterStep(step); })) break;
+            NoteFrameStart(before);
+            if (t_.HasThen) ScheduleThen(frame);
             if (Over(frame)) break;
         }
         SetPadKeys(0, 0);
@@ -254,18 +266,20 @@ private:
     // opponent's: down for a crouch, her blow for a counter.
     void SetPads(int32_t frame) {
         uint16_t pad = t_.Entry.HoldLead < 0 || after_ >= -t_.Entry.HoldLead ? hold_ : 0;
-        pad |= Mirrored(LeadBits(t_.Entry, after_), t_.FacingRight);
         pressNow_ = after_ == 0;
         if (t_.Entry.Jump != TJump::None) {
             const bool holding = leftFloorAt_ < 0 || t_.Entry.Jump == TJump::Held;
             if (after_ >= 0 && holding) pad |= jump_;
             const int32_t inAir = leftFloorAt_ < 0 ? -1 : frame - leftFloorAt_;
+            if (inAir >= 0) pad |= Mirrored(LeadBits(t_.Entry, inAir - t_.Entry.PressAfter), t_.FacingRight);
             if (inAir >= t_.Entry.PressAfter && inAir < t_.Entry.PressAfter + kPressLength)
-                pad |= t_.Entry.Button;
+                pad |= Mirrored(t_.Entry.Button, t_.FacingRight);
             pressNow_ = inAir == t_.Entry.PressAfter;
-        } else if (after_ >= 0 && after_ < kPressLength) {
-            pad |= t_.Entry.Button;
+        } else {
+            pad |= Mirrored(LeadBits(t_.Entry, after_), t_.FacingRight);
+            if (after_ >= 0 && after_ < kPressLength) pad |= Mirrored(t_.Entry.Button, t_.FacingRight);
         }
+        if (thenStart_ >= 0 && frame >= thenStart_) pad = ThenPad(frame);
         SetPadKeys(0, t_.Computer ? 0 : pad);
         const int32_t opponentAfter = after_ - t_.OpponentPressAfter;
         const bool blow = t_.OpponentButton != 0 && opponentAfter >= 0 && opponentAfter < kPressLength;
@@ -276,9 +290,62 @@ private:
         }
     }
 
+    // The second entry's pad from its first frame on: its hold, its motion and its press.
+    uint16_t ThenPad(int32_t frame) {
+        const TEntry& e = t_.Then;
+        const int32_t after = frame - thenPress_;
+        uint16_t pad = e.HoldLead < 0 || after >= -e.HoldLead ? Mirrored(e.Hold, t_.FacingRight) : 0;
+        pad |= Mirrored(LeadBits(e, after), t_.FacingRight);
+        if (after >= 0 && after < kPressLength) pad |= Mirrored(e.Button, t_.FacingRight);
+        pressNow_ = after == 0;
+        return pad;
+    }
+
+    // Once the first entry's press is over, the second starts the frame after its moment first comes.
+    void ScheduleThen(int32_t frame) {
+        if (thenStart_ >= 0 || lastPress_ < 0 || frame < lastPress_ + kPressLength) return;
+        const int32_t a = a_.Action;
+        const bool airborne = a_.Posture >= psAir;
+        bool now = false;
+        switch (t_.ThenWhen) {
+            case TWhen::CanAct:
+                now = a < actOwnBase && (a < actGuardStandLight || a >= actWalkForward);
+                break;
+            case TWhen::GuardReaction: now = a >= actGuardStandLight && a <= actGuardAirHeavy; break;
+            case TWhen::Rising: now = airborne && a_.VelocityY > 0; break;
+            case TWhen::Falling: now = airborne && a_.VelocityY < 0; break;
+        }
+        if (!now) return;
+        thenStart_ = frame + 1;
+        thenPress_ = thenStart_ + LeadFrames(t_.Then);
+    }
+
+    // What the readers' step did to her action: a start is a new action, or the same one from frame 0
+    // again.
+    void NoteReaderStart() {
+        const int32_t k = frame_ - lastPress_;
+        if (lastPress_ < 0 || k < 0 || k > kPressLength) return;
+        const bool started =
+            a_.Action != beforeReaders_.Action || (a_.ActionFrame == 0 && beforeReaders_.ActionFrame != 0);
+        out_.ReaderStarts[k] = started ? a_.Action : 0;
+    }
+
+    void NoteFrameStart(int32_t before) {
+        const int32_t k = frame_ - lastPress_;
+        if (lastPress_ < 0 || k < 0 || k > kPressLength) return;
+        out_.FrameStarts[k] = a_.Action != before ? a_.Action : 0;
+    }
+
     // False once a contact ends the try.
     bool AfterStep(int32_t step) {
-        if (step == kStepReaders && pressNow_) NotePress();
+        if (step == kStepReaders - 1) {
+            beforeReaders_ = TActionAt{a_.Action, a_.ActionFrame};
+            if (t_.BeforeReaders) t_.BeforeReaders(after_);
+        }
+        if (step == kStepReaders && pressNow_)
+            NotePress(thenPress_ >= 0 && frame_ == thenPress_ ? t_.Then : t_.Entry);
+        if (step == kStepReaders) NoteReaderStart();
+        if (t_.PlayThrough) return true;
         if (after_ < 0) return true;
         if (step == kStepDispatch) NoteAttack();
         if (step == kStepGuardAndBoxes) NoteShown();
@@ -327,13 +394,16 @@ private:
     }
 
     // The readers have chosen: the move asked for starts in place of their choice.
-    void NotePress() {
-        if (t_.Entry.Action != 0 && !t_.Computer) {
-            a_.Action = t_.Entry.Action;
+    void NotePress(const TEntry& e) {
+        if (e.Action != 0 && !t_.Computer) {
+            a_.Action = e.Action;
             a_.ActionFrame = 0;
         }
         out_.Started = a_.Action;
         out_.PressDistance = std::abs(a_.X - Opponent().X);
+        out_.OpponentAttacking = Opponent().AttackOff == 0;
+        out_.ThenPressed = out_.ThenPressed || &e == &t_.Then;
+        lastPress_ = frame_;
     }
 
     // What her handler made of the frame: the attack's guard rules, a grab, a counter stance.
@@ -418,6 +488,11 @@ private:
     // jump-in when she lands, or sooner when the air move her button started is over in that way (she
     // falls on with nothing of hers that could meet the opponent).
     bool Over(int32_t frame) {
+        if (t_.PlayThrough) {
+            if (t_.Entry.Jump != TJump::None && leftFloorAt_ < 0 && a_.Posture >= psAir) leftFloorAt_ = frame;
+            const bool lastEntry = !t_.HasThen || (thenPress_ >= 0 && lastPress_ >= thenPress_);
+            return lastEntry && lastPress_ >= 0 && frame >= lastPress_ + std::max(kPressLength, t_.PlayOn);
+        }
         if (after_ < 0) return false;
         ownMove_ = ownMove_ || a_.Action >= actOwnBase;
         const bool back = a_.Action < actOwnBase || !ownMove_;
@@ -439,7 +514,15 @@ private:
     const uint16_t opponentHold_;
     const int32_t press_;
     int32_t after_ = 0;  // frames after the press
+    int32_t frame_ = 0;  // frames from the start
     bool pressNow_ = false;
+    int32_t lastPress_ = -1;  // the frame of the latest press
+    int32_t thenStart_ = -1;  // the frames of the second entry's first pad and of its press
+    int32_t thenPress_ = -1;
+    struct TActionAt {
+        int32_t Action = 0;
+        int32_t ActionFrame = 0;
+    } beforeReaders_;
     int32_t leftFloorAt_ = -1;
     bool ownMove_ = false;
     TShown shown_[2];

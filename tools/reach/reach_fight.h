@@ -5,8 +5,13 @@
 // until the hit resolution finds a contact (a hit, a guarded hit or a hold) or the move is over. The
 // opponent stands idle, holds down, or holds down and back. The round loop draws nothing while it measures;
 // what the pictures showed at the contact is drawn afterwards (reach_pictures.h).
+//
+// The move list's rows are played the same way: other jumps, motions in the air, a gauge level, a second
+// input after the first (or after a guard), a try that plays on through contacts, and a look at the
+// fight just before the readers of each frame.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/joykeyex2.h"
@@ -27,13 +32,16 @@ inline constexpr uint16_t kBack = padLeft;
 // The round frame at which a move is entered: a crouch has settled by then (a longer motion before it
 // puts it later).
 inline constexpr int32_t kPressFrame = 12;
+// Frames a pressed button stays down.
+inline constexpr int32_t kPressLength = 2;
 
 // Directions held for some frames, one step of a motion.
 struct TPadStep {
     uint16_t Bits = 0;
     int32_t Frames = 0;
 };
-inline constexpr int32_t kLeadSteps = 6;
+// Enough for the longest motion a reader asks for (a double half circle with its button).
+inline constexpr int32_t kLeadSteps = 16;
 
 // A forward jump as a player makes it: up and forward held from the press until she leaves the floor and
 // released then (the hop: a short hop for those whose jump is cut short when up is let go early), or held
@@ -43,17 +51,23 @@ enum class TJump : uint8_t { None, Hop, Held };
 // How a move is entered.
 struct TEntry {
     // A motion played just before the press, its last step ending as the button goes down and held with
-    // it (steps with no frames are skipped).
+    // it (steps with no frames are skipped). With a jump it is played in the air, before the press there.
     std::array<TPadStep, kLeadSteps> Lead{};
     uint16_t Hold = 0;      // pad directions held (down for a crouching move)
     int32_t HoldLead = -1;  // held from this many frames before the press on (-1: from the first frame)
-    uint16_t Button = 0;    // pad buttons pressed, with Hold, at the press for two frames
+    uint16_t Button = 0;    // pad buttons (or directions) pressed, with Hold, at the press for two frames
     int32_t Action = 0;     // not 0: this action starts at the press in place of the readers' choice
     // A forward jump first, played as Jump says; Button is then pressed PressAfter frames after she left
     // the floor.
     TJump Jump = TJump::None;
     int32_t PressAfter = 0;
+    uint16_t JumpBits = padUp | kForward;  // the jump's directions: up-forward, up, or up-back
+    bool LetGo = false;  // the motion's last step ends as the press comes instead of being held with it
 };
+
+// When a try's second entry starts: once she can act again after the first (she is back in a common
+// action outside the reactions), once she is in a guard reaction, or once she rises or falls in the air.
+enum class TWhen : uint8_t { CanAct, GuardReaction, Rising, Falling };
 
 // How the opponent waits: standing, crouching (down held), or guarding crouched (down and back held, as a
 // player guards a low).
@@ -85,6 +99,19 @@ struct TTry {
     bool KeepPictures = false;  // note the pictures shown at the contact (TOutcome::Shown)
     bool Trace = false;         // note the attacker frame by frame after the press (TOutcome::Trace)
     TJudged Judged = TJudged::AnyBlow;
+    int32_t Gauge = -1;  // the attacker's power gauge at the start (-1: full, so every super can pay)
+    // A second entry (no jump of its own) for a try that plays through, played from the frame after
+    // ThenWhen first holds once the first entry's press is over: "A, then B", or a guard first. Started is
+    // then what its press starts.
+    bool HasThen = false;
+    TEntry Then;
+    TWhen ThenWhen = TWhen::CanAct;
+    // Contacts do not end the try: it ends once the last press's frames are over (what the readers
+    // start is all that is asked).
+    bool PlayThrough = false;
+    int32_t PlayOn = 0;  // ... and, longer than that, this many frames after the last press
+    // Called every frame just before the command readers' step, with the frames after the press.
+    std::function<void(int32_t after)> BeforeReaders;
 };
 
 // What a fighter showed: both layers, facing, and the pixel place the hit test used.
@@ -131,11 +158,19 @@ struct TOutcome {
     TSeen First;            // her first contact of any blow (the one above unless a blow is judged)
     // A judged blow that did not land: why.
     TMissCause Miss = TMissCause::None;
-    int32_t Started = 0;        // her action right after her button went down
-    int32_t PressDistance = 0;  // the anchors' distance her readers saw at the press, 1/100 pixel
-    bool Countered = false;     // her counter stance was struck and started its counter action
-    bool Airborne = false;      // she was off the floor at the contact
-    bool Landed = false;        // a jump-in: she was back on the floor before any contact
+    int32_t Started = 0;  // her action right after her button went down
+    // The action her readers started at the press and in each frame after it while the button is down
+    // (0: none started then; a walk or guard pose taken then counts as started).
+    int32_t ReaderStarts[kPressLength + 1] = {};
+    // Her action at the end of each of those frames where it is another than at the frame's start (a
+    // move's own frames may start the next one), else 0.
+    int32_t FrameStarts[kPressLength + 1] = {};
+    bool OpponentAttacking = false;  // the opponent's attack was on at the press
+    bool ThenPressed = false;        // the second entry's press came
+    int32_t PressDistance = 0;       // the anchors' distance her readers saw at the press, 1/100 pixel
+    bool Countered = false;          // her counter stance was struck and started its counter action
+    bool Airborne = false;           // she was off the floor at the contact
+    bool Landed = false;             // a jump-in: she was back on the floor before any contact
     // Seen while her attack was on, before any contact: the attack's guard rules and whether it grabs.
     bool UnguardableStand = false;
     bool UnguardableCrouch = false;
@@ -150,6 +185,11 @@ struct TOutcome {
     int32_t TraceCount = 0;
     TTraceFrame Trace[kTraceFrames];
 };
+
+// Called for each side once a try has placed the fighters (nullptr, as the reach table leaves it: not
+// called): what a match's start gives a fighter that the tries, which start past the round-start pose,
+// would otherwise leave out.
+extern void (*RoundStartFacts)(int32_t slot);
 
 // The display devices (pictures are drawn for the measures), the roster and the math tables, on the
 // platform's data folder. False with a message when the devices cannot be made.

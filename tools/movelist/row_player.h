@@ -1,0 +1,36 @@
+#pragma once
+// A move-list row played as a player plays it: each way of its input entered through her pad in the
+// fight's own round loop (the reach kit's tries), from a standing start at a distance the row allows,
+// with the gauge the row names (none when it names none), the opponent idle, attacking or attacked by as
+// the needs say; and what her readers start at the press, compared with the row's action.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/movelist/move_doc.h"
+#include "tools/reach/reach_fight.h"
+
+namespace movelist {
+
+// Each keypad position of a motion is held this many frames.
+inline constexpr int32_t kStepFrames = 2;
+// A row with no distance item is played this far apart (px): past every split of every fighter.
+inline constexpr int32_t kMiddleDistance = 80;
+
+struct TPlayed {
+    std::string Way;  // the way played, as written
+    bool Ok = false;
+    int32_t Started = 0;  // what her readers started at the press (0: nothing)
+    int32_t Stayed = 0;   // ... her action then, when they started nothing
+    int32_t Px = 0;       // the distance her readers saw at the press
+    std::string Problem;  // why not ok
+};
+
+// The first move started from the press on while the button is down: by her readers, or by the move
+// they left her in (a dash that turns into its attack when a button comes during it); 0 for none.
+int32_t MoveStartedAtPress(const reach::TOutcome& o);
+
+// Every way of the row, on the loaded pair (the fighter in side 0).
+std::vector<TPlayed> PlayRow(int32_t fighter, const TMoveRow& row);
+
+}  // namespace movelist
