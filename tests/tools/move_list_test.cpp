@@ -2,7 +2,7 @@
 // in the round loop and held against the census of what her readers start, the intro's tables against
 // the notation the checker reads, and the checker's own verdicts on small changes to thessa's section: a
 // wrong action number, a changed input, a missing move, a row her readers never start, a needs item it
-// does not know.
+// does not know, a cost the move does not take.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -190,6 +190,21 @@ TEST(MoveListNotation, ReadsEachNeedsItem) {
     EXPECT_TRUE(n.Rising);
     EXPECT_EQ(n.Held, reach::kLP);
     ASSERT_EQ(n.Notes.size(), 1u);
+    EXPECT_EQ(n.CostIf, -1);
+    const struct {
+        const char* Needs;
+        int32_t Cost, CostIf;
+        const char* What;
+    } costs[] = {
+        {"gauge 2.00, costs 1.00 (2.00 if it connects)", 10000, 20000, "if it connects"},
+        {"costs 1.5 (2 if struck), not while her shot is out", 15000, 20000, "if struck"},
+    };
+    for (const auto& c : costs) {
+        ASSERT_TRUE(ReadNeeds(c.Needs, &n, &error)) << c.Needs << ": " << error;
+        EXPECT_EQ(n.Cost, c.Cost) << c.Needs;
+        EXPECT_EQ(n.CostIf, c.CostIf) << c.Needs;
+        EXPECT_EQ(n.CostIfWhat, c.What) << c.Needs;
+    }
     ASSERT_TRUE(ReadNeeds("40-55 px, gauge under 1.00, pressed 4 times, guarding, crouching", &n, &error))
         << error;
     EXPECT_EQ(n.MinPx, 40);
@@ -201,9 +216,17 @@ TEST(MoveListNotation, ReadsEachNeedsItem) {
         const char* Needs;
         const char* Says;
     } bad[] = {
-        {"near", "\"near\" is no needs item"},          {"gauge 1.005", "\"gauge 1.005\" is no needs item"},
-        {"rising, falling", "both rising and falling"}, {"56 px or more, under 40 px", "no distance"},
-        {"under 56 px,", "an empty needs item"},        {"pressed 1 times", "no needs item"},
+        {"near", "\"near\" is no needs item"},
+        {"gauge 1.005", "\"gauge 1.005\" is no needs item"},
+        {"rising, falling", "both rising and falling"},
+        {"56 px or more, under 40 px", "no distance"},
+        {"under 56 px,", "an empty needs item"},
+        {"pressed 1 times", "no needs item"},
+        {"gauge 0.80, costs 0.00", "a move that takes nothing has no costs item"},
+        {"costs 1.00 (1.00 if struck)", "the same amount twice"},
+        {"costs 1.00 (2.00 if it hits)", "\"costs 1.00 (2.00 if it hits)\" is no needs item"},
+        {"costs 1.00 (2.00 if struck", "is no needs item"},
+        {"costs 1.00 2.00 if it connects", "is no needs item"},
     };
     for (const auto& b : bad) {
         EXPECT_FALSE(ReadNeeds(b.Needs, &n, &error)) << b.Needs;
@@ -238,7 +261,7 @@ TEST(MoveListDoc, NamesTheLineOfWhatItCannotRead) {
 
 // Each change to a right section is caught: thessa's census taken once, her section played as it is and
 // with one change at a time.
-TEST_F(MoveListFight, CatchesAWrongActionAChangedInputAMissingMoveAndARowHerReadersNeverStart) {
+TEST_F(MoveListFight, CatchesAWrongActionAChangedInputAMissingMoveARowHerReadersNeverStartAndAWrongCost) {
     std::string error;
     ASSERT_TRUE(reach::LoadPair(0, 0, &error)) << error;
     const std::string section = SectionText("Thessa");
@@ -271,17 +294,62 @@ TEST_F(MoveListFight, CatchesAWrongActionAChangedInputAMissingMoveAndARowHerRead
          "| Rising strike, light | 214LP | | 1284 |", "214LP: started 1315"},
         {"a wrong distance", "| Close heavy punch | HP | under 56 px | 1283 |",
          "| Close heavy punch | HP | 60 px or more | 1283 |", "HP: started 1286"},
-        {"a gauge left out", "| Rising top super, quick | 2626LP | gauge 2.00 | 1288 |",
+        {"a gauge left out",
+         "| Rising top super, quick | 2626LP | gauge 2.00, costs 1.00 (2.00 if it connects) | 1288 |",
          "| Rising top super, quick | 2626LP | | 1288 |", "2626LP: started"},
         {"a move left out", "| Back dash | 45 | | 1324 |\n", "", "MISSING  1324  ThessaBackDash"},
         {"a row her readers never start", "| Throw | LP+LK | | 1309 |",
          "| Throw | LP+LK | | 1309 |\n| Throw slam | LP+LK | | 1311 |", "LP+LK: started 1309"},
+        {"a wrong cost", "| Orb super | 2424P | gauge 1.00, costs 1.00, not while her orb is out | 1330 |",
+         "| Orb super | 2424P | gauge 1.00, costs 0.80, not while her orb is out | 1330 |",
+         "2424LP: took 1.00 from the gauge"},
     };
     for (const auto& c : changes) {
         const TSectionCheck changed = check(with(c.Row, c.Instead));
         const std::string report = FormatSectionCheck(changed);
         EXPECT_FALSE(changed.Ok()) << c.What << "\n" << report;
         EXPECT_NE(report.find(c.Says), std::string::npos) << c.What << "\n" << report;
+    }
+}
+
+// What a row's move takes from the gauge, played to its end, against the row's cost: thessa's rows one at a
+// time with their costs as written and changed. Her top super takes its second stock only once it
+// connects: far off it misses (1.00), near it connects (2.00), and its row's two amounts take both.
+TEST_F(MoveListFight, HoldsWhatEachMoveTakesFromTheGaugeAgainstItsCost) {
+    std::string error;
+    ASSERT_TRUE(reach::LoadPair(0, 0, &error)) << error;
+    const std::string head = "## Thessa\n\n| move | input | needs | action |\n|---|---|---|---|\n";
+    const struct {
+        const char* Row;
+        const char* Says;  // nullptr: the row is right
+    } cases[] = {
+        {"| Rising rush | 252LP+HP | gauge 0.80, costs 0.80 | 1285 |", nullptr},
+        {"| Rising rush | 252LP+HP | gauge 0.80, costs 1.00 | 1285 |",
+         "took 0.80 from the gauge between the press and the end of her move, the row says costs 1.00"},
+        {"| Rising rush | 252LP+HP | gauge 0.80 | 1285 |",
+         "took 0.80 from the gauge between the press and the end of her move, the row says no cost"},
+        {"| Jab | LP | costs 0.50 | 1280 |", "took 0.00 from the gauge"},
+        {"| Top super, slow | 2626HP | gauge 2.00, costs 1.00 (2.00 if it connects) | 1334 |", nullptr},
+        {"| Top super, slow | 2626HP | gauge 2.00, under 40 px, costs 1.00 (2.00 if it connects) | 1334 |",
+         nullptr},
+        {"| Top super, slow | 2626HP | gauge 2.00, costs 2.00 | 1334 |",
+         "took 1.00 from the gauge between the press and the end of her move, the row says costs 2.00"},
+        {"| Top super, slow | 2626HP | gauge 2.00, under 40 px, costs 1.00 | 1334 |",
+         "took 2.00 from the gauge"},
+        {"| Top super, slow | 2626HP | gauge 2.00, costs 1.50 (2.00 if it connects) | 1334 |",
+         "took 1.00 from the gauge between the press and the end of her move, the row says costs 1.50 (2.00 "
+         "if "
+         "it connects)"},
+    };
+    for (const auto& c : cases) {
+        const TMoveDoc doc = ReadMoveDoc(head + c.Row + "\n", "fixture.md");
+        ASSERT_TRUE(doc.Errors.empty() && doc.Sections.size() == 1u) << c.Row << "\n" << Joined(doc.Errors);
+        const TSectionCheck check = CheckSection(doc.Sections[0], TCensus{});
+        const std::string report = FormatSectionCheck(check);
+        EXPECT_EQ(check.Ok(), c.Says == nullptr) << c.Row << "\n" << report;
+        if (c.Says != nullptr) {
+            EXPECT_NE(report.find(c.Says), std::string::npos) << c.Row << "\n" << report;
+        }
     }
 }
 

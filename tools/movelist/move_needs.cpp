@@ -48,6 +48,35 @@ bool GaugePoints(const std::string& s, int32_t* points) {
     return *points <= 100 * kGaugeUnit;
 }
 
+// What a move takes: "X.XX", or "X.XX (Y.YY if it connects)" for one that takes more once it connects,
+// "X.XX (Y.YY if struck)" for a stance that takes more once a blow strikes it.
+constexpr const char* kCostIfs[] = {"if it connects", "if struck"};
+
+bool Refuse(std::string* error, const std::string& why) {
+    *error = why;
+    return false;
+}
+
+// False with no reason for text that is no cost at all.
+bool ReadCost(const std::string& text, TNeeds* n, std::string* error) {
+    const size_t open = text.find(" (");
+    if (!GaugePoints(text.substr(0, open), &n->Cost)) return false;
+    if (n->Cost == 0)
+        return Refuse(error, "\"costs " + text + "\": a move that takes nothing has no costs item");
+    if (open == std::string::npos) return true;
+    if (!EndsWith(text, ")")) return false;
+    const std::string inner = text.substr(open + 2, text.size() - open - 3);
+    for (const char* what : kCostIfs) {
+        const std::string tail = std::string(" ") + what;
+        if (!EndsWith(inner, tail) || !GaugePoints(inner.substr(0, inner.size() - tail.size()), &n->CostIf))
+            continue;
+        n->CostIfWhat = what;
+        if (n->CostIf == n->Cost) return Refuse(error, "\"costs " + text + "\": the same amount twice");
+        return true;
+    }
+    return false;
+}
+
 struct TFlag {
     const char* Word;
     bool TNeeds::*Field;
@@ -103,9 +132,10 @@ bool ReadItem(const std::string& item, TNeeds* n, std::string* error) {
         n->Gauge = a;
         return true;
     }
-    if (StartsWith(item, "costs ") && GaugePoints(item.substr(6), &a)) {
-        n->Cost = a;
-        return true;
+    if (StartsWith(item, "costs ")) {
+        std::string why;
+        if (ReadCost(item.substr(6), n, &why)) return true;
+        if (!why.empty()) return Refuse(error, why);
     }
     if (StartsWith(item, "pressed ") && EndsWith(item, " times") &&
         Whole(item.substr(8, item.size() - 14), &a) && a >= 2 && a <= kMostPresses) {
@@ -166,6 +196,7 @@ std::vector<std::string> NeedsForms() {
     std::vector<std::string> forms = {"under N px",    "N px or more",     "N-M px",
                                       "gauge X.XX",    "gauge under X.XX", "costs X.XX",
                                       "not while ...", "pressed N times",  "X held"};
+    for (const char* what : kCostIfs) forms.push_back(std::string("costs X.XX (Y.YY ") + what + ")");
     for (const TFlag& f : kFlags) forms.emplace_back(f.Word);
     return forms;
 }

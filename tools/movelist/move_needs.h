@@ -14,7 +14,11 @@ struct TNeeds {
     int32_t MaxPx = -1;
     int32_t Gauge = -1;       // points of power gauge she must have (10,000 show as 1.00)
     int32_t GaugeBelow = -1;  // ... or must stay below
-    int32_t Cost = -1;        // what the move takes from the gauge (for players; not played)
+    // What the move takes from the gauge (-1: nothing), and what it takes instead when it connects or, a
+    // stance, when struck (-1: the same whatever happens): the row player measures one or the other.
+    int32_t Cost = -1;
+    int32_t CostIf = -1;
+    std::string CostIfWhat;  // "if it connects", "if struck"
     bool OpponentAttacking = false;
     bool Guarding = false;
     bool Rising = false, Falling = false, Low = false, High = false;

@@ -197,7 +197,7 @@ public:
                 t.Entry.PressAfter = moments[i];
                 TPlayed tried = Once(way, t);
                 if (k == 0 && i == 0) first = tried;
-                if (tried.Ok) return AlsoNearest(way, t, tried);
+                if (tried.StartedRight) return AlsoNearest(way, t, tried);
             }
         }
         return first;
@@ -210,6 +210,9 @@ private:
         const bool anyDistance = n_.MinPx < 0 && n_.MaxPx < 0 && !n_.Guarding && !n_.OpponentAttacking;
         if (!anyDistance || way.Strokes[0].Jump != 0) return played;
         t.Distance = 0;
+        // Only which version starts is asked here: the cost is the row's distance's.
+        t.PlayToTheEnd = false;
+        t.PlayOn = 0;
         TPlayed near = Once(way, t);
         if (near.Ok) return played;
         near.Problem = Text("as near as they stand (%d px): ", near.Px) + near.Problem;
@@ -249,8 +252,26 @@ private:
         if (p.Problem.empty() && n_.OpponentAttacking && !o.OpponentAttacking) {
             p.Problem = "the opponent's attack was not out at the press";
         }
+        p.StartedRight = p.Problem.empty();
+        if (p.StartedRight && t.PlayToTheEnd) {
+            p.Taken = o.GaugeTaken;
+            p.Problem = CostProblem(p.Taken);
+        }
         p.Ok = p.Problem.empty();
         return p;
+    }
+
+    // What the move took against the row's cost, to the hundredth of a stock the screen shows.
+    std::string CostProblem(int32_t taken) const {
+        const int32_t shown = (taken + 50) / 100 * 100;
+        auto near = [shown](int32_t cost) { return cost >= 0 && std::abs(shown - cost) <= kCostTolerance; };
+        if (n_.Cost < 0 && shown <= kCostTolerance) return "";
+        if (near(n_.Cost) || near(n_.CostIf)) return "";
+        std::string written = "no cost";
+        if (n_.Cost >= 0) written = "costs " + GaugeText(n_.Cost);
+        if (n_.CostIf >= 0) written += " (" + GaugeText(n_.CostIf) + " " + n_.CostIfWhat + ")";
+        return "took " + GaugeText(shown) +
+               " from the gauge between the press and the end of her move, the row says " + written;
     }
 
     bool Build(const TWay& way, reach::TTry* t, std::string* problem) {
@@ -268,6 +289,9 @@ private:
         t->Distance = PlayDistance(n_, n_.Guarding);
         t->Gauge = PlayGauge(n_);
         t->PlayThrough = true;
+        // On until the move is over, what it sent out too, for what it takes from the gauge.
+        t->PlayToTheEnd = true;
+        t->PlayOn = reach::kMoveFrames;
         if (n_.LifeMark) {
             const int32_t mark = LifeMarkOf(fighter_);
             if (mark == 0) return Refuse(problem, "her readers look for no life mark");

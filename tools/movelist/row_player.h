@@ -2,7 +2,9 @@
 // A move-list row played as a player plays it: each way of its input entered through her pad in the
 // fight's own round loop (the reach kit's tries), from a standing start at a distance the row allows,
 // with the gauge the row names (none when it names none), the opponent idle, attacking or attacked by as
-// the needs say; and what her readers start at the press, compared with the row's action.
+// the needs say; and what her readers start at the press, compared with the row's action. The move is
+// then played on until it is over, and what it took from the gauge is held against the row's cost: a row
+// without one must take nothing.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,13 +18,17 @@ namespace movelist {
 inline constexpr int32_t kStepFrames = 2;
 // A row with no distance item is played this far apart (px): past every split of every fighter.
 inline constexpr int32_t kMiddleDistance = 80;
+// How far what a move took may be from its written cost (gauge points): its own frames' small gains.
+inline constexpr int32_t kCostTolerance = 200;
 
 struct TPlayed {
     std::string Way;  // the way played, as written
     bool Ok = false;
-    int32_t Started = 0;  // what her readers started at the press (0: nothing)
-    int32_t Stayed = 0;   // ... her action then, when they started nothing
-    int32_t Px = 0;       // the distance her readers saw at the press
+    bool StartedRight = false;  // the row's action started as the row says (what it took aside)
+    int32_t Started = 0;        // what her readers started at the press (0: nothing)
+    int32_t Stayed = 0;         // ... her action then, when they started nothing
+    int32_t Px = 0;             // the distance her readers saw at the press
+    int32_t Taken = -1;   // gauge points the move took, from the press until it was over (-1: not measured)
     std::string Problem;  // why not ok
 };
 

@@ -145,6 +145,13 @@ uint16_t LeadBits(const TEntry& e, int32_t after) {
     return last;
 }
 
+bool AnythingLive() {
+    for (const TFighterObject& o : Attacker().Objects) {
+        if (o.Live != 0) return true;
+    }
+    return false;
+}
+
 bool ObjectStrikes() {
     for (const TFighterObject& o : Attacker().Objects) {
         if (o.Live != 0 && o.AttackOff == 0) return true;
@@ -330,6 +337,19 @@ private:
         out_.ReaderStarts[k] = started ? a_.Action : 0;
     }
 
+    // The gauge's drop in the step just run, from the last press on: a payment and a hit's gain in one
+    // frame come in steps of their own. A drop to the gauge's unchanged maximum only turns away a gain
+    // the maximum has no room for (a full gauge's, or one whose maximum a move has emptied): no payment.
+    void NoteGauge() {
+        if (lastPress_ < 0) return;
+        const int64_t drop = static_cast<int64_t>(gaugeSeen_) - a_.PowerGauge;
+        const bool turnedAway = a_.PowerGauge == a_.PowerGaugeMax && a_.PowerGaugeMax == maxSeen_;
+        if (drop > 0 && !turnedAway)
+            out_.GaugeTaken = static_cast<int32_t>(std::min<int64_t>(out_.GaugeTaken + drop, INT32_MAX));
+        gaugeSeen_ = a_.PowerGauge;
+        maxSeen_ = a_.PowerGaugeMax;
+    }
+
     void NoteFrameStart(int32_t before) {
         const int32_t k = frame_ - lastPress_;
         if (lastPress_ < 0 || k < 0 || k > kPressLength) return;
@@ -339,12 +359,13 @@ private:
     // False once a contact ends the try.
     bool AfterStep(int32_t step) {
         if (step == kStepReaders - 1) {
-            beforeReaders_ = TActionAt{a_.Action, a_.ActionFrame};
+            beforeReaders_ = TActionAt{a_.Action, a_.ActionFrame, a_.PowerGauge, a_.PowerGaugeMax};
             if (t_.BeforeReaders) t_.BeforeReaders(after_);
         }
         if (step == kStepReaders && pressNow_)
             NotePress(thenPress_ >= 0 && frame_ == thenPress_ ? t_.Then : t_.Entry);
         if (step == kStepReaders) NoteReaderStart();
+        NoteGauge();
         if (t_.PlayThrough) return true;
         if (after_ < 0) return true;
         if (step == kStepDispatch) NoteAttack();
@@ -404,6 +425,10 @@ private:
         out_.OpponentAttacking = Opponent().AttackOff == 0;
         out_.ThenPressed = out_.ThenPressed || &e == &t_.Then;
         lastPress_ = frame_;
+        // What the gauge gives is counted from this press's readers on.
+        out_.GaugeTaken = 0;
+        gaugeSeen_ = beforeReaders_.Gauge;
+        maxSeen_ = beforeReaders_.GaugeMax;
     }
 
     // What her handler made of the frame: the attack's guard rules, a grab, a counter stance.
@@ -491,7 +516,9 @@ private:
         if (t_.PlayThrough) {
             if (t_.Entry.Jump != TJump::None && leftFloorAt_ < 0 && a_.Posture >= psAir) leftFloorAt_ = frame;
             const bool lastEntry = !t_.HasThen || (thenPress_ >= 0 && lastPress_ >= thenPress_);
-            return lastEntry && lastPress_ >= 0 && frame >= lastPress_ + std::max(kPressLength, t_.PlayOn);
+            if (!lastEntry || lastPress_ < 0 || frame < lastPress_ + kPressLength) return false;
+            if (t_.PlayToTheEnd && a_.Action < actOwnBase && !AnythingLive()) return true;
+            return frame >= lastPress_ + std::max(kPressLength, t_.PlayOn);
         }
         if (after_ < 0) return false;
         ownMove_ = ownMove_ || a_.Action >= actOwnBase;
@@ -522,7 +549,11 @@ private:
     struct TActionAt {
         int32_t Action = 0;
         int32_t ActionFrame = 0;
+        int32_t Gauge = 0;
+        int32_t GaugeMax = 0;
     } beforeReaders_;
+    int32_t gaugeSeen_ = 0;  // her gauge and its maximum at the last look (NoteGauge)
+    int32_t maxSeen_ = 0;
     int32_t leftFloorAt_ = -1;
     bool ownMove_ = false;
     TShown shown_[2];

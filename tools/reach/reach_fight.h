@@ -110,6 +110,9 @@ struct TTry {
     // start is all that is asked).
     bool PlayThrough = false;
     int32_t PlayOn = 0;  // ... and, longer than that, this many frames after the last press
+    // ... or, with PlayOn as its cap, until her move is over: she is back in a common action with nothing
+    // of hers live (what the gauge gave is then the whole move's: TOutcome::GaugeTaken).
+    bool PlayToTheEnd = false;
     // Called every frame just before the command readers' step, with the frames after the press.
     std::function<void(int32_t after)> BeforeReaders;
 };
@@ -167,10 +170,13 @@ struct TOutcome {
     int32_t FrameStarts[kPressLength + 1] = {};
     bool OpponentAttacking = false;  // the opponent's attack was on at the press
     bool ThenPressed = false;        // the second entry's press came
-    int32_t PressDistance = 0;       // the anchors' distance her readers saw at the press, 1/100 pixel
-    bool Countered = false;          // her counter stance was struck and started its counter action
-    bool Airborne = false;           // she was off the floor at the contact
-    bool Landed = false;             // a jump-in: she was back on the floor before any contact
+    // What her power gauge gave from the last press's readers on: each step's drop added, its rises (the
+    // few points a frame gains, a hit's gain) left out, so a payment counts whole whatever else fills it.
+    int32_t GaugeTaken = 0;
+    int32_t PressDistance = 0;  // the anchors' distance her readers saw at the press, 1/100 pixel
+    bool Countered = false;     // her counter stance was struck and started its counter action
+    bool Airborne = false;      // she was off the floor at the contact
+    bool Landed = false;        // a jump-in: she was back on the floor before any contact
     // Seen while her attack was on, before any contact: the attack's guard rules and whether it grabs.
     bool UnguardableStand = false;
     bool UnguardableCrouch = false;
