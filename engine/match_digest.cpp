@@ -6,6 +6,7 @@
 #include "engine/match.h"
 #include "engine/state_digest.h"
 #include "framework/record.h"
+#include "framework/shared_state.h"
 #include "platform/reset.h"
 #include "render/present.h"
 
@@ -21,6 +22,11 @@ struct TDigestLog {
     uint64_t Chain = kChainStart;
     uint64_t Checkpoints[kDigestCheckpoints] = {};
     int32_t CheckpointCount = 0;
+    // The rounds each side had lost when the last frame before a quit ended. A quit (RequestMatchQuit:
+    // the pause's, or the harness's frame cap) clears both records' RoundsLost and sets MatchAbort in one
+    // go, so these are the counts the quit took away. No round is lost unseen: the pause quits after its
+    // own frames have ended, the harness's cap after the frame it ends on was logged.
+    int32_t RoundsLostBeforeQuit[2] = {};
 };
 
 TDigestLog Log;
@@ -45,6 +51,12 @@ void AppendLine(std::string& out, const char* format, ...) {
 
 void ResetDigestLog() { Log = TDigestLog{}; }
 
+// The rounds a side lost before the end. A match the quit ended has none left in the records.
+int32_t RoundsLostBeforeTheEnd(int32_t side) {
+    if (MatchAbort != 0) return Log.RoundsLostBeforeQuit[side];
+    return FighterRecords[side].RoundsLost;
+}
+
 }  // namespace
 
 void StartDigestLog(std::FILE* Lines) {
@@ -57,6 +69,9 @@ void LogDigestFrame(TFrameTag Tag) {
     const uint64_t frame = Log.Frames++;
     ++Log.FramesByTag[static_cast<int32_t>(Tag)];
     Log.Chain = ChainStep(Log.Chain, digest, Tag);
+    if (MatchAbort == 0) {
+        for (int32_t s = 0; s < 2; ++s) Log.RoundsLostBeforeQuit[s] = FighterRecords[s].RoundsLost;
+    }
     if (Log.Frames % kDigestCheckpointEvery == 0 && Log.CheckpointCount < kDigestCheckpoints) {
         Log.Checkpoints[Log.CheckpointCount++] = Log.Chain;
     }
@@ -73,8 +88,8 @@ uint64_t DigestChain() { return Log.Chain; }
 std::string DigestSummary(const std::string& Result) {
     std::string out;
     AppendLine(out, "result: %s", Result.c_str());
-    AppendLine(out, "rounds lost: player 1 %d, player 2 %d", FighterRecords[0].RoundsLost,
-               FighterRecords[1].RoundsLost);
+    AppendLine(out, "rounds lost: player 1 %d, player 2 %d", RoundsLostBeforeTheEnd(0),
+               RoundsLostBeforeTheEnd(1));
     AppendLine(out, "rounds played: %d", MatchRoundNumber);
     AppendLine(out, "frames: %" PRIu64, Log.Frames);
     for (int32_t t = 0; t < kFrameTagCount; ++t) {

@@ -1,7 +1,8 @@
 #pragma once
 // The digest log of a fight: one line per frame of every loop (frame number, loop, round, FrameCounter,
 // StateDigest) when asked, and a closing summary that two runs of the same fight share byte for byte:
-// the result, rounds lost, frames per loop, a checkpoint every 1000 frames and the chain of all digests.
+// the result, rounds lost (as they stood before a quit cleared them), frames per loop, a checkpoint every
+// 1000 frames and the chain of all digests.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -23,4 +24,6 @@ uint64_t DigestFramesIn(TFrameTag Tag);
 // The chain of every frame's digest so far.
 uint64_t DigestChain();
 // The summary, each line ending in a newline. Result names the outcome ("player 1 wins", "capped", ...).
+// Its "rounds lost:" are the records' RoundsLost; once a quit has cleared them (MatchAbort set: the
+// pause's quit, or the harness's frame cap), the counts they held when the last frame before it ended.
 std::string DigestSummary(const std::string& Result);

@@ -79,6 +79,54 @@ TEST_F(HarnessMatch, CapEndsTheMatchAsADrawReportedCapped) {
     EXPECT_NE(r.Out.find("frames round: 300\n"), std::string::npos) << r.Out;
 }
 
+// Player 1 (scripted by `script`, written into the data folder) with 1% of its life against the computer:
+// the computer knocks it out in round 1, which ends at round frame 303, and again in round 2 at about
+// round frame 336.
+TBattleOptions FragilePlayerOne(const std::string& folder, const std::string& script) {
+    const std::string path = folder + "/fragile.txt";
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    EXPECT_NE(f, nullptr);
+    if (f != nullptr) {
+        std::fputs(script.c_str(), f);
+        std::fclose(f);
+    }
+    TBattleOptions o = ComputerMatch();
+    o.ComputerSides = 2;
+    o.Scripts[0] = path;
+    o.Handicap[0] = 1;
+    return o;
+}
+
+std::string SummaryHead(const std::string& out) {
+    const size_t start = out.find("result: ");
+    if (start == std::string::npos) return out;
+    size_t end = start;
+    for (int line = 0; line < 3 && end != std::string::npos; ++line) end = out.find('\n', end + 1);
+    return out.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
+}
+
+// The cap quits the match, which clears the records' rounds lost; the summary reports the round player 1
+// lost before it.
+TEST_F(HarnessMatch, CapReportsTheRoundsLostBeforeIt) {
+    TBattleOptions o = FragilePlayerOne(folder_.Path(), "0 none\n");
+    o.FrameCap = 320;
+    const THarnessOutput r = RunHarness(o, folder_.Path());
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(SummaryHead(r.Out), "result: capped\nrounds lost: player 1 1, player 2 0\nrounds played: 2\n");
+    EXPECT_NE(r.Out.find("frames round: 320\n"), std::string::npos) << r.Out;
+}
+
+// Likewise the pause's quit (start, then down held as button 1 closes it) early in round 2: a draw, with
+// the round player 1 lost before it.
+TEST_F(HarnessMatch, QuitFromThePauseReportsTheRoundsLostBeforeIt) {
+    TBattleOptions o =
+        FragilePlayerOne(folder_.Path(), "0 none\n380 start\n382 none\n420 down\n430 down+b1\n");
+    const THarnessOutput r = RunHarness(o, folder_.Path());
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(SummaryHead(r.Out), "result: draw\nrounds lost: player 1 1, player 2 0\nrounds played: 2\n");
+    EXPECT_NE(r.Out.find("frames pause: "), std::string::npos) << r.Out;
+}
+
 TEST_F(HarnessMatch, ScriptedSideWalksWhereItsScriptHoldsRight) {
     const std::string script = folder_.Path() + "/walk.txt";
     std::FILE* f = std::fopen(script.c_str(), "w");

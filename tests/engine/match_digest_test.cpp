@@ -12,6 +12,8 @@
 #include "engine/match.h"
 #include "engine/match_screens.h"
 #include "engine/state_digest.h"
+#include "framework/record.h"
+#include "framework/shared_state.h"
 #include "render/present.h"
 
 namespace {
@@ -88,6 +90,39 @@ TEST(MatchDigestLog, ChainDependsOnTheLoopAndCheckpointsEveryThousandFrames) {
     for (int i = 0; i < 2499; ++i) LogDigestFrame(TFrameTag::Round);
     LogDigestFrame(TFrameTag::Wipe);
     EXPECT_NE(DigestChain(), roundChain);
+}
+
+std::string RoundsLostLine(const std::string& summary) {
+    const size_t start = summary.find("rounds lost: ");
+    if (start == std::string::npos) return "(none)";
+    return summary.substr(start, summary.find('\n', start) - start);
+}
+
+// A quit (the pause's, or the harness's frame cap) clears both records' RoundsLost; the summary still
+// reports the rounds each side lost before it, also one lost in the very frame the cap ended on.
+TEST(MatchDigestLog, RoundsLostAreTheOnesLostBeforeAQuit) {
+    StartDigestLog(nullptr);
+    FighterRecords[0].RoundsLost = 1;
+    FighterRecords[1].RoundsLost = 0;
+    LogDigestFrame(TFrameTag::Round);
+    FighterRecords[1].RoundsLost = 1;  // lost in the frame the quit follows
+    LogDigestFrame(TFrameTag::Round);
+    RequestMatchQuit();
+    ASSERT_EQ(FighterRecords[0].RoundsLost, 0);
+    ASSERT_EQ(FighterRecords[1].RoundsLost, 0);
+    LogDigestFrame(TFrameTag::Wipe);
+    EXPECT_EQ(RoundsLostLine(DigestSummary("capped")), "rounds lost: player 1 1, player 2 1");
+    EXPECT_EQ(FighterRecords[0].RoundsLost, 0);  // the records stay as the quit left them
+}
+
+// Without a quit the summary reads the records as they are at the end, as a finished match leaves them.
+TEST(MatchDigestLog, RoundsLostOfAMatchWithoutAQuitAreTheRecords) {
+    StartDigestLog(nullptr);
+    LogDigestFrame(TFrameTag::Round);
+    FighterRecords[0].RoundsLost = 2;
+    FighterRecords[1].RoundsLost = 1;
+    EXPECT_EQ(MatchAbort, 0);
+    EXPECT_EQ(RoundsLostLine(DigestSummary("player 2 wins")), "rounds lost: player 1 2, player 2 1");
 }
 
 }  // namespace
