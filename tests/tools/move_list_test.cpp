@@ -212,6 +212,11 @@ TEST(MoveListNotation, ReadsEachNeedsItem) {
     EXPECT_EQ(n.GaugeBelow, 10000);
     EXPECT_EQ(n.Presses, 4);
     EXPECT_TRUE(n.Guarding && n.Crouching);
+    EXPECT_FALSE(n.MinOpen);
+    ASSERT_TRUE(ReadNeeds("over 48 px, under 60 px", &n, &error)) << error;
+    EXPECT_EQ(n.MinPx, 48);
+    EXPECT_TRUE(n.MinOpen);
+    EXPECT_EQ(n.MaxPx, 60);
     const struct {
         const char* Needs;
         const char* Says;
@@ -220,6 +225,8 @@ TEST(MoveListNotation, ReadsEachNeedsItem) {
         {"gauge 1.005", "\"gauge 1.005\" is no needs item"},
         {"rising, falling", "both rising and falling"},
         {"56 px or more, under 40 px", "no distance"},
+        {"over 48 px, under 48 px", "no distance is both over 48 px and under 48 px"},
+        {"over 48.5 px", "\"over 48.5 px\" is no needs item"},
         {"under 56 px,", "an empty needs item"},
         {"pressed 1 times", "no needs item"},
         {"gauge 0.80, costs 0.00", "a move that takes nothing has no costs item"},
@@ -350,6 +357,61 @@ TEST_F(MoveListFight, HoldsWhatEachMoveTakesFromTheGaugeAgainstItsCost) {
         if (c.Says != nullptr) {
             EXPECT_NE(report.find(c.Says), std::string::npos) << c.Row << "\n" << report;
         }
+    }
+}
+
+// A distance bound is held to the hundredth of a pixel her readers saw at the press: a jab played exactly
+// 80.00 px apart is "80 px or more" but not "over 80 px", and thessa's lunge, which wants more than 48.00,
+// is written with the open bound.
+TEST_F(MoveListFight, HoldsADistanceBoundToTheHundredthHerReadersSaw) {
+    std::string error;
+    ASSERT_TRUE(reach::LoadPair(0, 0, &error)) << error;
+    const std::string head = "## Thessa\n\n| move | input | needs | action |\n|---|---|---|---|\n";
+    const struct {
+        const char* Row;
+        const char* Says;  // nullptr: the row is right
+    } cases[] = {
+        {"| Jab | LP | 80 px or more, under 81 px | 1280 |", nullptr},
+        {"| Jab | LP | over 80 px, under 81 px | 1280 |",
+         "her readers saw 80.00 px, outside the row's distance"},
+        {"| Jab | LP | 80-80 px | 1280 |", nullptr},
+        {"| Lunge | 6HP | over 48 px | 1287 |", nullptr},
+        {"| Lunge | 6HP | over 48 px, under 49 px | 1287 |", "6HP: started 1283"},
+    };
+    for (const auto& c : cases) {
+        const TMoveDoc doc = ReadMoveDoc(head + c.Row + "\n", "fixture.md");
+        ASSERT_TRUE(doc.Errors.empty() && doc.Sections.size() == 1u) << c.Row << "\n" << Joined(doc.Errors);
+        const TSectionCheck check = CheckSection(doc.Sections[0], TCensus{});
+        const std::string report = FormatSectionCheck(check);
+        EXPECT_EQ(check.Ok(), c.Says == nullptr) << c.Row << "\n" << report;
+        if (c.Says != nullptr) {
+            EXPECT_NE(report.find(c.Says), std::string::npos) << c.Row << "\n" << report;
+        }
+    }
+}
+
+// The stroke after ", then" is written as she faces when it starts: qor's flip turns him away from the
+// opponent, so the falling shot throw after it is 236 as he then faces (214 on the screen), and the
+// screen's 214 written as his own is refused.
+TEST_F(MoveListFight, PlaysTheSecondStrokeAsSheThenFaces) {
+    const int32_t qor = reach::FighterIdOf("qor");
+    ASSERT_GE(qor, 0);
+    std::string error;
+    ASSERT_TRUE(reach::LoadPair(qor, 0, &error)) << error;
+    const std::string head = "## Qor\n\n| move | input | needs | action |\n|---|---|---|---|\n";
+    const struct {
+        const char* Row;
+        bool Right;
+    } cases[] = {
+        {"| Falling shot throw, flat shots, after a flip | j.214LK, then 236LP | | 1369 |", true},
+        {"| Falling shot throw, steep shots, after a flip | j.214LK, then 236HP | | 1370 |", true},
+        {"| Falling shot throw, flat shots, after a flip | j.214LK, then 214LP | | 1369 |", false},
+    };
+    for (const auto& c : cases) {
+        const TMoveDoc doc = ReadMoveDoc(head + c.Row + "\n", "fixture.md");
+        ASSERT_TRUE(doc.Errors.empty() && doc.Sections.size() == 1u) << c.Row << "\n" << Joined(doc.Errors);
+        const TSectionCheck check = CheckSection(doc.Sections[0], TCensus{});
+        EXPECT_EQ(check.Ok(), c.Right) << c.Row << "\n" << FormatSectionCheck(check);
     }
 }
 

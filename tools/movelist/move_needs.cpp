@@ -111,6 +111,12 @@ bool ReadItem(const std::string& item, TNeeds* n, std::string* error) {
     }
     if (EndsWith(item, " px or more") && Whole(item.substr(0, item.size() - 11), &a)) {
         n->MinPx = a;
+        n->MinOpen = false;
+        return true;
+    }
+    if (StartsWith(item, "over ") && EndsWith(item, " px") && Whole(item.substr(5, item.size() - 8), &a)) {
+        n->MinPx = a;
+        n->MinOpen = true;
         return true;
     }
     const size_t dash = item.find('-');
@@ -121,6 +127,7 @@ bool ReadItem(const std::string& item, TNeeds* n, std::string* error) {
             return false;
         }
         n->MinPx = a;
+        n->MinOpen = false;
         n->MaxPx = b + 1;
         return true;
     }
@@ -181,8 +188,9 @@ bool ReadNeeds(const std::string& text, TNeeds* needs, std::string* error) {
         return false;
     }
     if (needs->MinPx >= 0 && needs->MaxPx >= 0 && needs->MaxPx <= needs->MinPx) {
-        *error = "no distance is both " + std::to_string(needs->MinPx) + " px or more and under " +
-                 std::to_string(needs->MaxPx) + " px";
+        const std::string nearest = needs->MinOpen ? "over " + std::to_string(needs->MinPx) + " px"
+                                                   : std::to_string(needs->MinPx) + " px or more";
+        *error = "no distance is both " + nearest + " and under " + std::to_string(needs->MaxPx) + " px";
         return false;
     }
     if (needs->Gauge >= 0 && needs->GaugeBelow >= 0 && needs->GaugeBelow <= needs->Gauge) {
@@ -193,9 +201,9 @@ bool ReadNeeds(const std::string& text, TNeeds* needs, std::string* error) {
 }
 
 std::vector<std::string> NeedsForms() {
-    std::vector<std::string> forms = {"under N px",    "N px or more",     "N-M px",
-                                      "gauge X.XX",    "gauge under X.XX", "costs X.XX",
-                                      "not while ...", "pressed N times",  "X held"};
+    std::vector<std::string> forms = {
+        "under N px",       "N px or more", "over N px",     "N-M px",          "gauge X.XX",
+        "gauge under X.XX", "costs X.XX",   "not while ...", "pressed N times", "X held"};
     for (const char* what : kCostIfs) forms.push_back(std::string("costs X.XX (Y.YY ") + what + ")");
     for (const TFlag& f : kFlags) forms.emplace_back(f.Word);
     return forms;

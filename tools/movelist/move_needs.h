@@ -9,9 +9,11 @@
 namespace movelist {
 
 struct TNeeds {
-    // Distance between the anchors, whole pixels: at least MinPx, below MaxPx (-1: no bound).
+    // Distance between the anchors, pixels: at least MinPx (beyond it when MinOpen), below MaxPx (-1: no
+    // bound). The game measures in hundredths: "over 48 px" refuses 48.00 and takes 48.01.
     int32_t MinPx = -1;
     int32_t MaxPx = -1;
+    bool MinOpen = false;
     int32_t Gauge = -1;       // points of power gauge she must have (10,000 show as 1.00)
     int32_t GaugeBelow = -1;  // ... or must stay below
     // What the move takes from the gauge (-1: nothing), and what it takes instead when it connects or, a

@@ -244,8 +244,9 @@ private:
             p.Problem = "started " + Named(fighter_, p.Started) + " instead";
         }
         const int32_t seen = o.PressDistance;
-        if (p.Problem.empty() &&
-            ((n_.MinPx >= 0 && seen < n_.MinPx * 100) || (n_.MaxPx >= 0 && seen >= n_.MaxPx * 100))) {
+        const bool tooNear =
+            n_.MinPx >= 0 && (seen < n_.MinPx * 100 || (n_.MinOpen && seen == n_.MinPx * 100));
+        if (p.Problem.empty() && (tooNear || (n_.MaxPx >= 0 && seen >= n_.MaxPx * 100))) {
             p.Problem =
                 Text("her readers saw %d.%02d px, outside the row's distance", seen / 100, seen % 100);
         }
@@ -324,6 +325,8 @@ private:
                           : n_.Falling ? reach::TWhen::Falling
                                        : reach::TWhen::CanAct;
             if (!EntryOf(strokes[1], n_, false, pace_, &t->Then, problem)) return false;
+            // Its directions are written as she faces when it starts: a move between may turn her round.
+            t->Then.AsSheFaces = true;
         }
         return Hold(n_.Held, first, then ? &strokes[1] : nullptr, t, problem);
     }

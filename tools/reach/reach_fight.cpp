@@ -301,9 +301,10 @@ private:
     uint16_t ThenPad(int32_t frame) {
         const TEntry& e = t_.Then;
         const int32_t after = frame - thenPress_;
-        uint16_t pad = e.HoldLead < 0 || after >= -e.HoldLead ? Mirrored(e.Hold, t_.FacingRight) : 0;
-        pad |= Mirrored(LeadBits(e, after), t_.FacingRight);
-        if (after >= 0 && after < kPressLength) pad |= Mirrored(e.Button, t_.FacingRight);
+        const bool right = e.AsSheFaces ? thenFacingRight_ : t_.FacingRight;
+        uint16_t pad = e.HoldLead < 0 || after >= -e.HoldLead ? Mirrored(e.Hold, right) : 0;
+        pad |= Mirrored(LeadBits(e, after), right);
+        if (after >= 0 && after < kPressLength) pad |= Mirrored(e.Button, right);
         pressNow_ = after == 0;
         return pad;
     }
@@ -323,6 +324,7 @@ private:
             case TWhen::Falling: now = airborne && a_.VelocityY < 0; break;
         }
         if (!now) return;
+        thenFacingRight_ = a_.FacingRight != 0;
         thenStart_ = frame + 1;
         thenPress_ = thenStart_ + LeadFrames(t_.Then);
     }
@@ -546,6 +548,7 @@ private:
     int32_t lastPress_ = -1;  // the frame of the latest press
     int32_t thenStart_ = -1;  // the frames of the second entry's first pad and of its press
     int32_t thenPress_ = -1;
+    bool thenFacingRight_ = true;  // her facing as the second entry's moment came
     struct TActionAt {
         int32_t Action = 0;
         int32_t ActionFrame = 0;

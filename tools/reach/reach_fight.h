@@ -63,6 +63,9 @@ struct TEntry {
     int32_t PressAfter = 0;
     uint16_t JumpBits = padUp | kForward;  // the jump's directions: up-forward, up, or up-back
     bool LetGo = false;  // the motion's last step ends as the press comes instead of being held with it
+    // A second entry: its directions are for the way she faces as it starts (a first move may have turned
+    // her round), not for the way she faced at the try's start.
+    bool AsSheFaces = false;
 };
 
 // When a try's second entry starts: once she can act again after the first (she is back in a common
