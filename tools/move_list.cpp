@@ -4,7 +4,9 @@
 // played through her pad in the fight's round loop: a line per row, "ok" or what started instead, with
 // a note under a row whose action her readers never start themselves (another move of hers may); then
 // the actions her readers can start that no row lists, with their names and an input that starts each.
-// --census prints what her readers can start. Exit status: 0 all is well, 1 a problem in a section, 2 bad
+// Then her follow-up and cancel tables and each move's "free from" against the census of follow-ups
+// (followup_check.h). --census prints what her readers can start, --follow the census of follow-ups as
+// tables to write from. Exit status: 0 all is well, 1 a problem in a section, 2 bad
 // options or files.
 #include <cstdio>
 #include <string>
@@ -13,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/reset.h"
 #include "tools/movelist/census.h"
+#include "tools/movelist/followup_check.h"
 #include "tools/movelist/move_doc.h"
 #include "tools/movelist/section_check.h"
 #include "tools/reach/reach_fight.h"
@@ -25,7 +28,8 @@ int Usage(const std::string& why) {
     if (!why.empty()) std::fprintf(stderr, "move_list: %s\n", why.c_str());
     std::fputs(
         "usage: move_list [--doc FILE] [--data DIR] NAME...   (NAME: a fighter, or all)\n"
-        "       move_list --census NAME [--data DIR]\n",
+        "       move_list --census NAME [--data DIR]\n"
+        "       move_list --follow NAME [--doc FILE] [--data DIR]\n",
         why.empty() ? stdout : stderr);
     return why.empty() ? 0 : 2;
 }
@@ -42,6 +46,7 @@ int main(int argc, char** argv) {
     std::vector<int32_t> fighters;
     std::string docPath = movelist::DefaultMoveDocPath();
     int32_t census = -1;
+    int32_t follow = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") return Usage("");
@@ -56,6 +61,12 @@ int main(int argc, char** argv) {
             if (census < 0) return Usage(reach::Text("no fighter named \"%s\"", argv[i]));
             continue;
         }
+        if (arg == "--follow") {
+            if (i + 1 >= argc) return Usage("--follow needs a fighter's name");
+            follow = reach::FighterIdOf(argv[++i]);
+            if (follow < 0) return Usage(reach::Text("no fighter named \"%s\"", argv[i]));
+            continue;
+        }
         if (arg == "all") {
             for (int32_t f = 0; f < reach::kRosterFighters; ++f) fighters.push_back(f);
             continue;
@@ -66,7 +77,9 @@ int main(int argc, char** argv) {
         fighters.push_back(id);
     }
     if (census >= 0 && !fighters.empty()) return Usage("--census takes one fighter and nothing else");
-    if (census < 0 && fighters.empty()) return Usage("name a fighter");
+    if (follow >= 0 && (census >= 0 || !fighters.empty()))
+        return Usage("--follow takes one fighter and nothing else");
+    if (census < 0 && follow < 0 && fighters.empty()) return Usage("name a fighter");
     movelist::TMoveDoc doc;
     if (census < 0 && !movelist::ReadMoveDocFile(docPath, &doc, &error)) return Usage(error);
     platformOptions.headless = true;
@@ -76,6 +89,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "move_list: %s\n", error.c_str());
         plat::ShutdownPlatform();
         return 2;
+    }
+    if (follow >= 0) {
+        const movelist::TSection* section = doc.Find(reach::FighterName(follow));
+        if (section == nullptr || !Prepare(follow, &error)) {
+            std::fprintf(stderr, "move_list: %s\n",
+                         section == nullptr ? "no section for her" : error.c_str());
+            status = 2;
+        } else {
+            const movelist::TFollowCensus c = movelist::TakeFollowCensus(follow, *section);
+            std::fputs(movelist::FormatFollowCensus(follow, *section, c).c_str(), stdout);
+        }
+        plat::ShutdownPlatform();
+        return status;
     }
     if (census >= 0) {
         if (!Prepare(census, &error)) {
@@ -110,6 +136,10 @@ int main(int argc, char** argv) {
         std::fputs(movelist::FormatSectionCheck(check).c_str(), stdout);
         std::fflush(stdout);
         if (!check.Ok() && status == 0) status = 1;
+        const movelist::TFollowCheck follow = movelist::CheckFollowUps(fighter, *section);
+        std::fputs(movelist::FormatFollowCheck(follow).c_str(), stdout);
+        std::fflush(stdout);
+        if (!follow.Ok() && status == 0) status = 1;
     }
     plat::ShutdownPlatform();
     return status;

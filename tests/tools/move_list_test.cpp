@@ -17,6 +17,9 @@
 #include "tests/engine/match_fixture.h"
 #include "tests/tools/fighter_tool_runs.h"
 #include "tools/movelist/census.h"
+#include "tools/movelist/followup_check.h"
+#include "tools/movelist/followups.h"
+#include "tools/movelist/frames_text.h"
 #include "tools/movelist/move_doc.h"
 #include "tools/movelist/section_check.h"
 #include "tools/reach/reach_fight.h"
@@ -79,6 +82,21 @@ TEST_P(MoveList, ListsWhatHerReadersStart) {
     EXPECT_TRUE(check.Ok()) << FormatSectionCheck(check);
 }
 
+// Her follow-up and cancel tables hold what the census of follow-ups finds, each row comes out as written
+// on its first and last frame, and each move's "free from" is the frame the census measures.
+TEST_P(MoveList, ListsHerFollowUpsAndCancels) {
+    const std::string name = reach::FighterName(GetParam());
+    const TMoveDoc doc = TheMoveList();
+    ASSERT_TRUE(doc.Errors.empty()) << Joined(doc.Errors);
+    const TSection* section = doc.Find(name);
+    ASSERT_NE(section, nullptr) << "docs/moves.md has no section for " << name;
+    std::string error;
+    ASSERT_TRUE(reach::LoadPair(GetParam(), 0, &error)) << error;
+    const TFollowCheck check = CheckFollowUps(GetParam(), *section);
+    EXPECT_TRUE(check.Ok()) << FormatFollowCheck(check);
+    EXPECT_GT(check.Rows, 0) << name << " has no follow-up the tables list";
+}
+
 INSTANTIATE_TEST_SUITE_P(Roster, MoveList, ::testing::Range(0, reach::kRosterFighters),
                          [](const ::testing::TestParamInfo<int32_t>& info) {
                              return reach::FighterName(info.param);
@@ -101,7 +119,8 @@ TEST(MoveListDoc, IntroTablesNameWhatTheCheckerReads) {
     const struct {
         const char* Header;
         std::vector<std::string> Known;
-    } tables[] = {{"notation", InputNotation()}, {"needs", NeedsForms()}};
+    } tables[] = {
+        {"notation", InputNotation()}, {"needs", NeedsForms()}, {"follow-up needs", FollowNeedsForms()}};
     for (const auto& t : tables) {
         const auto table =
             std::find_if(doc.IntroTables.begin(), doc.IntroTables.end(),
@@ -244,6 +263,12 @@ TEST(MoveListNotation, ReadsEachNeedsItem) {
 TEST(MoveListDoc, NamesTheLineOfWhatItCannotRead) {
     const std::string head =
         "# Move lists\n\n## Thessa\n\n| move | input | needs | action |\n|---|---|---|---|\n";
+    const std::string free =
+        "# Move lists\n\n## Thessa\n\n| move | input | needs | action | free from |\n|---|---|---|---|---|\n";
+    const std::string follow =
+        "# Move lists\n\n## Thessa\n\n| from | input | frames | into | needs |\n|---|---|---|---|---|\n";
+    const std::string cancel =
+        "# Move lists\n\n## Thessa\n\n| from | cancels | frames | needs |\n|---|---|---|---|\n";
     const struct {
         std::string Text;
         const char* Says;
@@ -251,9 +276,25 @@ TEST(MoveListDoc, NamesTheLineOfWhatItCannotRead) {
         {head + "| Jab | LP | near | 1280 |\n", "fix.md:7: needs \"near\" is no needs item"},
         {head + "| Jab | 2MP | | 1280 |\n", "fix.md:7: input \"2MP\""},
         {head + "| Jab | LP | | jab |\n", "fix.md:7: \"jab\" is not one action number"},
-        {head + "| Jab | LP | 1280 |\n", "fix.md:7: a move row has 4 cells, not 3"},
+        {head + "| Jab | LP | 1280 |\n", "fix.md:7: a row has 3 cells, its header 4"},
         {"## Thessa\n\n| move | input | needs | action |\n| Jab | LP | | 1280 |\n",
-         "fix.md:4: the move table's header"},
+         "fix.md:4: the table's header is not followed"},
+        {free + "| Jab | LP | | 1280 | soon |\n", "fix.md:7: free from \"soon\" is not a frame or -"},
+        {follow + "| 1280 | 5LP | 4-14 | 1280 | |\n", "fix.md:7: input \"5LP\" is not"},
+        {follow + "| 1280 | 2LP+LK | 4-14 | 1280 | |\n", "fix.md:7: input \"2LP+LK\" is not"},
+        {follow + "| 1280 | LP+ | 4-14 | 1280 | |\n", "fix.md:7: input \"LP+\" is not"},
+        {follow + "| 1280 | LP | 0-14 | 1280 | |\n", "fix.md:7: frames \"0-14\" are not frames"},
+        {follow + "| 1280 | LP | 9-4 | 1280 | |\n", "fix.md:7: frames \"9-4\" are not frames"},
+        {follow + "| 1280 | LP | 4-9, 6 | 1280 | |\n", "fix.md:7: frames \"4-9, 6\" are not frames"},
+        {follow + "| 1280 | LP | 4-14 | jab | |\n", "fix.md:7: \"1280\" and \"jab\" are not action numbers"},
+        {follow + "| 1280 | LP | 4-14 | 1280 | near |\n", "fix.md:7: needs \"near\" is not a need"},
+        {follow + "| 1280 | LP | 4-14 | 1280 | hit, guarded |\n", "fix.md:7: needs two contact items"},
+        {follow + "| 1287 | HP | 1 | 1296 | LP held |\n",
+         "fix.md:7: \"LP held\" keeps the move's own button"},
+        {follow + "| 1287 | HP | 2 | 1296 | HP held |\n",
+         "fix.md:7: \"HP held\" keeps the move's own button"},
+        {cancel + "| 1280 | specials, throws | 3-5 | |\n", "fix.md:7: \"throws\" is not specials"},
+        {cancel + "| 1280 | supers | 3-5 | HP held |\n", "fix.md:7: needs \"HP held\" is not a need"},
         {"# Move lists\n\n| move | input | needs | action |\n|---|---|---|---|\n",
          "fix.md:3: a move table outside"},
         {head + "\n## Thessa\n", "fix.md:8: a second section for thessa"},
@@ -264,6 +305,50 @@ TEST(MoveListDoc, NamesTheLineOfWhatItCannotRead) {
         const std::string errors = Joined(doc.Errors);
         EXPECT_NE(errors.find(c.Says), std::string::npos) << c.Text << "\n" << errors;
     }
+}
+
+// The follow-up and cancel tables as written: each input form, frames with gaps, every needs word, a
+// players' column after them, and the "free from" cell.
+TEST(MoveListDoc, ReadsTheFollowUpAndCancelTables) {
+    const std::string text =
+        "## Thessa\n\n| move | input | needs | action | free from |\n|---|---|---|---|---|\n"
+        "| Jab | LP | | 1280 | 15 |\n| Lunge | 6HP | | 1287 | - |\n\n"
+        "| from | input | frames | into | needs | chain |\n|---|---|---|---|---|---|\n"
+        "| 1280 | LP | 4-14 | 1280 | | Jab → Jab |\n"
+        "| 1280 | 2LK | 3-5, 7, 9-10 | 1292 | contact | |\n"
+        "| 1280 | LP+LK | 6 | 1309 | hit | |\n"
+        "| 1280 | 9 | 3 | 41 | guarded | |\n"
+        "| 1287 | HP | 1 | 1296 | HP held | |\n\n"
+        "| from | cancels | frames | needs |\n|---|---|---|---|\n"
+        "| 1280 | specials, largest supers | 3-5 | |\n| 1280 | gauge specials, supers | 3-9 | hit |\n";
+    const TMoveDoc doc = ReadMoveDoc(text, "fix.md");
+    ASSERT_TRUE(doc.Errors.empty()) << Joined(doc.Errors);
+    ASSERT_EQ(doc.Sections.size(), 1u);
+    const TSection& s = doc.Sections[0];
+    ASSERT_EQ(s.Rows.size(), 2u);
+    EXPECT_EQ(s.Rows[0].FreeFrom, 15);
+    EXPECT_EQ(s.Rows[1].FreeFrom, 0);
+    EXPECT_TRUE(s.HasFollowTable && s.HasCancelTable);
+    ASSERT_EQ(s.Follows.size(), 5u);
+    EXPECT_EQ(s.Follows[1].Frames, (std::vector<int32_t>{3, 4, 5, 7, 9, 10}));
+    EXPECT_EQ(s.Follows[1].Contact, TContactNeed::Contact);
+    EXPECT_EQ(s.Follows[2].Input, "LP+LK");
+    EXPECT_EQ(s.Follows[2].Contact, TContactNeed::Hit);
+    EXPECT_EQ(s.Follows[3].Contact, TContactNeed::Guarded);
+    EXPECT_TRUE(s.Follows[4].Held);
+    EXPECT_FALSE(s.Follows[0].Held);
+    ASSERT_EQ(s.Cancels.size(), 2u);
+    EXPECT_EQ(s.Cancels[0].Classes, 1u | 8u);
+    EXPECT_EQ(s.Cancels[1].Classes, 2u | 4u);
+    EXPECT_EQ(s.Cancels[1].Contact, TContactNeed::Hit);
+    // The frames as written back.
+    EXPECT_EQ(FramesText(s.Follows[1].Frames), "3-5, 7, 9-10");
+    const TMoveDoc plain = ReadMoveDoc(
+        "## Thessa\n\n| move | input | needs | action |\n|---|---|---|---|\n"
+        "| Jab | LP | | 1280 |\n",
+        "fix.md");
+    ASSERT_EQ(plain.Sections.size(), 1u);
+    EXPECT_EQ(plain.Sections[0].Rows[0].FreeFrom, -1) << "no column: not given";
 }
 
 // Each change to a right section is caught: thessa's census taken once, her section played as it is and
@@ -283,7 +368,12 @@ TEST_F(MoveListFight, CatchesAWrongActionAChangedInputAMissingMoveARowHerReaders
         std::string text = section;
         const size_t at = text.find(row);
         EXPECT_NE(at, std::string::npos) << row;
-        if (at != std::string::npos) text.replace(at, row.size(), instead);
+        if (at == std::string::npos) return text;
+        // Nothing instead: the whole line goes.
+        if (instead.empty())
+            text.erase(at, text.find('\n', at) + 1 - at);
+        else
+            text.replace(at, row.size(), instead);
         return text;
     };
     const TSectionCheck right = check(section);
@@ -304,9 +394,9 @@ TEST_F(MoveListFight, CatchesAWrongActionAChangedInputAMissingMoveARowHerReaders
         {"a gauge left out",
          "| Rising top super, quick | 2626LP | gauge 2.00, costs 1.00 (2.00 if it connects) | 1288 |",
          "| Rising top super, quick | 2626LP | | 1288 |", "2626LP: started"},
-        {"a move left out", "| Back dash | 45 | | 1324 |\n", "", "MISSING  1324  ThessaBackDash"},
-        {"a row her readers never start", "| Throw | LP+LK | | 1309 |",
-         "| Throw | LP+LK | | 1309 |\n| Throw slam | LP+LK | | 1311 |", "LP+LK: started 1309"},
+        {"a move left out", "| Back dash | 45 | | 1324 |", "", "MISSING  1324  ThessaBackDash"},
+        {"a row her readers never start", "| Throw | LP+LK |",
+         "| Throw slam | LP+LK | | 1311 | - |\n| Throw | LP+LK |", "LP+LK: started 1309"},
         {"a wrong cost", "| Orb super | 2424P | gauge 1.00, costs 1.00, not while her orb is out | 1330 |",
          "| Orb super | 2424P | gauge 1.00, costs 0.80, not while her orb is out | 1330 |",
          "2424LP: took 1.00 from the gauge"},
@@ -314,6 +404,118 @@ TEST_F(MoveListFight, CatchesAWrongActionAChangedInputAMissingMoveARowHerReaders
     for (const auto& c : changes) {
         const TSectionCheck changed = check(with(c.Row, c.Instead));
         const std::string report = FormatSectionCheck(changed);
+        EXPECT_FALSE(changed.Ok()) << c.What << "\n" << report;
+        EXPECT_NE(report.find(c.Says), std::string::npos) << c.What << "\n" << report;
+    }
+}
+
+// The cells of a table row, trimmed ("| a | b |" -> {"a", "b"}).
+std::vector<std::string> RowCells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::string cell;
+    for (size_t i = 1; i < line.size(); ++i) {
+        if (line[i] != '|') {
+            cell += line[i];
+            continue;
+        }
+        const size_t a = cell.find_first_not_of(' '), b = cell.find_last_not_of(' ');
+        cells.push_back(a == std::string::npos ? "" : cell.substr(a, b - a + 1));
+        cell.clear();
+    }
+    return cells;
+}
+
+// Thessa's real section cut down to her jab, her standing light kick and one special: their move rows and
+// the follow-up rows from them, and the cancel table's header (which frames of a normal a special cancels
+// is played with the specials of the list: here one, so the rows are the census's own).
+std::string JabAndLightKick() {
+    std::istringstream in(SectionText("Thessa"));
+    std::string out, line, header;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] != '|') {
+            header.clear();
+            out += line + "\n";
+            continue;
+        }
+        if (header.empty()) {
+            header = line;
+            out += line + "\n";
+            continue;
+        }
+        const std::vector<std::string> cells = RowCells(line);
+        const bool moves = header.rfind("| move |", 0) == 0;
+        const std::string& action = moves ? cells[3] : cells[0];
+        const bool cancels = header.rfind("| from | cancels |", 0) == 0;
+        const bool kept = action == "1280" || action == "1281" || action == "1284";
+        if (cells[0].find("---") != std::string::npos || (!cancels && kept)) out += line + "\n";
+    }
+    return out;
+}
+
+// A row's cell changed: the first row starting with `row`, its cell `cell` (0 first) set to `to`; or,
+// with no cell, the row taken out.
+std::string Changed(const std::string& text, const std::string& row, int cell, const std::string& to) {
+    const size_t at = text.find("\n" + row);
+    EXPECT_NE(at, std::string::npos) << row;
+    if (at == std::string::npos) return text;
+    const size_t start = at + 1, end = text.find('\n', start);
+    if (cell < 0) return text.substr(0, start) + text.substr(end + 1);
+    std::vector<std::string> cells = RowCells(text.substr(start, end - start));
+    cells[static_cast<size_t>(cell)] = to;
+    std::string line = "|";
+    for (const std::string& c : cells) line += " " + c + " |";
+    return text.substr(0, start) + line + text.substr(end);
+}
+
+// Each change to thessa's follow-ups and cancels is caught: a chain left out, a wrong into, frames past
+// her move, a cancel's frames, a "free from"; the census of the cut-down section taken once.
+TEST_F(MoveListFight, CatchesAMissingChainAWrongIntoAndWrongFramesOfFollowUpsAndCancels) {
+    std::string error;
+    ASSERT_TRUE(reach::LoadPair(0, 0, &error)) << error;
+    std::string section = JabAndLightKick();
+    const TMoveDoc cut = ReadMoveDoc(section, "fixture.md");
+    ASSERT_TRUE(cut.Errors.empty() && cut.Sections.size() == 1u) << Joined(cut.Errors) << section;
+    ASSERT_EQ(cut.Sections[0].Rows.size(), 3u) << section;
+    const TSection& played = cut.Sections[0];
+    const TFollowCensus census = TakeFollowCensus(0, played);
+    const std::string drafted = FormatFollowCensus(0, played, census);
+    const std::string cancelHead = "| from | cancels | frames | needs |\n|---|---|---|---|\n";
+    std::string cancelRows;
+    for (size_t at = drafted.find(cancelHead) + cancelHead.size();
+         drafted.compare(at, 7, "| 1280 ") == 0 || drafted.compare(at, 7, "| 1281 ") == 0;) {
+        const size_t end = drafted.find('\n', at) + 1;
+        cancelRows += drafted.substr(at, end - at);
+        at = end;
+    }
+    ASSERT_FALSE(cancelRows.empty()) << drafted;
+    section.insert(section.find(cancelHead) + cancelHead.size(), cancelRows);
+    auto check = [&census](const std::string& text) {
+        const TMoveDoc doc = ReadMoveDoc(text, "fixture.md");
+        EXPECT_TRUE(doc.Errors.empty()) << Joined(doc.Errors);
+        return doc.Sections.empty() ? TFollowCheck{} : CheckFollowUps(0, doc.Sections[0], census);
+    };
+    const TFollowCheck ok = check(section);
+    EXPECT_TRUE(ok.Ok()) << FormatFollowCheck(ok) << section;
+    EXPECT_GT(ok.Rows, 3);
+    EXPECT_GT(ok.Cancels, 0);
+
+    const struct {
+        const char* What;
+        std::string Text;
+        const char* Says;
+    } changes[] = {
+        {"a chain left out", Changed(section, "| 1280 | LK |", -1, ""), "MISSING 1280 → 1281: LK at"},
+        {"a wrong into", Changed(section, "| 1280 | HP |", 3, "1286"), "HP at frame"},
+        {"frames past her move", Changed(section, "| 1280 | LP |", 2, "4-40"),
+         "frame 40 is not before she is free"},
+        {"a cancel's frames", Changed(section, "| 1280 | specials", 2, "3-12"),
+         "the census finds no cancel | 1280 |"},
+        {"a cancel left out", Changed(section, "| 1280 | specials", -1, ""), "MISSING cancel | 1280 |"},
+        {"a free from", Changed(section, "| Jab | LP |", 4, "9"), "free from 9, the census finds"},
+    };
+    for (const auto& c : changes) {
+        const TFollowCheck changed = check(c.Text);
+        const std::string report = FormatFollowCheck(changed);
         EXPECT_FALSE(changed.Ok()) << c.What << "\n" << report;
         EXPECT_NE(report.find(c.Says), std::string::npos) << c.What << "\n" << report;
     }
@@ -433,6 +635,8 @@ TEST(MoveListTool, ChecksTheNamedSectionsAndSaysWhatIsWrong) {
         {"", 2, "name a fighter"},
         {"nobody", 2, "no fighter named \"nobody\""},
         {"--census", 2, "--census needs a fighter's name"},
+        {"--follow", 2, "--follow needs a fighter's name"},
+        {"--follow thessa lintra", 2, "--follow takes one fighter and nothing else"},
         {"--doc '" + folder + "' lintra", 2, "is not a file"},
         {"--doc '" + doc + "' thessa", 1, "thessa: no section \"## Thessa\""},
         {"--doc '" + doc + "' lintra", 1, "ok line 8  40  Straight jump  8"},

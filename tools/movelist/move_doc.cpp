@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tools/movelist/frames_text.h"
+#include "tools/movelist/keypad.h"
 #include "tools/reach/reach_fighter.h"
 
 namespace movelist {
@@ -53,10 +55,92 @@ bool IsSeparator(const std::vector<std::string>& cells) {
     return true;
 }
 
+constexpr const char* kFreeFrom = "free from";
+constexpr const char* kFollowHeader[] = {"from", "input", "frames", "into"};
+constexpr const char* kCancelHeader[] = {"from", "cancels", "frames"};
+constexpr const char* kNeedsColumn = "needs";
+
+template <size_t N>
+bool Starts(const std::vector<std::string>& cells, const char* const (&names)[N]) {
+    if (cells.size() < N) return false;
+    for (size_t i = 0; i < N; ++i) {
+        if (cells[i] != names[i]) return false;
+    }
+    return true;
+}
+
 bool IsMoveHeader(const std::vector<std::string>& cells) {
-    if (cells.size() != kMoveColumns) return false;
-    for (size_t i = 0; i < kMoveColumns; ++i) {
-        if (cells[i] != kMoveHeader[i]) return false;
+    if (cells.size() != kMoveColumns && cells.size() != kMoveColumns + 1) return false;
+    return Starts(cells, kMoveHeader) && (cells.size() == kMoveColumns || cells[kMoveColumns] == kFreeFrom);
+}
+
+enum class TTableKind : uint8_t { Prose, Moves, Follows, Cancels };
+
+TTableKind KindOf(const std::vector<std::string>& cells) {
+    if (IsMoveHeader(cells)) return TTableKind::Moves;
+    if (Starts(cells, kFollowHeader)) return TTableKind::Follows;
+    if (Starts(cells, kCancelHeader)) return TTableKind::Cancels;
+    return TTableKind::Prose;
+}
+
+bool ReadNumber(const std::string& text, int32_t lo, int32_t hi, int32_t* out) {
+    char* stop = nullptr;
+    const long v = std::strtol(text.c_str(), &stop, 10);
+    if (text.empty() || *stop != '\0' || v < lo || v > hi) return false;
+    *out = static_cast<int32_t>(v);
+    return true;
+}
+
+constexpr int32_t kLastAction = 2560;
+
+// A follow-up's input: a stick digit, a button with or without one before it, or two buttons "LP+HK".
+bool IsFollowInput(const std::string& s) {
+    size_t at = 0;
+    // (5, the stick let go, is written as no digit.)
+    const bool stick = !s.empty() && s[0] >= '1' && s[0] <= '9' && s[0] != '5';
+    if (!s.empty() && s[0] == '5') return false;
+    if (stick) ++at;
+    int32_t buttons = 0;
+    while (at < s.size()) {
+        const std::string b = s.substr(at, 2);
+        if (b != "LP" && b != "HP" && b != "LK" && b != "HK") return false;
+        ++buttons;
+        at += 2;
+        if (at < s.size()) {
+            if (s[at] != '+' || stick) return false;
+            ++at;
+            if (at == s.size()) return false;
+        }
+    }
+    return (stick && buttons <= 1) || buttons == 1 || buttons == 2;
+}
+
+// The needs of a follow-up or cancel row: "", "contact", "hit", "guarded", and (follow-ups) "X held".
+bool ReadFollowNeeds(const std::string& text, bool held, TContactNeed* contact, std::string* heldButton,
+                     std::string* why) {
+    *contact = TContactNeed::None;
+    heldButton->clear();
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t comma = text.find(',', at);
+        if (comma == std::string::npos) comma = text.size();
+        const std::string item = Trim(text.substr(at, comma - at));
+        at = comma + 1;
+        if (item == "contact" || item == "hit" || item == "guarded") {
+            if (*contact != TContactNeed::None) return (*why = "two contact items"), false;
+            *contact = item == "contact" ? TContactNeed::Contact
+                       : item == "hit"   ? TContactNeed::Hit
+                                         : TContactNeed::Guarded;
+            continue;
+        }
+        const std::string b = item.substr(0, 2);
+        if (held && item.size() == 7 && item.substr(2) == " held" &&
+            (b == "LP" || b == "HP" || b == "LK" || b == "HK") && heldButton->empty()) {
+            *heldButton = b;
+            continue;
+        }
+        *why = "\"" + item + "\" is not a need of this table";
+        return false;
     }
     return true;
 }
@@ -119,20 +203,118 @@ private:
         while (end < lines_.size() && IsTableLine(lines_[end])) ++end;
         const std::vector<std::string> header = Cells(lines_[first]);
         const int32_t line = static_cast<int32_t>(first + 1);
-        if (!IsMoveHeader(header)) {
+        const TTableKind kind = KindOf(header);
+        if (kind == TTableKind::Prose) {
             if (!inSections_) IntroTable(first, end, header);
             return end;
         }
         if (section_ == nullptr) {
-            Error(line, "a move table outside a fighter's section");
+            if (kind == TTableKind::Moves) Error(line, "a move table outside a fighter's section");
+            if (kind != TTableKind::Moves && !inSections_) IntroTable(first, end, header);
             return end;
         }
         if (first + 1 >= end || !IsSeparator(Cells(lines_[first + 1]))) {
-            Error(line + 1, "the move table's header is not followed by |---|---|---|---|");
+            Error(line + 1, "the table's header is not followed by |---|...|");
             return end;
         }
-        for (size_t i = first + 2; i < end; ++i) Row(static_cast<int32_t>(i + 1), Cells(lines_[i]));
+        // Where the needs are, if the table has them.
+        int32_t needs = -1;
+        for (size_t i = 0; i < header.size(); ++i) {
+            if (header[i] == kNeedsColumn) needs = static_cast<int32_t>(i);
+        }
+        const bool freeFrom = kind == TTableKind::Moves && header.size() == kMoveColumns + 1;
+        if (kind == TTableKind::Follows) section_->HasFollowTable = true;
+        if (kind == TTableKind::Cancels) section_->HasCancelTable = true;
+        for (size_t i = first + 2; i < end; ++i) {
+            const int32_t at = static_cast<int32_t>(i + 1);
+            std::vector<std::string> cells = Cells(lines_[i]);
+            if (cells.size() != header.size()) {
+                Error(at, "a row has " + std::to_string(cells.size()) + " cells, its header " +
+                              std::to_string(header.size()));
+                continue;
+            }
+            const std::string needsText = needs >= 0 ? cells[static_cast<size_t>(needs)] : std::string();
+            if (kind == TTableKind::Moves) Row(at, cells, freeFrom);
+            if (kind == TTableKind::Follows) FollowRow(at, cells, needsText);
+            if (kind == TTableKind::Cancels) CancelRow(at, cells, needsText);
+        }
         return end;
+    }
+
+    void FollowRow(int32_t line, const std::vector<std::string>& cells, const std::string& needsText) {
+        TFollowRow r;
+        r.Line = line;
+        r.Input = Unquoted(cells[1]);
+        if (!ReadNumber(cells[0], 0, kLastAction, &r.From) ||
+            !ReadNumber(cells[3], 0, kLastAction, &r.Into)) {
+            Error(line, "\"" + cells[0] + "\" and \"" + cells[3] + "\" are not action numbers");
+            return;
+        }
+        if (!IsFollowInput(r.Input)) {
+            Error(line, "input \"" + r.Input +
+                            "\" is not a button, a stick digit with one, two buttons or a digit");
+            return;
+        }
+        if (!ReadFrames(cells[2], &r.Frames)) {
+            Error(line, "frames \"" + cells[2] + "\" are not frames such as 3-7, 10");
+            return;
+        }
+        std::string held, why;
+        if (!ReadFollowNeeds(needsText, true, &r.Contact, &held, &why)) {
+            Error(line, "needs " + why);
+            return;
+        }
+        if (!held.empty()) {
+            if (held != r.Input || r.Frames != std::vector<int32_t>{1}) {
+                Error(line, "\"" + held + " held\" keeps the move's own button down: its input is " + held +
+                                " and its frames 1");
+                return;
+            }
+            r.Held = true;
+        }
+        section_->Follows.push_back(r);
+    }
+
+    void CancelRow(int32_t line, const std::vector<std::string>& cells, const std::string& needsText) {
+        TCancelRow r;
+        r.Line = line;
+        if (!ReadNumber(cells[0], 0, kLastAction, &r.From)) {
+            Error(line, "\"" + cells[0] + "\" is not an action number");
+            return;
+        }
+        size_t at = 0;
+        const std::string& list = cells[1];
+        while (at < list.size()) {
+            size_t comma = list.find(',', at);
+            if (comma == std::string::npos) comma = list.size();
+            const std::string item = Trim(list.substr(at, comma - at));
+            at = comma + 1;
+            bool known = false;
+            for (size_t c = 0; c < std::size(kCancelClassNames); ++c) {
+                if (item == kCancelClassNames[c]) {
+                    r.Classes |= static_cast<uint8_t>(1u << c);
+                    known = true;
+                }
+            }
+            if (!known) {
+                Error(line, "\"" + item + "\" is not specials, gauge specials, supers or largest supers");
+                return;
+            }
+        }
+        if (r.Classes == 0) {
+            Error(line, "a cancel row names no moves that cancel");
+            return;
+        }
+        if (!ReadFrames(cells[2], &r.Frames)) {
+            Error(line, "frames \"" + cells[2] + "\" are not frames such as 3-7, 10");
+            return;
+        }
+        std::string held, why;
+        if (!ReadFollowNeeds(needsText, false, &r.Contact, &held, &why)) {
+            Error(line, "needs " + why);
+            return;
+        }
+        section_->Cancels.push_back(r);
     }
 
     void IntroTable(size_t first, size_t end, const std::vector<std::string>& header) {
@@ -146,13 +328,13 @@ private:
         doc_->IntroTables.push_back(t);
     }
 
-    void Row(int32_t line, const std::vector<std::string>& cells) {
-        if (cells.size() != kMoveColumns) {
-            Error(line, "a move row has " + std::to_string(kMoveColumns) + " cells, not " +
-                            std::to_string(cells.size()));
+    void Row(int32_t line, const std::vector<std::string>& cells, bool freeFrom) {
+        TMoveRow r;
+        if (freeFrom && cells[kMoveColumns] != "-" && !ReadNumber(cells[kMoveColumns], 1, 600, &r.FreeFrom)) {
+            Error(line, "free from \"" + cells[kMoveColumns] + "\" is not a frame or -");
             return;
         }
-        TMoveRow r;
+        if (freeFrom && cells[kMoveColumns] == "-") r.FreeFrom = 0;
         r.Line = line;
         r.Move = cells[0];
         r.Input = Unquoted(cells[1]);
@@ -223,6 +405,8 @@ bool ReadMoveDocFile(const std::string& path, TMoveDoc* doc, std::string* error)
     *doc = ReadMoveDoc(text.str(), path);
     return true;
 }
+
+std::vector<std::string> FollowNeedsForms() { return {"contact", "hit", "guarded", "X held"}; }
 
 std::string DefaultMoveDocPath() { return std::string(TORVE_SOURCE_DIR) + "/docs/moves.md"; }
 

@@ -18,6 +18,33 @@ struct TMoveRow {
     int32_t Action = 0;
     std::vector<TWay> Ways;
     TNeeds Needs;
+    // The "free from" cell: the move's frame from which she is free again; 0 where the cell says "-"
+    // (not measured), -1 where the table has no such column.
+    int32_t FreeFrom = -1;
+};
+
+// Where a follow-up or a cancel comes out: as the move's row plays it, or only when the move connects
+// (hit or guarded), is hit, or is guarded.
+enum class TContactNeed : uint8_t { None, Contact, Hit, Guarded };
+
+// A row of her follow-up table: "| from | input | frames | into | needs |" (more cells are for players).
+struct TFollowRow {
+    int32_t Line = 0;
+    int32_t From = 0;
+    std::string Input;  // a button with or without a stick digit, two buttons "LP+HK", or a stick digit
+    std::vector<int32_t> Frames;
+    int32_t Into = 0;
+    TContactNeed Contact = TContactNeed::None;
+    bool Held = false;  // "X held": the move's own button X kept down from its press (frames "1")
+};
+
+// A row of her cancel table: "| from | cancels | frames | needs |".
+struct TCancelRow {
+    int32_t Line = 0;
+    int32_t From = 0;
+    uint8_t Classes = 0;  // bit c: the c-th of specials, gauge specials, supers, largest supers
+    std::vector<int32_t> Frames;
+    TContactNeed Contact = TContactNeed::None;
 };
 
 struct TSection {
@@ -25,7 +52,16 @@ struct TSection {
     int32_t Fighter = -1;
     int32_t Line = 0;
     std::vector<TMoveRow> Rows;
+    std::vector<TFollowRow> Follows;
+    std::vector<TCancelRow> Cancels;
+    bool HasFollowTable = false;
+    bool HasCancelTable = false;
 };
+
+// The cancel classes' names as the cancel table writes them, in bit order.
+inline constexpr const char* kCancelClassNames[] = {"specials", "gauge specials", "supers", "largest supers"};
+// The needs words of the follow-up and cancel tables ("contact", "hit", "guarded", "X held").
+std::vector<std::string> FollowNeedsForms();
 
 // A table of prose: its header cells and rows of cells, as written (trimmed).
 struct TTextTable {

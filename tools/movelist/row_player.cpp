@@ -203,6 +203,9 @@ public:
         return first;
     }
 
+    // The try that plays the way as Play first plays it (in the air, at its first moment).
+    bool Made(const TWay& way, reach::TTry* t, std::string* problem) { return Build(way, t, problem); }
+
 private:
     // A move on the floor that names no distance comes out at any: played again as near as the two can
     // stand (pushed apart from right on top of each other), where every near version of hers is the one.
@@ -411,6 +414,10 @@ int32_t MoveStartedAtPress(const reach::TOutcome& o) {
         if (IsMove(o.FrameStarts[k])) return o.FrameStarts[k];
     }
     return 0;
+}
+
+bool RowTry(int32_t fighter, const TMoveRow& row, const TWay& way, reach::TTry* t, std::string* problem) {
+    return TRowPlayer(fighter, row).Made(way, t, problem);
 }
 
 std::vector<TPlayed> PlayRow(int32_t fighter, const TMoveRow& row) {

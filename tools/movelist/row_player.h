@@ -36,6 +36,11 @@ struct TPlayed {
 // they left her in (a dash that turns into its attack when a button comes during it); 0 for none.
 int32_t MoveStartedAtPress(const reach::TOutcome& o);
 
+// The try that plays one way of the row (in the air at the first moment its needs name); false with why
+// it cannot be played. Its BeforeReaders and Pad are free for the caller's own looks only where the row
+// needs no life mark.
+bool RowTry(int32_t fighter, const TMoveRow& row, const TWay& way, reach::TTry* t, std::string* problem);
+
 // Every way of the row, on the loaded pair (the fighter in side 0).
 std::vector<TPlayed> PlayRow(int32_t fighter, const TMoveRow& row);
 

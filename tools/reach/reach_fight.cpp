@@ -259,6 +259,7 @@ public:
             NoteFrameStart(before);
             if (t_.HasThen) ScheduleThen(frame);
             if (Over(frame)) break;
+            if (t_.Until && t_.Until(after_)) break;
         }
         SetPadKeys(0, 0);
         SetPadKeys(1, 0);
@@ -287,6 +288,7 @@ private:
             if (after_ >= 0 && after_ < kPressLength) pad |= Mirrored(t_.Entry.Button, t_.FacingRight);
         }
         if (thenStart_ >= 0 && frame >= thenStart_) pad = ThenPad(frame);
+        if (t_.Pad) pad = Mirrored(t_.Pad(after_, Mirrored(pad, t_.FacingRight)), t_.FacingRight);
         SetPadKeys(0, t_.Computer ? 0 : pad);
         const int32_t opponentAfter = after_ - t_.OpponentPressAfter;
         const bool blow = t_.OpponentButton != 0 && opponentAfter >= 0 && opponentAfter < kPressLength;

@@ -118,6 +118,11 @@ struct TTry {
     bool PlayToTheEnd = false;
     // Called every frame just before the command readers' step, with the frames after the press.
     std::function<void(int32_t after)> BeforeReaders;
+    // Her pad each frame from what the entries give (directions as for her facing right): a follow-up's
+    // press and stick laid over the move's own input (nullptr: as the entries give it).
+    std::function<uint16_t(int32_t after, uint16_t pad)> Pad;
+    // Called once each frame is over; true ends the try there (what was asked is known).
+    std::function<bool(int32_t after)> Until;
 };
 
 // What a fighter showed: both layers, facing, and the pixel place the hit test used.
