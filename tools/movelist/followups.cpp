@@ -504,11 +504,9 @@ public:
             std::map<int32_t, char> firstStick;  // into -> the plainest stick that starts it
             for (const char d : kSticks) {
                 const int32_t k = d - '0';
-                // A diagonal where one of its sides changes what the button starts; up with a button only
-                // where up alone starts nothing (a jump is the stick's).
+                // Up with a button: only where up alone starts nothing (a jump is the stick's), and up-back
+                // and up-forward where up or the side changes what the button starts.
                 bool ask = true;
-                if (d == '3') ask = r[2] != r[5] || r[6] != r[5];
-                if (d == '1') ask = r[2] != r[5] || r[4] != r[5];
                 if (d == '8') ask = byStick[8] == 0;
                 if (d == '9') ask = byStick[9] == 0 && ((tried[8] && r[8] != r[5]) || r[6] != r[5]);
                 if (d == '7') ask = byStick[7] == 0 && ((tried[8] && r[8] != r[5]) || r[4] != r[5]);
