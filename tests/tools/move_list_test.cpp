@@ -283,6 +283,8 @@ TEST(MoveListDoc, NamesTheLineOfWhatItCannotRead) {
         {follow + "| 1280 | 5LP | 4-14 | 1280 | |\n", "fix.md:7: input \"5LP\" is not"},
         {follow + "| 1280 | 2LP+LK | 4-14 | 1280 | |\n", "fix.md:7: input \"2LP+LK\" is not"},
         {follow + "| 1280 | LP+ | 4-14 | 1280 | |\n", "fix.md:7: input \"LP+\" is not"},
+        {follow + "| 1280 | 252MP | 4-14 | 1280 | |\n", "fix.md:7: input \"252MP\" is not"},
+        {follow + "| 1280 | 22LP | 4-14 | 1280 | |\n", "fix.md:7: input \"22LP\" is not"},
         {follow + "| 1280 | LP | 0-14 | 1280 | |\n", "fix.md:7: frames \"0-14\" are not frames"},
         {follow + "| 1280 | LP | 9-4 | 1280 | |\n", "fix.md:7: frames \"9-4\" are not frames"},
         {follow + "| 1280 | LP | 4-9, 6 | 1280 | |\n", "fix.md:7: frames \"4-9, 6\" are not frames"},
@@ -318,7 +320,8 @@ TEST(MoveListDoc, ReadsTheFollowUpAndCancelTables) {
         "| 1280 | 2LK | 3-5, 7, 9-10 | 1292 | contact | |\n"
         "| 1280 | LP+LK | 6 | 1309 | hit | |\n"
         "| 1280 | 9 | 3 | 41 | guarded | |\n"
-        "| 1287 | HP | 1 | 1296 | HP held | |\n\n"
+        "| 1287 | HP | 1 | 1296 | HP held | |\n"
+        "| 1341 | 252LK | 6-23 | 1342 | | |\n| 1305 | 5656 | 8 | 1305 | | |\n\n"
         "| from | cancels | frames | needs |\n|---|---|---|---|\n"
         "| 1280 | specials, largest supers | 3-5 | |\n| 1280 | gauge specials, supers | 3-9 | hit |\n";
     const TMoveDoc doc = ReadMoveDoc(text, "fix.md");
@@ -329,7 +332,9 @@ TEST(MoveListDoc, ReadsTheFollowUpAndCancelTables) {
     EXPECT_EQ(s.Rows[0].FreeFrom, 15);
     EXPECT_EQ(s.Rows[1].FreeFrom, 0);
     EXPECT_TRUE(s.HasFollowTable && s.HasCancelTable);
-    ASSERT_EQ(s.Follows.size(), 5u);
+    ASSERT_EQ(s.Follows.size(), 7u);
+    EXPECT_EQ(s.Follows[5].Input, "252LK");
+    EXPECT_EQ(s.Follows[6].Frames, std::vector<int32_t>{8});
     EXPECT_EQ(s.Follows[1].Frames, (std::vector<int32_t>{3, 4, 5, 7, 9, 10}));
     EXPECT_EQ(s.Follows[1].Contact, TContactNeed::Contact);
     EXPECT_EQ(s.Follows[2].Input, "LP+LK");

@@ -645,9 +645,10 @@ bool FollowsRow(const TMoveRow& row) {
 }
 
 struct TFollowPlayer::TImpl {
+    int32_t Fighter;
     TFollowCensus Unused;
     TFollower Follower;
-    TImpl(int32_t fighter, const TSection* section) : Follower(fighter, &Unused, section) {}
+    TImpl(int32_t fighter, const TSection* section) : Fighter(fighter), Follower(fighter, &Unused, section) {}
 };
 
 TFollowPlayer::TFollowPlayer(int32_t fighter, const TSection& section)
@@ -657,6 +658,19 @@ TFollowPlayer::~TFollowPlayer() = default;
 int32_t TFollowPlayer::Play(const TMoveRow& from, TScene scene, const std::string& input, bool held,
                             int32_t frame, std::string* problem) {
     const TMatchStart matchStart;
+    // A motion: entered as a row of her list would enter it, over the move.
+    if (input.find_first_not_of("123456789") >= 2 && !held) {
+        TMoveRow motion;
+        motion.Input = input;
+        std::string why;
+        reach::TTry t;
+        if (!ReadInput(input, &motion.Ways, &why) || motion.Ways.empty() ||
+            !RowTry(impl_->Fighter, motion, motion.Ways[0], &t, &why)) {
+            *problem = "input " + input + " cannot be played: " + why;
+            return -1;
+        }
+        return impl_->Follower.PlayMotion(from, scene, t.Entry, -1, frame, problem);
+    }
     uint16_t stick = 0, buttons = 0;
     if (!InputBits(input, &stick, &buttons)) {
         *problem = "input " + input + " cannot be played";

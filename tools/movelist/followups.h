@@ -85,8 +85,8 @@ public:
     TFollowPlayer(const TFollowPlayer&) = delete;
     TFollowPlayer& operator=(const TFollowPlayer&) = delete;
 
-    // A follow-up's input ("2LP", "LP+HK", "8") pressed at the frame; held: the move's own button kept
-    // down from its press.
+    // A follow-up's input ("2LP", "LP+HK", "8") pressed at the frame, or a motion ("252LK", "656") whose
+    // last position (or button) comes at the frame; held: the move's own button kept down from its press.
     int32_t Play(const TMoveRow& from, TScene scene, const std::string& input, bool held, int32_t frame,
                  std::string* problem);
 

@@ -93,8 +93,17 @@ bool ReadNumber(const std::string& text, int32_t lo, int32_t hi, int32_t* out) {
 
 constexpr int32_t kLastAction = 2560;
 
-// A follow-up's input: a stick digit, a button with or without one before it, or two buttons "LP+HK".
+// A follow-up's input: a stick digit, a button with or without one before it, two buttons "LP+HK", or
+// a motion of two digits or more with or without a button ("252LK", "656"), which the row player reads.
 bool IsFollowInput(const std::string& s) {
+    const size_t digits = s.find_first_not_of("123456789");
+    const size_t motion = digits == std::string::npos ? s.size() : digits;
+    if (motion >= 2) {
+        std::vector<TWay> ways;
+        std::string why;
+        return ReadInput(s, &ways, &why) && ways.size() == 1 && ways[0].Strokes.size() == 1 &&
+               ways[0].Strokes[0].Jump == 0;
+    }
     size_t at = 0;
     // (5, the stick let go, is written as no digit.)
     const bool stick = !s.empty() && s[0] >= '1' && s[0] <= '9' && s[0] != '5';
@@ -252,7 +261,7 @@ private:
         }
         if (!IsFollowInput(r.Input)) {
             Error(line, "input \"" + r.Input +
-                            "\" is not a button, a stick digit with one, two buttons or a digit");
+                            "\" is not a button, a stick digit with one, two buttons, a digit or a motion");
             return;
         }
         if (!ReadFrames(cells[2], &r.Frames)) {
