@@ -44,8 +44,8 @@ const char* NeedText(TContactNeed n) {
     return "";
 }
 
-// A cancel row as the census finds it: the classes open on the same frames grouped, where the row
-// plays and (where different) when it hits.
+// The cancel rows as the census finds them, in the order of her moves: the classes open on the same
+// frames grouped, where the row plays and (where different) when it hits.
 struct TCancelFind {
     int32_t From = 0;
     uint8_t Classes = 0;
@@ -73,7 +73,6 @@ std::vector<TCancelFind> CancelFinds(const TFollowCensus& census) {
             }
         }
     }
-    std::sort(out.begin(), out.end());
     return out;
 }
 
@@ -149,7 +148,8 @@ TFollowCheck CheckFollowUps(int32_t fighter, const TSection& section, const TFol
         }
     }
     // The cancel rows are the census's, and each cancels into one of her motion moves at its ends.
-    const std::vector<TCancelFind> found = CancelFinds(census);
+    std::vector<TCancelFind> found = CancelFinds(census);
+    std::sort(found.begin(), found.end());
     std::vector<TCancelFind> written;
     for (const TCancelRow& r : section.Cancels)
         written.push_back(TCancelFind{r.From, r.Classes, r.Frames, r.Contact});
@@ -211,22 +211,9 @@ std::string FormatFollowCensus(int32_t fighter, const TSection& section, const T
                            MoveName(fighter, section, f.Into).c_str());
     }
     out += "\n| from | cancels | frames | needs |\n|---|---|---|---|\n";
-    for (const TMoveFacts& m : census.Moves) {
-        // Classes grouped by the frames they are open on, as played and else on contact.
-        for (const int32_t s : {int32_t{kAsPlayed}, int32_t{kHitNear}}) {
-            if (!m.Played[s]) continue;
-            std::map<std::vector<int32_t>, std::string> byFrames;
-            for (int32_t c = 0; c < kCancelClasses; ++c) {
-                if (m.Open[s][c].empty()) continue;
-                if (s == kHitNear && m.Played[kAsPlayed] && m.Open[kAsPlayed][c] == m.Open[s][c]) continue;
-                std::string& names = byFrames[m.Open[s][c]];
-                names += (names.empty() ? "" : ", ") + std::string(kClassNames[c]);
-            }
-            for (const auto& [frames, names] : byFrames) {
-                out += reach::Text("| %d | %s | %s | %s |\n", m.Action, names.c_str(),
-                                   FramesText(frames).c_str(), s == kHitNear ? "hit" : "");
-            }
-        }
+    for (const TCancelFind& f : CancelFinds(census)) {
+        out += reach::Text("| %d | %s | %s | %s |\n", f.From, ClassText(f.Classes).c_str(),
+                           FramesText(f.Frames).c_str(), NeedText(f.Contact));
     }
     out += "\nfree from (as played):\n";
     for (const TMoveFacts& m : census.Moves) {

@@ -26,15 +26,12 @@ namespace {
 
 constexpr int32_t kNearMargin = 4;   // px inside a row's nearest bound
 constexpr int32_t kLongestAsk = 12;  // frames back a read is followed to the press it may find
-constexpr int32_t kFirstPress = 2;
-constexpr int32_t kSettle = 4;
-constexpr int32_t kStride = 3;
+constexpr int32_t kFirstPress = 2;   // frames after her own press: its button has come up by then
+constexpr int32_t kSettle = 4;       // frames past the last read of a press a try is followed
+constexpr int32_t kStride = 3;       // frames between the presses first tried
 // Presses are tried in a move's first frames only: a stance or a run that holds her on is followed this long.
 constexpr int32_t kMostFollowFrames = 48;
-constexpr int32_t kLeadReach =
-    32;  // frames of a motion entered before its press, at most       // frames between the presses first
-         // tried       // frames past the longest window a press is followed   // frames after her own press:
-         // its button has come up by then
+constexpr int32_t kLeadReach = 32;  // frames of a motion entered before its press, at most
 constexpr uint16_t kDirections = padUp | padDown | padLeft | padRight;
 constexpr uint16_t kButtons[] = {reach::kLP, reach::kHP, reach::kLK, reach::kHK};
 constexpr const char* kButtonNames[] = {"LP", "HP", "LK", "HK"};
@@ -45,26 +42,16 @@ bool IsMoveAction(int32_t a) {
     return a >= actOwnBase || (a >= actJumpUp && a <= actJumpBack) || a == actBackStep;
 }
 
-// A follow-up's input as the census writes it ("2LP", "LP+HK", "8") as the stick and the buttons.
+// A follow-up's input as the census writes it ("2LP", "LP+HK", "8") as the stick and the buttons, read
+// as the move list reads every input.
 bool InputBits(const std::string& input, uint16_t* stick, uint16_t* buttons) {
-    *stick = 0;
-    *buttons = 0;
-    size_t at = 0;
-    if (at < input.size() && input[at] >= '1' && input[at] <= '9')
-        *stick = static_cast<uint16_t>(DigitBits(input[at++]));
-    while (at < input.size()) {
-        bool known = false;
-        for (size_t i = 0; i < std::size(kButtons); ++i) {
-            if (input.compare(at, 2, kButtonNames[i]) == 0) {
-                *buttons |= kButtons[i];
-                at += 2;
-                known = true;
-                break;
-            }
-        }
-        if (!known) return false;
-        if (at < input.size() && input[at] == '+') ++at;
-    }
+    std::vector<TWay> ways;
+    std::string why;
+    if (!ReadInput(input, &ways, &why) || ways.size() != 1 || ways[0].Strokes.size() != 1) return false;
+    const TStroke& s = ways[0].Strokes[0];
+    if (s.Jump != 0 || s.Motion.size() > 1) return false;
+    *stick = s.Motion.empty() ? 0 : static_cast<uint16_t>(DigitBits(s.Motion[0]));
+    *buttons = s.Buttons;
     return true;
 }
 
@@ -135,6 +122,10 @@ struct TBaseline {
     int32_t ContactAfter = -1;  // the first frame the opponent was seen reacting
 
     int32_t Index(int32_t after) const { return after - FirstAfter; }
+    // The after she is free from, or the last one played when she never is.
+    int32_t Last() const {
+        return FreeAfter >= 0 ? FreeAfter : FirstAfter + static_cast<int32_t>(Looks.size()) - 1;
+    }
     int32_t MoveFrame(int32_t after) const { return after - Start + 1; }
 };
 
@@ -218,8 +209,7 @@ public:
                 Follow(t, b, row.Action, scene, ownButtons);
                 continue;
             }
-            const int32_t end =
-                b.FreeAfter < 0 ? b.FirstAfter + static_cast<int32_t>(b.Looks.size()) : b.FreeAfter;
+            const int32_t end = b.Last();
             // The frames a class is open on. Each stretch of them starts and ends on a frame where one of
             // her motion moves does come out (her first frame's readers see her as she was before the
             // press, and the last frames of a move may hand her to another reader).
@@ -312,9 +302,7 @@ public:
                 into = r.Action;
         };
         // A press is read within the windows asked for; the stick held from it acts at once.
-        const int32_t last = std::min(
-            press + reachFrames,
-            b.FreeAfter >= 0 ? b.FreeAfter : b.FirstAfter + static_cast<int32_t>(b.Looks.size()) - 1);
+        const int32_t last = std::min(press + reachFrames, b.Last());
         t.Until = [&](int32_t after) { return over || after >= last; };
         reach::Try(t);
         census_->Tries++;
@@ -381,8 +369,7 @@ public:
         const TBaseline* b = nullptr;
         if (!Scene(row, scene, gauge, &t, &b, problem)) return -1;
         const int32_t press = b->Start + frame - 1;
-        const int32_t end =
-            b->FreeAfter >= 0 ? b->FreeAfter : b->FirstAfter + static_cast<int32_t>(b->Looks.size()) - 1;
+        const int32_t end = b->Last();
         if (press < b->Start || press >= end) {
             *problem = "frame " + std::to_string(frame) + " is not before she is free (from " +
                        std::to_string(b->MoveFrame(end)) + ")";
@@ -462,7 +449,6 @@ public:
         if (only != nullptr) {
             for (const TPressFind& f : *only) {
                 reach::TTry c = t;
-                std::string held;
                 uint16_t stick = 0, buttons = 0;
                 InputBits(f.Input, &stick, &buttons);
                 LayOver(&c, PressAt(press, stick, buttons));
@@ -537,9 +523,7 @@ public:
     }
 
     void Follow(const reach::TTry& t, const TBaseline& b, int32_t from, TScene scene, uint16_t ownButtons) {
-        const int32_t end = std::min(
-            b.Start + kMostFollowFrames,
-            b.FreeAfter >= 0 ? b.FreeAfter : b.FirstAfter + static_cast<int32_t>(b.Looks.size()) - 1);
+        const int32_t end = std::min(b.Start + kMostFollowFrames, b.Last());
         // Near, what differs from the move played at its own distance comes from the contact: presses from
         // as far before it as a read looks back.
         const int32_t first = scene == kAsPlayed || b.ContactAfter < 0

@@ -1,5 +1,6 @@
 #include "tools/movelist/move_doc.h"
 
+#include <bit>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -94,34 +95,19 @@ bool ReadNumber(const std::string& text, int32_t lo, int32_t hi, int32_t* out) {
 constexpr int32_t kLastAction = 2560;
 
 // A follow-up's input: a stick digit, a button with or without one before it, two buttons "LP+HK", or
-// a motion of two digits or more with or without a button ("252LK", "656"), which the row player reads.
+// a motion of two digits or more with or without a button ("252LK", "656"), as the notation reads them.
 bool IsFollowInput(const std::string& s) {
-    const size_t digits = s.find_first_not_of("123456789");
-    const size_t motion = digits == std::string::npos ? s.size() : digits;
-    if (motion >= 2) {
-        std::vector<TWay> ways;
-        std::string why;
-        return ReadInput(s, &ways, &why) && ways.size() == 1 && ways[0].Strokes.size() == 1 &&
-               ways[0].Strokes[0].Jump == 0;
-    }
-    size_t at = 0;
-    // (5, the stick let go, is written as no digit.)
-    const bool stick = !s.empty() && s[0] >= '1' && s[0] <= '9' && s[0] != '5';
-    if (!s.empty() && s[0] == '5') return false;
-    if (stick) ++at;
-    int32_t buttons = 0;
-    while (at < s.size()) {
-        const std::string b = s.substr(at, 2);
-        if (b != "LP" && b != "HP" && b != "LK" && b != "HK") return false;
-        ++buttons;
-        at += 2;
-        if (at < s.size()) {
-            if (s[at] != '+' || stick) return false;
-            ++at;
-            if (at == s.size()) return false;
-        }
-    }
-    return (stick && buttons <= 1) || buttons == 1 || buttons == 2;
+    std::vector<TWay> ways;
+    std::string why;
+    // (P and K stand for two ways: a row names its one button.)
+    if (!ReadInput(s, &ways, &why) || ways.size() != 1 || ways[0].Strokes.size() != 1) return false;
+    const TStroke& k = ways[0].Strokes[0];
+    if (k.Jump != 0) return false;
+    const int32_t buttons = std::popcount(k.Buttons);
+    if (k.Motion.size() >= 2) return buttons <= 2;
+    // 5 is written as no digit; a digit goes with one button at most.
+    if (k.Motion == "5") return false;
+    return k.Motion.empty() ? buttons == 1 || buttons == 2 : buttons <= 1;
 }
 
 // The needs of a follow-up or cancel row: "", "contact", "hit", "guarded", and (follow-ups) "X held".
