@@ -183,10 +183,7 @@ public:
     void Row(const TMoveRow& row) {
         std::string problem;
         reach::TTry base;
-        if (row.Ways.empty() || !RowTry(fighter_, row, row.Ways[0], &base, &problem)) return;
-        base.PlayToTheEnd = false;
-        base.PlayOn = reach::kMoveFrames;
-        HoldTheStick(row, &base);
+        if (!BaseTry(row, &base, &problem)) return;
         const uint16_t ownButtons = row.Ways[0].Strokes.back().Buttons;
         TMoveFacts facts;
         hitAt_.clear();
@@ -235,6 +232,16 @@ public:
             Follow(t, b, row.Action, scene, ownButtons);
         }
         census_->Moves.push_back(facts);
+    }
+
+    // The row's move as a try plays it alone: its first way, on for a move's frames at most, the stick
+    // held where its input ends.
+    bool BaseTry(const TMoveRow& row, reach::TTry* base, std::string* problem) const {
+        if (row.Ways.empty() || !RowTry(fighter_, row, row.Ways[0], base, problem)) return false;
+        base->PlayToTheEnd = false;
+        base->PlayOn = reach::kMoveFrames;
+        HoldTheStick(row, base);
+        return true;
     }
 
     // A scene's try from the row's own.
@@ -335,12 +342,9 @@ public:
         if (found == played_.end()) {
             TPlayedScene p;
             reach::TTry base;
-            if (row.Ways.empty() || !RowTry(fighter_, row, row.Ways[0], &base, &p.Problem)) {
+            if (!BaseTry(row, &base, &p.Problem)) {
                 if (p.Problem.empty()) p.Problem = "the row has no way to play";
             } else {
-                base.PlayToTheEnd = false;
-                base.PlayOn = reach::kMoveFrames;
-                HoldTheStick(row, &base);
                 if (gauge >= 0) base.Gauge = gauge;
                 p.Try = InScene(base, row, scene);
                 p.Base = Baseline(p.Try, row.Action, row.Ways[0].Strokes.back().Buttons != 0);
