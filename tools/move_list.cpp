@@ -29,7 +29,8 @@ int Usage(const std::string& why) {
     std::fputs(
         "usage: move_list [--doc FILE] [--data DIR] NAME...   (NAME: a fighter, or all)\n"
         "       move_list --census NAME [--data DIR]\n"
-        "       move_list --follow NAME [--doc FILE] [--data DIR]\n",
+        "       move_list --follow NAME [--try \"| FROM | INPUT | 1 | INTO | NEEDS |\"] [--doc FILE] [--data "
+        "DIR]\n",
         why.empty() ? stdout : stderr);
     return why.empty() ? 0 : 2;
 }
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     std::string docPath = movelist::DefaultMoveDocPath();
     int32_t census = -1;
     int32_t follow = -1;
+    std::string tryRow;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") return Usage("");
@@ -67,6 +69,11 @@ int main(int argc, char** argv) {
             if (follow < 0) return Usage(reach::Text("no fighter named \"%s\"", argv[i]));
             continue;
         }
+        if (arg == "--try") {
+            if (i + 1 >= argc) return Usage("--try needs a follow-up row");
+            tryRow = argv[++i];
+            continue;
+        }
         if (arg == "all") {
             for (int32_t f = 0; f < reach::kRosterFighters; ++f) fighters.push_back(f);
             continue;
@@ -76,6 +83,7 @@ int main(int argc, char** argv) {
         if (id < 0) return Usage(reach::Text("no fighter named \"%s\"", arg.c_str()));
         fighters.push_back(id);
     }
+    if (!tryRow.empty() && follow < 0) return Usage("--try goes with --follow NAME");
     if (census >= 0 && !fighters.empty()) return Usage("--census takes one fighter and nothing else");
     if (follow >= 0 && (census >= 0 || !fighters.empty()))
         return Usage("--follow takes one fighter and nothing else");
@@ -98,7 +106,10 @@ int main(int argc, char** argv) {
             status = 2;
         } else {
             const movelist::TFollowCensus c = movelist::TakeFollowCensus(follow, *section);
-            std::fputs(movelist::FormatFollowCensus(follow, *section, c).c_str(), stdout);
+            if (tryRow.empty())
+                std::fputs(movelist::FormatFollowCensus(follow, *section, c).c_str(), stdout);
+            else
+                std::fputs(movelist::FormatFollowTry(follow, *section, c, tryRow).c_str(), stdout);
         }
         plat::ShutdownPlatform();
         return status;

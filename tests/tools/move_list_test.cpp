@@ -18,6 +18,7 @@
 #include "tests/tools/fighter_tool_runs.h"
 #include "tools/movelist/census.h"
 #include "tools/movelist/followup_check.h"
+#include "tools/movelist/followup_part.h"
 #include "tools/movelist/followups.h"
 #include "tools/movelist/frames_text.h"
 #include "tools/movelist/move_doc.h"
@@ -288,13 +289,27 @@ TEST(MoveListDoc, NamesTheLineOfWhatItCannotRead) {
         {follow + "| 1280 | LP | 0-14 | 1280 | |\n", "fix.md:7: frames \"0-14\" are not frames"},
         {follow + "| 1280 | LP | 9-4 | 1280 | |\n", "fix.md:7: frames \"9-4\" are not frames"},
         {follow + "| 1280 | LP | 4-9, 6 | 1280 | |\n", "fix.md:7: frames \"4-9, 6\" are not frames"},
-        {follow + "| 1280 | LP | 4-14 | jab | |\n", "fix.md:7: \"1280\" and \"jab\" are not action numbers"},
+        {follow + "| 1280 | LP | 4-14 | jab | |\n", "fix.md:7: \"jab\" are not action numbers"},
+        {follow + "| jab | LP | 4-14 | 1280 | |\n", "fix.md:7: \"jab\" is not an action number"},
+        {follow + "| 1280 | 7, 8 or 9 | 3-5 | 40 or 41 | |\n",
+         "fix.md:7: the into cell lists 2 actions for 3 inputs"},
+        {follow + "| 1280 | 7, 8 or LP+ | 3-5 | 40 | |\n", "fix.md:7: input \"LP+\" is not"},
+        {follow + "| 1280 | LP | 3-5 | 1280 | 1 presses |\n", "fix.md:7: needs \"1 presses\" is not a need"},
+        {follow + "| 1280 | LP | 3-5 | 1280 | full jump, full jump |\n",
+         "fix.md:7: needs \"full jump\" is not a need"},
+        {follow + "| 1280 | LP | 3-5 | 1280 | HK let go |\n", "fix.md:7: \"HK let go\" keeps buttons down"},
+        {follow + "| 1280 | LP | 3-5 | 1280 | LP held, 4 presses |\n",
+         "fix.md:7: needs \"4 presses\" is not a need"},
         {follow + "| 1280 | LP | 4-14 | 1280 | near |\n", "fix.md:7: needs \"near\" is not a need"},
         {follow + "| 1280 | LP | 4-14 | 1280 | hit, guarded |\n", "fix.md:7: needs two contact items"},
         {follow + "| 1287 | HP | 1 | 1296 | LP held |\n",
-         "fix.md:7: \"LP held\" keeps the move's own button"},
+         "fix.md:7: \"LP held\" keeps buttons down from the move's press: its input is LP"},
         {follow + "| 1287 | HP | 2 | 1296 | HP held |\n",
-         "fix.md:7: \"HP held\" keeps the move's own button"},
+         "fix.md:7: \"HP held\" keeps buttons down from the move's press: its input is HP and its frames 1"},
+        {"## Thessa\n\n| move | action | free from |\n|---|---|---|\n| Lunge follow-up | 1296 | soon |\n",
+         "fix.md:5: free from \"soon\" is not a frame or -"},
+        {"## Thessa\n\n| move | action | free from |\n|---|---|---|\n| Lunge follow-up | blow | 4 |\n",
+         "fix.md:5: \"blow\" is not one action number"},
         {cancel + "| 1280 | specials, throws | 3-5 | |\n", "fix.md:7: \"throws\" is not specials"},
         {cancel + "| 1280 | supers | 3-5 | HP held |\n", "fix.md:7: needs \"HP held\" is not a need"},
         {"# Move lists\n\n| move | input | needs | action |\n|---|---|---|---|\n",
@@ -315,13 +330,20 @@ TEST(MoveListDoc, ReadsTheFollowUpAndCancelTables) {
     const std::string text =
         "## Thessa\n\n| move | input | needs | action | free from |\n|---|---|---|---|---|\n"
         "| Jab | LP | | 1280 | 15 |\n| Lunge | 6HP | | 1287 | - |\n\n"
+        "| move | action | free from |\n|---|---|---|\n| Lunge follow-up | 1296 | 46 |\n| Second hit | 1301 "
+        "| - |\n\n"
+        "### Follow-ups and cancels\n\n- **Jab** (`LP`, free from 15): chains into Jab `LP` 4-14.\n\n"
         "| from | input | frames | into | needs | chain |\n|---|---|---|---|---|---|\n"
         "| 1280 | LP | 4-14 | 1280 | | Jab → Jab |\n"
         "| 1280 | 2LK | 3-5, 7, 9-10 | 1292 | contact | |\n"
         "| 1280 | LP+LK | 6 | 1309 | hit | |\n"
         "| 1280 | 9 | 3 | 41 | guarded | |\n"
         "| 1287 | HP | 1 | 1296 | HP held | |\n"
-        "| 1341 | 252LK | 6-23 | 1342 | | |\n| 1305 | 5656 | 8 | 1305 | | |\n\n"
+        "| 1341 | 252LK | 6-23 | 1342 | | |\n| 1305 | 5656 | 8 | 1305 | | |\n"
+        "| 1280 | 7, 8 or 9 | 3-5 | 42, 40 or 41 | | Jab → a jump |\n"
+        "| 1306 | LP, HP or HK | 3-20 | 1368 | full jump, contact | |\n"
+        "| 1286 | LP | 6 | 1287 | 4 presses | |\n| 1320 | HP | 9-12 | 1322 | HP let go | |\n"
+        "| 1320 | HP+HK | 1 | 1342 | HP+HK held | |\n\n"
         "| from | cancels | frames | needs |\n|---|---|---|---|\n"
         "| 1280 | specials, largest supers | 3-5 | |\n| 1280 | gauge specials, supers | 3-9 | hit |\n";
     const TMoveDoc doc = ReadMoveDoc(text, "fix.md");
@@ -332,7 +354,29 @@ TEST(MoveListDoc, ReadsTheFollowUpAndCancelTables) {
     EXPECT_EQ(s.Rows[0].FreeFrom, 15);
     EXPECT_EQ(s.Rows[1].FreeFrom, 0);
     EXPECT_TRUE(s.HasFollowTable && s.HasCancelTable);
-    ASSERT_EQ(s.Follows.size(), 7u);
+    ASSERT_EQ(s.Follows.size(), 16u);
+    // A list of inputs is a row each, into the action at the same place of the into cell's list or into its
+    // one action.
+    const std::vector<std::pair<std::string, int32_t>> listed = {{"7", 42},    {"8", 40},    {"9", 41},
+                                                                 {"LP", 1368}, {"HP", 1368}, {"HK", 1368}};
+    for (size_t i = 0; i < listed.size(); ++i) {
+        EXPECT_EQ(s.Follows[7 + i].Input, listed[i].first);
+        EXPECT_EQ(s.Follows[7 + i].Into, listed[i].second);
+        EXPECT_EQ(s.Follows[7 + i].Line, s.Follows[i < 3 ? 7 : 10].Line);
+    }
+    EXPECT_TRUE(s.Follows[10].FullJump && !s.Follows[7].FullJump);
+    EXPECT_EQ(s.Follows[10].Contact, TContactNeed::Contact);
+    EXPECT_EQ(s.Follows[13].Presses, 4);
+    EXPECT_TRUE(s.Follows[14].LetGo && !s.Follows[14].Held);
+    EXPECT_TRUE(s.Follows[15].Held);
+    EXPECT_EQ(s.Follows[15].Input, "HP+HK");
+    ASSERT_EQ(s.Others.size(), 2u);
+    EXPECT_EQ(s.Others[0].Move, "Lunge follow-up");
+    EXPECT_EQ(s.Others[0].Action, 1296);
+    EXPECT_EQ(s.Others[0].FreeFrom, 46);
+    EXPECT_EQ(s.Others[1].FreeFrom, 0);
+    EXPECT_EQ(s.Summary,
+              std::vector<std::string>{"- **Jab** (`LP`, free from 15): chains into Jab `LP` 4-14."});
     EXPECT_EQ(s.Follows[5].Input, "252LK");
     EXPECT_EQ(s.Follows[6].Frames, std::vector<int32_t>{8});
     EXPECT_EQ(s.Follows[1].Frames, (std::vector<int32_t>{3, 4, 5, 7, 9, 10}));
@@ -473,27 +517,29 @@ std::string Changed(const std::string& text, const std::string& row, int cell, c
 }
 
 // Each change to thessa's follow-ups and cancels is caught: a chain left out, a wrong into, frames past
-// her move, a cancel's frames, a "free from"; the census of the cut-down section taken once.
+// her move or one frame short, a contact need cleared, a cancel's frames, a summary line, a "free from";
+// the census of the cut-down section taken once and its part written from it.
 TEST_F(MoveListFight, CatchesAMissingChainAWrongIntoAndWrongFramesOfFollowUpsAndCancels) {
     std::string error;
     ASSERT_TRUE(reach::LoadPair(0, 0, &error)) << error;
-    std::string section = JabAndLightKick();
-    const TMoveDoc cut = ReadMoveDoc(section, "fixture.md");
-    ASSERT_TRUE(cut.Errors.empty() && cut.Sections.size() == 1u) << Joined(cut.Errors) << section;
-    ASSERT_EQ(cut.Sections[0].Rows.size(), 3u) << section;
-    const TSection& played = cut.Sections[0];
-    const TFollowCensus census = TakeFollowCensus(0, played);
-    const std::string drafted = FormatFollowCensus(0, played, census);
-    const std::string cancelHead = "| from | cancels | frames | needs |\n|---|---|---|---|\n";
-    std::string cancelRows;
-    for (size_t at = drafted.find(cancelHead) + cancelHead.size();
-         drafted.compare(at, 7, "| 1280 ") == 0 || drafted.compare(at, 7, "| 1281 ") == 0;) {
-        const size_t end = drafted.find('\n', at) + 1;
-        cancelRows += drafted.substr(at, end - at);
-        at = end;
+    std::string moves = JabAndLightKick();
+    moves = moves.substr(0, moves.find("### Follow-ups and cancels"));
+    const TMoveDoc cut = ReadMoveDoc(moves, "fixture.md");
+    ASSERT_TRUE(cut.Errors.empty() && cut.Sections.size() == 1u) << Joined(cut.Errors) << moves;
+    ASSERT_EQ(cut.Sections[0].Rows.size(), 3u) << moves;
+    const TFollowCensus census = TakeFollowCensus(0, cut.Sections[0]);
+    // The moves her chains reach beyond the three, named.
+    std::string others =
+        "### Moves entered from other moves\n\n| move | action | free from |\n|---|---|---|\n";
+    for (const TMoveFacts& m : census.Moves) {
+        if (m.Line != 0) continue;
+        const int32_t free = m.Played[kAsPlayed] ? m.FreeFrom[kAsPlayed] : 0;
+        others += "| Move " + std::to_string(m.Action) + " | " + std::to_string(m.Action) + " | " +
+                  (free > 0 ? std::to_string(free) : "-") + " |\n";
     }
-    ASSERT_FALSE(cancelRows.empty()) << drafted;
-    section.insert(section.find(cancelHead) + cancelHead.size(), cancelRows);
+    const TMoveDoc named = ReadMoveDoc(moves + others, "fixture.md");
+    ASSERT_TRUE(named.Errors.empty() && named.Sections.size() == 1u) << Joined(named.Errors);
+    const std::string section = moves + others + "\n" + FormatFollowPart(0, named.Sections[0], census);
     auto check = [&census](const std::string& text) {
         const TMoveDoc doc = ReadMoveDoc(text, "fixture.md");
         EXPECT_TRUE(doc.Errors.empty()) << Joined(doc.Errors);
@@ -509,14 +555,22 @@ TEST_F(MoveListFight, CatchesAMissingChainAWrongIntoAndWrongFramesOfFollowUpsAnd
         std::string Text;
         const char* Says;
     } changes[] = {
-        {"a chain left out", Changed(section, "| 1280 | LK |", -1, ""), "MISSING 1280 → 1281: LK at"},
-        {"a wrong into", Changed(section, "| 1280 | HP |", 3, "1286"), "HP at frame"},
+        {"a chain left out", Changed(section, "| 1280 | LK | 7-14 |", -1, ""),
+         "MISSING 1280 → 1281: LK at 7-14"},
+        {"a wrong into", Changed(section, "| 1280 | HP |", 3, "1286"),
+         "HP at frame 7 of 1280 started 1283, not 1286"},
         {"frames past her move", Changed(section, "| 1280 | LP |", 2, "4-40"),
          "frame 40 is not before she is free"},
+        {"one frame short", Changed(section, "| 1280 | LK | 7-14 |", 2, "8-14"),
+         "LK from 1280 into 1281 on frames 8-14, the census finds 7-14"},
+        {"a contact need cleared", Changed(section, "| 1280 | 7, 8 or 9 | 6-9 |", 4, ""),
+         "7 at frame 6 of 1280 started 0, not 42"},
         {"a cancel's frames", Changed(section, "| 1280 | specials", 2, "3-12"),
          "the census finds no cancel | 1280 |"},
         {"a cancel left out", Changed(section, "| 1280 | specials", -1, ""), "MISSING cancel | 1280 |"},
         {"a free from", Changed(section, "| Jab | LP |", 4, "9"), "free from 9, the census finds"},
+        {"a summary line", std::string(section).replace(section.find("- **Jab**"), 9, "- **Jab**  "),
+         "the summary line is, from the census: - **Jab**"},
     };
     for (const auto& c : changes) {
         const TFollowCheck changed = check(c.Text);

@@ -1,11 +1,16 @@
 #include "tools/movelist/followup_check.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
 
+#include "framework/constants.h"
 #include "tools/movelist/census.h"
+#include "tools/movelist/followup_part.h"
+#include "tools/movelist/followup_rows.h"
 #include "tools/movelist/frames_text.h"
 #include "tools/movelist/row_player.h"
 #include "tools/reach/reach_text.h"
@@ -13,84 +18,16 @@
 namespace movelist {
 namespace {
 
-// A move's name as her move table writes it, else as fighter_dump prints it.
-std::string MoveName(int32_t fighter, const TSection& section, int32_t action) {
+// Her own actions that her tables name.
+bool Named(const TSection& section, int32_t action) {
+    if (action < actOwnBase) return true;
     for (const TMoveRow& r : section.Rows) {
-        if (r.Action == action) return r.Move;
+        if (r.Action == action) return true;
     }
-    const std::string name = ActionName(fighter, action);
-    return name.empty() ? std::to_string(action) : name;
-}
-
-const char* const* const kClassNames = kCancelClassNames;
-
-TScene SceneOf(TContactNeed n) {
-    switch (n) {
-        case TContactNeed::None: return kAsPlayed;
-        case TContactNeed::Contact:
-        case TContactNeed::Hit: return kHitNear;
-        case TContactNeed::Guarded: return kGuardedNear;
+    for (const TOtherMove& m : section.Others) {
+        if (m.Action == action) return true;
     }
-    return kAsPlayed;
-}
-
-const char* NeedText(TContactNeed n) {
-    switch (n) {
-        case TContactNeed::None: return "";
-        case TContactNeed::Contact: return "contact";
-        case TContactNeed::Hit: return "hit";
-        case TContactNeed::Guarded: return "guarded";
-    }
-    return "";
-}
-
-// The cancel rows as the census finds them, in the order of her moves: the classes open on the same
-// frames grouped, where the row plays and (where different) when it hits.
-struct TCancelFind {
-    int32_t From = 0;
-    uint8_t Classes = 0;
-    std::vector<int32_t> Frames;
-    TContactNeed Contact = TContactNeed::None;
-    bool operator<(const TCancelFind& o) const {
-        return std::tie(From, Contact, Frames, Classes) < std::tie(o.From, o.Contact, o.Frames, o.Classes);
-    }
-};
-
-std::vector<TCancelFind> CancelFinds(const TFollowCensus& census) {
-    std::vector<TCancelFind> out;
-    for (const TMoveFacts& m : census.Moves) {
-        for (const int32_t s : {int32_t{kAsPlayed}, int32_t{kHitNear}}) {
-            if (!m.Played[s]) continue;
-            std::map<std::vector<int32_t>, uint8_t> byFrames;
-            for (int32_t c = 0; c < kCancelClasses; ++c) {
-                if (m.Open[s][c].empty()) continue;
-                if (s == kHitNear && m.Played[kAsPlayed] && m.Open[kAsPlayed][c] == m.Open[s][c]) continue;
-                byFrames[m.Open[s][c]] |= static_cast<uint8_t>(1u << c);
-            }
-            for (const auto& [frames, classes] : byFrames) {
-                out.push_back(TCancelFind{m.Action, classes, frames,
-                                          s == kHitNear ? TContactNeed::Hit : TContactNeed::None});
-            }
-        }
-    }
-    return out;
-}
-
-std::string ClassText(uint8_t classes) {
-    std::string names;
-    for (int32_t c = 0; c < kCancelClasses; ++c) {
-        if ((classes & (1u << c)) == 0) continue;
-        if (!names.empty()) names += ", ";
-        names += kClassNames[c];
-    }
-    return names;
-}
-
-const TMoveRow* RowOf(const TSection& section, int32_t action) {
-    for (const TMoveRow& r : section.Rows) {
-        if (r.Action == action && FollowsRow(r)) return &r;
-    }
-    return nullptr;
+    return false;
 }
 
 }  // namespace
@@ -105,63 +42,108 @@ TFollowCheck CheckFollowUps(int32_t fighter, const TSection& section, const TFol
     auto problem = [&check](const std::string& p) { check.Problems.push_back(p); };
     if (!section.HasFollowTable) problem("no follow-up table (| from | input | frames | into | needs |)");
     if (!section.HasCancelTable) problem("no cancel table (| from | cancels | frames | needs |)");
-    // Every (from, into) the census finds has a row.
-    std::set<std::pair<int32_t, int32_t>> listed;
-    for (const TFollowRow& r : section.Follows) listed.emplace(r.From, r.Into);
-    for (const TFollowFind& f : census.Finds) {
-        if (listed.count({f.From, f.Into}) != 0) continue;
-        const std::string needs = f.Held ? f.Input + " held" : SceneNeeds(f);
-        problem(reach::Text("MISSING %d → %d: %s at %s%s%s", f.From, f.Into, f.Input.c_str(),
-                            FramesText(SceneFrames(f)).c_str(), needs.empty() ? "" : ", ", needs.c_str()));
-        listed.emplace(f.From, f.Into);
-    }
-    // Every row's input starts its into at the first and the last of its frames.
-    TFollowPlayer player(fighter, section);
+    // Every row the census gives is written with its frames, and nothing else but what is written by
+    // hand.
+    const std::map<TFollowKey, std::vector<int32_t>> found = CensusRows(census);
+    std::map<TFollowKey, const TFollowRow*> written;
     for (const TFollowRow& r : section.Follows) {
-        const TMoveRow* from = RowOf(section, r.From);
-        if (from == nullptr) {
-            problem(
-                reach::Text("line %d: %d is no move of her list that the census follows", r.Line, r.From));
+        const TFollowKey k{r.From, r.Input, r.Held, r.Into, r.Contact, r.FullJump};
+        if (IsHandRow(r) && found.count(k) == 0) continue;
+        if (written.count(k) != 0) {
+            problem(reach::Text("line %d: a second row for %s at line %d", r.Line, r.Input.c_str(),
+                                written[k]->Line));
             continue;
         }
+        written[k] = &r;
+        const auto f = found.find(k);
+        if (f == found.end())
+            problem(reach::Text("line %d: the census finds no %d → %d by %s%s%s", r.Line, r.From, r.Into,
+                                r.Input.c_str(), NeedsOf(k).empty() ? "" : ", ", NeedsOf(k).c_str()));
+        else if (f->second != r.Frames)
+            problem(reach::Text("line %d: %s from %d into %d on frames %s, the census finds %s", r.Line,
+                                r.Input.c_str(), r.From, r.Into, FramesText(r.Frames).c_str(),
+                                FramesText(f->second).c_str()));
+    }
+    for (const auto& [k, frames] : found) {
+        if (written.count(k) != 0) continue;
+        const std::string needs = NeedsOf(k);
+        problem(reach::Text("MISSING %d → %d: %s at %s%s%s", k.From, k.Into, k.Input.c_str(),
+                            FramesText(frames).c_str(), needs.empty() ? "" : ", ", needs.c_str()));
+    }
+    // Every row played as written, at the first and the last of its frames; a row written by hand also
+    // not just before them or just after (where no other row of it says so).
+    TFollowPlayer player(fighter, section, census);
+    for (const TFollowRow& r : section.Follows) {
         ++check.Rows;
-        // What the census played already needs no second play: the same input starting the same move on
-        // both frames in the row's scene.
-        const TScene scene = SceneOf(r.Contact);
-        const bool seen = std::any_of(census.Finds.begin(), census.Finds.end(), [&](const TFollowFind& f) {
-            const std::vector<int32_t>& frames = f.Frames[scene];
-            return f.From == r.From && f.Into == r.Into && f.Input == r.Input && f.Held == r.Held &&
-                   std::binary_search(frames.begin(), frames.end(), r.Frames.front()) &&
-                   std::binary_search(frames.begin(), frames.end(), r.Frames.back());
-        });
-        if (seen) continue;
+        TFollowHow how;
+        how.Held = r.Held;
+        how.LetGo = r.LetGo;
+        how.Presses = r.Presses;
+        bool failed = false;
         for (const int32_t frame : {r.Frames.front(), r.Frames.back()}) {
             std::string why;
-            const int32_t into = player.Play(*from, scene, r.Input, r.Held, frame, &why);
+            const int32_t into =
+                player.Play(r.From, r.Contact, r.FullJump, r.Input, how, frame, r.Into, &why);
             if (into == r.Into) continue;
             if (into < 0)
                 problem(reach::Text("line %d: %s", r.Line, why.c_str()));
             else
                 problem(reach::Text("line %d: %s at frame %d of %d started %d, not %d", r.Line,
                                     r.Input.c_str(), frame, r.From, into, r.Into));
+            failed = true;
             break;
+        }
+        if (failed || !IsHandRow(r) || r.Held) continue;
+        for (const int32_t frame : {r.Frames.front() - 1, r.Frames.back() + 1}) {
+            if (frame < 2) continue;
+            const bool listed =
+                std::any_of(section.Follows.begin(), section.Follows.end(), [&](const TFollowRow& o) {
+                    return o.From == r.From && o.Input == r.Input && o.Into == r.Into &&
+                           std::find(o.Frames.begin(), o.Frames.end(), frame) != o.Frames.end();
+                });
+            std::string why;
+            if (!listed &&
+                player.Play(r.From, r.Contact, r.FullJump, r.Input, how, frame, r.Into, &why) == r.Into)
+                problem(reach::Text("line %d: %s at frame %d of %d starts %d too", r.Line, r.Input.c_str(),
+                                    frame, r.From, r.Into));
+        }
+    }
+    // The summary is the census's.
+    const std::vector<std::string> summary = ChainSummary(fighter, section, census);
+    for (size_t i = 0; i < std::max(summary.size(), section.Summary.size()); ++i) {
+        const int32_t line = section.SummaryLine + static_cast<int32_t>(i);
+        if (i >= section.Summary.size())
+            problem("MISSING summary line: " + summary[i]);
+        else if (i >= summary.size())
+            problem(reach::Text("line %d: a summary line the census does not give", line));
+        else if (summary[i] != section.Summary[i])
+            problem(
+                reach::Text("line %d: the summary line is, from the census: %s", line, summary[i].c_str()));
+    }
+    // Every move in her tables has a name.
+    for (const TFollowRow& r : section.Follows) {
+        for (const int32_t a : {r.From, r.Into}) {
+            if (!Named(section, a))
+                problem(
+                    reach::Text("line %d: %d has no name in her move tables or her moves entered from others",
+                                r.Line, a));
         }
     }
     // The cancel rows are the census's, and each cancels into one of her motion moves at its ends.
-    std::vector<TCancelFind> found = CancelFinds(census);
-    std::sort(found.begin(), found.end());
-    std::vector<TCancelFind> written;
+    std::vector<TCancelFind> cancels = CancelFinds(census);
+    std::sort(cancels.begin(), cancels.end());
+    std::vector<TCancelFind> listed;
     for (const TCancelRow& r : section.Cancels)
-        written.push_back(TCancelFind{r.From, r.Classes, r.Frames, r.Contact});
-    std::sort(written.begin(), written.end());
-    for (const TCancelFind& f : found) {
-        if (!std::binary_search(written.begin(), written.end(), f))
+        listed.push_back(TCancelFind{r.From, r.Classes, r.Frames, r.Contact});
+    std::sort(listed.begin(), listed.end());
+    for (const TCancelFind& f : cancels) {
+        if (!std::binary_search(listed.begin(), listed.end(), f))
             problem(reach::Text("MISSING cancel | %d | %s | %s | %s |", f.From, ClassText(f.Classes).c_str(),
                                 FramesText(f.Frames).c_str(), NeedText(f.Contact)));
     }
     for (const TCancelRow& r : section.Cancels) {
         const TCancelFind w{r.From, r.Classes, r.Frames, r.Contact};
-        if (!std::binary_search(found.begin(), found.end(), w)) {
+        if (!std::binary_search(cancels.begin(), cancels.end(), w)) {
             problem(reach::Text("line %d: the census finds no cancel | %d | %s | %s | %s |", r.Line, r.From,
                                 ClassText(r.Classes).c_str(), FramesText(r.Frames).c_str(),
                                 NeedText(r.Contact)));
@@ -171,20 +153,29 @@ TFollowCheck CheckFollowUps(int32_t fighter, const TSection& section, const TFol
         ++check.Cancels;
     }
     // Each move's "free from".
+    auto measuredFree = [&census](int32_t action) {
+        for (const TMoveFacts& m : census.Moves) {
+            if (m.Action == action) return m.Played[kAsPlayed] ? m.FreeFrom[kAsPlayed] : 0;
+        }
+        return 0;
+    };
+    auto freeText = [](int32_t f) { return f == 0 ? std::string("-") : std::to_string(f); };
     bool column = true;
     for (const TMoveRow& r : section.Rows) {
         if (r.FreeFrom < 0) {
             column = false;
             continue;
         }
-        int32_t measured = 0;
-        for (const TMoveFacts& m : census.Moves) {
-            if (m.Action == r.Action) measured = m.Played[kAsPlayed] ? m.FreeFrom[kAsPlayed] : 0;
-        }
+        const int32_t measured = measuredFree(r.Action);
         if (r.FreeFrom != measured)
             problem(reach::Text("line %d: free from %s, the census finds %s", r.Line,
-                                r.FreeFrom == 0 ? "-" : std::to_string(r.FreeFrom).c_str(),
-                                measured == 0 ? "-" : std::to_string(measured).c_str()));
+                                freeText(r.FreeFrom).c_str(), freeText(measured).c_str()));
+    }
+    for (const TOtherMove& m : section.Others) {
+        const int32_t measured = measuredFree(m.Action);
+        if (m.FreeFrom != measured)
+            problem(reach::Text("line %d: free from %s, the census finds %s", m.Line,
+                                freeText(m.FreeFrom).c_str(), freeText(measured).c_str()));
     }
     if (!column) problem("a move table without the \"free from\" column");
     return check;
@@ -199,29 +190,59 @@ std::string FormatFollowCheck(const TFollowCheck& check) {
 }
 
 std::string FormatFollowCensus(int32_t fighter, const TSection& section, const TFollowCensus& census) {
-    std::string out;
-    out += "| from | input | frames | into | needs | chain |\n|---|---|---|---|---|---|\n";
-    for (const TFollowFind& f : census.Finds) {
-        const std::string needs = f.Held ? f.Input + " held" : SceneNeeds(f);
-        std::string needsText = needs;
-        if (f.Held && !SceneNeeds(f).empty()) needsText += ", " + SceneNeeds(f);
-        out += reach::Text("| %d | %s | %s | %d | %s | %s → %s |\n", f.From, f.Input.c_str(),
-                           FramesText(SceneFrames(f)).c_str(), f.Into, needsText.c_str(),
-                           MoveName(fighter, section, f.From).c_str(),
-                           MoveName(fighter, section, f.Into).c_str());
+    std::string out = FormatFollowPart(fighter, section, census);
+    if (std::getenv("FOLLOW_DEBUG") != nullptr) {
+        for (const TFollowFind& f : census.Finds) {
+            out += reach::Text("find %d %s held=%d → %d:", f.From, f.Input.c_str(), f.Held ? 1 : 0, f.Into);
+            for (int32_t j = 0; j < kJumpKinds; ++j)
+                for (int32_t c = 0; c < kContactKinds; ++c)
+                    out += reach::Text(" [%d%d] %s", j, c, FramesText(f.Frames[j][c]).c_str());
+            out += "\n";
+        }
     }
-    out += "\n| from | cancels | frames | needs |\n|---|---|---|---|\n";
-    for (const TCancelFind& f : CancelFinds(census)) {
-        out += reach::Text("| %d | %s | %s | %s |\n", f.From, ClassText(f.Classes).c_str(),
-                           FramesText(f.Frames).c_str(), NeedText(f.Contact));
-    }
-    out += "\nfree from (as played):\n";
+    out += "\nfree from (as played; near hit, guarded, missing):\n";
     for (const TMoveFacts& m : census.Moves) {
-        out += reach::Text("%d line %d: %d  (near hit %d, guarded %d)\n", m.Action, m.Line,
-                           m.FreeFrom[kAsPlayed], m.FreeFrom[kHitNear], m.FreeFrom[kGuardedNear]);
+        out += reach::Text("%d %s: %d  (%d, %d, %d)\n", m.Action,
+                           m.Line > 0 ? ("line " + std::to_string(m.Line)).c_str() : "from another move",
+                           m.FreeFrom[kAsPlayed], m.FreeFrom[kHitNear], m.FreeFrom[kGuardedNear],
+                           m.FreeFrom[kMiss]);
     }
     out += reach::Text("\n%lld tries, %lld frames\n", static_cast<long long>(census.Tries),
                        static_cast<long long>(census.Frames));
+    return out;
+}
+
+std::string FormatFollowTry(int32_t fighter, const TSection& section, const TFollowCensus& census,
+                            const std::string& row) {
+    const TMoveDoc doc = ReadMoveDoc(
+        "## " + std::string(1, static_cast<char>(section.Name[0] - 'a' + 'A')) + section.Name.substr(1) +
+            "\n\n| from | input | frames | into | needs |\n|---|---|---|---|---|\n" + row + "\n",
+        "--try");
+    if (!doc.Errors.empty() || doc.Sections.empty() || doc.Sections[0].Follows.empty())
+        return "cannot read the row: " + (doc.Errors.empty() ? std::string("no row") : doc.Errors[0]) + "\n";
+    TFollowPlayer player(fighter, section, census);
+    std::string out;
+    for (const TFollowRow& r : doc.Sections[0].Follows) {
+        TFollowHow how;
+        how.Held = r.Held;
+        how.LetGo = r.LetGo;
+        how.Presses = r.Presses;
+        for (const bool full : {false, true}) {
+            for (const TContactNeed c : {TContactNeed::None, TContactNeed::Hit, TContactNeed::Guarded}) {
+                std::vector<int32_t> frames;
+                std::string why;
+                for (int32_t f = 1; f <= kMostFollowFrames; ++f) {
+                    const int32_t into = player.Play(r.From, c, full, r.Input, how, f, r.Into, &why);
+                    if (into < 0 && why.find("is not before") != std::string::npos) break;
+                    if (into < 0 && f == 1 && why.find("no play") != std::string::npos) break;
+                    if (into == r.Into) frames.push_back(f);
+                }
+                out +=
+                    reach::Text("%s%s: %s\n", c == TContactNeed::None ? "miss" : NeedText(c),
+                                full ? ", full jump" : "", frames.empty() ? "-" : FramesText(frames).c_str());
+            }
+        }
+    }
     return out;
 }
 

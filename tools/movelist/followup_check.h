@@ -34,4 +34,9 @@ std::string FormatFollowCheck(const TFollowCheck& check);
 // from" (a draft for a writer: names come from her move table).
 std::string FormatFollowCensus(int32_t fighter, const TSection& section, const TFollowCensus& census);
 
+// A follow-up row ("| 1286 | LP | 1 | 1287 | 4 presses |") tried on every frame of its move, with each
+// contact and jump: the frames on which it starts its into, for a writer finding a hand row's frames.
+std::string FormatFollowTry(int32_t fighter, const TSection& section, const TFollowCensus& census,
+                            const std::string& row);
+
 }  // namespace movelist

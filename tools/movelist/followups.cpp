@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -24,14 +25,14 @@
 namespace movelist {
 namespace {
 
-constexpr int32_t kNearMargin = 4;   // px inside a row's nearest bound
-constexpr int32_t kLongestAsk = 12;  // frames back a read is followed to the press it may find
-constexpr int32_t kFirstPress = 2;   // frames after her own press: its button has come up by then
-constexpr int32_t kSettle = 4;       // frames past the last read of a press a try is followed
-constexpr int32_t kStride = 3;       // frames between the presses first tried
-// Presses are tried in a move's first frames only: a stance or a run that holds her on is followed this long.
-constexpr int32_t kMostFollowFrames = 48;
-constexpr int32_t kLeadReach = 32;  // frames of a motion entered before its press, at most
+constexpr int32_t kNearMargin = 4;      // px inside a row's nearest bound
+constexpr int32_t kLongestAsk = 12;     // frames back a read is followed to the press it may find
+constexpr int32_t kFirstPress = 2;      // frames after her own press: its button has come up by then
+constexpr int32_t kSettle = 4;          // frames past the last read of a press a try is followed
+constexpr int32_t kStride = 3;          // frames between the presses first tried
+constexpr int32_t kMissDistance = 260;  // px: as far apart as the screen lets the two stand, near enough
+constexpr int32_t kMashGap = 3;         // frames from one press of a mash to the next
+constexpr int32_t kLeadReach = 32;      // frames of a motion entered before its press, at most
 constexpr uint16_t kDirections = padUp | padDown | padLeft | padRight;
 constexpr uint16_t kButtons[] = {reach::kLP, reach::kHP, reach::kLK, reach::kHK};
 constexpr const char* kButtonNames[] = {"LP", "HP", "LK", "HK"};
@@ -52,10 +53,11 @@ bool InputBits(const std::string& input, uint16_t* stick, uint16_t* buttons) {
     if (s.Jump != 0 || s.Motion.size() > 1) return false;
     *stick = s.Motion.empty() ? 0 : static_cast<uint16_t>(DigitBits(s.Motion[0]));
     *buttons = s.Buttons;
+    // A stick position alone is held as a player holds it, not tapped.
+    *stick = static_cast<uint16_t>(*stick | (*buttons & kDirections));
+    *buttons = static_cast<uint16_t>(*buttons & ~kDirections);
     return true;
 }
-
-bool OpponentReacts(int32_t a) { return a >= actGuardStandLight && a < actWalkForward; }
 
 // What the look-out on the input matching saw her game ask, frame by frame.
 struct TAsked {
@@ -118,8 +120,8 @@ struct TBaseline {
     std::vector<uint8_t> Open;  // per look: bit i, kCancelGroups[i] open
     int32_t Start = -1;         // the after of the move's first frame (its press)
     int32_t FreeAfter = -1;     // the after of the first frame she is free
-    bool Contact = false, Guarded = false;
-    int32_t ContactAfter = -1;  // the first frame the opponent was seen reacting
+    bool Contact = false, Hit = false, Guarded = false;  // as her cancels saw it during the move
+    int32_t ContactAfter = -1;                           // the first frame of the move with a contact
 
     int32_t Index(int32_t after) const { return after - FirstAfter; }
     // The after she is free from, or the last one played when she never is.
@@ -151,21 +153,50 @@ void LayOver(reach::TTry* t, std::function<uint16_t(int32_t, uint16_t)> pad) {
     };
 }
 
+// Where the row's input leaves the stick on the floor (0: let go, or in the air).
+uint16_t RowStick(const TMoveRow& row) {
+    const TStroke& s = row.Ways[0].Strokes.back();
+    if (s.Jump != 0 || s.Motion.empty()) return 0;
+    return static_cast<uint16_t>(DigitBits(s.Motion.back()));
+}
+
 // On the floor, the stick stays where the row's input ends while the move plays (letting go of a tap of
 // back would be a back dash of its own for some).
 void HoldTheStick(const TMoveRow& row, reach::TTry* t) {
-    const TStroke& s = row.Ways[0].Strokes.back();
-    if (s.Jump != 0 || s.Motion.empty()) return;
-    const uint16_t stick = static_cast<uint16_t>(DigitBits(s.Motion.back()));
+    const uint16_t stick = RowStick(row);
+    if (stick == 0) return;
     LayOver(t, [stick](int32_t after, uint16_t pad) {
         return after >= 0 ? static_cast<uint16_t>(pad | stick) : pad;
     });
 }
 
+// One play of a followed move: the try that brings her into it, the scene and jump it stands for, and the
+// move played alone in it.
+struct TMovePlay {
+    reach::TTry Try;
+    int32_t Action = 0;
+    bool Button = true;  // started by a button's press (not by a motion's last position alone)
+    TScene Scene = kAsPlayed;
+    TJumpKind Jump = kHopOrFloor;
+    uint16_t OwnButtons = 0;  // the buttons of the press that started it
+    uint16_t Stick = 0;       // where the stick stays while it plays
+    TBaseline Base;
+    TContactKind Contact = kNoContact;
+    int32_t Id = 0;  // its place among the census's plays
+};
+
+}  // namespace
+
+struct TPlayedMoves {
+    std::vector<TMovePlay> Plays;
+};
+
+namespace {
+
 class TFollower {
 public:
-    TFollower(int32_t fighter, TFollowCensus* census, const TSection* section)
-        : fighter_(fighter), census_(census), section_(section) {
+    TFollower(int32_t fighter, TFollowCensus* census, const TSection* section, TPlayedMoves* played)
+        : fighter_(fighter), census_(census), section_(section), played_(played) {
         if (section == nullptr) return;
         for (const TMoveRow* r : MotionRows(*section)) {
             TMotion m;
@@ -180,58 +211,69 @@ public:
         }
     }
 
-    void Row(const TMoveRow& row) {
+    // A move of her list, in every scene (an air move in every jump), and what it starts; missRow: a row
+    // of the same move that also misses far (one with no distance).
+    void Row(const TMoveRow& row, const TMoveRow* missRow) {
         std::string problem;
         reach::TTry base;
         if (!BaseTry(row, &base, &problem)) return;
-        const uint16_t ownButtons = row.Ways[0].Strokes.back().Buttons;
-        TMoveFacts facts;
-        hitAt_.clear();
-        bool asPlayedHit = false;
-        facts.Action = row.Action;
-        facts.Line = row.Line;
+        std::vector<TMovePlay> plays;
         for (int32_t s = 0; s < kScenes; ++s) {
             const TScene scene = static_cast<TScene>(s);
-            const reach::TTry t = InScene(base, row, scene);
-            const TBaseline b = Baseline(t, row.Action, ownButtons != 0);
-            if (!b.Ok) continue;
-            if (scene == kHitNear && (!b.Contact || b.Guarded)) continue;
-            // A move that already hits where its row plays it is followed there.
-            if (scene == kHitNear && asPlayedHit && t.Distance >= base.Distance) continue;
-            if (scene == kGuardedNear && !b.Guarded) continue;
-            if (scene == kAsPlayed) asPlayedHit = b.Contact && !b.Guarded;
-            facts.Played[s] = true;
-            facts.FreeFrom[s] = b.FreeAfter < 0 ? 0 : b.MoveFrame(b.FreeAfter);
-            if (!IsNormalRow(row)) {
-                Follow(t, b, row.Action, scene, ownButtons);
-                continue;
+            std::vector<reach::TTry> tries = {InScene(base, row, scene)};
+            if (scene == kMiss) {
+                // Near too, as she jumps away (a close version over a crouching opponent may still reach
+                // her); and another row of the move at any distance, far.
+                tries.push_back(tries[0]);
+                tries.back().Opponent = reach::TStance::JumpingBack;
+                if (row.Needs.MaxPx < 0) tries.back().Distance = InScene(base, row, kHitNear).Distance;
+                reach::TTry far;
+                if (missRow != &row && BaseTry(*missRow, &far, &problem))
+                    tries.push_back(InScene(far, *missRow, kMiss));
             }
-            const int32_t end = b.Last();
-            // The frames a class is open on. Each stretch of them starts and ends on a frame where one of
-            // her motion moves does come out (her first frame's readers see her as she was before the
-            // press, and the last frames of a move may hand her to another reader).
-            std::vector<int32_t> open;
-            for (int32_t a = b.Start + 1; a < end; ++a) {
-                if (b.Open[b.Index(a)] != 0) open.push_back(a);
-            }
-            std::vector<int32_t> kept;
-            for (size_t i = 0; i < open.size();) {
-                size_t j = i;
-                while (j + 1 < open.size() && open[j + 1] == open[j] + 1) ++j;
-                int32_t lo = open[i], hi = open[j];
-                while (lo <= hi && !CancelPlays(row, scene, b.MoveFrame(lo))) ++lo;
-                while (hi > lo && !CancelPlays(row, scene, b.MoveFrame(hi))) --hi;
-                for (int32_t a = lo; a <= hi; ++a) kept.push_back(a);
-                i = j + 1;
-            }
-            for (const int32_t a : kept) {
-                for (int32_t c = 0; c < kCancelClasses; ++c) {
-                    if ((b.Open[b.Index(a)] & (1u << c)) != 0) facts.Open[s][c].push_back(b.MoveFrame(a));
+            for (const reach::TTry& sceneTry : tries) {
+                for (const auto& [t, jump] : Jumps(row, sceneTry)) {
+                    TMovePlay p;
+                    p.Try = t;
+                    p.Action = row.Action;
+                    p.Button = row.Ways[0].Strokes.back().Buttons != 0;
+                    p.Scene = scene;
+                    p.Jump = jump;
+                    p.OwnButtons = row.Ways[0].Strokes.back().Buttons;
+                    p.Stick = RowStick(row);
+                    plays.push_back(p);
                 }
             }
-            Follow(t, b, row.Action, scene, ownButtons);
         }
-        census_->Moves.push_back(facts);
+        FollowMove(row.Action, row.Line, plays, IsNormalRow(row) ? &row : nullptr);
+        followed_.push_back(row.Action);
+    }
+
+    // The moves that follow-ups start, each followed from where a follow-up starts it, until none is new.
+    void Chains() {
+        for (size_t i = 0; i < queued_.size(); ++i) {
+            const int32_t action = queued_[i];
+            if (std::find(followed_.begin(), followed_.end(), action) != followed_.end()) continue;
+            followed_.push_back(action);
+            std::vector<TMovePlay> plays;
+            for (const TLink& l : links_) {
+                if (l.Into != action) continue;
+                const TMovePlay& parent = played_->Plays[l.Parent];
+                TMovePlay p;
+                p.Try = parent.Try;
+                p.Try.PlayOn = l.Press + reach::kMoveFrames;
+                LayOver(&p.Try, l.Pad);
+                p.Action = action;
+                p.Scene = parent.Scene;
+                p.Jump = parent.Jump;
+                p.OwnButtons = l.Buttons;
+                p.Stick = l.Stick;
+                plays.push_back(p);
+            }
+            std::stable_sort(plays.begin(), plays.end(),
+                             [](const TMovePlay& a, const TMovePlay& b) { return a.Scene < b.Scene; });
+            FollowMove(action, 0, plays, nullptr);
+        }
     }
 
     // The row's move as a try plays it alone: its first way, on for a move's frames at most, the stick
@@ -247,10 +289,51 @@ public:
     // A scene's try from the row's own.
     static reach::TTry InScene(const reach::TTry& base, const TMoveRow& row, TScene scene) {
         reach::TTry t = base;
-        if (scene == kAsPlayed) return t;
-        t.Distance = row.Needs.MinPx >= 0 ? row.Needs.MinPx + kNearMargin : 0;
-        t.Opponent = scene == kHitNear ? reach::TStance::Standing : reach::TStance::CrouchGuarding;
+        switch (scene) {
+            case kAsPlayed: break;
+            case kMiss:
+                // Far apart; a close version (a row with a distance under which it comes) as far as it comes,
+                // over an opponent crouching.
+                if (row.Needs.MaxPx >= 0) {
+                    t.Distance = std::max(0, row.Needs.MaxPx - kNearMargin);
+                    t.Opponent = reach::TStance::Crouching;
+                } else {
+                    t.Distance = kMissDistance;
+                }
+                break;
+            case kHitNear:
+            case kGuardedNear:
+                t.Distance = row.Needs.MinPx >= 0 ? row.Needs.MinPx + kNearMargin : 0;
+                t.Opponent =
+                    scene == kHitNear ? reach::TStance::WalkingForward : reach::TStance::CrouchGuarding;
+                break;
+            case kScenes: break;
+        }
         return t;
+    }
+
+    // An air move's jumps: the row's own first (as the row plays it, near the top), then pressed early in
+    // it, then the same in the other jump (a hop, or a full jump).
+    static std::vector<std::pair<reach::TTry, TJumpKind>> Jumps(const TMoveRow& row, const reach::TTry& t) {
+        if (t.Entry.Jump == reach::TJump::None) return {{t, kHopOrFloor}};
+        const char digit = row.Ways[0].Strokes[0].Jump;
+        int32_t lead = 0;
+        for (const reach::TPadStep& step : t.Entry.Lead) lead += step.Frames;
+        std::vector<std::pair<reach::TTry, TJumpKind>> out;
+        const bool ownHeld = t.Entry.Jump == reach::TJump::Held;
+        for (const bool held : {ownHeld, !ownHeld}) {
+            const int32_t top = JumpTop(digit == 'j' ? '9' : digit, held);
+            if (top < 0) continue;
+            reach::TTry v = t;
+            v.Entry.Jump = held ? reach::TJump::Held : reach::TJump::Hop;
+            v.Entry.PressAfter = held == ownHeld ? t.Entry.PressAfter : std::max(top, lead + 1);
+            out.emplace_back(v, held ? kFullJump : kHopOrFloor);
+            if (lead + 1 < v.Entry.PressAfter) {
+                v.Entry.PressAfter = lead + 1;
+                out.emplace_back(v, held ? kFullJump : kHopOrFloor);
+            }
+        }
+        return out;
     }
 
     TBaseline Baseline(reach::TTry t, int32_t from, bool button) {
@@ -260,9 +343,13 @@ public:
         t.BeforeReaders = [&](int32_t after) {
             if (first) b.FirstAfter = after, first = false;
             const TFighterRecord& r = FighterRecords[0];
-            const int32_t opp = FighterRecords[1].Action;
-            if (OpponentReacts(opp) && !b.Contact) b.Contact = true, b.ContactAfter = after;
-            if (IsGuardAction(opp)) b.Guarded = true;
+            // Her contact as her cancels read it, from the move's first frame on.
+            if (seen && r.CancelMode != cmNone) {
+                if (!b.Contact) b.ContactAfter = after;
+                b.Contact = true;
+                if (r.CancelMode == cmHit) b.Hit = true;
+                if (r.CancelMode == cmGuarded) b.Guarded = true;
+            }
             b.Looks.push_back(TLook{r.Action, r.ActionFrame});
             uint8_t open = 0;
             for (int32_t c = 0; c < kCancelClasses; ++c) {
@@ -289,12 +376,21 @@ public:
     }
 
     // What a try with the pad changed from `press` on starts before she is free: the action, or 0.
+    // newAction: the pad differs from the move's own before the press (a button kept down): what starts is
+    // the first action other than the move's from the press on.
     int32_t Diverges(reach::TTry t, const TBaseline& b, int32_t press,
-                     int32_t reachFrames = kLongestAsk + kSettle) {
+                     int32_t reachFrames = kLongestAsk + kSettle, int32_t newAction = 0) {
         int32_t into = 0;
         bool over = false;
         t.BeforeReaders = [&](int32_t after) {
             if (over || after < press) return;
+            if (newAction != 0) {
+                const int32_t a = FighterRecords[0].Action;
+                if (a == newAction) return;
+                over = true;
+                if (IsMoveAction(a)) into = a;
+                return;
+            }
             const int32_t i = b.Index(after);
             if (i < 0 || i >= static_cast<int32_t>(b.Looks.size())) {
                 over = true;
@@ -309,7 +405,7 @@ public:
                 into = r.Action;
         };
         // A press is read within the windows asked for; the stick held from it acts at once.
-        const int32_t last = std::min(press + reachFrames, b.Last());
+        const int32_t last = newAction != 0 ? press + reachFrames : std::min(press + reachFrames, b.Last());
         t.Until = [&](int32_t after) { return over || after >= last; };
         reach::Try(t);
         census_->Tries++;
@@ -317,64 +413,134 @@ public:
         return into;
     }
 
-    void Note(int32_t from, const std::string& input, bool held, int32_t into, TScene scene, int32_t frame) {
+    void Note(const TMovePlay& p, const std::string& input, bool held, int32_t into, int32_t frame) {
         for (TFollowFind& f : census_->Finds) {
-            if (f.From == from && f.Input == input && f.Held == held && f.Into == into) {
-                f.Frames[scene].push_back(frame);
+            if (f.From == p.Action && f.Input == input && f.Held == held && f.Into == into) {
+                f.Frames[p.Jump][p.Contact].push_back(frame);
                 return;
             }
         }
         TFollowFind f;
-        f.From = from;
+        f.From = p.Action;
         f.Input = input;
         f.Held = held;
         f.Into = into;
-        f.Frames[scene].push_back(frame);
+        f.Frames[p.Jump][p.Contact].push_back(frame);
         census_->Finds.push_back(f);
     }
 
-    // The row's move in a scene, played alone (cached by action, scene and gauge): false with why when the
-    // scene does not come about.
-    bool Scene(const TMoveRow& row, TScene scene, int32_t gauge, reach::TTry* t, const TBaseline** b,
-               std::string* problem) {
-        const auto key = std::make_tuple(row.Action, static_cast<int32_t>(scene), gauge);
-        auto found = played_.find(key);
-        if (found == played_.end()) {
-            TPlayedScene p;
-            reach::TTry base;
-            if (!BaseTry(row, &base, &p.Problem)) {
-                if (p.Problem.empty()) p.Problem = "the row has no way to play";
-            } else {
-                if (gauge >= 0) base.Gauge = gauge;
-                p.Try = InScene(base, row, scene);
-                p.Base = Baseline(p.Try, row.Action, row.Ways[0].Strokes.back().Buttons != 0);
-                if (!p.Base.Ok)
-                    p.Problem = "the move never started";
-                else if (scene == kHitNear && (!p.Base.Contact || p.Base.Guarded))
-                    p.Problem = "as near as they stand it does not hit";
-                else if (scene == kGuardedNear && !p.Base.Guarded)
-                    p.Problem = "as near as they stand it is not guarded";
-            }
-            found = played_.emplace(key, std::move(p)).first;
+    // A move another move starts is followed in turn, from the first press that starts it in each scene and
+    // jump.
+    void Link(size_t parent, int32_t into, int32_t press, const std::string& input, bool held) {
+        const TMovePlay& p = played_->Plays[parent];
+        if (into < actOwnBase || into == p.Action) return;
+        for (const TLink& l : links_) {
+            const TMovePlay& q = played_->Plays[l.Parent];
+            if (l.Into == into && q.Scene == p.Scene && q.Jump == p.Jump && q.Contact == p.Contact &&
+                q.Action == p.Action)
+                return;
         }
-        *problem = found->second.Problem;
-        *t = found->second.Try;
-        *b = &found->second.Base;
-        return problem->empty();
+        TLink l;
+        l.Parent = parent;
+        l.Into = into;
+        l.Press = press;
+        if (held) {
+            l.Buttons = p.OwnButtons;
+            const int32_t start = p.Base.Start;
+            const uint16_t button = p.OwnButtons;
+            l.Pad = [start, button](int32_t after, uint16_t pad) -> uint16_t {
+                return after >= start ? static_cast<uint16_t>(pad | button) : pad;
+            };
+        } else {
+            uint16_t stick = 0, buttons = 0;
+            InputBits(input, &stick, &buttons);
+            l.Buttons = buttons;
+            l.Stick = stick;
+            l.Pad = PressAt(press, stick, buttons);
+        }
+        links_.push_back(l);
+        if (std::find(queued_.begin(), queued_.end(), into) == queued_.end()) queued_.push_back(into);
+    }
+
+    void FollowMove(int32_t action, int32_t line, std::vector<TMovePlay>& plays, const TMoveRow* normal) {
+        TMoveFacts facts;
+        facts.Action = action;
+        facts.Line = line;
+        hitAt_.clear();
+        for (TMovePlay& p : plays) {
+            p.Base = Baseline(p.Try, action, p.Button);
+            const TBaseline& b = p.Base;
+            if (!b.Ok) continue;
+            if (p.Scene == kMiss && b.Contact) continue;
+            if (p.Scene == kHitNear && !b.Hit) continue;
+            if (p.Scene == kGuardedNear && (!b.Guarded || b.Hit)) continue;
+            p.Contact = b.Hit ? kHitContact : b.Guarded ? kGuardContact : kNoContact;
+            const size_t index = played_->Plays.size();
+            p.Id = static_cast<int32_t>(index);
+            played_->Plays.push_back(p);
+            const int32_t s = p.Scene;
+            if (!facts.Played[s]) {
+                facts.Played[s] = true;
+                facts.FreeFrom[s] = b.FreeAfter < 0 ? 0 : b.MoveFrame(b.FreeAfter);
+                if (normal != nullptr) Cancels(index, &facts);
+            }
+            Follow(index);
+        }
+        census_->Moves.push_back(facts);
+    }
+
+    // The frames a class is open on. Each stretch of them starts and ends on a frame where one of her
+    // motion moves does come out (her first frame's readers see her as she was before the press, and the
+    // last frames of a move may hand her to another reader).
+    void Cancels(size_t index, TMoveFacts* facts) {
+        const TMovePlay& p = played_->Plays[index];
+        const TBaseline& b = p.Base;
+        const int32_t end = b.Last();
+        std::vector<int32_t> open;
+        for (int32_t a = b.Start + 1; a < end; ++a) {
+            if (b.Open[b.Index(a)] != 0) open.push_back(a);
+        }
+        std::vector<int32_t> kept;
+        for (size_t i = 0; i < open.size();) {
+            size_t j = i;
+            while (j + 1 < open.size() && open[j + 1] == open[j] + 1) ++j;
+            int32_t lo = open[i], hi = open[j];
+            while (lo <= hi && !CancelPlays(index, b.MoveFrame(lo))) ++lo;
+            while (hi > lo && !CancelPlays(index, b.MoveFrame(hi))) --hi;
+            for (int32_t a = lo; a <= hi; ++a) kept.push_back(a);
+            i = j + 1;
+        }
+        for (const int32_t a : kept) {
+            for (int32_t c = 0; c < kCancelClasses; ++c) {
+                if ((b.Open[b.Index(a)] & (1u << c)) != 0) facts->Open[p.Scene][c].push_back(b.MoveFrame(a));
+            }
+        }
     }
 
     // What starts when the pad is changed from the move's frame on (0: nothing, -1: the frame is not
     // one of the move's before she is free).
     int32_t PlayAt(
-        const TMoveRow& row, TScene scene, int32_t gauge, int32_t frame,
+        const TMovePlay& p, int32_t gauge, int32_t frame,
         const std::function<uint16_t(int32_t press, int32_t start, int32_t after, uint16_t pad)>& pad,
-        bool toTheEnd, std::string* problem) {
-        reach::TTry t;
-        const TBaseline* b = nullptr;
-        if (!Scene(row, scene, gauge, &t, &b, problem)) return -1;
+        bool toTheEnd, std::string* problem, bool kept = false) {
+        reach::TTry t = p.Try;
+        const TBaseline* b = &p.Base;
+        if (gauge >= 0) {
+            // (Another gauge is another play: played alone again.)
+            t.Gauge = gauge;
+            const auto key = std::make_pair(p.Id, gauge);
+            auto found = gauged_.find(key);
+            if (found == gauged_.end()) found = gauged_.emplace(key, Baseline(t, p.Action, p.Button)).first;
+            b = &found->second;
+            if (!b->Ok) {
+                *problem = "the move never started";
+                return -1;
+            }
+        }
         const int32_t press = b->Start + frame - 1;
         const int32_t end = b->Last();
-        if (press < b->Start || press >= end) {
+        // (A button kept down keeps the move on past where it ends when played alone.)
+        if (press < b->Start || (kept ? frame > kMostFollowFrames : press >= end)) {
             *problem = "frame " + std::to_string(frame) + " is not before she is free (from " +
                        std::to_string(b->MoveFrame(end)) + ")";
             return -1;
@@ -382,13 +548,14 @@ public:
         const int32_t start = b->Start;
         LayOver(&t,
                 [press, start, pad](int32_t after, uint16_t bits) { return pad(press, start, after, bits); });
+        if (kept) return Diverges(t, *b, press, reach::kMoveFrames, p.Action);
         return Diverges(t, *b, toTheEnd ? b->Start + kFirstPress : press,
                         toTheEnd ? reach::kMoveFrames : kLongestAsk + kSettle + kLeadReach);
     }
 
     // Another move's entry, its motion played over the move and its button down at the frame.
-    int32_t PlayMotion(const TMoveRow& from, TScene scene, const reach::TEntry& entry, int32_t gauge,
-                       int32_t frame, std::string* problem) {
+    int32_t PlayMotion(const TMovePlay& from, const reach::TEntry& entry, int32_t gauge, int32_t frame,
+                       std::string* problem) {
         std::vector<reach::TPadStep> steps;
         int32_t total = 0;
         for (const reach::TPadStep& s : entry.Lead) {
@@ -398,7 +565,7 @@ public:
         }
         const uint16_t button = entry.Button;
         return PlayAt(
-            from, scene, gauge, frame,
+            from, gauge, frame,
             [steps, total, button](int32_t press, int32_t start, int32_t after, uint16_t pad) -> uint16_t {
                 if (after < press - total) return pad;
                 // The motion's directions over the move's own buttons; its button comes up the frame before
@@ -425,13 +592,13 @@ public:
     }
 
     // Some move of hers entered by a motion comes out when its button goes down at the frame.
-    bool CancelPlays(const TMoveRow& from, TScene scene, int32_t frame) {
+    bool CancelPlays(size_t index, int32_t frame) {
         if (section_ == nullptr) return false;
         for (size_t k = 0; k < motions_.size(); ++k) {
             const TMotion& m = motions_[k];
             if (frame < m.Fits) continue;
             std::string why;
-            if (PlayMotion(from, scene, m.Entry, m.Gauge, frame, &why) != m.Row->Action) continue;
+            if (PlayMotion(played_->Plays[index], m.Entry, m.Gauge, frame, &why) != m.Row->Action) continue;
             // The one that worked is tried first next time.
             std::rotate(motions_.begin(), motions_.begin() + static_cast<std::ptrdiff_t>(k),
                         motions_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
@@ -447,8 +614,10 @@ public:
     };
 
     // What each input the game asks for starts when pressed at `press`.
-    std::vector<TPressFind> AtFrame(const reach::TTry& t, const TBaseline& b, int32_t press, int32_t end,
+    std::vector<TPressFind> AtFrame(const TMovePlay& p, int32_t press, int32_t end,
                                     const std::vector<TPressFind>* only) {
+        const reach::TTry& t = p.Try;
+        const TBaseline& b = p.Base;
         std::vector<TPressFind> finds;
         if (only != nullptr) {
             for (const TPressFind& f : *only) {
@@ -486,7 +655,7 @@ public:
             byStick[d - '0'] = tryPad(static_cast<uint16_t>(DigitBits(d)), 0);
             if (byStick[d - '0'] != 0) finds.push_back({std::string(1, d), byStick[d - '0']});
         }
-        int32_t alone[std::size(kButtons)] = {};  // what each button starts with the stick let go
+        int32_t alone[std::size(kButtons)][10] = {};  // what each button starts with the stick at each digit
         for (size_t i = 0; i < std::size(kButtons); ++i) {
             if ((buttons & kButtons[i]) == 0) continue;
             int32_t r[10] = {};
@@ -509,79 +678,135 @@ public:
                 if (r[k] == 0 || r[k] == byStick[k]) continue;
                 if (firstStick.count(r[k]) == 0) firstStick[r[k]] = d;
             }
-            alone[i] = r[5];
+            std::copy(std::begin(r), std::end(r), alone[i]);
             for (const auto& [into, d] : firstStick) {
                 finds.push_back({(d == '5' ? std::string() : std::string(1, d)) + kButtonNames[i], into});
             }
         }
+        // Two buttons the game asks for, and only what neither starts alone: with the stick let go, and
+        // where the move holds it (a run's forward).
+        const char heldDigit = StickDigit(p.Stick);
         for (size_t i = 0; i < std::size(kButtons); ++i) {
             for (size_t j = i + 1; j < std::size(kButtons); ++j) {
-                // Two buttons the game asks for, and only what neither starts alone.
                 if ((buttons & kButtons[i]) == 0 || (buttons & kButtons[j]) == 0) continue;
-                const int32_t into = tryPad(0, static_cast<uint16_t>(kButtons[i] | kButtons[j]));
-                if (into == 0 || into == alone[i] || into == alone[j]) continue;
-                finds.push_back({std::string(kButtonNames[i]) + "+" + kButtonNames[j], into});
+                const uint16_t pair = static_cast<uint16_t>(kButtons[i] | kButtons[j]);
+                const std::string name = std::string(kButtonNames[i]) + "+" + kButtonNames[j];
+                const int32_t into = tryPad(0, pair);
+                if (into != 0 && into != alone[i][5] && into != alone[j][5]) finds.push_back({name, into});
+                if (heldDigit == 0) continue;
+                const int32_t k = heldDigit - '0';
+                const int32_t held = tryPad(p.Stick, pair);
+                if (held != 0 && held != into && held != byStick[k] && held != alone[i][k] &&
+                    held != alone[j][k])
+                    finds.push_back({heldDigit + name, held});
             }
         }
         return finds;
     }
 
-    void Follow(const reach::TTry& t, const TBaseline& b, int32_t from, TScene scene, uint16_t ownButtons) {
+    // The keypad digit of a stick (0: let go, or more than one position).
+    static char StickDigit(uint16_t stick) {
+        for (const char d : kSticks) {
+            if (d != '5' && DigitBits(d) == stick) return d;
+        }
+        return 0;
+    }
+
+    void Follow(size_t index) {
+        const TMovePlay& p = played_->Plays[index];
+        const TBaseline& b = p.Base;
         const int32_t end = std::min(b.Start + kMostFollowFrames, b.Last());
         // Near, what differs from the move played at its own distance comes from the contact: presses from
         // as far before it as a read looks back.
-        const int32_t first = scene == kAsPlayed || b.ContactAfter < 0
+        const int32_t first = (p.Scene != kHitNear && p.Scene != kGuardedNear) || b.ContactAfter < 0
                                   ? b.Start + kFirstPress
                                   : std::max(b.Start + kFirstPress, b.ContactAfter - kLongestAsk);
-        // Every third frame first; the frames between two whose finds differ are tried too. Guarded, only
-        // what the hit found at a frame is tried again there: whether it also comes out on a guard.
+        // Every third frame first; the frames between two whose finds differ are tried too, and between two
+        // that agree what they found is tried again (a gauge or a contact may change in between). Guarded,
+        // only what a hit found at a frame is tried again there: whether it also comes out on a guard.
         std::map<int32_t, std::vector<TPressFind>> at;
-        if (scene == kGuardedNear) {
+        if (p.Contact == kGuardContact) {
             // (A guard's pushback and hit-stop differ from a hit's by a frame or two.)
             for (int32_t press = first; press < end; ++press) {
                 std::vector<TPressFind> near;
-                for (auto k = hitAt_.lower_bound(press - kStride);
-                     k != hitAt_.end() && k->first <= press + kStride; ++k) {
+                const int32_t frame = b.MoveFrame(press);
+                for (auto k = hitAt_.lower_bound(frame - kStride);
+                     k != hitAt_.end() && k->first <= frame + kStride; ++k) {
                     for (const TPressFind& f : k->second) {
                         if (std::find(near.begin(), near.end(), f) == near.end()) near.push_back(f);
                     }
                 }
-                if (!near.empty()) at[press] = AtFrame(t, b, press, end, &near);
+                if (!near.empty()) at[press] = AtFrame(p, press, end, &near);
             }
         } else {
             for (int32_t press = first; press < end; press += kStride)
-                at[press] = AtFrame(t, b, press, end, nullptr);
+                at[press] = AtFrame(p, press, end, nullptr);
             for (int32_t press = first; press < end; press += kStride) {
                 const int32_t next = press + kStride;
                 const auto after = at.find(next);
                 const bool same = after != at.end() && after->second == at[press];
                 for (int32_t mid = press + 1; mid < std::min(next, end); ++mid)
-                    at[mid] = same ? at[press] : AtFrame(t, b, mid, end, nullptr);
+                    at[mid] = AtFrame(p, mid, end, same ? &at[press] : nullptr);
             }
         }
-        // (Where the row's own distance hits already, its finds are the hit's.)
-        if (scene == kHitNear || (scene == kAsPlayed && b.Contact && !b.Guarded)) hitAt_ = at;
+        if (p.Contact == kHitContact) {
+            for (const auto& [press, finds] : at) {
+                std::vector<TPressFind>& kept = hitAt_[b.MoveFrame(press)];
+                for (const TPressFind& f : finds) {
+                    if (std::find(kept.begin(), kept.end(), f) == kept.end()) kept.push_back(f);
+                }
+            }
+        }
         for (const auto& [press, finds] : at) {
-            for (const TPressFind& f : finds) Note(from, f.Input, false, f.Into, scene, b.MoveFrame(press));
+            for (const TPressFind& f : finds) {
+                Note(p, f.Input, false, f.Into, b.MoveFrame(press));
+                Link(index, f.Into, press, f.Input, false);
+            }
         }
         // Her own button kept down from the press.
         for (size_t i = 0; i < std::size(kButtons); ++i) {
-            if ((ownButtons & kButtons[i]) == 0) continue;
-            reach::TTry c = t;
+            if ((p.OwnButtons & kButtons[i]) == 0) continue;
+            reach::TTry c = p.Try;
             const int32_t start = b.Start;
             const uint16_t button = kButtons[i];
             LayOver(&c, [start, button](int32_t after, uint16_t pad) -> uint16_t {
                 return after >= start ? static_cast<uint16_t>(pad | button) : pad;
             });
             const int32_t into = Diverges(c, b, b.Start + kFirstPress, reach::kMoveFrames);
-            if (into != 0) Note(from, kButtonNames[i], true, into, scene, 1);
+            if (into == 0) continue;
+            Note(p, kButtonNames[i], true, into, 1);
+            Link(index, into, b.Start, kButtonNames[i], true);
         }
+    }
+
+    // A follow-up row's input played over each play of the move with the contact and jump asked, until
+    // one starts `want`.
+    int32_t Replay(int32_t from, TContactKind contact, TJumpKind jump,
+                   const std::function<int32_t(const TMovePlay&, std::string*)>& play, int32_t want,
+                   std::string* problem) {
+        int32_t got = -1;
+        bool any = false;
+        for (const TMovePlay& p : played_->Plays) {
+            if (p.Action != from || p.Contact != contact || p.Jump != jump) continue;
+            any = true;
+            std::string why;
+            const int32_t into = play(p, &why);
+            if (into == want) return into;
+            if (into >= 0 || got < 0) got = into, *problem = why;
+        }
+        if (!any) {
+            static const char* const kContacts[] = {"missing", "hitting", "guarded"};
+            *problem = std::string("no play of the move ") + kContacts[contact] +
+                       (jump == kFullJump ? " in a full jump" : "") + " comes about";
+        }
+        return got;
     }
 
 private:
     const int32_t fighter_;
     TFollowCensus* census_;
     const TSection* section_;
+    TPlayedMoves* played_;
     struct TMotion {
         const TMoveRow* Row = nullptr;
         reach::TEntry Entry;
@@ -589,13 +814,18 @@ private:
         int32_t Fits = 0;  // the first frame of a move its button can come down again
     };
     std::vector<TMotion> motions_;
-    std::map<int32_t, std::vector<TPressFind>> hitAt_;  // what the row's hit scene found, by press
-    struct TPlayedScene {
-        reach::TTry Try;
-        TBaseline Base;
-        std::string Problem;
+    std::map<int32_t, std::vector<TPressFind>> hitAt_;  // what the move's hits found, by its frame
+    // A follow-up that starts a move not yet followed: the play it came out of and its pad from the press.
+    struct TLink {
+        size_t Parent = 0;
+        int32_t Into = 0;
+        int32_t Press = 0;
+        uint16_t Buttons = 0, Stick = 0;
+        std::function<uint16_t(int32_t, uint16_t)> Pad;
     };
-    std::map<std::tuple<int32_t, int32_t, int32_t>, TPlayedScene> played_;
+    std::vector<TLink> links_;
+    std::vector<int32_t> queued_, followed_;
+    std::map<std::pair<int32_t, int32_t>, TBaseline> gauged_;
 };
 
 }  // namespace
@@ -635,19 +865,59 @@ bool FollowsRow(const TMoveRow& row) {
 struct TFollowPlayer::TImpl {
     int32_t Fighter;
     TFollowCensus Unused;
+    TPlayedMoves Played;
     TFollower Follower;
-    TImpl(int32_t fighter, const TSection* section) : Fighter(fighter), Follower(fighter, &Unused, section) {}
+    TImpl(int32_t fighter, const TSection* section, const TFollowCensus& census)
+        : Fighter(fighter),
+          Played(census.Played ? *census.Played : TPlayedMoves{}),
+          Follower(fighter, &Unused, section, &Played) {}
 };
 
-TFollowPlayer::TFollowPlayer(int32_t fighter, const TSection& section)
-    : impl_(std::make_unique<TImpl>(fighter, &section)) {}
+TFollowPlayer::TFollowPlayer(int32_t fighter, const TSection& section, const TFollowCensus& census)
+    : impl_(std::make_unique<TImpl>(fighter, &section, census)) {}
 TFollowPlayer::~TFollowPlayer() = default;
 
-int32_t TFollowPlayer::Play(const TMoveRow& from, TScene scene, const std::string& input, bool held,
-                            int32_t frame, std::string* problem) {
+namespace {
+
+// The pad of a follow-up row laid over the move from the press at its frame.
+std::function<uint16_t(int32_t, int32_t, int32_t, uint16_t)> RowPad(uint16_t stick, uint16_t buttons,
+                                                                    const TFollowHow& how) {
+    if (how.Held) {
+        return [buttons](int32_t, int32_t start, int32_t after, uint16_t pad) -> uint16_t {
+            return after >= start ? static_cast<uint16_t>(pad | buttons) : pad;
+        };
+    }
+    if (how.LetGo) {
+        // Down from the move's press, up from the frame on.
+        return [buttons](int32_t press, int32_t start, int32_t after, uint16_t pad) -> uint16_t {
+            if (after >= start && after < press) return static_cast<uint16_t>(pad | buttons);
+            if (after >= press) return static_cast<uint16_t>(pad & ~buttons);
+            return pad;
+        };
+    }
+    const int32_t presses = how.Presses;
+    return [stick, buttons, presses](int32_t press, int32_t, int32_t after, uint16_t pad) -> uint16_t {
+        // A mash: the presses kMashGap frames apart, the last at the frame.
+        const int32_t firstPress = press - (presses - 1) * kMashGap;
+        if (after < firstPress - 1) return pad;
+        const int32_t since = after - firstPress;
+        const bool down =
+            since >= 0 && since % kMashGap < reach::kPressLength && since <= (presses - 1) * kMashGap + 1;
+        if (after < press) return static_cast<uint16_t>((pad & kDirections) | (down ? buttons : 0));
+        return static_cast<uint16_t>(stick | (down ? buttons : 0));
+    };
+}
+
+}  // namespace
+
+int32_t TFollowPlayer::Play(int32_t from, TContactNeed contact, bool fullJump, const std::string& input,
+                            const TFollowHow& how, int32_t frame, int32_t want, std::string* problem) {
     const TMatchStart matchStart;
-    // A motion: entered as a row of her list would enter it, over the move.
-    if (input.find_first_not_of("123456789") >= 2 && !held) {
+    std::function<int32_t(const TMovePlay&, std::string*)> play;
+    size_t digits = 0;
+    while (digits < input.size() && input[digits] >= '1' && input[digits] <= '9') ++digits;
+    if (digits >= 2 && !how.Held && !how.LetGo) {
+        // A motion: entered as a row of her list would enter it, over the move.
         TMoveRow motion;
         motion.Input = input;
         std::string why;
@@ -657,62 +927,111 @@ int32_t TFollowPlayer::Play(const TMoveRow& from, TScene scene, const std::strin
             *problem = "input " + input + " cannot be played: " + why;
             return -1;
         }
-        return impl_->Follower.PlayMotion(from, scene, t.Entry, -1, frame, problem);
+        const reach::TEntry entry = t.Entry;
+        play = [this, entry, frame](const TMovePlay& p, std::string* why) {
+            return impl_->Follower.PlayMotion(p, entry, -1, frame, why);
+        };
+    } else {
+        uint16_t stick = 0, buttons = 0;
+        if (!InputBits(input, &stick, &buttons)) {
+            *problem = "input " + input + " cannot be played";
+            return -1;
+        }
+        const auto pad = RowPad(stick, buttons, how);
+        const bool toTheEnd = how.Held;
+        const bool kept = how.LetGo;  // (the move played on as the button keeps it, not as played alone)
+        play = [this, pad, frame, toTheEnd, kept](const TMovePlay& p, std::string* why) {
+            return impl_->Follower.PlayAt(p, -1, toTheEnd ? 1 : frame, pad, toTheEnd, why, kept);
+        };
     }
-    uint16_t stick = 0, buttons = 0;
-    if (!InputBits(input, &stick, &buttons)) {
-        *problem = "input " + input + " cannot be played";
-        return -1;
+    const TJumpKind jump = fullJump ? kFullJump : kHopOrFloor;
+    switch (contact) {
+        case TContactNeed::None: return impl_->Follower.Replay(from, kNoContact, jump, play, want, problem);
+        case TContactNeed::Hit: return impl_->Follower.Replay(from, kHitContact, jump, play, want, problem);
+        case TContactNeed::Guarded:
+            return impl_->Follower.Replay(from, kGuardContact, jump, play, want, problem);
+        case TContactNeed::Contact: {
+            const int32_t hit = impl_->Follower.Replay(from, kHitContact, jump, play, want, problem);
+            if (hit != want) return hit;
+            return impl_->Follower.Replay(from, kGuardContact, jump, play, want, problem);
+        }
     }
-    if (held) {
-        return impl_->Follower.PlayAt(
-            from, scene, -1, 1,
-            [buttons](int32_t press, int32_t, int32_t after, uint16_t pad) -> uint16_t {
-                return after >= press ? static_cast<uint16_t>(pad | buttons) : pad;
-            },
-            true, problem);
-    }
-    return impl_->Follower.PlayAt(
-        from, scene, -1, frame,
-        [stick, buttons](int32_t press, int32_t, int32_t after, uint16_t pad) {
-            return PressAt(press, stick, buttons)(after, pad);
-        },
-        false, problem);
+    return -1;
 }
 
 TFollowCensus TakeFollowCensus(int32_t fighter, const TSection& section) {
     const TMatchStart matchStart;
     TFollowCensus census;
-    TFollower follower(fighter, &census, &section);
+    auto played = std::make_shared<TPlayedMoves>();
+    TFollower follower(fighter, &census, &section, played.get());
     std::vector<int32_t> done;
     for (const TMoveRow& row : section.Rows) {
         if (!FollowsRow(row) || std::find(done.begin(), done.end(), row.Action) != done.end()) continue;
         done.push_back(row.Action);
-        follower.Row(row);
+        const TMoveRow* missRow = &row;
+        for (const TMoveRow& other : section.Rows) {
+            if (row.Needs.MaxPx >= 0 && other.Action == row.Action && FollowsRow(other) &&
+                other.Needs.MaxPx < 0 && other.Needs.MinPx < 0) {
+                missRow = &other;
+                break;
+            }
+        }
+        follower.Row(row, missRow);
     }
+    follower.Chains();
     for (TFollowFind& f : census.Finds) {
-        for (auto& frames : f.Frames) {
-            std::sort(frames.begin(), frames.end());
-            frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+        for (auto& byJump : f.Frames) {
+            for (auto& frames : byJump) {
+                std::sort(frames.begin(), frames.end());
+                frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+            }
         }
     }
     std::sort(census.Finds.begin(), census.Finds.end(), [](const TFollowFind& a, const TFollowFind& b) {
         return std::tie(a.From, a.Into, a.Input, a.Held) < std::tie(b.From, b.Into, b.Input, b.Held);
     });
+    census.Played = std::move(played);
     return census;
 }
 
-std::string SceneNeeds(const TFollowFind& f) {
-    if (!f.Frames[kAsPlayed].empty()) return "";
-    const bool hit = !f.Frames[kHitNear].empty(), guarded = !f.Frames[kGuardedNear].empty();
-    if (hit && guarded) return "contact";
-    return hit ? "hit" : "guarded";
+namespace {
+
+std::vector<int32_t> Minus(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+    std::vector<int32_t> out;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    return out;
 }
 
-const std::vector<int32_t>& SceneFrames(const TFollowFind& f) {
-    if (!f.Frames[kAsPlayed].empty()) return f.Frames[kAsPlayed];
-    if (!f.Frames[kHitNear].empty()) return f.Frames[kHitNear];
-    return f.Frames[kGuardedNear];
+std::vector<int32_t> Both(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+    std::vector<int32_t> out;
+    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    return out;
+}
+
+std::vector<int32_t> Either(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+    std::vector<int32_t> out;
+    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    return out;
+}
+
+}  // namespace
+
+std::vector<TFollowRange> RangesOf(const TFollowFind& f) {
+    std::vector<TFollowRange> out;
+    std::vector<int32_t> before;  // what a hop gives already
+    for (int32_t j = 0; j < kJumpKinds; ++j) {
+        const auto& k = f.Frames[j];
+        const std::vector<int32_t> plain = Minus(k[kNoContact], before);
+        const std::vector<int32_t> hit = Minus(Minus(k[kHitContact], before), k[kNoContact]);
+        const std::vector<int32_t> guard = Minus(Minus(k[kGuardContact], before), k[kNoContact]);
+        const bool full = j == kFullJump;
+        if (!plain.empty()) out.push_back({plain, TContactNeed::None, full});
+        if (!Both(hit, guard).empty()) out.push_back({Both(hit, guard), TContactNeed::Contact, full});
+        if (!Minus(hit, guard).empty()) out.push_back({Minus(hit, guard), TContactNeed::Hit, full});
+        if (!Minus(guard, hit).empty()) out.push_back({Minus(guard, hit), TContactNeed::Guarded, full});
+        before = Either(Either(before, k[kNoContact]), Either(k[kHitContact], k[kGuardContact]));
+    }
+    return out;
 }
 
 }  // namespace movelist

@@ -1,16 +1,20 @@
 #pragma once
 // The census of follow-ups: what a move's own code (and her readers, where the move leaves a group
 // open) starts from a player's input while the move still holds her. Each move of her list is played in
-// the fight's round loop as its row plays it, in three scenes: at the row's distance (as it plays), and
-// as near as the two stand against an opponent who stands (her blow hits) or guards crouched (it is
-// guarded). At each frame of the move whose input the game reads (a look-out on the input matching tells
-// which buttons and directions it asks), each asked button is pressed with the stick at each of the nine
-// positions, two asked buttons together, each direction alone; and her own button is held through the
-// move. What starts is what differs from the move played alone: a new action, or the same one from its
-// first frame. From the frame on which she is as free as when standing (back in a common action, or
-// every group open) nothing is a follow-up.
+// the fight's round loop as its row plays it, in four scenes: at the row's distance (as it plays), where
+// it surely misses (as far apart as the screen allows), and as near as the two stand against an opponent
+// who stands (her blow hits) or guards crouched (it is guarded); an air move in a hop and in a full
+// jump, pressed early and near the top. Every move a follow-up starts is followed in turn, played from
+// where that follow-up starts it, until no new move comes. At each frame of a move whose input the game
+// reads (a look-out on the input matching tells which buttons and directions it asks), each asked button
+// is pressed with the stick at each of the nine positions, two asked buttons together (with the stick let
+// go and where the move holds it), each direction alone; and her own button is held through the move.
+// What starts is what differs from the move played alone: a new action, or the same one from its first
+// frame. From the frame on which she is as free as when standing (back in a common action, or every
+// group open) nothing is a follow-up.
 //
-// Frames are the move's own, the frame of the press that started it being 1.
+// Frames are the move's own, the frame her readers started it on being 1 (for a move of her list, the
+// frame of its press).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,7 +26,15 @@
 
 namespace movelist {
 
-enum TScene : uint8_t { kAsPlayed, kHitNear, kGuardedNear, kScenes };
+enum TScene : uint8_t { kAsPlayed, kMiss, kHitNear, kGuardedNear, kScenes };
+
+// What the move had done by the end of a play: nothing, hit, or been guarded.
+enum TContactKind : uint8_t { kNoContact, kHitContact, kGuardContact, kContactKinds };
+// An air move's jump: a hop (or none, on the floor) or a full (held) jump.
+enum TJumpKind : uint8_t { kHopOrFloor, kFullJump, kJumpKinds };
+
+// A move is followed up to this frame at most (a run or a stance held on): the intro names it.
+inline constexpr int32_t kMostFollowFrames = 150;
 
 // The cancel groups the move list names: specials, gauge specials, supers, largest supers.
 inline constexpr int32_t kCancelGroups[] = {cgSpecial, cgEx, cgSuper, cgMaxSuper};
@@ -30,7 +42,7 @@ inline constexpr int32_t kCancelClasses = 4;
 
 struct TMoveFacts {
     int32_t Action = 0;
-    int32_t Line = 0;                // the row it was played from
+    int32_t Line = 0;                // the row it was played from (0: a move entered from another)
     bool Played[kScenes] = {};       // the scene came about (near: her blow connected as the scene says)
     int32_t FreeFrom[kScenes] = {};  // the first frame she is free (0: not before the try's end)
     // A normal's frames, before she is free, on which each cancel class is open: each stretch starting
@@ -43,12 +55,26 @@ struct TFollowFind {
     std::string Input;  // "LP", "2LP", "LP+HP", "6" (the stick alone), or the move's button held ("HP")
     bool Held = false;  // ... kept down from the move's own press
     int32_t Into = 0;   // the action started (From again: the move restarted)
-    std::vector<int32_t> Frames[kScenes];  // the frames of the press that start it, per scene
+    // The frames of the press that start it, by the jump and by what the move had done in the play.
+    std::vector<int32_t> Frames[kJumpKinds][kContactKinds];
 };
+
+// A follow-up as its table row says it: the frames on which it works with the need it has.
+struct TFollowRange {
+    std::vector<int32_t> Frames;
+    TContactNeed Contact = TContactNeed::None;
+    bool FullJump = false;
+};
+// A find's rows: the frames it works on a miss (no need), then those that need the move to connect
+// (contact: on a hit and on a guard; hit; guarded), for a hop and then for a full jump.
+std::vector<TFollowRange> RangesOf(const TFollowFind& f);
+
+struct TPlayedMoves;  // every play of every move followed, as the census played it
 
 struct TFollowCensus {
     std::vector<TMoveFacts> Moves;
     std::vector<TFollowFind> Finds;
+    std::shared_ptr<const TPlayedMoves> Played;
     int64_t Tries = 0;
     int64_t Frames = 0;
 };
@@ -69,26 +95,30 @@ bool IsNormalRow(const TMoveRow& row);
 // On the loaded pair (the fighter in side 0, thessa in side 1), each followed row's first way.
 TFollowCensus TakeFollowCensus(int32_t fighter, const TSection& section);
 
-// How a played scene shows a follow-up: where it started, as the needs column writes it ("" as played,
-// "contact", "hit", "guarded").
-std::string SceneNeeds(const TFollowFind& f);
-// The frames the row lists for it: those of the scene its needs name.
-const std::vector<int32_t>& SceneFrames(const TFollowFind& f);
+// How a follow-up row is pressed besides its input: buttons kept from the move's press (held, or let go
+// on the frame), or the input pressed several times.
+struct TFollowHow {
+    bool Held = false;
+    bool LetGo = false;
+    int32_t Presses = 1;
+};
 
-// Follow-ups tried as the rows list them, on the loaded pair: the from-row's move played in a scene,
-// and the input pressed at one of its frames. Each returns what started (0: nothing), or -1 with why
-// when the scene does not come about or the frame is not one of the move's before she is free.
+// Follow-ups tried as the rows list them, on the loaded pair: the move played as the census played it
+// with the contact and jump the row needs, and the input pressed at one of its frames. Play returns what
+// started (0: nothing), or -1 with why when no such play of the move comes about or the frame is not one
+// of the move's before she is free.
 class TFollowPlayer {
 public:
-    TFollowPlayer(int32_t fighter, const TSection& section);
+    TFollowPlayer(int32_t fighter, const TSection& section, const TFollowCensus& census);
     ~TFollowPlayer();
     TFollowPlayer(const TFollowPlayer&) = delete;
     TFollowPlayer& operator=(const TFollowPlayer&) = delete;
 
     // A follow-up's input ("2LP", "LP+HK", "8") pressed at the frame, or a motion ("252LK", "656") whose
-    // last position (or button) comes at the frame; held: the move's own button kept down from its press.
-    int32_t Play(const TMoveRow& from, TScene scene, const std::string& input, bool held, int32_t frame,
-                 std::string* problem);
+    // last position (or button) comes at the frame. Each play the census made of the move with that
+    // contact and jump is tried until one starts `want`; what the last tried started is returned.
+    int32_t Play(int32_t from, TContactNeed contact, bool fullJump, const std::string& input,
+                 const TFollowHow& how, int32_t frame, int32_t want, std::string* problem);
 
 private:
     struct TImpl;

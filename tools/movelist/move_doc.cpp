@@ -59,6 +59,7 @@ bool IsSeparator(const std::vector<std::string>& cells) {
 constexpr const char* kFreeFrom = "free from";
 constexpr const char* kFollowHeader[] = {"from", "input", "frames", "into"};
 constexpr const char* kCancelHeader[] = {"from", "cancels", "frames"};
+constexpr const char* kOtherHeader[] = {"move", "action", "free from"};
 constexpr const char* kNeedsColumn = "needs";
 
 template <size_t N>
@@ -75,12 +76,13 @@ bool IsMoveHeader(const std::vector<std::string>& cells) {
     return Starts(cells, kMoveHeader) && (cells.size() == kMoveColumns || cells[kMoveColumns] == kFreeFrom);
 }
 
-enum class TTableKind : uint8_t { Prose, Moves, Follows, Cancels };
+enum class TTableKind : uint8_t { Prose, Moves, Follows, Cancels, Others };
 
 TTableKind KindOf(const std::vector<std::string>& cells) {
     if (IsMoveHeader(cells)) return TTableKind::Moves;
     if (Starts(cells, kFollowHeader)) return TTableKind::Follows;
     if (Starts(cells, kCancelHeader)) return TTableKind::Cancels;
+    if (cells.size() == std::size(kOtherHeader) && Starts(cells, kOtherHeader)) return TTableKind::Others;
     return TTableKind::Prose;
 }
 
@@ -110,11 +112,26 @@ bool IsFollowInput(const std::string& s) {
     return k.Motion.empty() ? buttons == 1 || buttons == 2 : buttons <= 1;
 }
 
-// The needs of a follow-up or cancel row: "", "contact", "hit", "guarded", and (follow-ups) "X held".
-bool ReadFollowNeeds(const std::string& text, bool held, TContactNeed* contact, std::string* heldButton,
-                     std::string* why) {
-    *contact = TContactNeed::None;
-    heldButton->clear();
+// Buttons written as a row writes them: "LP", "HP+HK".
+bool IsButtonsText(const std::string& s) {
+    auto one = [](const std::string& b) { return b == "LP" || b == "HP" || b == "LK" || b == "HK"; };
+    if (s.size() == 2) return one(s);
+    return s.size() == 5 && s[2] == '+' && one(s.substr(0, 2)) && one(s.substr(3)) &&
+           s.substr(0, 2) != s.substr(3);
+}
+
+// What the needs of a follow-up row say besides the contact.
+struct TFollowNeeds {
+    TContactNeed Contact = TContactNeed::None;
+    std::string Held, LetGo;  // buttons
+    bool FullJump = false;
+    int32_t Presses = 1;
+};
+
+// The needs of a follow-up or cancel row: "", "contact", "hit", "guarded", and (follow-ups) "X held",
+// "X let go", "full jump", "N presses".
+bool ReadFollowNeeds(const std::string& text, bool follow, TFollowNeeds* n, std::string* why) {
+    *n = TFollowNeeds{};
     size_t at = 0;
     while (at < text.size()) {
         size_t comma = text.find(',', at);
@@ -122,22 +139,57 @@ bool ReadFollowNeeds(const std::string& text, bool held, TContactNeed* contact, 
         const std::string item = Trim(text.substr(at, comma - at));
         at = comma + 1;
         if (item == "contact" || item == "hit" || item == "guarded") {
-            if (*contact != TContactNeed::None) return (*why = "two contact items"), false;
-            *contact = item == "contact" ? TContactNeed::Contact
-                       : item == "hit"   ? TContactNeed::Hit
-                                         : TContactNeed::Guarded;
+            if (n->Contact != TContactNeed::None) return (*why = "two contact items"), false;
+            n->Contact = item == "contact" ? TContactNeed::Contact
+                         : item == "hit"   ? TContactNeed::Hit
+                                           : TContactNeed::Guarded;
             continue;
         }
-        const std::string b = item.substr(0, 2);
-        if (held && item.size() == 7 && item.substr(2) == " held" &&
-            (b == "LP" || b == "HP" || b == "LK" || b == "HK") && heldButton->empty()) {
-            *heldButton = b;
+        auto ends = [&item](const std::string& tail) {
+            return item.size() > tail.size() &&
+                   item.compare(item.size() - tail.size(), tail.size(), tail) == 0;
+        };
+        const bool once = n->Held.empty() && n->LetGo.empty() && n->Presses == 1;
+        if (follow && once && ends(" held") && IsButtonsText(item.substr(0, item.size() - 5))) {
+            n->Held = item.substr(0, item.size() - 5);
+            continue;
+        }
+        if (follow && once && ends(" let go") && IsButtonsText(item.substr(0, item.size() - 7))) {
+            n->LetGo = item.substr(0, item.size() - 7);
+            continue;
+        }
+        if (follow && once && ends(" presses") &&
+            ReadNumber(item.substr(0, item.size() - 8), 2, 9, &n->Presses))
+            continue;
+        if (follow && item == "full jump" && !n->FullJump) {
+            n->FullJump = true;
             continue;
         }
         *why = "\"" + item + "\" is not a need of this table";
         return false;
     }
     return true;
+}
+
+// A cell's list: "a", "a or b", "a, b or c".
+std::vector<std::string> ListItems(const std::string& text) {
+    std::vector<std::string> items;
+    std::string rest = text;
+    const size_t orAt = rest.rfind(" or ");
+    std::string last;
+    if (orAt != std::string::npos) {
+        last = Trim(rest.substr(orAt + 4));
+        rest = rest.substr(0, orAt);
+    }
+    size_t at = 0;
+    while (at <= rest.size()) {
+        size_t comma = rest.find(',', at);
+        if (comma == std::string::npos) comma = rest.size();
+        items.push_back(Trim(rest.substr(at, comma - at)));
+        at = comma + 1;
+    }
+    if (orAt != std::string::npos) items.push_back(last);
+    return items;
 }
 
 // Text inside backticks, as players may quote an input, is read without them.
@@ -161,6 +213,12 @@ public:
             const std::string& l = lines_[i];
             if (l.rfind("## ", 0) == 0) {
                 Heading(static_cast<int32_t>(i + 1), Trim(l.substr(3)));
+                followPart_ = false;
+            } else if (l.rfind("### ", 0) == 0) {
+                followPart_ = section_ != nullptr && Trim(l.substr(4)) == "Follow-ups and cancels";
+            } else if (followPart_ && !section_->HasFollowTable && l.rfind("- **", 0) == 0) {
+                if (section_->Summary.empty()) section_->SummaryLine = static_cast<int32_t>(i + 1);
+                section_->Summary.push_back(l);
             } else if (IsTableLine(l)) {
                 i = Table(i) - 1;
             }
@@ -232,6 +290,7 @@ private:
             if (kind == TTableKind::Moves) Row(at, cells, freeFrom);
             if (kind == TTableKind::Follows) FollowRow(at, cells, needsText);
             if (kind == TTableKind::Cancels) CancelRow(at, cells, needsText);
+            if (kind == TTableKind::Others) OtherRow(at, cells);
         }
         return end;
     }
@@ -239,35 +298,71 @@ private:
     void FollowRow(int32_t line, const std::vector<std::string>& cells, const std::string& needsText) {
         TFollowRow r;
         r.Line = line;
-        r.Input = Unquoted(cells[1]);
-        if (!ReadNumber(cells[0], 0, kLastAction, &r.From) ||
-            !ReadNumber(cells[3], 0, kLastAction, &r.Into)) {
-            Error(line, "\"" + cells[0] + "\" and \"" + cells[3] + "\" are not action numbers");
+        if (!ReadNumber(cells[0], 0, kLastAction, &r.From)) {
+            Error(line, "\"" + cells[0] + "\" is not an action number");
             return;
         }
-        if (!IsFollowInput(r.Input)) {
-            Error(line, "input \"" + r.Input +
-                            "\" is not a button, a stick digit with one, two buttons, a digit or a motion");
+        const std::vector<std::string> inputs = ListItems(Unquoted(cells[1]));
+        const std::vector<std::string> intos = ListItems(cells[3]);
+        if (intos.size() != 1 && intos.size() != inputs.size()) {
+            Error(line, "the into cell lists " + std::to_string(intos.size()) + " actions for " +
+                            std::to_string(inputs.size()) + " inputs");
             return;
         }
         if (!ReadFrames(cells[2], &r.Frames)) {
             Error(line, "frames \"" + cells[2] + "\" are not frames such as 3-7, 10");
             return;
         }
-        std::string held, why;
-        if (!ReadFollowNeeds(needsText, true, &r.Contact, &held, &why)) {
+        TFollowNeeds needs;
+        std::string why;
+        if (!ReadFollowNeeds(needsText, true, &needs, &why)) {
             Error(line, "needs " + why);
             return;
         }
-        if (!held.empty()) {
-            if (held != r.Input || r.Frames != std::vector<int32_t>{1}) {
-                Error(line, "\"" + held + " held\" keeps the move's own button down: its input is " + held +
-                                " and its frames 1");
+        r.Contact = needs.Contact;
+        r.FullJump = needs.FullJump;
+        r.Presses = needs.Presses;
+        r.LetGo = !needs.LetGo.empty();
+        for (size_t i = 0; i < inputs.size(); ++i) {
+            TFollowRow one = r;
+            one.Input = Unquoted(inputs[i]);
+            if (!ReadNumber(intos[intos.size() == 1 ? 0 : i], 0, kLastAction, &one.Into)) {
+                Error(line, "\"" + cells[3] + "\" are not action numbers");
                 return;
             }
-            r.Held = true;
+            if (!IsFollowInput(one.Input)) {
+                Error(line,
+                      "input \"" + one.Input +
+                          "\" is not a button, a stick digit with one, two buttons, a digit or a motion");
+                return;
+            }
+            const std::string& kept = needs.Held.empty() ? needs.LetGo : needs.Held;
+            if (!kept.empty() &&
+                (kept != one.Input || (!needs.Held.empty() && r.Frames != std::vector<int32_t>{1}))) {
+                Error(line, "\"" + kept + (needs.Held.empty() ? " let go" : " held") +
+                                "\" keeps buttons down from the move's press: its input is " + kept +
+                                (needs.Held.empty() ? "" : " and its frames 1"));
+                return;
+            }
+            one.Held = !needs.Held.empty();
+            section_->Follows.push_back(one);
         }
-        section_->Follows.push_back(r);
+    }
+
+    void OtherRow(int32_t line, const std::vector<std::string>& cells) {
+        TOtherMove m;
+        m.Line = line;
+        m.Move = cells[0];
+        if (m.Move.empty()) Error(line, "a move row without the move's name");
+        if (!ReadNumber(cells[1], 0, kLastAction, &m.Action)) {
+            Error(line, "\"" + cells[1] + "\" is not one action number");
+            return;
+        }
+        if (cells[2] != "-" && !ReadNumber(cells[2], 1, 600, &m.FreeFrom)) {
+            Error(line, "free from \"" + cells[2] + "\" is not a frame or -");
+            return;
+        }
+        section_->Others.push_back(m);
     }
 
     void CancelRow(int32_t line, const std::vector<std::string>& cells, const std::string& needsText) {
@@ -304,11 +399,13 @@ private:
             Error(line, "frames \"" + cells[2] + "\" are not frames such as 3-7, 10");
             return;
         }
-        std::string held, why;
-        if (!ReadFollowNeeds(needsText, false, &r.Contact, &held, &why)) {
+        TFollowNeeds needs;
+        std::string why;
+        if (!ReadFollowNeeds(needsText, false, &needs, &why)) {
             Error(line, "needs " + why);
             return;
         }
+        r.Contact = needs.Contact;
         section_->Cancels.push_back(r);
     }
 
@@ -360,6 +457,7 @@ private:
     std::vector<std::string> lines_;
     TSection* section_ = nullptr;
     bool inSections_ = false;
+    bool followPart_ = false;  // in her "### Follow-ups and cancels"
 };
 
 }  // namespace
@@ -401,7 +499,9 @@ bool ReadMoveDocFile(const std::string& path, TMoveDoc* doc, std::string* error)
     return true;
 }
 
-std::vector<std::string> FollowNeedsForms() { return {"contact", "hit", "guarded", "X held"}; }
+std::vector<std::string> FollowNeedsForms() {
+    return {"contact", "hit", "guarded", "full jump", "X held", "X let go", "N presses"};
+}
 
 std::string DefaultMoveDocPath() { return std::string(TORVE_SOURCE_DIR) + "/docs/moves.md"; }
 

@@ -28,6 +28,8 @@ struct TMoveRow {
 enum class TContactNeed : uint8_t { None, Contact, Hit, Guarded };
 
 // A row of her follow-up table: "| from | input | frames | into | needs |" (more cells are for players).
+// A cell may list inputs that share the frames and needs ("7, 8 or 9"): each is a row of its own here,
+// into the one action of the into cell or the one at the same place of its list ("42, 40 or 41").
 struct TFollowRow {
     int32_t Line = 0;
     int32_t From = 0;
@@ -35,7 +37,18 @@ struct TFollowRow {
     std::vector<int32_t> Frames;
     int32_t Into = 0;
     TContactNeed Contact = TContactNeed::None;
-    bool Held = false;  // "X held": the move's own button X kept down from its press (frames "1")
+    bool Held = false;      // "X held": buttons X kept down from the move's press (frames "1")
+    bool FullJump = false;  // "full jump": an air move in a held jump, where a hop does not give it
+    bool LetGo = false;     // "X let go": X held from the move's press and let go on the frames
+    int32_t Presses = 1;    // "N presses": the input pressed N times, the last on the frames
+};
+
+// A row of her table of moves entered from other moves: "| move | action | free from |".
+struct TOtherMove {
+    int32_t Line = 0;
+    std::string Move;
+    int32_t Action = 0;
+    int32_t FreeFrom = 0;  // 0: "-"
 };
 
 // A row of her cancel table: "| from | cancels | frames | needs |".
@@ -54,13 +67,18 @@ struct TSection {
     std::vector<TMoveRow> Rows;
     std::vector<TFollowRow> Follows;
     std::vector<TCancelRow> Cancels;
+    std::vector<TOtherMove> Others;
+    // Her follow-up part's summary: its "- **Move** ..." lines before the follow-up table, and the line of
+    // the first.
+    std::vector<std::string> Summary;
+    int32_t SummaryLine = 0;
     bool HasFollowTable = false;
     bool HasCancelTable = false;
 };
 
 // The cancel classes' names as the cancel table writes them, in bit order.
 inline constexpr const char* kCancelClassNames[] = {"specials", "gauge specials", "supers", "largest supers"};
-// The needs words of the follow-up and cancel tables ("contact", "hit", "guarded", "X held").
+// The needs words of the follow-up and cancel tables ("contact", "hit", "guarded", "X held", ...).
 std::vector<std::string> FollowNeedsForms();
 
 // A table of prose: its header cells and rows of cells, as written (trimmed).

@@ -416,6 +416,11 @@ int32_t MoveStartedAtPress(const reach::TOutcome& o) {
     return 0;
 }
 
+int32_t JumpTop(char jump, bool held) {
+    const TJumpShape s = ShapeOf(jump, held);
+    return s.Known ? s.Top : -1;
+}
+
 bool RowTry(int32_t fighter, const TMoveRow& row, const TWay& way, reach::TTry* t, std::string* problem) {
     return TRowPlayer(fighter, row).Made(way, t, problem);
 }

@@ -41,6 +41,10 @@ int32_t MoveStartedAtPress(const reach::TOutcome& o);
 // needs no life mark.
 bool RowTry(int32_t fighter, const TMoveRow& row, const TWay& way, reach::TTry* t, std::string* problem);
 
+// Frames after leaving the floor to the top of a jump (7, 8 or 9; held: the full jump, else a hop), on
+// the loaded pair; -1 when she never leaves the floor.
+int32_t JumpTop(char jump, bool held);
+
 // Every way of the row, on the loaded pair (the fighter in side 0).
 std::vector<TPlayed> PlayRow(int32_t fighter, const TMoveRow& row);
 

@@ -93,6 +93,8 @@ uint16_t StanceBits(TStance stance, bool facingRight) {
         case TStance::Standing: return 0;
         case TStance::Crouching: return padDown;
         case TStance::CrouchGuarding: return static_cast<uint16_t>(padDown | Mirrored(kBack, facingRight));
+        case TStance::WalkingForward: return Mirrored(kForward, facingRight);
+        case TStance::JumpingBack: return static_cast<uint16_t>(padUp | Mirrored(kBack, facingRight));
     }
     return 0;
 }

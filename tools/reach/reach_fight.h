@@ -72,9 +72,10 @@ struct TEntry {
 // action outside the reactions), once she is in a guard reaction, or once she rises or falls in the air.
 enum class TWhen : uint8_t { CanAct, GuardReaction, Rising, Falling };
 
-// How the opponent waits: standing, crouching (down held), or guarding crouched (down and back held, as a
-// player guards a low).
-enum class TStance : uint8_t { Standing, Crouching, CrouchGuarding };
+// How the opponent waits: standing, crouching (down held), guarding crouched (down and back held, as a
+// player guards a low), walking forward (forward held: a fighter walking forward does not guard), or
+// jumping back over and over (up-back held).
+enum class TStance : uint8_t { Standing, Crouching, CrouchGuarding, WalkingForward, JumpingBack };
 
 enum class TContact : uint8_t { None, Hit, Guarded, Held };
 

@@ -1,0 +1,102 @@
+#include "tools/movelist/followup_rows.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "tools/movelist/census.h"
+
+namespace movelist {
+
+// A move's name as her move table writes it, else as fighter_dump prints it.
+std::string MoveName(int32_t fighter, const TSection& section, int32_t action) {
+    for (const TMoveRow& r : section.Rows) {
+        if (r.Action == action) return r.Move;
+    }
+    for (const TOtherMove& m : section.Others) {
+        if (m.Action == action) return m.Move;
+    }
+    const std::string name = ActionName(fighter, action);
+    return name.empty() ? std::to_string(action) : name;
+}
+
+const char* NeedText(TContactNeed n) {
+    switch (n) {
+        case TContactNeed::None: return "";
+        case TContactNeed::Contact: return "contact";
+        case TContactNeed::Hit: return "hit";
+        case TContactNeed::Guarded: return "guarded";
+    }
+    return "";
+}
+
+// Plain: the frames open where the move misses (where it cannot miss, as its row plays it); hit: the
+// frames a hit adds.
+std::vector<TCancelFind> CancelFinds(const TFollowCensus& census) {
+    std::vector<TCancelFind> out;
+    for (const TMoveFacts& m : census.Moves) {
+        const int32_t plainScene = m.Played[kMiss] ? kMiss : kAsPlayed;
+        for (const int32_t s : {plainScene, int32_t{kHitNear}}) {
+            if (!m.Played[s]) continue;
+            std::map<std::vector<int32_t>, uint8_t> byFrames;
+            for (int32_t c = 0; c < kCancelClasses; ++c) {
+                std::vector<int32_t> frames = m.Open[s][c];
+                if (s == kHitNear && m.Played[plainScene]) {
+                    const std::vector<int32_t>& plain = m.Open[plainScene][c];
+                    std::vector<int32_t> added;
+                    std::set_difference(frames.begin(), frames.end(), plain.begin(), plain.end(),
+                                        std::back_inserter(added));
+                    frames = added;
+                }
+                if (frames.empty()) continue;
+                byFrames[frames] |= static_cast<uint8_t>(1u << c);
+            }
+            for (const auto& [frames, classes] : byFrames) {
+                out.push_back(TCancelFind{m.Action, classes, frames,
+                                          s == kHitNear ? TContactNeed::Hit : TContactNeed::None});
+            }
+        }
+    }
+    return out;
+}
+
+std::string ClassText(uint8_t classes) {
+    std::string names;
+    for (int32_t c = 0; c < kCancelClasses; ++c) {
+        if ((classes & (1u << c)) == 0) continue;
+        if (!names.empty()) names += ", ";
+        names += kCancelClassNames[c];
+    }
+    return names;
+}
+
+std::string NeedsOf(const TFollowKey& k) {
+    std::string needs = k.Held ? k.Input + " held" : "";
+    auto add = [&needs](const std::string& w) {
+        if (w.empty()) return;
+        needs += (needs.empty() ? "" : ", ") + w;
+    };
+    add(k.FullJump ? "full jump" : "");
+    add(NeedText(k.Contact));
+    return needs;
+}
+
+// The rows the census gives, keyed.
+std::map<TFollowKey, std::vector<int32_t>> CensusRows(const TFollowCensus& census) {
+    std::map<TFollowKey, std::vector<int32_t>> rows;
+    for (const TFollowFind& f : census.Finds) {
+        for (const TFollowRange& r : RangesOf(f)) {
+            rows[TFollowKey{f.From, f.Input, f.Held, f.Into, r.Contact, r.FullJump}] = r.Frames;
+        }
+    }
+    return rows;
+}
+
+// A row the census cannot find itself, written by hand: a motion, a mash, a release, or buttons held
+// other than the move's own.
+bool IsHandRow(const TFollowRow& r) {
+    size_t digits = 0;
+    while (digits < r.Input.size() && r.Input[digits] >= '1' && r.Input[digits] <= '9') ++digits;
+    return digits >= 2 || r.Presses > 1 || r.LetGo || r.Held;
+}
+
+}  // namespace movelist
