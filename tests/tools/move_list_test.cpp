@@ -282,7 +282,7 @@ TEST(MoveListDoc, NamesTheLineOfWhatItCannotRead) {
          "fix.md:4: the table's header is not followed"},
         {free + "| Jab | LP | | 1280 | soon |\n", "fix.md:7: free from \"soon\" is not a frame or -"},
         {follow + "| 1280 | 5LP | 4-14 | 1280 | |\n", "fix.md:7: input \"5LP\" is not"},
-        {follow + "| 1280 | 2LP+LK | 4-14 | 1280 | |\n", "fix.md:7: input \"2LP+LK\" is not"},
+        {follow + "| 1280 | LP+LK+HP | 4-14 | 1280 | |\n", "fix.md:7: input \"LP+LK+HP\" is not"},
         {follow + "| 1280 | LP+ | 4-14 | 1280 | |\n", "fix.md:7: input \"LP+\" is not"},
         {follow + "| 1280 | 252MP | 4-14 | 1280 | |\n", "fix.md:7: input \"252MP\" is not"},
         {follow + "| 1280 | 22LP | 4-14 | 1280 | |\n", "fix.md:7: input \"22LP\" is not"},

@@ -1,6 +1,8 @@
 #include "tools/movelist/followups.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <iterator>
@@ -471,15 +473,16 @@ public:
             p.Base = Baseline(p.Try, action, p.Button);
             const TBaseline& b = p.Base;
             if (!b.Ok) continue;
-            if (p.Scene == kMiss && b.Contact) continue;
-            if (p.Scene == kHitNear && !b.Hit) continue;
-            if (p.Scene == kGuardedNear && (!b.Guarded || b.Hit)) continue;
+            // A play stands for what the move did in it; its scene's facts only where the scene came about
+            // as set (a miss that missed, a hit near that hit).
+            const bool asSet = (p.Scene != kMiss || !b.Contact) && (p.Scene != kHitNear || b.Hit) &&
+                               (p.Scene != kGuardedNear || (b.Guarded && !b.Hit));
             p.Contact = b.Hit ? kHitContact : b.Guarded ? kGuardContact : kNoContact;
             const size_t index = played_->Plays.size();
             p.Id = static_cast<int32_t>(index);
             played_->Plays.push_back(p);
             const int32_t s = p.Scene;
-            if (!facts.Played[s]) {
+            if (asSet && !facts.Played[s]) {
                 facts.Played[s] = true;
                 facts.FreeFrom[s] = b.FreeAfter < 0 ? 0 : b.MoveFrame(b.FreeAfter);
                 if (normal != nullptr) Cancels(index, &facts);
@@ -787,6 +790,9 @@ public:
         int32_t got = -1;
         bool any = false;
         for (const TMovePlay& p : played_->Plays) {
+            if (std::getenv("FOLLOW_DEBUG") != nullptr && p.Action == from)
+                std::fprintf(stderr, "play %d scene %d jump %d contact %d distance %d start %d last %d\n",
+                             p.Id, p.Scene, p.Jump, p.Contact, p.Try.Distance, p.Base.Start, p.Base.Last());
             if (p.Action != from || p.Contact != contact || p.Jump != jump) continue;
             any = true;
             std::string why;

@@ -96,7 +96,7 @@ bool ReadNumber(const std::string& text, int32_t lo, int32_t hi, int32_t* out) {
 
 constexpr int32_t kLastAction = 2560;
 
-// A follow-up's input: a stick digit, a button with or without one before it, two buttons "LP+HK", or
+// A follow-up's input: a stick digit, a button or two with or without one before it ("2LP", "6LP+LK"), or
 // a motion of two digits or more with or without a button ("252LK", "656"), as the notation reads them.
 bool IsFollowInput(const std::string& s) {
     std::vector<TWay> ways;
@@ -107,9 +107,9 @@ bool IsFollowInput(const std::string& s) {
     if (k.Jump != 0) return false;
     const int32_t buttons = std::popcount(k.Buttons);
     if (k.Motion.size() >= 2) return buttons <= 2;
-    // 5 is written as no digit; a digit goes with one button at most.
+    // 5 is written as no digit; a digit goes with one button or two (a run's forward held with a pair).
     if (k.Motion == "5") return false;
-    return k.Motion.empty() ? buttons == 1 || buttons == 2 : buttons <= 1;
+    return k.Motion.empty() ? buttons == 1 || buttons == 2 : buttons <= 2;
 }
 
 // Buttons written as a row writes them: "LP", "HP+HK".
