@@ -1,7 +1,6 @@
 #include "tools/movelist/followup_check.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <set>
@@ -191,15 +190,6 @@ std::string FormatFollowCheck(const TFollowCheck& check) {
 
 std::string FormatFollowCensus(int32_t fighter, const TSection& section, const TFollowCensus& census) {
     std::string out = FormatFollowPart(fighter, section, census);
-    if (std::getenv("FOLLOW_DEBUG") != nullptr) {
-        for (const TFollowFind& f : census.Finds) {
-            out += reach::Text("find %d %s held=%d → %d:", f.From, f.Input.c_str(), f.Held ? 1 : 0, f.Into);
-            for (int32_t j = 0; j < kJumpKinds; ++j)
-                for (int32_t c = 0; c < kContactKinds; ++c)
-                    out += reach::Text(" [%d%d] %s", j, c, FramesText(f.Frames[j][c]).c_str());
-            out += "\n";
-        }
-    }
     out += "\nfree from (as played; near hit, guarded, missing):\n";
     for (const TMoveFacts& m : census.Moves) {
         out += reach::Text("%d %s: %d  (%d, %d, %d)\n", m.Action,

@@ -1,8 +1,6 @@
 #include "tools/movelist/followups.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <iterator>
@@ -790,9 +788,6 @@ public:
         int32_t got = -1;
         bool any = false;
         for (const TMovePlay& p : played_->Plays) {
-            if (std::getenv("FOLLOW_DEBUG") != nullptr && p.Action == from)
-                std::fprintf(stderr, "play %d scene %d jump %d contact %d distance %d start %d last %d\n",
-                             p.Id, p.Scene, p.Jump, p.Contact, p.Try.Distance, p.Base.Start, p.Base.Last());
             if (p.Action != from || p.Contact != contact || p.Jump != jump) continue;
             any = true;
             std::string why;
