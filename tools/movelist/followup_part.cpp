@@ -156,7 +156,10 @@ std::vector<TPartRow> PartRows(const TSection& section, const TFollowCensus& cen
         if (ja != jb) return ja;
         const int32_t ia = Place(section, a.Intos[0]), ib = Place(section, b.Intos[0]);
         if (ia != ib) return ia < ib;
-        return std::tie(a.FullJump, a.Contact, a.Frames) < std::tie(b.FullJump, b.Contact, b.Frames);
+        const auto oa = InputOrder(a.Inputs[0]), ob = InputOrder(b.Inputs[0]);
+        if (oa != ob) return oa < ob;
+        return std::tie(a.Inputs, a.Held, a.FullJump, a.Contact, a.Frames) <
+               std::tie(b.Inputs, b.Held, b.FullJump, b.Contact, b.Frames);
     });
     return out;
 }
@@ -221,11 +224,20 @@ std::vector<std::string> ChainSummary(int32_t fighter, const TSection& section, 
         }
         std::string line = "- **" + m.Move + "** (" + Quoted(m.Input) +
                            (freeFrom > 0 ? ", free from " + std::to_string(freeFrom) : "") + "): ";
+        // One item per move and input: its plain frames, then those that need more ("Jab `LP` 4-14, 15-16
+        // on contact").
         std::vector<std::string> items;
+        std::string last;
         for (const TPartRow& r : rows) {
             if (r.From != m.Action) continue;
-            items.push_back(IntoName(fighter, section, r) + " " + Quoted(ListText(r.Inputs)) + " " +
-                            FramesText(r.Frames) + NeedPhrase(r));
+            const std::string head = IntoName(fighter, section, r) + " " + Quoted(ListText(r.Inputs));
+            const std::string frames = FramesText(r.Frames) + NeedPhrase(r);
+            if (!items.empty() && head == last) {
+                items.back() += ", " + frames;
+                continue;
+            }
+            items.push_back(head + " " + frames);
+            last = head;
         }
         line += items.empty() ? "no chains" : "chains into ";
         for (size_t i = 0; i < items.size(); ++i) line += (i > 0 ? "; " : "") + items[i];
