@@ -221,10 +221,11 @@ std::string FormatFollowTry(int32_t fighter, const TSection& section, const TFol
             for (const TContactNeed c : {TContactNeed::None, TContactNeed::Hit, TContactNeed::Guarded}) {
                 std::vector<int32_t> frames;
                 std::string why;
-                for (int32_t f = 1; f <= kMostFollowFrames; ++f) {
+                // (Frame 1 is the move's own press: only a button kept from it is given there.)
+                for (int32_t f = how.Held ? 1 : 2; f <= (how.Held ? 1 : kMostFollowFrames); ++f) {
                     const int32_t into = player.Play(r.From, c, full, r.Input, how, f, r.Into, &why);
                     if (into < 0 && why.find("is not before") != std::string::npos) break;
-                    if (into < 0 && f == 1 && why.find("no play") != std::string::npos) break;
+                    if (into < 0 && why.find("no play") != std::string::npos) break;
                     if (into == r.Into) frames.push_back(f);
                 }
                 out +=
