@@ -12,6 +12,7 @@
 #include "engine/reactions.h"
 #include "framework/attack.h"
 #include "framework/input_history.h"
+#include "framework/random.h"
 #include "framework/record.h"
 #include "framework/shared_state.h"
 #include "platform/reset.h"
@@ -38,6 +39,13 @@ constexpr uint16_t kButtons[] = {reach::kLP, reach::kHP, reach::kLK, reach::kHK}
 constexpr const char* kButtonNames[] = {"LP", "HP", "LK", "HK"};
 // The stick's positions in the order a follow-up's input is written by: the plainest first.
 constexpr char kSticks[] = {'5', '2', '6', '4', '8', '3', '1', '9', '7'};
+
+// A try from the same random state every time, so that a follow-up played again plays as the census
+// played it (the generator's state would otherwise carry over from the try before).
+void PlayTry(const reach::TTry& t) {
+    RandSeed = 0;
+    reach::Try(t);
+}
 
 bool IsMoveAction(int32_t a) {
     return a >= actOwnBase || (a >= actJumpUp && a <= actJumpBack) || a == actBackStep;
@@ -231,6 +239,12 @@ public:
                 if (missRow != &row && BaseTry(*missRow, &far, &problem))
                     tries.push_back(InScene(far, *missRow, kMiss));
             }
+            if ((scene == kHitNear || scene == kGuardedNear) && IsNormalRow(row)) {
+                // The nearest the two stand: the opponent against the wall, where a hit does not push her
+                // away.
+                tries.push_back(tries[0]);
+                tries.back().Cornered = true;
+            }
             for (const reach::TTry& sceneTry : tries) {
                 for (const auto& [t, jump] : Jumps(row, sceneTry)) {
                     TMovePlay p;
@@ -364,7 +378,7 @@ public:
         t.Until = [&](int32_t after) { return b.FreeAfter >= 0 && after >= b.FreeAfter; };
         const TInputAskObserver before = InputAskObserver;
         InputAskObserver = NoteAsk;
-        reach::Try(t);
+        PlayTry(t);
         InputAskObserver = before;
         AskedNow = nullptr;
         census_->Tries++;
@@ -407,7 +421,7 @@ public:
         // A press is read within the windows asked for; the stick held from it acts at once.
         const int32_t last = newAction != 0 ? press + reachFrames : std::min(press + reachFrames, b.Last());
         t.Until = [&](int32_t after) { return over || after >= last; };
-        reach::Try(t);
+        PlayTry(t);
         census_->Tries++;
         census_->Frames += std::max(0, last - b.FirstAfter);
         return into;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "engine/battle_globals.h"
 #include "engine/battle_start.h"
@@ -12,6 +14,7 @@
 #include "fighters/roster.h"
 #include "framework/constants.h"
 #include "framework/input_history.h"
+#include "framework/knockdown_flights.h"
 #include "framework/load_error.h"
 #include "framework/math_tables.h"
 #include "framework/random.h"
@@ -28,6 +31,9 @@ void (*RoundStartFacts)(int32_t slot) = nullptr;
 namespace {
 
 constexpr int32_t kStageCentre = 32000;
+// How far right of the camera a fighter facing left may stand (1/100 px): the right wall with the
+// camera at its rightmost.
+constexpr int32_t kScreenRightOfCamera = 29800;
 // The round loop's steps that the measures look between (numbers as in engine/round_steps.h).
 constexpr int32_t kStepReaders = 11;
 constexpr int32_t kStepDispatch = 16;
@@ -36,6 +42,10 @@ constexpr int32_t kStepObjectHits = 35;
 constexpr int32_t kStepFighterHits = 36;
 
 int32_t Loaded[2] = {-1, -1};
+// Each side's record as loading left it, byte for byte (records are not copied as values: others point
+// into them, and they stay where they are): every try starts from it, so that nothing a try leaves behind
+// (a throw's protection, a hit's strength, her input history) reaches the next.
+std::vector<unsigned char> AsLoaded[2];
 
 void ResetArena() {
     Loaded[0] = Loaded[1] = -1;
@@ -62,9 +72,19 @@ void Place(const TTry& t) {
     // reads it a million times without a wait for one spinning: each try starts as after a wait, so only
     // a try's own frames count, not the whole table's.
     plat::WaitUntil(plat::NowMs());
+    for (int32_t slot = 0; slot < kFightingSlots; ++slot) {
+        if (Loaded[slot] >= 0 && AsLoaded[slot].size() == sizeof(TFighterRecord))
+            std::memcpy(static_cast<void*>(&FighterRecords[slot]), AsLoaded[slot].data(),
+                        sizeof(TFighterRecord));
+    }
     StartLogicMatch(false);
     NoWaitMode = 1;
-    const int32_t left = kStageCentre - t.Distance * 50;
+    int32_t left = kStageCentre - t.Distance * 50;
+    if (t.Cornered) {
+        // The opponent's back to the wall on her side, the camera as far as it goes that way.
+        left = t.FacingRight ? kWallRightX - t.Distance * 100 : kWallLeftX;
+        CameraX = t.FacingRight ? kWallRightX - kScreenRightOfCamera : 0;
+    }
     const int32_t right = left + t.Distance * 100;
     for (int32_t slot = 0; slot < kFightingSlots; ++slot) {
         TFighterRecord& r = FighterRecords[slot];
@@ -204,6 +224,8 @@ bool LoadPair(int32_t attacker, int32_t opponent, std::string* error) {
             return false;
         }
         Loaded[slot] = want[slot];
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&FighterRecords[slot]);
+        AsLoaded[slot].assign(bytes, bytes + sizeof(TFighterRecord));
     }
     return true;
 }

@@ -89,6 +89,7 @@ struct TTry {
     int32_t Distance = 0;     // pixels between the two anchors at the start
     bool FacingRight = true;  // the attacker starts on the left
     TStance Opponent = TStance::Standing;
+    bool Cornered = false;  // the opponent starts against the stage's wall behind her (off: round the middle)
     TEntry Entry;
     // The opponent's blow, for a counter stance: her buttons (with the directions held) pressed this many
     // frames after the attacker's press; a contact counts only once the attacker has started
