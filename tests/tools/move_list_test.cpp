@@ -533,7 +533,7 @@ TEST_F(MoveListFight, CatchesAMissingChainAWrongIntoAndWrongFramesOfFollowUpsAnd
         "### Moves entered from other moves\n\n| move | action | free from |\n|---|---|---|\n";
     for (const TMoveFacts& m : census.Moves) {
         if (m.Line != 0) continue;
-        const int32_t free = m.Played[kAsPlayed] ? m.FreeFrom[kAsPlayed] : 0;
+        const int32_t free = FreeFromOf(m);
         others += "| Move " + std::to_string(m.Action) + " | " + std::to_string(m.Action) + " | " +
                   (free > 0 ? std::to_string(free) : "-") + " |\n";
     }

@@ -154,7 +154,7 @@ TFollowCheck CheckFollowUps(int32_t fighter, const TSection& section, const TFol
     // Each move's "free from".
     auto measuredFree = [&census](int32_t action) {
         for (const TMoveFacts& m : census.Moves) {
-            if (m.Action == action) return m.Played[kAsPlayed] ? m.FreeFrom[kAsPlayed] : 0;
+            if (m.Action == action) return FreeFromOf(m);
         }
         return 0;
     };
@@ -194,8 +194,7 @@ std::string FormatFollowCensus(int32_t fighter, const TSection& section, const T
     for (const TMoveFacts& m : census.Moves) {
         out += reach::Text("%d %s: %d  (%d, %d, %d)\n", m.Action,
                            m.Line > 0 ? ("line " + std::to_string(m.Line)).c_str() : "from another move",
-                           m.FreeFrom[kAsPlayed], m.FreeFrom[kHitNear], m.FreeFrom[kGuardedNear],
-                           m.FreeFrom[kMiss]);
+                           FreeFromOf(m), m.FreeFrom[kHitNear], m.FreeFrom[kGuardedNear], m.FreeFrom[kMiss]);
     }
     out += reach::Text("\n%lld tries, %lld frames\n", static_cast<long long>(census.Tries),
                        static_cast<long long>(census.Frames));

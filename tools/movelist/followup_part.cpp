@@ -220,7 +220,7 @@ std::vector<std::string> ChainSummary(int32_t fighter, const TSection& section, 
         done.push_back(m.Action);
         int32_t freeFrom = 0;
         for (const TMoveFacts& f : census.Moves) {
-            if (f.Action == m.Action && f.Played[kAsPlayed]) freeFrom = f.FreeFrom[kAsPlayed];
+            if (f.Action == m.Action) freeFrom = FreeFromOf(f);
         }
         std::string line = "- **" + m.Move + "** (" + Quoted(m.Input) +
                            (freeFrom > 0 ? ", free from " + std::to_string(freeFrom) : "") + "): ";

@@ -229,7 +229,8 @@ public:
         for (int32_t s = 0; s < kScenes; ++s) {
             const TScene scene = static_cast<TScene>(s);
             std::vector<reach::TTry> tries = {InScene(base, row, scene)};
-            if (scene == kMiss) {
+            const bool air = base.Entry.Jump != reach::TJump::None;
+            if (scene == kMiss && !air) {
                 // Near too, as she jumps away (a close version over a crouching opponent may still reach
                 // her); and another row of the move at any distance, far.
                 tries.push_back(tries[0]);
@@ -246,7 +247,11 @@ public:
                 tries.back().Cornered = true;
             }
             for (const reach::TTry& sceneTry : tries) {
-                for (const auto& [t, jump] : Jumps(row, sceneTry)) {
+                // (In the air, as played is the row's own jump only: the other jumps are where it misses,
+                // hits and is guarded.)
+                std::vector<std::pair<reach::TTry, TJumpKind>> jumps = Jumps(row, sceneTry);
+                if (scene == kAsPlayed) jumps.resize(1);
+                for (const auto& [t, jump] : jumps) {
                     TMovePlay p;
                     p.Try = t;
                     p.Action = row.Action;
@@ -730,7 +735,8 @@ public:
     void Follow(size_t index) {
         const TMovePlay& p = played_->Plays[index];
         const TBaseline& b = p.Base;
-        const int32_t end = std::min(b.Start + kMostFollowFrames, b.Last());
+        const int32_t end =
+            std::min(b.Start + (b.FreeAfter >= 0 ? kMostFollowFrames : kHeldOnFrames), b.Last());
         // Near, what differs from the move played at its own distance comes from the contact: presses from
         // as far before it as a read looks back.
         const int32_t first = (p.Scene != kHitNear && p.Scene != kGuardedNear) || b.ContactAfter < 0
@@ -844,6 +850,11 @@ private:
 };
 
 }  // namespace
+
+int32_t FreeFromOf(const TMoveFacts& m) {
+    if (m.Played[kAsPlayed]) return m.FreeFrom[kAsPlayed];
+    return m.Played[kMiss] ? m.FreeFrom[kMiss] : 0;
+}
 
 bool IsNormalRow(const TMoveRow& row) {
     if (row.Ways.empty() || row.Ways[0].Strokes.size() != 1) return false;

@@ -33,8 +33,10 @@ enum TContactKind : uint8_t { kNoContact, kHitContact, kGuardContact, kContactKi
 // An air move's jump: a hop (or none, on the floor) or a full (held) jump.
 enum TJumpKind : uint8_t { kHopOrFloor, kFullJump, kJumpKinds };
 
-// A move is followed up to this frame at most (a run or a stance held on): the intro names it.
+// A move is followed to its end, up to this frame; one that does not end by itself by then (a run or a
+// stance held on) for its first kHeldOnFrames. The intro names both.
 inline constexpr int32_t kMostFollowFrames = 150;
+inline constexpr int32_t kHeldOnFrames = 60;
 
 // The cancel groups the move list names: specials, gauge specials, supers, largest supers.
 inline constexpr int32_t kCancelGroups[] = {cgSpecial, cgEx, cgSuper, cgMaxSuper};
@@ -78,6 +80,10 @@ struct TFollowCensus {
     int64_t Tries = 0;
     int64_t Frames = 0;
 };
+
+// Her move's "free from": as its row plays it, or (a move entered from another that the row's own play
+// does not reach) where it misses; 0 when she is not free before the census's end.
+int32_t FreeFromOf(const TMoveFacts& m);
 
 // The rows the census plays: one per own action, on the floor or in a jump, one stroke, played from
 // a plain start (no guard, no opponent's blow, no life mark first).

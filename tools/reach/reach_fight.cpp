@@ -11,6 +11,7 @@
 #include "engine/logic_frame.h"
 #include "engine/reactions.h"
 #include "engine/round_steps.h"
+#include "engine/state_digest.h"
 #include "fighters/roster.h"
 #include "framework/constants.h"
 #include "framework/input_history.h"
@@ -53,6 +54,28 @@ void ResetArena() {
 }
 TORVE_REGISTER_RESET(ResetArena);
 
+// Where a record changes as a fight plays (the fields the state digest reads frame by frame, her object
+// slots included), as byte spans: what a try puts back (the rest is the load's and stays as it is).
+const std::vector<std::pair<size_t, size_t>>& ChangingSpans() {
+    static const std::vector<std::pair<size_t, size_t>> spans = [] {
+        std::vector<std::pair<size_t, size_t>> out;
+        std::vector<std::pair<size_t, size_t>> fields;
+        for (const TDigestField& f : RecordDigestFields()) {
+            if (f.Kind == TDigestFieldKind::Frame || f.Kind == TDigestFieldKind::Objects)
+                fields.emplace_back(f.Offset, f.Size);
+        }
+        std::sort(fields.begin(), fields.end());
+        for (const auto& [at, size] : fields) {
+            if (!out.empty() && out.back().first + out.back().second >= at)
+                out.back().second = std::max(out.back().second, at + size - out.back().first);
+            else
+                out.emplace_back(at, size);
+        }
+        return out;
+    }();
+    return spans;
+}
+
 TFighterRecord& Attacker() { return FighterRecords[0]; }
 TFighterRecord& Opponent() { return FighterRecords[1]; }
 
@@ -73,9 +96,10 @@ void Place(const TTry& t) {
     // a try's own frames count, not the whole table's.
     plat::WaitUntil(plat::NowMs());
     for (int32_t slot = 0; slot < kFightingSlots; ++slot) {
-        if (Loaded[slot] >= 0 && AsLoaded[slot].size() == sizeof(TFighterRecord))
-            std::memcpy(static_cast<void*>(&FighterRecords[slot]), AsLoaded[slot].data(),
-                        sizeof(TFighterRecord));
+        if (Loaded[slot] < 0 || AsLoaded[slot].size() != sizeof(TFighterRecord)) continue;
+        auto* bytes = reinterpret_cast<unsigned char*>(&FighterRecords[slot]);
+        for (const auto& [at, size] : ChangingSpans())
+            std::memcpy(bytes + at, AsLoaded[slot].data() + at, size);
     }
     StartLogicMatch(false);
     NoWaitMode = 1;
