@@ -340,14 +340,22 @@ public:
         for (const reach::TPadStep& step : t.Entry.Lead) lead += step.Frames;
         std::vector<std::pair<reach::TTry, TJumpKind>> out;
         const bool ownHeld = t.Entry.Jump == reach::TJump::Held;
+        const char jump = digit == 'j' ? '9' : digit;
+        // A move pressed past the top (a falling one) is pressed as far past it in the other jump, and not
+        // early.
+        const int32_t ownTop = JumpTop(jump, ownHeld);
+        constexpr int32_t kPastTheTop = 3;  // frames past the top a falling move is pressed at least
+        int32_t past = ownTop >= 0 ? std::max(0, t.Entry.PressAfter - ownTop) : 0;
+        if (row.Needs.Falling) past = std::max(past, kPastTheTop);
         for (const bool held : {ownHeld, !ownHeld}) {
-            const int32_t top = JumpTop(digit == 'j' ? '9' : digit, held);
+            const int32_t top = JumpTop(jump, held);
             if (top < 0) continue;
             reach::TTry v = t;
             v.Entry.Jump = held ? reach::TJump::Held : reach::TJump::Hop;
-            v.Entry.PressAfter = held == ownHeld ? t.Entry.PressAfter : std::max(top, lead + 1);
+            v.Entry.PressAfter =
+                held == ownHeld && !row.Needs.Falling ? t.Entry.PressAfter : std::max(top + past, lead + 1);
             out.emplace_back(v, held ? kFullJump : kHopOrFloor);
-            if (lead + 1 < v.Entry.PressAfter) {
+            if (!row.Needs.Falling && lead + 1 < v.Entry.PressAfter) {
                 v.Entry.PressAfter = lead + 1;
                 out.emplace_back(v, held ? kFullJump : kHopOrFloor);
             }
