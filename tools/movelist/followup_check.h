@@ -1,10 +1,11 @@
 #pragma once
 // A fighter's follow-ups and cancels in the move list, against the census of them (followups.h): every
-// (from, into) the census finds must have a row of her follow-up table; each row's input, pressed at the
-// first and the last of its frames in the scene its needs name, must start its into; each cancel row's
-// classes must be open on its frames, and one move of each class, entered so that its button comes on
-// the row's first and last frame, must cancel the move; each move row's "free from" is the frame the
-// census finds.
+// row the census gives (from, input, into, needs) must be written with exactly its frames, and no other
+// but rows written by hand (motions, mashes, releases, other buttons held); each row's input, played as
+// written at the first and the last of its frames over the census's plays with its needs (an empty needs:
+// where the move misses), must start its into, and a hand row must not just before or after them; the
+// summary lines, the cancel rows (plain where the move misses, and what a hit adds) and every "free from"
+// must be the census's; every move the tables name must have a name.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -2,9 +2,11 @@
 // The census of follow-ups: what a move's own code (and her readers, where the move leaves a group
 // open) starts from a player's input while the move still holds her. Each move of her list is played in
 // the fight's round loop as its row plays it, in four scenes: at the row's distance (as it plays), where
-// it surely misses (as far apart as the screen allows), and as near as the two stand against an opponent
-// who stands (her blow hits) or guards crouched (it is guarded); an air move in a hop and in a full
-// jump, pressed early and near the top. Every move a follow-up starts is followed in turn, played from
+// it surely misses (as far apart as the screen allows, or near as the opponent jumps away), and as near
+// as the two stand against an opponent who walks in (her blow hits) or guards crouched (it is guarded),
+// a normal also against the wall; an air move in a hop and in a full jump, pressed early and near the
+// top. What the move did in a play (missed, hit, was guarded: her own cancel state says) decides what a
+// follow-up found there needs. Every move a follow-up starts is followed in turn, played from
 // where that follow-up starts it, until no new move comes. At each frame of a move whose input the game
 // reads (a look-out on the input matching tells which buttons and directions it asks), each asked button
 // is pressed with the stick at each of the nine positions, two asked buttons together (with the stick let
@@ -45,7 +47,7 @@ inline constexpr int32_t kCancelClasses = 4;
 struct TMoveFacts {
     int32_t Action = 0;
     int32_t Line = 0;                // the row it was played from (0: a move entered from another)
-    bool Played[kScenes] = {};       // the scene came about (near: her blow connected as the scene says)
+    bool Played[kScenes] = {};       // the scene came about as set (a miss missed, a hit near hit)
     int32_t FreeFrom[kScenes] = {};  // the first frame she is free (0: not before the try's end)
     // A normal's frames, before she is free, on which each cancel class is open: each stretch starting
     // and ending on a frame where one of her motion moves does come out.
