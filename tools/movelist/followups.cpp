@@ -773,7 +773,10 @@ public:
             for (int32_t press = first; press < end; press += kStride) {
                 const int32_t next = press + kStride;
                 const auto after = at.find(next);
-                const bool same = after != at.end() && after->second == at[press];
+                // (Round her contact, a chain may open for a frame or two between samples that agree.)
+                const bool contact = b.ContactAfter >= 0 && b.ContactAfter >= press - kSettle &&
+                                     b.ContactAfter <= next + kSettle;
+                const bool same = after != at.end() && after->second == at[press] && !contact;
                 for (int32_t mid = press + 1; mid < std::min(next, end); ++mid)
                     at[mid] = AtFrame(p, mid, end, same ? &at[press] : nullptr);
             }
