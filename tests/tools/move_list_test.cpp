@@ -300,7 +300,7 @@ TEST(MoveListDoc, NamesTheLineOfWhatItCannotRead) {
         {follow + "| 1280 | LP | 3-5 | 1280 | HK let go |\n", "fix.md:7: \"HK let go\" keeps buttons down"},
         {follow + "| 1280 | LP | 3-5 | 1280 | LP held, 4 presses |\n",
          "fix.md:7: needs \"4 presses\" is not a need"},
-        {follow + "| 1280 | LP | 4-14 | 1280 | near |\n", "fix.md:7: needs \"near\" is not a need"},
+        {follow + "| 1280 | LP | 4-14 | 1280 | far off |\n", "fix.md:7: needs \"far off\" is not a need"},
         {follow + "| 1280 | LP | 4-14 | 1280 | hit, guarded |\n", "fix.md:7: needs two contact items"},
         {follow + "| 1287 | HP | 1 | 1296 | LP held |\n",
          "fix.md:7: \"LP held\" keeps buttons down from the move's press: its input is LP"},

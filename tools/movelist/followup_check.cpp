@@ -46,7 +46,7 @@ TFollowCheck CheckFollowUps(int32_t fighter, const TSection& section, const TFol
     const std::map<TFollowKey, std::vector<int32_t>> found = CensusRows(census);
     std::map<TFollowKey, const TFollowRow*> written;
     for (const TFollowRow& r : section.Follows) {
-        const TFollowKey k{r.From, r.Input, r.Held, r.Into, r.Contact, r.FullJump};
+        const TFollowKey k{r.From, r.Input, r.Held, r.Into, r.Contact, r.FullJump, r.Early};
         if (IsHandRow(r) && found.count(k) == 0) continue;
         if (written.count(k) != 0) {
             problem(reach::Text("line %d: a second row for %s at line %d", r.Line, r.Input.c_str(),

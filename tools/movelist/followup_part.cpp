@@ -82,7 +82,7 @@ std::vector<TPartRow> PartRows(const TSection& section, const TFollowCensus& cen
                         k.Contact, k.FullJump});
     }
     for (const TFollowRow& r : section.Follows) {
-        const TFollowKey k{r.From, r.Input, r.Held, r.Into, r.Contact, r.FullJump};
+        const TFollowKey k{r.From, r.Input, r.Held, r.Into, r.Contact, r.FullJump, r.Early};
         if (!IsHandRow(r)) continue;
         // (A row the census gives in another form is the census's.)
         const bool known = std::any_of(found.begin(), found.end(), [&r](const auto& f) {
@@ -190,6 +190,7 @@ std::string NeedPhrase(const TPartRow& r) {
         case TContactNeed::Contact: out += " on contact"; break;
         case TContactNeed::Hit: out += " on a hit"; break;
         case TContactNeed::Guarded: out += " when guarded"; break;
+        case TContactNeed::Near: out += " near"; break;
     }
     return out;
 }
@@ -204,6 +205,7 @@ std::string HandNeedsText(const TFollowRow& r) {
     if (r.LetGo) words.push_back(r.Input + " let go");
     if (r.Presses > 1) words.push_back(std::to_string(r.Presses) + " presses");
     if (r.FullJump) words.push_back("full jump");
+    if (r.Early) words.push_back("early");
     if (r.Contact != TContactNeed::None) words.push_back(NeedText(r.Contact));
     std::string out;
     for (const std::string& w : words) out += (out.empty() ? "" : ", ") + w;

@@ -25,6 +25,7 @@ const char* NeedText(TContactNeed n) {
         case TContactNeed::Contact: return "contact";
         case TContactNeed::Hit: return "hit";
         case TContactNeed::Guarded: return "guarded";
+        case TContactNeed::Near: return "near";
     }
     return "";
 }
@@ -76,6 +77,7 @@ std::string NeedsOf(const TFollowKey& k) {
         needs += (needs.empty() ? "" : ", ") + w;
     };
     add(k.FullJump ? "full jump" : "");
+    add(k.Early ? "early" : "");
     add(NeedText(k.Contact));
     return needs;
 }
@@ -85,7 +87,7 @@ std::map<TFollowKey, std::vector<int32_t>> CensusRows(const TFollowCensus& censu
     std::map<TFollowKey, std::vector<int32_t>> rows;
     for (const TFollowFind& f : census.Finds) {
         for (const TFollowRange& r : RangesOf(f)) {
-            rows[TFollowKey{f.From, f.Input, f.Held, f.Into, r.Contact, r.FullJump}] = r.Frames;
+            rows[TFollowKey{f.From, f.Input, f.Held, f.Into, r.Contact, r.FullJump, r.Early}] = r.Frames;
         }
     }
     return rows;

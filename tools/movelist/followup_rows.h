@@ -43,9 +43,10 @@ struct TFollowKey {
     int32_t Into = 0;
     TContactNeed Contact = TContactNeed::None;
     bool FullJump = false;
+    bool Early = false;
     bool operator<(const TFollowKey& o) const {
-        return std::tie(From, Input, Held, Into, Contact, FullJump) <
-               std::tie(o.From, o.Input, o.Held, o.Into, o.Contact, o.FullJump);
+        return std::tie(From, Input, Held, Into, Contact, FullJump, Early) <
+               std::tie(o.From, o.Input, o.Held, o.Into, o.Contact, o.FullJump, o.Early);
     }
 };
 

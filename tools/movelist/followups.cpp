@@ -984,7 +984,8 @@ int32_t TFollowPlayer::Play(int32_t from, TContactNeed contact, bool fullJump, c
     const TJumpKind jump = fullJump ? kFullJump : kHopOrFloor;
     switch (contact) {
         case TContactNeed::None: return impl_->Follower.Replay(from, kNoContact, jump, play, want, problem);
-        case TContactNeed::Hit: return impl_->Follower.Replay(from, kHitContact, jump, play, want, problem);
+        case TContactNeed::Hit:
+        case TContactNeed::Near: return impl_->Follower.Replay(from, kHitContact, jump, play, want, problem);
         case TContactNeed::Guarded:
             return impl_->Follower.Replay(from, kGuardContact, jump, play, want, problem);
         case TContactNeed::Contact: {

@@ -68,6 +68,7 @@ struct TFollowRange {
     std::vector<int32_t> Frames;
     TContactNeed Contact = TContactNeed::None;
     bool FullJump = false;
+    bool Early = false;
 };
 // A find's rows: the frames it works on a miss (no need), then those that need the move to connect
 // (contact: on a hit and on a guard; hit; guarded), for a hop and then for a full jump.

@@ -125,6 +125,7 @@ struct TFollowNeeds {
     TContactNeed Contact = TContactNeed::None;
     std::string Held, LetGo;  // buttons
     bool FullJump = false;
+    bool Early = false;
     int32_t Presses = 1;
 };
 
@@ -138,10 +139,11 @@ bool ReadFollowNeeds(const std::string& text, bool follow, TFollowNeeds* n, std:
         if (comma == std::string::npos) comma = text.size();
         const std::string item = Trim(text.substr(at, comma - at));
         at = comma + 1;
-        if (item == "contact" || item == "hit" || item == "guarded") {
+        if (item == "contact" || item == "hit" || item == "guarded" || (follow && item == "near")) {
             if (n->Contact != TContactNeed::None) return (*why = "two contact items"), false;
             n->Contact = item == "contact" ? TContactNeed::Contact
                          : item == "hit"   ? TContactNeed::Hit
+                         : item == "near"  ? TContactNeed::Near
                                            : TContactNeed::Guarded;
             continue;
         }
@@ -163,6 +165,10 @@ bool ReadFollowNeeds(const std::string& text, bool follow, TFollowNeeds* n, std:
             continue;
         if (follow && item == "full jump" && !n->FullJump) {
             n->FullJump = true;
+            continue;
+        }
+        if (follow && item == "early" && !n->Early) {
+            n->Early = true;
             continue;
         }
         *why = "\"" + item + "\" is not a need of this table";
@@ -321,6 +327,7 @@ private:
         }
         r.Contact = needs.Contact;
         r.FullJump = needs.FullJump;
+        r.Early = needs.Early;
         r.Presses = needs.Presses;
         r.LetGo = !needs.LetGo.empty();
         for (size_t i = 0; i < inputs.size(); ++i) {
@@ -500,7 +507,7 @@ bool ReadMoveDocFile(const std::string& path, TMoveDoc* doc, std::string* error)
 }
 
 std::vector<std::string> FollowNeedsForms() {
-    return {"contact", "hit", "guarded", "full jump", "X held", "X let go", "N presses"};
+    return {"contact", "hit", "guarded", "near", "full jump", "early", "X held", "X let go", "N presses"};
 }
 
 std::string DefaultMoveDocPath() { return std::string(TORVE_SOURCE_DIR) + "/docs/moves.md"; }

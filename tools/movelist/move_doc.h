@@ -23,9 +23,10 @@ struct TMoveRow {
     int32_t FreeFrom = -1;
 };
 
-// Where a follow-up or a cancel comes out: as the move's row plays it, or only when the move connects
-// (hit or guarded), is hit, or is guarded.
-enum class TContactNeed : uint8_t { None, Contact, Hit, Guarded };
+// Where a follow-up or a cancel comes out: where the move misses, or only when the move connects (hit or
+// guarded), is hit, or is guarded; or (near) pressed before it connects, but only with the opponent as
+// near as the move is played against her (where it misses, far off, it gives nothing or another move).
+enum class TContactNeed : uint8_t { None, Contact, Hit, Guarded, Near };
 
 // A row of her follow-up table: "| from | input | frames | into | needs |" (more cells are for players).
 // A cell may list inputs that share the frames and needs ("7, 8 or 9"): each is a row of its own here,
@@ -39,6 +40,7 @@ struct TFollowRow {
     TContactNeed Contact = TContactNeed::None;
     bool Held = false;      // "X held": buttons X kept down from the move's press (frames "1")
     bool FullJump = false;  // "full jump": an air move in a held jump, where a hop does not give it
+    bool Early = false;     // "early": an air move pressed just after leaving the floor, not near the top
     bool LetGo = false;     // "X let go": X held from the move's press and let go on the frames
     int32_t Presses = 1;    // "N presses": the input pressed N times, the last on the frames
 };
