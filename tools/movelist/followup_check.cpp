@@ -29,6 +29,35 @@ bool Named(const TSection& section, int32_t action) {
     return false;
 }
 
+// The stick digit of an input ('5': let go) and its buttons.
+void InputParts(const std::string& input, char* stick, std::string* buttons) {
+    const bool digit = !input.empty() && input[0] >= '1' && input[0] <= '9';
+    *stick = digit ? input[0] : '5';
+    *buttons = digit ? input.substr(1) : input;
+}
+
+// `plain` is a plainer way of pressing `input`: a part of its buttons (or none) with the stick let go, at
+// the same place, or at one the census tries before it.
+bool PlainerInput(const std::string& plain, const std::string& input) {
+    static const std::string kOrder = "526483197";  // the order the census tries sticks in
+    char ps = '5', is = '5';
+    std::string pb, ib;
+    InputParts(plain, &ps, &pb);
+    InputParts(input, &is, &ib);
+    if (plain == input) return false;
+    // Its buttons are among the input's.
+    size_t at = 0;
+    while (at < pb.size()) {
+        size_t plus = pb.find('+', at);
+        if (plus == std::string::npos) plus = pb.size();
+        const std::string b = pb.substr(at, plus - at);
+        if (ib != b && ib.find(b + "+") != 0 && (ib.size() < b.size() + 1 || ib.compare(ib.size() - b.size() - 1, b.size() + 1, "+" + b) != 0))
+            return false;
+        at = plus + 1;
+    }
+    return ps == '5' || ps == is || kOrder.find(ps) < kOrder.find(is);
+}
+
 }  // namespace
 
 TFollowCheck CheckFollowUps(int32_t fighter, const TSection& section) {
@@ -69,8 +98,9 @@ TFollowCheck CheckFollowUps(int32_t fighter, const TSection& section, const TFol
         problem(reach::Text("MISSING %d → %d: %s at %s%s%s", k.From, k.Into, k.Input.c_str(),
                             FramesText(frames).c_str(), needs.empty() ? "" : ", ", needs.c_str()));
     }
-    // Every row played as written, at the first and the last of its frames; a row written by hand also
-    // not just before them or just after (where no other row of it says so).
+    // Every row played as written in the census's play of the scene its needs name: at the first and the
+    // last of its frames it starts its into, and just before and just after them it does not (where no
+    // other row of it says so).
     TFollowPlayer player(fighter, section, census);
     for (const TFollowRow& r : section.Follows) {
         ++check.Rows;
@@ -78,11 +108,11 @@ TFollowCheck CheckFollowUps(int32_t fighter, const TSection& section, const TFol
         how.Held = r.Held;
         how.LetGo = r.LetGo;
         how.Presses = r.Presses;
+        const int32_t jump = JumpOf(r.FullJump, r.Early);
         bool failed = false;
         for (const int32_t frame : {r.Frames.front(), r.Frames.back()}) {
             std::string why;
-            const int32_t into =
-                player.Play(r.From, r.Contact, r.FullJump, r.Input, how, frame, r.Into, &why);
+            const int32_t into = player.Play(r.From, r.Contact, jump, r.Input, how, frame, r.Into, &why);
             if (into == r.Into) continue;
             if (into < 0)
                 problem(reach::Text("line %d: %s", r.Line, why.c_str()));
@@ -92,17 +122,18 @@ TFollowCheck CheckFollowUps(int32_t fighter, const TSection& section, const TFol
             failed = true;
             break;
         }
-        if (failed || !IsHandRow(r) || r.Held) continue;
+        if (failed || r.Held) continue;
         for (const int32_t frame : {r.Frames.front() - 1, r.Frames.back() + 1}) {
-            if (frame < 2) continue;
+            if (frame < kFirstFollowFrame) continue;
+            // (Where a plainer input does the same, the row of the plainer one says so.)
             const bool listed =
                 std::any_of(section.Follows.begin(), section.Follows.end(), [&](const TFollowRow& o) {
-                    return o.From == r.From && o.Input == r.Input && o.Into == r.Into &&
+                    return o.From == r.From && o.Into == r.Into && o.Held == r.Held &&
+                           (o.Input == r.Input || PlainerInput(o.Input, r.Input)) &&
                            std::find(o.Frames.begin(), o.Frames.end(), frame) != o.Frames.end();
                 });
             std::string why;
-            if (!listed &&
-                player.Play(r.From, r.Contact, r.FullJump, r.Input, how, frame, r.Into, &why) == r.Into)
+            if (!listed && player.Play(r.From, r.Contact, jump, r.Input, how, frame, r.Into, &why) == r.Into)
                 problem(reach::Text("line %d: %s at frame %d of %d starts %d too", r.Line, r.Input.c_str(),
                                     frame, r.From, r.Into));
         }
@@ -216,20 +247,34 @@ std::string FormatFollowTry(int32_t fighter, const TSection& section, const TFol
         how.Held = r.Held;
         how.LetGo = r.LetGo;
         how.Presses = r.Presses;
-        for (const bool full : {false, true}) {
+        for (int32_t jump = 0; jump < kJumpKinds; ++jump) {
+            const char* jumpSaid[] = {"", ", full jump", ", early", ", full jump, early"};
             for (const TContactNeed c : {TContactNeed::None, TContactNeed::Hit, TContactNeed::Guarded}) {
-                std::vector<int32_t> frames;
+                // Near the opponent, what was read before the move connected apart from what after.
+                std::vector<int32_t> frames, before;
                 std::string why;
+                bool none = false;
                 // (Frame 1 is the move's own press: only a button kept from it is given there.)
                 for (int32_t f = how.Held ? 1 : 2; f <= (how.Held ? 1 : kMostFollowFrames); ++f) {
-                    const int32_t into = player.Play(r.From, c, full, r.Input, how, f, r.Into, &why);
+                    TContactKind seen = kNoContact;
+                    const int32_t into = player.Play(r.From, c, jump, r.Input, how, f, r.Into, &why, &seen);
                     if (into < 0 && why.find("is not before") != std::string::npos) break;
-                    if (into < 0 && why.find("no play") != std::string::npos) break;
-                    if (into == r.Into) frames.push_back(f);
+                    if (into < 0 && why.find("no play") != std::string::npos) {
+                        none = true;
+                        break;
+                    }
+                    if (into != r.Into) continue;
+                    (c != TContactNeed::None && seen == kNearContact ? before : frames).push_back(f);
                 }
-                out +=
-                    reach::Text("%s%s: %s\n", c == TContactNeed::None ? "miss" : NeedText(c),
-                                full ? ", full jump" : "", frames.empty() ? "-" : FramesText(frames).c_str());
+                if (none) continue;
+                if (c == TContactNeed::None) {
+                    out += reach::Text("miss%s: %s\n", jumpSaid[jump], frames.empty() ? "-" : FramesText(frames).c_str());
+                    continue;
+                }
+                out += reach::Text("%s%s: %s before it connects, %s after\n",
+                                   c == TContactNeed::Hit ? "hit near" : "guarded near", jumpSaid[jump],
+                                   before.empty() ? "-" : FramesText(before).c_str(),
+                                   frames.empty() ? "-" : FramesText(frames).c_str());
             }
         }
     }

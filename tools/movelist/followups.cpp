@@ -28,9 +28,9 @@ namespace {
 
 constexpr int32_t kNearMargin = 4;      // px inside a row's nearest bound
 constexpr int32_t kLongestAsk = 12;     // frames back a read is followed to the press it may find
-constexpr int32_t kFirstPress = 2;      // frames after her own press: its button has come up by then
+constexpr int32_t kLongestWindow = 40;  // frames back a read's window is taken at most
+constexpr int32_t kFirstPress = kFirstFollowFrame - 1;  // frames after her own press
 constexpr int32_t kSettle = 4;          // frames past the last read of a press a try is followed
-constexpr int32_t kStride = 3;          // frames between the presses first tried
 constexpr int32_t kMissDistance = 260;  // px: as far apart as the screen lets the two stand, near enough
 constexpr int32_t kMashGap = 3;         // frames from one press of a mash to the next
 constexpr int32_t kLeadReach = 32;      // frames of a motion entered before its press, at most
@@ -71,12 +71,14 @@ bool InputBits(const std::string& input, uint16_t* stick, uint16_t* buttons) {
 struct TAsked {
     uint16_t Buttons = 0;  // pad buttons some asked command holds
     bool Directions = false;
-    int32_t Window = 0;  // the longest window asked, at most kLongestAsk
+    int32_t Window = 0;  // the longest window asked, at most kLongestWindow
 };
 
 struct TLook {
     int32_t Action = 0;
     int32_t ActionFrame = 0;
+    bool FacingRight = true;
+    int32_t Cancel = cmNone;  // what the move had done by then: none, guarded, hit
 };
 
 uint16_t PadButtonsOf(int32_t code) {
@@ -101,7 +103,7 @@ void NoteAsk(const TInputAsk& a) {
         AskedNow->Buttons |= PadButtonsOf(code);
         if ((code & kDirectionCodes) != 0) AskedNow->Directions = true;
     }
-    AskedNow->Window = std::max(AskedNow->Window, std::min(std::max(a.Frames, 0), kLongestAsk));
+    AskedNow->Window = std::max(AskedNow->Window, std::min(std::max(a.Frames, 0), kLongestWindow));
 }
 
 void ResetAsks() { AskedNow = nullptr; }
@@ -189,9 +191,29 @@ struct TMovePlay {
     uint16_t OwnButtons = 0;  // the buttons of the press that started it
     uint16_t Stick = 0;       // where the stick stays while it plays
     TBaseline Base;
-    TContactKind Contact = kNoContact;
     int32_t Id = 0;  // its place among the census's plays
 };
+
+// A stick position as she faces: the pad's directions are written as for facing right.
+char AsFaced(char digit, bool facingRight) {
+    if (facingRight) return digit;
+    switch (digit) {
+        case '1': return '3';
+        case '3': return '1';
+        case '4': return '6';
+        case '6': return '4';
+        case '7': return '9';
+        case '9': return '7';
+        default: return digit;
+    }
+}
+
+uint16_t MirroredStick(uint16_t bits) {
+    const uint16_t sides = static_cast<uint16_t>(bits & (padLeft | padRight));
+    const uint16_t other = static_cast<uint16_t>(((sides & padLeft) != 0 ? padRight : 0) |
+                                                 ((sides & padRight) != 0 ? padLeft : 0));
+    return static_cast<uint16_t>((bits & ~(padLeft | padRight)) | other);
+}
 
 }  // namespace
 
@@ -225,44 +247,55 @@ public:
         std::string problem;
         reach::TTry base;
         if (!BaseTry(row, &base, &problem)) return;
+        const bool air = base.Entry.Jump != reach::TJump::None;
         std::vector<TMovePlay> plays;
-        for (int32_t s = 0; s < kScenes; ++s) {
-            const TScene scene = static_cast<TScene>(s);
-            std::vector<reach::TTry> tries = {InScene(base, row, scene)};
-            const bool air = base.Entry.Jump != reach::TJump::None;
-            if (scene == kMiss && !air) {
-                // Near too, as she jumps away (a close version over a crouching opponent may still reach
-                // her); and another row of the move at any distance, far.
-                tries.push_back(tries[0]);
-                tries.back().Opponent = reach::TStance::JumpingBack;
-                if (row.Needs.MaxPx < 0) tries.back().Distance = InScene(base, row, kHitNear).Distance;
-                reach::TTry far;
-                if (missRow != &row && BaseTry(*missRow, &far, &problem))
-                    tries.push_back(InScene(far, *missRow, kMiss));
+        auto add = [&](const reach::TTry& sceneTry, TScene scene) {
+            // (In the air, as played is the row's own jump only.)
+            std::vector<std::pair<reach::TTry, TJumpKind>> jumps = Jumps(row, sceneTry);
+            if (scene == kAsPlayed) jumps.resize(1);
+            for (const auto& [t, jump] : jumps) {
+                TMovePlay p;
+                p.Try = t;
+                p.Action = row.Action;
+                p.Button = row.Ways[0].Strokes.back().Buttons != 0;
+                p.Scene = scene;
+                p.Jump = jump;
+                p.OwnButtons = row.Ways[0].Strokes.back().Buttons;
+                p.Stick = RowStick(row);
+                plays.push_back(p);
             }
-            if ((scene == kHitNear || scene == kGuardedNear) && IsNormalRow(row)) {
+        };
+        add(InScene(base, row, kAsPlayed), kAsPlayed);
+        // Where it misses, the first of: far apart (a close version at its bound over a crouching
+        // opponent); a close version forced far off; near as the opponent jumps away; another row of the
+        // move far off.
+        add(InScene(base, row, kMiss), kMiss);
+        if (!air) {
+            if (row.Needs.MaxPx >= 0) {
+                reach::TTry forced = base;
+                forced.Distance = kMissDistance;
+                forced.Entry.Action = row.Action;
+                add(forced, kMiss);
+            }
+            reach::TTry away = InScene(base, row, kMiss);
+            away.Opponent = reach::TStance::JumpingBack;
+            if (row.Needs.MaxPx < 0) away.Distance = InScene(base, row, kHitNear).Distance;
+            add(away, kMiss);
+            reach::TTry far;
+            if (missRow != &row && BaseTry(*missRow, &far, &problem)) add(InScene(far, *missRow, kMiss), kMiss);
+        }
+        for (const TScene scene : {kHitNear, kGuardedNear}) {
+            add(InScene(base, row, scene), scene);
+            if (IsNormalRow(row)) {
                 // The nearest the two stand: the opponent against the wall, where a hit does not push her
                 // away.
-                tries.push_back(tries[0]);
-                tries.back().Cornered = true;
+                reach::TTry cornered = InScene(base, row, scene);
+                cornered.Cornered = true;
+                add(cornered, scene);
             }
-            for (const reach::TTry& sceneTry : tries) {
-                // (In the air, as played is the row's own jump only: the other jumps are where it misses,
-                // hits and is guarded.)
-                std::vector<std::pair<reach::TTry, TJumpKind>> jumps = Jumps(row, sceneTry);
-                if (scene == kAsPlayed) jumps.resize(1);
-                for (const auto& [t, jump] : jumps) {
-                    TMovePlay p;
-                    p.Try = t;
-                    p.Action = row.Action;
-                    p.Button = row.Ways[0].Strokes.back().Buttons != 0;
-                    p.Scene = scene;
-                    p.Jump = jump;
-                    p.OwnButtons = row.Ways[0].Strokes.back().Buttons;
-                    p.Stick = RowStick(row);
-                    plays.push_back(p);
-                }
-            }
+            // Where she cannot be near (a move that needs a distance the opponent walks through): at the
+            // row's own distance.
+            add(InScene(base, row, kAsPlayed), scene);
         }
         FollowMove(row.Action, row.Line, plays, IsNormalRow(row) ? &row : nullptr);
         followed_.push_back(row.Action);
@@ -289,8 +322,9 @@ public:
                 p.Stick = l.Stick;
                 plays.push_back(p);
             }
-            std::stable_sort(plays.begin(), plays.end(),
-                             [](const TMovePlay& a, const TMovePlay& b) { return a.Scene < b.Scene; });
+            std::stable_sort(plays.begin(), plays.end(), [](const TMovePlay& a, const TMovePlay& b) {
+                return std::tie(a.Scene, a.Jump) < std::tie(b.Scene, b.Jump);
+            });
             FollowMove(action, 0, plays, nullptr);
         }
     }
@@ -357,7 +391,7 @@ public:
             out.emplace_back(v, held ? kFullJump : kHopOrFloor);
             if (!row.Needs.Falling && lead + 1 < v.Entry.PressAfter) {
                 v.Entry.PressAfter = lead + 1;
-                out.emplace_back(v, held ? kFullJump : kHopOrFloor);
+                out.emplace_back(v, held ? kFullEarly : kHopEarly);
             }
         }
         return out;
@@ -367,6 +401,7 @@ public:
         TBaseline b;
         bool first = true;
         bool seen = false;
+        int32_t contact = cmNone;
         t.BeforeReaders = [&](int32_t after) {
             if (first) b.FirstAfter = after, first = false;
             const TFighterRecord& r = FighterRecords[0];
@@ -377,7 +412,9 @@ public:
                 if (r.CancelMode == cmHit) b.Hit = true;
                 if (r.CancelMode == cmGuarded) b.Guarded = true;
             }
-            b.Looks.push_back(TLook{r.Action, r.ActionFrame});
+            // (Her cancel state holds a contact only on the frames it lasts: kept here from the first.)
+            if (seen && r.CancelMode != cmNone) contact = r.CancelMode;
+            b.Looks.push_back(TLook{r.Action, r.ActionFrame, r.FacingRight != 0, contact});
             uint8_t open = 0;
             for (int32_t c = 0; c < kCancelClasses; ++c) {
                 if (CancelGroupOpen(0, kCancelGroups[c])) open |= static_cast<uint8_t>(1u << c);
@@ -405,16 +442,21 @@ public:
     // What a try with the pad changed from `press` on starts before she is free: the action, or 0.
     // newAction: the pad differs from the move's own before the press (a button kept down): what starts is
     // the first action other than the move's from the press on.
+    // at: the after on which it first differed.
     int32_t Diverges(reach::TTry t, const TBaseline& b, int32_t press,
-                     int32_t reachFrames = kLongestAsk + kSettle, int32_t newAction = 0) {
+                     int32_t reachFrames = kLongestAsk + kSettle, int32_t newAction = 0, int32_t* at = nullptr) {
         int32_t into = 0;
         bool over = false;
+        int32_t dummy = 0;
+        if (at == nullptr) at = &dummy;
+        *at = -1;
         t.BeforeReaders = [&](int32_t after) {
             if (over || after < press) return;
             if (newAction != 0) {
                 const int32_t a = FighterRecords[0].Action;
                 if (a == newAction) return;
                 over = true;
+                *at = after;
                 if (IsMoveAction(a)) into = a;
                 return;
             }
@@ -427,6 +469,7 @@ public:
             const TLook& was = b.Looks[i];
             if (r.Action == was.Action && r.ActionFrame == was.ActionFrame) return;
             over = true;
+            *at = after;
             if (r.Action != was.Action && IsMoveAction(r.Action)) into = r.Action;
             if (r.Action == was.Action && r.ActionFrame < was.ActionFrame && IsMoveAction(r.Action))
                 into = r.Action;
@@ -440,10 +483,11 @@ public:
         return into;
     }
 
-    void Note(const TMovePlay& p, const std::string& input, bool held, int32_t into, int32_t frame) {
+    void Note(const TMovePlay& p, const std::string& input, bool held, int32_t into, int32_t frame,
+              TContactKind kind) {
         for (TFollowFind& f : census_->Finds) {
             if (f.From == p.Action && f.Input == input && f.Held == held && f.Into == into) {
-                f.Frames[p.Jump][p.Contact].push_back(frame);
+                f.Frames[p.Jump][kind].push_back(frame);
                 return;
             }
         }
@@ -452,20 +496,29 @@ public:
         f.Input = input;
         f.Held = held;
         f.Into = into;
-        f.Frames[p.Jump][p.Contact].push_back(frame);
+        f.Frames[p.Jump][kind].push_back(frame);
         census_->Finds.push_back(f);
+    }
+
+    // What a follow-up that first showed on `after` needed when the game read it: none where the move
+    // misses; else what the move had done by the end of the frame before (the move's own code reads
+    // after the frame's contacts).
+    static TContactKind KindAt(const TMovePlay& p, int32_t after) {
+        if (p.Scene == kMiss) return kNoContact;
+        const TBaseline& b = p.Base;
+        const int32_t i = b.Index(after);
+        const int32_t mode = i >= 0 && i < static_cast<int32_t>(b.Looks.size()) ? b.Looks[i].Cancel : cmNone;
+        return mode == cmHit ? kHitContact : mode == cmGuarded ? kGuardContact : kNearContact;
     }
 
     // A move another move starts is followed in turn, from the first press that starts it in each scene and
     // jump.
-    void Link(size_t parent, int32_t into, int32_t press, const std::string& input, bool held) {
+    // (stick, buttons: the press as the pad gives it, for her facing right.)
+    void Link(size_t parent, int32_t into, int32_t press, uint16_t stick, uint16_t buttons, bool held) {
         const TMovePlay& p = played_->Plays[parent];
         if (into < actOwnBase || into == p.Action) return;
         for (const TLink& l : links_) {
-            const TMovePlay& q = played_->Plays[l.Parent];
-            if (l.Into == into && q.Scene == p.Scene && q.Jump == p.Jump && q.Contact == p.Contact &&
-                q.Action == p.Action)
-                return;
+            if (l.Into == into && l.Parent == parent) return;
         }
         TLink l;
         l.Parent = parent;
@@ -479,8 +532,6 @@ public:
                 return after >= start ? static_cast<uint16_t>(pad | button) : pad;
             };
         } else {
-            uint16_t stick = 0, buttons = 0;
-            InputBits(input, &stick, &buttons);
             l.Buttons = buttons;
             l.Stick = stick;
             l.Pad = PressAt(press, stick, buttons);
@@ -489,31 +540,45 @@ public:
         if (std::find(queued_.begin(), queued_.end(), into) == queued_.end()) queued_.push_back(into);
     }
 
+    // The move's plays: as played, for its facts only; then in each scene and jump the first that comes
+    // about as set (a miss that missed, a hit near that hit, a guard that was guarded, and where no near
+    // play hits, the first near play that comes about), which the census follows.
     void FollowMove(int32_t action, int32_t line, std::vector<TMovePlay>& plays, const TMoveRow* normal) {
         TMoveFacts facts;
         facts.Action = action;
         facts.Line = line;
-        hitAt_.clear();
-        for (TMovePlay& p : plays) {
+        bool chosen[kScenes][kJumpKinds] = {};
+        std::vector<size_t> follow;
+        for (size_t i = 0; i < plays.size(); ++i) {
+            TMovePlay& p = plays[i];
+            if (p.Scene != kAsPlayed && chosen[p.Scene][p.Jump]) continue;
             p.Base = Baseline(p.Try, action, p.Button);
             const TBaseline& b = p.Base;
             if (!b.Ok) continue;
-            // A play stands for what the move did in it; its scene's facts only where the scene came about
-            // as set (a miss that missed, a hit near that hit).
             const bool asSet = (p.Scene != kMiss || !b.Contact) && (p.Scene != kHitNear || b.Hit) &&
                                (p.Scene != kGuardedNear || (b.Guarded && !b.Hit));
-            p.Contact = b.Hit ? kHitContact : b.Guarded ? kGuardContact : kNoContact;
+            bool take = asSet;
+            if (!asSet && p.Scene == kHitNear) {
+                // No later near play of this jump that hits: this one stands for near.
+                take = std::none_of(plays.begin() + static_cast<std::ptrdiff_t>(i) + 1, plays.end(),
+                                    [&p](const TMovePlay& q) { return q.Scene == kHitNear && q.Jump == p.Jump; });
+            }
+            if (!take) continue;
             const size_t index = played_->Plays.size();
             p.Id = static_cast<int32_t>(index);
             played_->Plays.push_back(p);
             const int32_t s = p.Scene;
+            if (s != kAsPlayed) {
+                chosen[s][p.Jump] = true;
+                follow.push_back(index);
+            }
             if (asSet && !facts.Played[s]) {
                 facts.Played[s] = true;
                 facts.FreeFrom[s] = b.FreeAfter < 0 ? 0 : b.MoveFrame(b.FreeAfter);
-                if (normal != nullptr) Cancels(index, &facts);
+                if (normal != nullptr && s != kGuardedNear) Cancels(index, &facts);
             }
-            Follow(index);
         }
+        for (const size_t index : follow) Follow(index);
         census_->Moves.push_back(facts);
     }
 
@@ -550,7 +615,7 @@ public:
     int32_t PlayAt(
         const TMovePlay& p, int32_t gauge, int32_t frame,
         const std::function<uint16_t(int32_t press, int32_t start, int32_t after, uint16_t pad)>& pad,
-        bool toTheEnd, std::string* problem, bool kept = false) {
+        bool toTheEnd, std::string* problem, bool kept = false, int32_t* at = nullptr, bool single = false) {
         reach::TTry t = p.Try;
         const TBaseline* b = &p.Base;
         if (gauge >= 0) {
@@ -566,7 +631,8 @@ public:
             }
         }
         const int32_t press = b->Start + frame - 1;
-        const int32_t end = b->Last();
+        // (A single press is tried as far as the census follows the move.)
+        const int32_t end = single ? FollowEnd(*b) : b->Last();
         // (A button kept down keeps the move on past where it ends when played alone.)
         if (press < b->Start || (kept ? frame > kMostFollowFrames : press >= end)) {
             *problem = "frame " + std::to_string(frame) + " is not before she is free (from " +
@@ -576,9 +642,16 @@ public:
         const int32_t start = b->Start;
         LayOver(&t,
                 [press, start, pad](int32_t after, uint16_t bits) { return pad(press, start, after, bits); });
-        if (kept) return Diverges(t, *b, press, reach::kMoveFrames, p.Action);
-        return Diverges(t, *b, toTheEnd ? b->Start + kFirstPress : press,
-                        toTheEnd ? reach::kMoveFrames : kLongestAsk + kSettle + kLeadReach);
+        if (kept) return Diverges(t, *b, press, reach::kMoveFrames, p.Action, at);
+        // A single press is followed as the census follows it: as far as the game's reads may find it.
+        int32_t reachFrames = toTheEnd ? reach::kMoveFrames : kLongestAsk + kSettle + kLeadReach;
+        if (single && !toTheEnd && gauge < 0) {
+            uint16_t asked = 0;
+            bool directions = false;
+            const int32_t r = ReachOf(*b, press, std::min(end, FollowEnd(*b)), &asked, &directions);
+            reachFrames = r >= 0 ? r : kLongestAsk + kSettle;
+        }
+        return Diverges(t, *b, toTheEnd ? b->Start + kFirstPress : press, reachFrames, 0, at);
     }
 
     // Another move's entry, its motion played over the move and its button down at the frame.
@@ -636,57 +709,74 @@ public:
     }
 
     struct TPressFind {
-        std::string Input;
+        std::string Input;  // as she faces at the press
+        uint16_t Stick = 0, Buttons = 0;  // the pad's, for her facing right
         int32_t Into = 0;
-        bool operator==(const TPressFind& o) const { return Input == o.Input && Into == o.Into; }
+        TContactKind Kind = kNoContact;
     };
 
+    // The last frame a move is followed to.
+    static int32_t FollowEnd(const TBaseline& b) {
+        return std::min(b.Start + (b.FreeAfter >= 0 ? kMostFollowFrames : kHeldOnFrames), b.Last());
+    }
+
+    // What the game asks from `press` on, as far back as its windows reach: the buttons and whether
+    // directions; returns the frames a press there is followed (until the last read that may find it
+    // has acted), -1 when nothing asks.
+    // (A press is found by a read whose window reaches back to it, and any read within kLongestAsk frames
+    // of it: the game may keep a press longer than a window says.)
+    static int32_t ReachOf(const TBaseline& b, int32_t press, int32_t end, uint16_t* buttons, bool* directions) {
+        *buttons = 0;
+        *directions = false;
+        int32_t lastRead = -1;
+        for (int32_t q = press; q < std::min(end, press + kLongestWindow + reach::kPressLength); ++q) {
+            const TAsked& a = b.Asked[b.Index(q)];
+            if (a.Buttons == 0 && !a.Directions) continue;
+            if (q >= press + kLongestAsk && q - a.Window > press + reach::kPressLength - 1) continue;
+            *buttons |= a.Buttons;
+            *directions = *directions || a.Directions;
+            lastRead = q;
+        }
+        return lastRead < 0 ? -1 : lastRead - press + kSettle;
+    }
+
     // What each input the game asks for starts when pressed at `press`.
-    std::vector<TPressFind> AtFrame(const TMovePlay& p, int32_t press, int32_t end,
-                                    const std::vector<TPressFind>* only) {
+    std::vector<TPressFind> AtFrame(const TMovePlay& p, int32_t press, int32_t end) {
         const reach::TTry& t = p.Try;
         const TBaseline& b = p.Base;
         std::vector<TPressFind> finds;
-        if (only != nullptr) {
-            for (const TPressFind& f : *only) {
-                reach::TTry c = t;
-                uint16_t stick = 0, buttons = 0;
-                InputBits(f.Input, &stick, &buttons);
-                LayOver(&c, PressAt(press, stick, buttons));
-                if (Diverges(c, b, press) == f.Into) finds.push_back(f);
-            }
-            return finds;
-        }
-        // What the game asks from this frame on, as far back as its windows reach.
         uint16_t buttons = 0;
         bool directions = false;
-        int32_t lastRead = press;  // the last frame a read may find the press
-        for (int32_t q = press; q < end; ++q) {
-            const TAsked& a = b.Asked[b.Index(q)];
-            if (q - a.Window > press || (a.Buttons == 0 && !a.Directions)) continue;
-            buttons |= a.Buttons;
-            directions = directions || a.Directions;
-            lastRead = q;
-        }
-        if (buttons == 0 && !directions) return finds;
-        // A try is followed until the last read that may find its press has acted.
-        const int32_t reachFrames = lastRead - press + kSettle;
-        auto tryPad = [&](uint16_t stick, uint16_t pressed) {
+        const int32_t reachFrames = ReachOf(b, press, end, &buttons, &directions);
+        if (reachFrames < 0) return finds;
+        const bool facingRight = b.Looks[b.Index(press)].FacingRight;
+        auto tryPad = [&](uint16_t stick, uint16_t pressed, TContactKind* kind) {
             reach::TTry c = t;
             LayOver(&c, PressAt(press, stick, pressed));
-            return Diverges(c, b, press, reachFrames);
+            int32_t at = -1;
+            const int32_t into = Diverges(c, b, press, reachFrames, 0, &at);
+            *kind = into != 0 ? KindAt(p, at) : kNoContact;
+            return into;
+        };
+        auto add = [&](const std::string& stickName, uint16_t stick, uint16_t pressed, const char* button,
+                       int32_t into, TContactKind kind) {
+            finds.push_back({stickName + button, stick, pressed, into, kind});
         };
         // The stick alone first: what a button with it starts only counts where the stick does not.
         int32_t byStick[10] = {};
         for (const char d : kSticks) {
             if (d == '5') continue;
-            byStick[d - '0'] = tryPad(static_cast<uint16_t>(DigitBits(d)), 0);
-            if (byStick[d - '0'] != 0) finds.push_back({std::string(1, d), byStick[d - '0']});
+            TContactKind kind = kNoContact;
+            const uint16_t bits = static_cast<uint16_t>(DigitBits(d));
+            byStick[d - '0'] = tryPad(bits, 0, &kind);
+            if (byStick[d - '0'] != 0)
+                add(std::string(1, AsFaced(d, facingRight)), bits, 0, "", byStick[d - '0'], kind);
         }
         int32_t alone[std::size(kButtons)][10] = {};  // what each button starts with the stick at each digit
         for (size_t i = 0; i < std::size(kButtons); ++i) {
             if ((buttons & kButtons[i]) == 0) continue;
             int32_t r[10] = {};
+            TContactKind kinds[10] = {};
             bool tried[10] = {};
             std::map<int32_t, char> firstStick;  // into -> the plainest stick that starts it
             for (const char d : kSticks) {
@@ -702,13 +792,14 @@ public:
                     continue;
                 }
                 tried[k] = true;
-                r[k] = tryPad(static_cast<uint16_t>(DigitBits(d)), kButtons[i]);
+                r[k] = tryPad(static_cast<uint16_t>(DigitBits(d)), kButtons[i], &kinds[k]);
                 if (r[k] == 0 || r[k] == byStick[k]) continue;
                 if (firstStick.count(r[k]) == 0) firstStick[r[k]] = d;
             }
             std::copy(std::begin(r), std::end(r), alone[i]);
             for (const auto& [into, d] : firstStick) {
-                finds.push_back({(d == '5' ? std::string() : std::string(1, d)) + kButtonNames[i], into});
+                const std::string stick = d == '5' ? std::string() : std::string(1, AsFaced(d, facingRight));
+                add(stick, static_cast<uint16_t>(DigitBits(d)), kButtons[i], kButtonNames[i], into, kinds[d - '0']);
             }
         }
         // Two buttons the game asks for, and only what neither starts alone: with the stick let go, and
@@ -719,14 +810,15 @@ public:
                 if ((buttons & kButtons[i]) == 0 || (buttons & kButtons[j]) == 0) continue;
                 const uint16_t pair = static_cast<uint16_t>(kButtons[i] | kButtons[j]);
                 const std::string name = std::string(kButtonNames[i]) + "+" + kButtonNames[j];
-                const int32_t into = tryPad(0, pair);
-                if (into != 0 && into != alone[i][5] && into != alone[j][5]) finds.push_back({name, into});
+                TContactKind kind = kNoContact;
+                const int32_t into = tryPad(0, pair, &kind);
+                if (into != 0 && into != alone[i][5] && into != alone[j][5]) add("", 0, pair, name.c_str(), into, kind);
                 if (heldDigit == 0) continue;
                 const int32_t k = heldDigit - '0';
-                const int32_t held = tryPad(p.Stick, pair);
+                const int32_t held = tryPad(p.Stick, pair, &kind);
                 if (held != 0 && held != into && held != byStick[k] && held != alone[i][k] &&
                     held != alone[j][k])
-                    finds.push_back({heldDigit + name, held});
+                    add(std::string(1, AsFaced(heldDigit, facingRight)), p.Stick, pair, name.c_str(), held, kind);
             }
         }
         return finds;
@@ -740,62 +832,18 @@ public:
         return 0;
     }
 
+    // Every frame of the play's move, every input the game asks for then; and her own button kept down
+    // from the press.
     void Follow(size_t index) {
         const TMovePlay& p = played_->Plays[index];
         const TBaseline& b = p.Base;
-        const int32_t end =
-            std::min(b.Start + (b.FreeAfter >= 0 ? kMostFollowFrames : kHeldOnFrames), b.Last());
-        // Near, what differs from the move played at its own distance comes from the contact: presses from
-        // as far before it as a read looks back.
-        const int32_t first = (p.Scene != kHitNear && p.Scene != kGuardedNear) || b.ContactAfter < 0
-                                  ? b.Start + kFirstPress
-                                  : std::max(b.Start + kFirstPress, b.ContactAfter - kLongestAsk);
-        // Every third frame first; the frames between two whose finds differ are tried too, and between two
-        // that agree what they found is tried again (a gauge or a contact may change in between). Guarded,
-        // only what a hit found at a frame is tried again there: whether it also comes out on a guard.
-        std::map<int32_t, std::vector<TPressFind>> at;
-        if (p.Contact == kGuardContact) {
-            // (A guard's pushback and hit-stop differ from a hit's by a frame or two.)
-            for (int32_t press = first; press < end; ++press) {
-                std::vector<TPressFind> near;
-                const int32_t frame = b.MoveFrame(press);
-                for (auto k = hitAt_.lower_bound(frame - kStride);
-                     k != hitAt_.end() && k->first <= frame + kStride; ++k) {
-                    for (const TPressFind& f : k->second) {
-                        if (std::find(near.begin(), near.end(), f) == near.end()) near.push_back(f);
-                    }
-                }
-                if (!near.empty()) at[press] = AtFrame(p, press, end, &near);
-            }
-        } else {
-            for (int32_t press = first; press < end; press += kStride)
-                at[press] = AtFrame(p, press, end, nullptr);
-            for (int32_t press = first; press < end; press += kStride) {
-                const int32_t next = press + kStride;
-                const auto after = at.find(next);
-                // (Round her contact, a chain may open for a frame or two between samples that agree.)
-                const bool contact = b.ContactAfter >= 0 && b.ContactAfter >= press - kSettle &&
-                                     b.ContactAfter <= next + kSettle;
-                const bool same = after != at.end() && after->second == at[press] && !contact;
-                for (int32_t mid = press + 1; mid < std::min(next, end); ++mid)
-                    at[mid] = AtFrame(p, mid, end, same ? &at[press] : nullptr);
+        const int32_t end = FollowEnd(b);
+        for (int32_t press = b.Start + kFirstPress; press < end; ++press) {
+            for (const TPressFind& f : AtFrame(p, press, end)) {
+                Note(p, f.Input, false, f.Into, b.MoveFrame(press), f.Kind);
+                Link(index, f.Into, press, f.Stick, f.Buttons, false);
             }
         }
-        if (p.Contact == kHitContact) {
-            for (const auto& [press, finds] : at) {
-                std::vector<TPressFind>& kept = hitAt_[b.MoveFrame(press)];
-                for (const TPressFind& f : finds) {
-                    if (std::find(kept.begin(), kept.end(), f) == kept.end()) kept.push_back(f);
-                }
-            }
-        }
-        for (const auto& [press, finds] : at) {
-            for (const TPressFind& f : finds) {
-                Note(p, f.Input, false, f.Into, b.MoveFrame(press));
-                Link(index, f.Into, press, f.Input, false);
-            }
-        }
-        // Her own button kept down from the press.
         for (size_t i = 0; i < std::size(kButtons); ++i) {
             if ((p.OwnButtons & kButtons[i]) == 0) continue;
             reach::TTry c = p.Try;
@@ -804,34 +852,20 @@ public:
             LayOver(&c, [start, button](int32_t after, uint16_t pad) -> uint16_t {
                 return after >= start ? static_cast<uint16_t>(pad | button) : pad;
             });
-            const int32_t into = Diverges(c, b, b.Start + kFirstPress, reach::kMoveFrames);
+            int32_t at = -1;
+            const int32_t into = Diverges(c, b, b.Start + kFirstPress, reach::kMoveFrames, 0, &at);
             if (into == 0) continue;
-            Note(p, kButtonNames[i], true, into, 1);
-            Link(index, into, b.Start, kButtonNames[i], true);
+            Note(p, kButtonNames[i], true, into, 1, KindAt(p, at));
+            Link(index, into, b.Start, 0, button, true);
         }
     }
 
-    // A follow-up row's input played over each play of the move with the contact and jump asked, until
-    // one starts `want`.
-    int32_t Replay(int32_t from, TContactKind contact, TJumpKind jump,
-                   const std::function<int32_t(const TMovePlay&, std::string*)>& play, int32_t want,
-                   std::string* problem) {
-        int32_t got = -1;
-        bool any = false;
+    // The census's play of the move in a scene and jump (nullptr: none came about).
+    const TMovePlay* PlayOf(int32_t from, TScene scene, int32_t jump) const {
         for (const TMovePlay& p : played_->Plays) {
-            if (p.Action != from || p.Contact != contact || p.Jump != jump) continue;
-            any = true;
-            std::string why;
-            const int32_t into = play(p, &why);
-            if (into == want) return into;
-            if (into >= 0 || got < 0) got = into, *problem = why;
+            if (p.Action == from && p.Scene == scene && p.Jump == jump) return &p;
         }
-        if (!any) {
-            static const char* const kContacts[] = {"missing", "hitting", "guarded"};
-            *problem = std::string("no play of the move ") + kContacts[contact] +
-                       (jump == kFullJump ? " in a full jump" : "") + " comes about";
-        }
-        return got;
+        return nullptr;
     }
 
 private:
@@ -846,7 +880,6 @@ private:
         int32_t Fits = 0;  // the first frame of a move its button can come down again
     };
     std::vector<TMotion> motions_;
-    std::map<int32_t, std::vector<TPressFind>> hitAt_;  // what the move's hits found, by its frame
     // A follow-up that starts a move not yet followed: the play it came out of and its pad from the press.
     struct TLink {
         size_t Parent = 0;
@@ -863,8 +896,10 @@ private:
 }  // namespace
 
 int32_t FreeFromOf(const TMoveFacts& m) {
-    if (m.Played[kAsPlayed]) return m.FreeFrom[kAsPlayed];
-    return m.Played[kMiss] ? m.FreeFrom[kMiss] : 0;
+    for (const TScene s : {kAsPlayed, kMiss, kHitNear, kGuardedNear}) {
+        if (m.Played[s]) return m.FreeFrom[s];
+    }
+    return 0;
 }
 
 bool IsNormalRow(const TMoveRow& row) {
@@ -947,10 +982,12 @@ std::function<uint16_t(int32_t, int32_t, int32_t, uint16_t)> RowPad(uint16_t sti
 
 }  // namespace
 
-int32_t TFollowPlayer::Play(int32_t from, TContactNeed contact, bool fullJump, const std::string& input,
-                            const TFollowHow& how, int32_t frame, int32_t want, std::string* problem) {
+int32_t TFollowPlayer::Play(int32_t from, TContactNeed contact, int32_t jump, const std::string& input,
+                            const TFollowHow& how, int32_t frame, int32_t want, std::string* problem,
+                            TContactKind* seen) {
     const TMatchStart matchStart;
-    std::function<int32_t(const TMovePlay&, std::string*)> play;
+    TFollower& follower = impl_->Follower;
+    std::function<int32_t(const TMovePlay&, std::string*, int32_t*)> play;
     size_t digits = 0;
     while (digits < input.size() && input[digits] >= '1' && input[digits] <= '9') ++digits;
     if (digits >= 2 && !how.Held && !how.LetGo) {
@@ -965,8 +1002,8 @@ int32_t TFollowPlayer::Play(int32_t from, TContactNeed contact, bool fullJump, c
             return -1;
         }
         const reach::TEntry entry = t.Entry;
-        play = [this, entry, frame](const TMovePlay& p, std::string* why) {
-            return impl_->Follower.PlayMotion(p, entry, -1, frame, why);
+        play = [&follower, entry, frame](const TMovePlay& p, std::string* why, int32_t*) {
+            return follower.PlayMotion(p, entry, -1, frame, why);
         };
     } else {
         uint16_t stick = 0, buttons = 0;
@@ -974,27 +1011,51 @@ int32_t TFollowPlayer::Play(int32_t from, TContactNeed contact, bool fullJump, c
             *problem = "input " + input + " cannot be played";
             return -1;
         }
-        const auto pad = RowPad(stick, buttons, how);
         const bool toTheEnd = how.Held;
         const bool kept = how.LetGo;  // (the move played on as the button keeps it, not as played alone)
-        play = [this, pad, frame, toTheEnd, kept](const TMovePlay& p, std::string* why) {
-            return impl_->Follower.PlayAt(p, -1, toTheEnd ? 1 : frame, pad, toTheEnd, why, kept);
+        const bool single = !how.Held && !how.LetGo && how.Presses == 1;
+        play = [&follower, stick, buttons, how, frame, toTheEnd, kept, single](const TMovePlay& p, std::string* why,
+                                                                             int32_t* at) {
+            // The stick as she faces at the press.
+            const int32_t i = p.Base.Index(p.Base.Start + frame - 1);
+            const bool left = i >= 0 && i < static_cast<int32_t>(p.Base.Looks.size()) && !p.Base.Looks[i].FacingRight;
+            const auto pad = RowPad(left ? MirroredStick(stick) : stick, buttons, how);
+            return follower.PlayAt(p, -1, toTheEnd ? 1 : frame, pad, toTheEnd, why, kept, at, single);
         };
     }
-    const TJumpKind jump = fullJump ? kFullJump : kHopOrFloor;
+    // The plays the need names: a miss; near (the hit's scene, else the guard's); a hit, a guard; both.
+    std::vector<TScene> scenes;
     switch (contact) {
-        case TContactNeed::None: return impl_->Follower.Replay(from, kNoContact, jump, play, want, problem);
-        case TContactNeed::Hit:
-        case TContactNeed::Near: return impl_->Follower.Replay(from, kHitContact, jump, play, want, problem);
-        case TContactNeed::Guarded:
-            return impl_->Follower.Replay(from, kGuardContact, jump, play, want, problem);
-        case TContactNeed::Contact: {
-            const int32_t hit = impl_->Follower.Replay(from, kHitContact, jump, play, want, problem);
-            if (hit != want) return hit;
-            return impl_->Follower.Replay(from, kGuardContact, jump, play, want, problem);
-        }
+        case TContactNeed::None: scenes = {kMiss}; break;
+        case TContactNeed::Near: scenes = {kHitNear, kGuardedNear}; break;
+        // (Where the walking-in opponent guards, or the guarding one is hit, that play stands too.)
+        case TContactNeed::Hit: scenes = {kHitNear, kGuardedNear}; break;
+        case TContactNeed::Guarded: scenes = {kGuardedNear, kHitNear}; break;
+        case TContactNeed::Contact: scenes = {kHitNear, kGuardedNear}; break;
     }
-    return -1;
+    const bool each = contact == TContactNeed::Contact;
+    int32_t got = -1;
+    bool any = false;
+    for (const TScene scene : scenes) {
+        const TMovePlay* p = follower.PlayOf(from, scene, jump);
+        if (p == nullptr) continue;
+        any = true;
+        std::string why;
+        int32_t at = -1;
+        const int32_t into = play(*p, &why, &at);
+        if (seen != nullptr && into > 0 && at >= 0) *seen = TFollower::KindAt(*p, at);
+        got = into;
+        *problem = why;
+        if (each ? into != want : into == want) break;
+        if (!each && seen != nullptr) *seen = kNoContact;
+    }
+    if (!any) {
+        static const char* const kScenesSaid[] = {"", "missing", "hitting", "guarded"};
+        *problem = std::string("no play of the move ") + kScenesSaid[scenes[0]] +
+                   (IsFullJump(jump) ? " in a full jump" : "") + (IsEarly(jump) ? " pressed early" : "") +
+                   " comes about";
+    }
+    return got;
 }
 
 TFollowCensus TakeFollowCensus(int32_t fighter, const TSection& section) {
@@ -1056,18 +1117,21 @@ std::vector<int32_t> Either(const std::vector<int32_t>& a, const std::vector<int
 
 std::vector<TFollowRange> RangesOf(const TFollowFind& f) {
     std::vector<TFollowRange> out;
-    std::vector<int32_t> before;  // what a hop gives already
+    std::vector<int32_t> before;  // what a plainer jump gives already
     for (int32_t j = 0; j < kJumpKinds; ++j) {
         const auto& k = f.Frames[j];
         const std::vector<int32_t> plain = Minus(k[kNoContact], before);
-        const std::vector<int32_t> hit = Minus(Minus(k[kHitContact], before), k[kNoContact]);
-        const std::vector<int32_t> guard = Minus(Minus(k[kGuardContact], before), k[kNoContact]);
-        const bool full = j == kFullJump;
-        if (!plain.empty()) out.push_back({plain, TContactNeed::None, full});
-        if (!Both(hit, guard).empty()) out.push_back({Both(hit, guard), TContactNeed::Contact, full});
-        if (!Minus(hit, guard).empty()) out.push_back({Minus(hit, guard), TContactNeed::Hit, full});
-        if (!Minus(guard, hit).empty()) out.push_back({Minus(guard, hit), TContactNeed::Guarded, full});
-        before = Either(Either(before, k[kNoContact]), Either(k[kHitContact], k[kGuardContact]));
+        const std::vector<int32_t> near = Minus(Minus(k[kNearContact], before), k[kNoContact]);
+        const std::vector<int32_t> sooner = Either(Either(before, k[kNoContact]), k[kNearContact]);
+        const std::vector<int32_t> hit = Minus(k[kHitContact], sooner);
+        const std::vector<int32_t> guard = Minus(k[kGuardContact], sooner);
+        const bool full = IsFullJump(j), early = IsEarly(j);
+        if (!plain.empty()) out.push_back({plain, TContactNeed::None, full, early});
+        if (!near.empty()) out.push_back({near, TContactNeed::Near, full, early});
+        if (!Both(hit, guard).empty()) out.push_back({Both(hit, guard), TContactNeed::Contact, full, early});
+        if (!Minus(hit, guard).empty()) out.push_back({Minus(hit, guard), TContactNeed::Hit, full, early});
+        if (!Minus(guard, hit).empty()) out.push_back({Minus(guard, hit), TContactNeed::Guarded, full, early});
+        before = Either(Either(sooner, k[kHitContact]), k[kGuardContact]);
     }
     return out;
 }

@@ -1,19 +1,21 @@
 #pragma once
 // The census of follow-ups: what a move's own code (and her readers, where the move leaves a group
 // open) starts from a player's input while the move still holds her. Each move of her list is played in
-// the fight's round loop as its row plays it, in four scenes: at the row's distance (as it plays), where
-// it surely misses (as far apart as the screen allows, or near as the opponent jumps away), and as near
-// as the two stand against an opponent who walks in (her blow hits) or guards crouched (it is guarded),
-// a normal also against the wall; an air move in a hop and in a full jump, pressed early and near the
-// top. What the move did in a play (missed, hit, was guarded: her own cancel state says) decides what a
-// follow-up found there needs. Every move a follow-up starts is followed in turn, played from
-// where that follow-up starts it, until no new move comes. At each frame of a move whose input the game
-// reads (a look-out on the input matching tells which buttons and directions it asks), each asked button
-// is pressed with the stick at each of the nine positions, two asked buttons together (with the stick let
-// go and where the move holds it), each direction alone; and her own button is held through the move.
-// What starts is what differs from the move played alone: a new action, or the same one from its first
-// frame. From the frame on which she is as free as when standing (back in a common action, or every
-// group open) nothing is a follow-up.
+// the fight's round loop in three scenes: where it surely misses (as far apart as the screen allows, a
+// close version at its bound over a crouching opponent, or near as the opponent jumps away), and as near
+// as the two stand against an opponent who walks in (her blow hits) or guards crouched (it is guarded);
+// an air move in a hop and in a full jump, pressed near the top and just after leaving the floor. Every
+// move a follow-up starts is followed in turn, played from where that follow-up starts it, until no new
+// move comes. At every frame of a move whose input the game reads (a look-out on the input matching
+// tells which buttons and directions it asks), each asked button is pressed with the stick at each of
+// the nine positions, two asked buttons together (with the stick let go and where the move holds it),
+// each direction alone; and her own button is held through the move. What starts is what differs from
+// the move played alone: a new action, or the same one from its first frame. From the frame on which she
+// is as free as when standing (back in a common action, or every group open) nothing is a follow-up.
+//
+// What a find needs comes from the frame the game read it on: where the move misses, none; near, before
+// the move has connected (her cancel state still clear), the opponent near; after, the contact the move
+// had then (a hit, a guard). A stick position is named as she faces at the press.
 //
 // Frames are the move's own, the frame her readers started it on being 1 (for a move of her list, the
 // frame of its press).
@@ -30,14 +32,21 @@ namespace movelist {
 
 enum TScene : uint8_t { kAsPlayed, kMiss, kHitNear, kGuardedNear, kScenes };
 
-// What the move had done by the end of a play: nothing, hit, or been guarded.
-enum TContactKind : uint8_t { kNoContact, kHitContact, kGuardContact, kContactKinds };
-// An air move's jump: a hop (or none, on the floor) or a full (held) jump.
-enum TJumpKind : uint8_t { kHopOrFloor, kFullJump, kJumpKinds };
+// What a press found had needed when the game read it: nothing (the move missing), the opponent near
+// (the move not yet connected), or the move's hit or guard.
+enum TContactKind : uint8_t { kNoContact, kHitContact, kGuardContact, kNearContact, kContactKinds };
+// An air move's jump: a hop (or none, on the floor) or a full (held) jump, the move pressed near the
+// top, or just after she left the floor.
+enum TJumpKind : uint8_t { kHopOrFloor, kFullJump, kHopEarly, kFullEarly, kJumpKinds };
+inline bool IsFullJump(int32_t jump) { return jump == kFullJump || jump == kFullEarly; }
+inline bool IsEarly(int32_t jump) { return jump == kHopEarly || jump == kFullEarly; }
+inline int32_t JumpOf(bool fullJump, bool early) { return (fullJump ? kFullJump : kHopOrFloor) + (early ? 2 : 0); }
 
 // A move is followed to its end, up to this frame; one that does not end by itself by then (a run or a
 // stance held on) for its first kHeldOnFrames. The intro names both.
 inline constexpr int32_t kMostFollowFrames = 150;
+// The first frame of a move a follow-up is pressed on: her own button has come up by then.
+inline constexpr int32_t kFirstFollowFrame = 3;
 inline constexpr int32_t kHeldOnFrames = 60;
 
 // The cancel groups the move list names: specials, gauge specials, supers, largest supers.
@@ -70,8 +79,9 @@ struct TFollowRange {
     bool FullJump = false;
     bool Early = false;
 };
-// A find's rows: the frames it works on a miss (no need), then those that need the move to connect
-// (contact: on a hit and on a guard; hit; guarded), for a hop and then for a full jump.
+// A find's rows: the frames it works on a miss (no need), those that need the opponent near, then those
+// that need the move to connect (contact: on a hit and on a guard; hit; guarded), for a hop, then what a
+// full jump adds, then what an early press adds.
 std::vector<TFollowRange> RangesOf(const TFollowFind& f);
 
 struct TPlayedMoves;  // every play of every move followed, as the census played it
@@ -123,11 +133,15 @@ public:
     TFollowPlayer(const TFollowPlayer&) = delete;
     TFollowPlayer& operator=(const TFollowPlayer&) = delete;
 
-    // A follow-up's input ("2LP", "LP+HK", "8") pressed at the frame, or a motion ("252LK", "656") whose
-    // last position (or button) comes at the frame. Each play the census made of the move with that
-    // contact and jump is tried until one starts `want`; what the last tried started is returned.
-    int32_t Play(int32_t from, TContactNeed contact, bool fullJump, const std::string& input,
-                 const TFollowHow& how, int32_t frame, int32_t want, std::string* problem);
+    // A follow-up's input ("2LP", "LP+HK", "8", the stick as she faces at the press) pressed at the
+    // frame, or a motion ("252LK", "656") whose last position (or button) comes at the frame, in the
+    // census's play of the move in the jump asked and the scene the need names: a miss (none), near
+    // before the move connects (near: the hit's scene, else the guard's), a hit, a guard (contact: both,
+    // and it must start `want` in each). Returns what started (with `seen`, what the press needed when
+    // the game read it).
+    int32_t Play(int32_t from, TContactNeed contact, int32_t jump, const std::string& input,
+                 const TFollowHow& how, int32_t frame, int32_t want, std::string* problem,
+                 TContactKind* seen = nullptr);
 
 private:
     struct TImpl;
