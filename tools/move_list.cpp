@@ -6,8 +6,9 @@
 // the actions her readers can start that no row lists, with their names and an input that starts each.
 // Then her follow-up and cancel tables and each move's "free from" against the census of follow-ups
 // (followup_check.h). --census prints what her readers can start, --follow the census of follow-ups as
-// tables to write from. Exit status: 0 all is well, 1 a problem in a section, 2 bad
-// options or files.
+// tables to write from. --write FILE rewrites in FILE what the census gives of the named fighters'
+// sections (all when none is named): see write_command.h. Exit status: 0 all is well, 1 a problem in a
+// section, 2 bad options or files.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "tools/movelist/followup_check.h"
 #include "tools/movelist/move_doc.h"
 #include "tools/movelist/section_check.h"
+#include "tools/movelist/write_command.h"
 #include "tools/reach/reach_fight.h"
 #include "tools/reach/reach_fighter.h"
 #include "tools/reach/reach_text.h"
@@ -30,7 +32,8 @@ int Usage(const std::string& why) {
         "usage: move_list [--doc FILE] [--data DIR] NAME...   (NAME: a fighter, or all)\n"
         "       move_list --census NAME [--data DIR]\n"
         "       move_list --follow NAME [--try \"| FROM | INPUT | 1 | INTO | NEEDS |\"] [--doc FILE] [--data "
-        "DIR]\n",
+        "DIR]\n"
+        "       move_list --write FILE [--data DIR] [NAME...]   (default: every fighter)\n",
         why.empty() ? stdout : stderr);
     return why.empty() ? 0 : 2;
 }
@@ -49,12 +52,20 @@ int main(int argc, char** argv) {
     int32_t census = -1;
     int32_t follow = -1;
     std::string tryRow;
+    std::string writePath;
+    bool docNamed = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") return Usage("");
         if (arg == "--doc") {
             if (i + 1 >= argc || std::string(argv[i + 1]).empty()) return Usage("--doc needs a file");
             docPath = argv[++i];
+            docNamed = true;
+            continue;
+        }
+        if (arg == "--write") {
+            if (i + 1 >= argc || std::string(argv[i + 1]).empty()) return Usage("--write needs a file");
+            writePath = argv[++i];
             continue;
         }
         if (arg == "--census") {
@@ -83,13 +94,19 @@ int main(int argc, char** argv) {
         if (id < 0) return Usage(reach::Text("no fighter named \"%s\"", arg.c_str()));
         fighters.push_back(id);
     }
+    if (!writePath.empty() && (census >= 0 || follow >= 0 || !tryRow.empty() || docNamed))
+        return Usage("--write takes a file and fighters' names, nothing else");
+    if (!writePath.empty() && fighters.empty()) {
+        for (int32_t f = 0; f < reach::kRosterFighters; ++f) fighters.push_back(f);
+    }
     if (!tryRow.empty() && follow < 0) return Usage("--try goes with --follow NAME");
     if (census >= 0 && !fighters.empty()) return Usage("--census takes one fighter and nothing else");
     if (follow >= 0 && (census >= 0 || !fighters.empty()))
         return Usage("--follow takes one fighter and nothing else");
     if (census < 0 && follow < 0 && fighters.empty()) return Usage("name a fighter");
     movelist::TMoveDoc doc;
-    if (census < 0 && !movelist::ReadMoveDocFile(docPath, &doc, &error)) return Usage(error);
+    if (census < 0 && writePath.empty() && !movelist::ReadMoveDocFile(docPath, &doc, &error))
+        return Usage(error);
     platformOptions.headless = true;
     if (!plat::InitPlatform(platformOptions, &error)) return Usage(error);
     int status = 0;
@@ -97,6 +114,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "move_list: %s\n", error.c_str());
         plat::ShutdownPlatform();
         return 2;
+    }
+    if (!writePath.empty()) {
+        status = movelist::WriteMoveListFile(writePath, fighters);
+        plat::ShutdownPlatform();
+        return status;
     }
     if (follow >= 0) {
         const movelist::TSection* section = doc.Find(reach::FighterName(follow));
