@@ -22,6 +22,7 @@
 #include "tools/movelist/followups.h"
 #include "tools/movelist/frames_text.h"
 #include "tools/movelist/move_doc.h"
+#include "tools/movelist/move_write.h"
 #include "tools/movelist/section_check.h"
 #include "tools/reach/reach_fight.h"
 #include "tools/reach/reach_fighter.h"
@@ -84,18 +85,26 @@ TEST_P(MoveList, ListsWhatHerReadersStart) {
 }
 
 // Her follow-up and cancel tables hold what the census of follow-ups finds, each row comes out as written
-// on its first and last frame, and each move's "free from" is the frame the census measures.
+// on its first and last frame and not just before or after, each move's "free from" is the frame the
+// census measures, and every line the census writes (the part, the moves entered from others) is as
+// move_list --write would write it.
 TEST_P(MoveList, ListsHerFollowUpsAndCancels) {
     const std::string name = reach::FighterName(GetParam());
-    const TMoveDoc doc = TheMoveList();
+    const std::string text = ReadText(DefaultMoveDocPath());
+    const TMoveDoc doc = ReadMoveDoc(text, "docs/moves.md");
     ASSERT_TRUE(doc.Errors.empty()) << Joined(doc.Errors);
     const TSection* section = doc.Find(name);
     ASSERT_NE(section, nullptr) << "docs/moves.md has no section for " << name;
     std::string error;
     ASSERT_TRUE(reach::LoadPair(GetParam(), 0, &error)) << error;
-    const TFollowCheck check = CheckFollowUps(GetParam(), *section);
+    const TFollowCensus census = TakeFollowCensus(GetParam(), *section);
+    const TFollowCheck check = CheckFollowUps(GetParam(), *section, census);
     EXPECT_TRUE(check.Ok()) << FormatFollowCheck(check);
     EXPECT_GT(check.Rows, 0) << name << " has no follow-up the tables list";
+    const std::vector<std::string> unwritten = UnwrittenLines(text, GetParam(), *section, census);
+    EXPECT_TRUE(unwritten.empty()) << Joined(unwritten)
+                                   << "run build/tools/move_list --write docs/moves.md " << name
+                                   << " and read the diff";
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, MoveList, ::testing::Range(0, reach::kRosterFighters),
@@ -477,8 +486,13 @@ std::vector<std::string> RowCells(const std::string& line) {
 // Thessa's real section cut down to her jab, her standing light kick and one special: their move rows and
 // the follow-up rows from them, and the cancel table's header (which frames of a normal a special cancels
 // is played with the specials of the list: here one, so the rows are the census's own).
-std::string JabAndLightKick() {
-    std::istringstream in(SectionText("Thessa"));
+std::string SectionWithRows(const std::string& name, const std::vector<std::string>& actions);
+
+std::string JabAndLightKick() { return SectionWithRows("Thessa", {"1280", "1281", "1284"}); }
+
+// Her section with only the move rows and follow-up rows of the actions given, and no cancel rows.
+std::string SectionWithRows(const std::string& name, const std::vector<std::string>& actions) {
+    std::istringstream in(SectionText(name));
     std::string out, line, header;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] != '|') {
@@ -495,7 +509,7 @@ std::string JabAndLightKick() {
         const bool moves = header.rfind("| move |", 0) == 0;
         const std::string& action = moves ? cells[3] : cells[0];
         const bool cancels = header.rfind("| from | cancels |", 0) == 0;
-        const bool kept = action == "1280" || action == "1281" || action == "1284";
+        const bool kept = std::find(actions.begin(), actions.end(), action) != actions.end();
         if (cells[0].find("---") != std::string::npos || (!cancels && kept)) out += line + "\n";
     }
     return out;
@@ -563,6 +577,10 @@ TEST_F(MoveListFight, CatchesAMissingChainAWrongIntoAndWrongFramesOfFollowUpsAnd
          "frame 40 is not before she is free"},
         {"one frame short", Changed(section, "| 1280 | LK | 7-14 |", 2, "8-14"),
          "LK from 1280 into 1281 on frames 8-14, the census finds 7-14"},
+        {"one frame wider, where the frame after does nothing on a miss",
+         Changed(section, "| 1280 | 7, 8 or 9 | 3-5 |", 2, "3-6"), "7 at frame 6 of 1280 started 0, not 42"},
+        {"a guarded row that works on a miss", Changed(section, "| 1280 | LK | 7-14 |", 4, "guarded"),
+         "the census finds no 1280 → 1281 by LK, guarded"},
         {"a contact need cleared", Changed(section, "| 1280 | 7, 8 or 9 | 6-9 |", 4, ""),
          "7 at frame 6 of 1280 started 0, not 42"},
         {"a cancel's frames", Changed(section, "| 1280 | specials", 2, "3-12"),
@@ -578,6 +596,35 @@ TEST_F(MoveListFight, CatchesAMissingChainAWrongIntoAndWrongFramesOfFollowUpsAnd
         EXPECT_FALSE(changed.Ok()) << c.What << "\n" << report;
         EXPECT_NE(report.find(c.Says), std::string::npos) << c.What << "\n" << report;
     }
+}
+
+// Qev's second jump takes the stick as she faces as she presses it: 3, 6 or 9 the forward one, 1, 4 or 7
+// the back one, whichever side she jumped from. Written with the digits of the side she started on (she
+// may have crossed over the opponent by then), the rows fail.
+TEST_F(MoveListFight, CatchesASecondJumpWrittenFromTheSideSheStartedOn) {
+    std::string error;
+    ASSERT_TRUE(reach::LoadPair(3, 0, &error)) << error;
+    std::string moves = SectionWithRows("Qev", {"1301", "1302", "1303"});
+    moves = moves.substr(0, moves.find("### Follow-ups and cancels"));
+    const TMoveDoc cut = ReadMoveDoc(moves, "fixture.md");
+    ASSERT_TRUE(cut.Errors.empty() && cut.Sections.size() == 1u) << Joined(cut.Errors) << moves;
+    const TFollowCensus census = TakeFollowCensus(3, cut.Sections[0]);
+    const std::string section = moves + "\n" + FormatFollowPart(3, cut.Sections[0], census);
+    auto check = [&census](const std::string& text) {
+        const TMoveDoc doc = ReadMoveDoc(text, "fixture.md");
+        EXPECT_TRUE(doc.Errors.empty()) << Joined(doc.Errors);
+        return doc.Sections.empty() ? TFollowCheck{} : CheckFollowUps(3, doc.Sections[0], census);
+    };
+    const TFollowCheck ok = check(section);
+    EXPECT_TRUE(ok.Ok()) << FormatFollowCheck(ok) << section;
+    ASSERT_NE(section.find("| 1302 | 1, 4 or 7 | 3 | 1303 |"), std::string::npos) << section;
+    const std::string swapped = Changed(Changed(section, "| 1302 | 1, 4 or 7 | 3 | 1303 |", 1, "3, 6 or 9"),
+                                        "| 1302 | 3, 6", 1, "1, 4, 7 or 8");
+    const TFollowCheck wrong = check(swapped);
+    const std::string report = FormatFollowCheck(wrong);
+    EXPECT_FALSE(wrong.Ok()) << report;
+    EXPECT_NE(report.find("the census finds no 1302 → 1303 by 3"), std::string::npos) << report;
+    EXPECT_NE(report.find("at frame 3 of 1302 started 1302, not 1303"), std::string::npos) << report;
 }
 
 // What a row's move takes from the gauge, played to its end, against the row's cost: thessa's rows one at a

@@ -216,6 +216,10 @@ std::string FormatFollowCheck(const TFollowCheck& check) {
     for (const std::string& p : check.Problems) out += "  " + p + "\n";
     out += reach::Text("%s follow-ups: %s (%d rows, %d cancel rows)\n", check.Name.c_str(),
                        check.Ok() ? "ok" : "FAILED", check.Rows, check.Cancels);
+    if (!check.Ok())
+        out += reach::Text("  (where the game changed: build/tools/move_list --write docs/moves.md %s, then read "
+                           "the diff)\n",
+                           check.Name.c_str());
     return out;
 }
 

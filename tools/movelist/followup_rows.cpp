@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "tools/movelist/census.h"
+#include "tools/movelist/frames_text.h"
+#include "tools/reach/reach_fight.h"
 
 namespace movelist {
 
@@ -86,11 +88,67 @@ std::string NeedsOf(const TFollowKey& k) {
 std::map<TFollowKey, std::vector<int32_t>> CensusRows(const TFollowCensus& census) {
     std::map<TFollowKey, std::vector<int32_t>> rows;
     for (const TFollowFind& f : census.Finds) {
+        if (f.Quirk != TFollowQuirk::None) continue;
         for (const TFollowRange& r : RangesOf(f)) {
             rows[TFollowKey{f.From, f.Input, f.Held, f.Into, r.Contact, r.FullJump, r.Early}] = r.Frames;
         }
     }
     return rows;
+}
+
+namespace {
+
+const char* StickWord(char digit) {
+    switch (digit) {
+        case '1': return "down-back";
+        case '2': return "down";
+        case '3': return "down-forward";
+        case '4': return "back";
+        case '6': return "forward";
+        case '7': return "up-back";
+        case '8': return "up";
+        case '9': return "up-forward";
+        default: return "the stick";
+    }
+}
+
+std::string ButtonsText(uint16_t buttons) {
+    static const uint16_t kBits[] = {reach::kLP, reach::kHP, reach::kLK, reach::kHK};
+    static const char* const kNames[] = {"LP", "HP", "LK", "HK"};
+    std::string out;
+    for (size_t i = 0; i < 4; ++i) {
+        if ((buttons & kBits[i]) == 0) continue;
+        if (!out.empty()) out += '+';
+        out += kNames[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> QuirkNotes(int32_t fighter, const TSection& section, const TFollowCensus& census) {
+    std::vector<std::string> notes;
+    for (const TFollowFind& f : census.Finds) {
+        if (f.Quirk == TFollowQuirk::None) continue;
+        std::string when;
+        for (const TFollowRange& r : RangesOf(f)) {
+            TFollowKey k{f.From, f.Input, false, f.Into, r.Contact, r.FullJump, r.Early};
+            const std::string needs = NeedsOf(k);
+            if (!when.empty()) when += "; ";
+            when += FramesText(r.Frames);
+            if (!needs.empty()) when += " (" + needs + ")";
+        }
+        const std::string from = MoveName(fighter, section, f.From) + " (" + std::to_string(f.From) + ")";
+        const std::string into = MoveName(fighter, section, f.Into) + " (" + std::to_string(f.Into) + ")";
+        if (f.Quirk == TFollowQuirk::Release) {
+            notes.push_back("- " + from + ": letting go of " + StickWord(f.Input.empty() ? '5' : f.Input[0]) +
+                            ", with no button, on " + when + " starts " + into + ".");
+        } else {
+            notes.push_back("- " + from + ": `" + f.Input + "` on " + when + " is read with the move's own `" +
+                            ButtonsText(f.OwnButtons) + "`, still fresh: it starts " + into + ".");
+        }
+    }
+    return notes;
 }
 
 // A row the census cannot find itself, written by hand: a motion, a mash, a release, or buttons held

@@ -484,9 +484,9 @@ public:
     }
 
     void Note(const TMovePlay& p, const std::string& input, bool held, int32_t into, int32_t frame,
-              TContactKind kind) {
+              TContactKind kind, TFollowQuirk quirk = TFollowQuirk::None) {
         for (TFollowFind& f : census_->Finds) {
-            if (f.From == p.Action && f.Input == input && f.Held == held && f.Into == into) {
+            if (f.From == p.Action && f.Input == input && f.Held == held && f.Into == into && f.Quirk == quirk) {
                 f.Frames[p.Jump][kind].push_back(frame);
                 return;
             }
@@ -496,6 +496,8 @@ public:
         f.Input = input;
         f.Held = held;
         f.Into = into;
+        f.Quirk = quirk;
+        f.OwnButtons = p.OwnButtons;
         f.Frames[p.Jump][kind].push_back(frame);
         census_->Finds.push_back(f);
     }
@@ -713,7 +715,27 @@ public:
         uint16_t Stick = 0, Buttons = 0;  // the pad's, for her facing right
         int32_t Into = 0;
         TContactKind Kind = kNoContact;
+        TFollowQuirk Quirk = TFollowQuirk::None;
     };
+
+    // A press read with the move's own button: her tables start `into` by the press's stick with the
+    // press's buttons and the move's own together.
+    bool WithOwnPress(const TMovePlay& p, uint16_t stick, uint16_t buttons, int32_t into) const {
+        if (section_ == nullptr || p.OwnButtons == 0 || (buttons & p.OwnButtons) == p.OwnButtons) return false;
+        const uint16_t together = static_cast<uint16_t>(buttons | p.OwnButtons);
+        const char digit = StickDigit(stick);
+        for (const TMoveRow& r : section_->Rows) {
+            if (r.Action != into) continue;
+            for (const TWay& w : r.Ways) {
+                if (w.Strokes.size() != 1) continue;
+                const TStroke& st = w.Strokes[0];
+                const char last = st.Motion.empty() ? '5' : st.Motion.back();
+                if (st.Jump == 0 && st.Motion.size() <= 1 && st.Buttons == together && last == (digit == 0 ? '5' : digit))
+                    return true;
+            }
+        }
+        return false;
+    }
 
     // The last frame a move is followed to.
     static int32_t FollowEnd(const TBaseline& b) {
@@ -760,10 +782,22 @@ public:
         };
         auto add = [&](const std::string& stickName, uint16_t stick, uint16_t pressed, const char* button,
                        int32_t into, TContactKind kind) {
-            finds.push_back({stickName + button, stick, pressed, into, kind});
+            const TFollowQuirk quirk =
+                WithOwnPress(p, stick, pressed, into) ? TFollowQuirk::WithOwnPress : TFollowQuirk::None;
+            finds.push_back({stickName + button, stick, pressed, into, kind, quirk});
         };
-        // The stick alone first: what a button with it starts only counts where the stick does not.
+        // The stick alone first: what a button with it starts only counts where the stick does not. Where
+        // the move holds the stick, letting it go comes first: a button pressed with the stick let go
+        // counts only where the release alone does not do the same.
         int32_t byStick[10] = {};
+        const char heldStick = StickDigit(p.Stick);
+        if (heldStick != 0) {
+            TContactKind kind = kNoContact;
+            byStick[5] = tryPad(0, 0, &kind);
+            if (byStick[5] != 0)
+                finds.push_back({std::string(1, AsFaced(heldStick, facingRight)), 0, 0, byStick[5], kind,
+                                 TFollowQuirk::Release});
+        }
         for (const char d : kSticks) {
             if (d == '5') continue;
             TContactKind kind = kNoContact;
@@ -840,7 +874,7 @@ public:
         const int32_t end = FollowEnd(b);
         for (int32_t press = b.Start + kFirstPress; press < end; ++press) {
             for (const TPressFind& f : AtFrame(p, press, end)) {
-                Note(p, f.Input, false, f.Into, b.MoveFrame(press), f.Kind);
+                Note(p, f.Input, false, f.Into, b.MoveFrame(press), f.Kind, f.Quirk);
                 Link(index, f.Into, press, f.Stick, f.Buttons, false);
             }
         }

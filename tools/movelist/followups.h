@@ -63,11 +63,19 @@ struct TMoveFacts {
     std::vector<int32_t> Open[kScenes][kCancelClasses];
 };
 
+// A find that is no chain of the move's own but a quirk of how the game reads: letting go of the stick
+// the move holds (a tap of back let go is a back dash), or a press read together with the move's own
+// button, still fresh (`LK` just after the jab's `LP` is the throw's `LP+LK`).
+enum class TFollowQuirk : uint8_t { None, Release, WithOwnPress };
+
 struct TFollowFind {
     int32_t From = 0;
-    std::string Input;  // "LP", "2LP", "LP+HP", "6" (the stick alone), or the move's button held ("HP")
+    std::string Input;  // "LP", "2LP", "LP+HP", "6" (the stick alone), or the move's button held ("HP");
+                        // a release: the stick let go ("4": back, let go)
     bool Held = false;  // ... kept down from the move's own press
     int32_t Into = 0;   // the action started (From again: the move restarted)
+    TFollowQuirk Quirk = TFollowQuirk::None;
+    uint16_t OwnButtons = 0;  // the move's own buttons (what a press with the own press is read with)
     // The frames of the press that start it, by the jump and by what the move had done in the play.
     std::vector<int32_t> Frames[kJumpKinds][kContactKinds];
 };
