@@ -132,20 +132,23 @@ std::vector<std::string> Cells(const std::string& line) {
     return cells;
 }
 
-// The table headed by a line starting with `head`: each row's cells by its first cell and the header's.
+// The tables headed by a line starting with `head`: each row's cells by its first cell and the header's.
 std::map<std::pair<std::string, std::string>, std::string> TableOf(const std::string& part, const std::string& head,
                                                                    std::vector<std::string>* header,
                                                                    std::vector<std::string>* rows) {
     std::map<std::pair<std::string, std::string>, std::string> cells;
     const std::vector<std::string> lines = Lines(part);
-    size_t i = 0;
-    while (i < lines.size() && lines[i].rfind(head, 0) != 0) ++i;
-    if (i == lines.size()) return cells;
-    *header = Cells(lines[i]);
-    for (i += 2; i < lines.size() && !lines[i].empty() && lines[i][0] == '|'; ++i) {
-        const std::vector<std::string> row = Cells(lines[i]);
-        rows->push_back(row[0]);
-        for (size_t c = 0; c < row.size() && c < header->size(); ++c) cells[{row[0], (*header)[c]}] = row[c];
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind(head, 0) != 0) continue;
+        // (A table split across: its label columns once in the header, its rows once.)
+        const std::vector<std::string> h = Cells(lines[i]);
+        const bool first = header->empty();
+        header->insert(header->end(), h.begin() + (first ? 0 : 2), h.end());
+        for (i += 2; i < lines.size() && !lines[i].empty() && lines[i][0] == '|'; ++i) {
+            const std::vector<std::string> row = Cells(lines[i]);
+            if (first) rows->push_back(row[0]);
+            for (size_t c = 0; c < row.size() && c < h.size(); ++c) cells[{row[0], h[c]}] = row[c];
+        }
     }
     return cells;
 }
@@ -158,7 +161,7 @@ TEST(MoveListPart, PutsEachNormalsFramesInItsInputsColumnWithTheContactMarked) {
     // Her normals down, each action once, in her tables' order; across, the inputs that start one of them
     // (not the throw's), her jumps and her cancels.
     EXPECT_EQ(rows, (std::vector<std::string>{"Jab", "Light kick", "Heavy punch", "Sweep"})) << part;
-    EXPECT_EQ(header, (std::vector<std::string>{"normal", "input", "LP", "LK", "HP", "4HP", "2HK", "jump", "cancel"}))
+    EXPECT_EQ(header, (std::vector<std::string>{"normal", "input", "jump", "cancel", "LP", "LK", "HP", "4HP", "2HK"}))
         << part;
     const struct {
         const char* Row;
@@ -190,7 +193,34 @@ TEST(MoveListPart, PutsEachNormalsFramesInItsInputsColumnWithTheContactMarked) {
         EXPECT_EQ(at->second, c.Cell) << c.Row << " / " << c.Column << "\n" << part;
     }
     // A column no normal's row names is named under the table.
-    EXPECT_NE(part.find("Across: `4HP` is Heavy punch."), std::string::npos) << part;
+    EXPECT_NE(part.find("Across: `4HP` starts Heavy punch."), std::string::npos) << part;
+}
+
+// A normal's name too long for every column in one table: the grid comes in tables of at most 140
+// characters, each with the names and inputs, every input across once and in order, the cells unchanged.
+TEST(MoveListPart, SplitsAGridTooWideForOneTable) {
+    const std::string name(80, 'J');
+    std::string moves = kMoves;
+    moves.replace(moves.find("| Jab |"), 7, "| " + name + " |");
+    const TMoveDoc doc = ReadMoveDoc(moves, "fixture.md");
+    ASSERT_TRUE(doc.Errors.empty() && doc.Sections.size() == 1u);
+    const std::string part = FormatFollowPart(0, doc.Sections[0], Census());
+    int32_t tables = 0;
+    bool inGrid = false;
+    for (const std::string& l : Lines(part)) {
+        if (l.rfind("| normal ", 0) == 0) ++tables;
+        inGrid = !l.empty() && l[0] == '|' && (inGrid || l.rfind("| normal ", 0) == 0);
+        if (inGrid) {
+            EXPECT_LE(l.size(), 140u) << l;
+        }
+    }
+    EXPECT_GT(tables, 1) << part;
+    std::vector<std::string> header, rows;
+    const auto grid = TableOf(part, "| normal ", &header, &rows);
+    EXPECT_EQ(header, (std::vector<std::string>{"normal", "input", "jump", "cancel", "LP", "LK", "HP", "4HP", "2HK"}))
+        << part;
+    EXPECT_EQ(grid.at({name, "LK"}), "7-14, 15-16c") << part;
+    EXPECT_EQ(grid.at({"Light kick", "2HK"}), "11g") << part;
 }
 
 TEST(MoveListPart, WritesAllFourCancelKindsShortOnlyWhereTheyAgree) {

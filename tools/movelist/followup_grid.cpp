@@ -75,6 +75,51 @@ std::string TableText(const std::vector<std::vector<std::string>>& rows) {
     return out;
 }
 
+// The grid in tables of at most kMostGridColumns characters, each with her normals' names and inputs, the
+// first with her jumps and cancels too: the inputs across in their order, as many to a table as fit.
+constexpr size_t kMostGridColumns = 140;
+constexpr size_t kFirstColumns = kLabelColumns + 2;
+
+std::vector<std::vector<std::vector<std::string>>> Split(const std::vector<std::vector<std::string>>& table) {
+    const size_t columns = table[0].size();
+    std::vector<size_t> widths(columns, 0);
+    for (const auto& row : table) {
+        for (size_t c = 0; c < columns; ++c) widths[c] = std::max({widths[c], Width(row[c]), size_t{3}});
+    }
+    // (As TableText writes them: a label cell " x |", a frames cell "x |", after a first "|".)
+    auto width = [&widths](size_t c) { return widths[c] + (c < kLabelColumns ? 3 : 2); };
+    std::vector<std::vector<size_t>> picks;
+    std::vector<size_t> pick;
+    size_t used = 1;
+    for (size_t c = 0; c < columns; ++c) {
+        if (c >= kFirstColumns && used + width(c) > kMostGridColumns && pick.size() > kFirstColumns - 2) {
+            picks.push_back(pick);
+            pick.clear();
+            used = 1;
+        }
+        if (pick.empty() && c >= kFirstColumns) {
+            for (size_t l = 0; l < kLabelColumns; ++l) {
+                pick.push_back(l);
+                used += width(l);
+            }
+        }
+        pick.push_back(c);
+        used += width(c);
+    }
+    picks.push_back(pick);
+    std::vector<std::vector<std::vector<std::string>>> out;
+    for (const std::vector<size_t>& p : picks) {
+        std::vector<std::vector<std::string>> part;
+        for (const auto& row : table) {
+            std::vector<std::string> cells;
+            for (const size_t c : p) cells.push_back(row[c]);
+            part.push_back(cells);
+        }
+        out.push_back(part);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string Paragraph(const std::string& text) {
@@ -169,23 +214,12 @@ std::string ChainGrid(const TSection& section, const TFollowCensus& census) {
     });
 
     std::vector<std::vector<std::string>> table;
-    std::vector<std::string> header = {"normal", "input"};
+    std::vector<std::string> header = {"normal", "input", "jump", "cancel"};
     header.insert(header.end(), columns.begin(), columns.end());
-    header.push_back("jump");
-    header.push_back("cancel");
     table.push_back(header);
     const std::vector<TCancelFind> cancels = CancelFinds(census);
     for (const TMoveRow* m : normals) {
         std::vector<std::string> line = {m->Move, m->Input};
-        for (const std::string& input : columns) {
-            std::map<TContactNeed, std::set<int32_t>> by;
-            for (const TPartRow& r : rows) {
-                if (r.From != m->Action || IsJump(r.Intos[0])) continue;
-                if (std::find(r.Inputs.begin(), r.Inputs.end(), input) != r.Inputs.end())
-                    AddFrames(&by, r.Contact, r.Frames);
-            }
-            line.push_back(MarkedFrames(Parts(by)));
-        }
         // Her jumps: the stick's positions named where not all three jump on the frames.
         std::map<std::string, std::map<TContactNeed, std::set<int32_t>>> jumps;
         for (const TPartRow& r : rows) {
@@ -205,6 +239,15 @@ std::string ChainGrid(const TSection& section, const TFollowCensus& census) {
         for (const auto& [which, by] : kinds)
             cancel += (cancel.empty() ? "" : "; ") + (which.empty() ? "" : which + " ") + MarkedFrames(Parts(by));
         line.push_back(cancel);
+        for (const std::string& input : columns) {
+            std::map<TContactNeed, std::set<int32_t>> by;
+            for (const TPartRow& r : rows) {
+                if (r.From != m->Action || IsJump(r.Intos[0])) continue;
+                if (std::find(r.Inputs.begin(), r.Inputs.end(), input) != r.Inputs.end())
+                    AddFrames(&by, r.Contact, r.Frames);
+            }
+            line.push_back(MarkedFrames(Parts(by)));
+        }
         table.push_back(line);
     }
 
@@ -213,19 +256,32 @@ std::string ChainGrid(const TSection& section, const TFollowCensus& census) {
         "or 9; `cancel`: her specials and supers, all four kinds (where only some: `sp` specials, `gs` gauge "
         "specials, `su` supers, `ls` largest supers). " + std::string(kMarkLegend));
     out += "\n";
-    out += TableText(table);
-    // Columns that are no normal's own input, or that start more than one, named.
-    std::vector<std::string> named;
+    const std::vector<std::vector<std::vector<std::string>>> parts = Split(table);
+    for (size_t i = 0; i < parts.size(); ++i) out += (i > 0 ? "\n" : "") + TableText(parts[i]);
+    // Columns that are no normal's own input, or that start more than one, named: inputs that start the
+    // same moves together.
+    std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> named;  // inputs, moves
     for (const std::string& input : columns) {
-        const bool own = std::any_of(normals.begin(), normals.end(), [&](const TMoveRow* m) { return m->Input == input; });
+        const bool own =
+            std::any_of(normals.begin(), normals.end(), [&](const TMoveRow* m) { return m->Input == input; });
         if (own && starts[input].size() == 1) continue;
         std::vector<std::string> names;
         for (const int32_t a : starts[input]) names.push_back(MoveName(section.Fighter, section, a));
-        named.push_back("`" + input + "` is " + ListText(names));
+        auto same = std::find_if(named.begin(), named.end(), [&names](const auto& n) { return n.second == names; });
+        if (same == named.end())
+            named.push_back({{"`" + input + "`"}, names});
+        else
+            same->first.push_back("`" + input + "`");
     }
     if (!named.empty()) {
         std::string across = "Across: ";
-        for (size_t i = 0; i < named.size(); ++i) across += (i > 0 ? "; " : "") + named[i];
+        for (size_t i = 0; i < named.size(); ++i) {
+            const auto& [inputs, names] = named[i];
+            std::string ins;
+            for (size_t k = 0; k < inputs.size(); ++k)
+                ins += (k == 0 ? "" : k + 1 == inputs.size() ? " and " : ", ") + inputs[k];
+            across += (i > 0 ? "; " : "") + ins + (inputs.size() > 1 ? " start " : " starts ") + ListText(names);
+        }
         out += "\n" + Paragraph(across + ".");
     }
     return out;
