@@ -334,7 +334,7 @@ TEST(MoveListDoc, NamesTheLineOfWhatItCannotRead) {
 }
 
 // The follow-up and cancel tables as written: each input form, frames with gaps, every needs word, a
-// players' column after them, and the "free from" cell.
+// players' column after them, the cancel kinds in full and in short words, and the "free from" cell.
 TEST(MoveListDoc, ReadsTheFollowUpAndCancelTables) {
     const std::string text =
         "## Thessa\n\n| move | input | needs | action | free from |\n|---|---|---|---|---|\n"
@@ -354,7 +354,9 @@ TEST(MoveListDoc, ReadsTheFollowUpAndCancelTables) {
         "| 1286 | LP | 6 | 1287 | 4 presses | |\n| 1320 | HP | 9-12 | 1322 | HP let go | |\n"
         "| 1320 | HP+HK | 1 | 1342 | HP+HK held | |\n\n"
         "| from | cancels | frames | needs |\n|---|---|---|---|\n"
-        "| 1280 | specials, largest supers | 3-5 | |\n| 1280 | gauge specials, supers | 3-9 | hit |\n";
+        "| 1280 | specials, largest supers | 3-5 | |\n| 1280 | gauge specials, supers | 3-9 | hit |\n"
+        "| 1281 | specials and supers | 3-5 | |\n| 1281 | all specials, supers | 6 | |\n"
+        "| 1281 | gauge specials, all supers | 7 | hit |\n";
     const TMoveDoc doc = ReadMoveDoc(text, "fix.md");
     ASSERT_TRUE(doc.Errors.empty()) << Joined(doc.Errors);
     ASSERT_EQ(doc.Sections.size(), 1u);
@@ -395,9 +397,13 @@ TEST(MoveListDoc, ReadsTheFollowUpAndCancelTables) {
     EXPECT_EQ(s.Follows[3].Contact, TContactNeed::Guarded);
     EXPECT_TRUE(s.Follows[4].Held);
     EXPECT_FALSE(s.Follows[0].Held);
-    ASSERT_EQ(s.Cancels.size(), 2u);
+    ASSERT_EQ(s.Cancels.size(), 5u);
     EXPECT_EQ(s.Cancels[0].Classes, 1u | 8u);
     EXPECT_EQ(s.Cancels[1].Classes, 2u | 4u);
+    // The short words: all four; both specials and supers; gauge specials and both supers.
+    EXPECT_EQ(s.Cancels[2].Classes, 15u);
+    EXPECT_EQ(s.Cancels[3].Classes, 1u | 2u | 4u);
+    EXPECT_EQ(s.Cancels[4].Classes, 2u | 4u | 8u);
     EXPECT_EQ(s.Cancels[1].Contact, TContactNeed::Hit);
     // The frames as written back.
     EXPECT_EQ(FramesText(s.Follows[1].Frames), "3-5, 7, 9-10");
@@ -531,7 +537,7 @@ std::string Changed(const std::string& text, const std::string& row, int cell, c
 }
 
 // Each change to thessa's follow-ups and cancels is caught: a chain left out, a wrong into, frames past
-// her move or one frame short, a contact need cleared, a cancel's frames, a summary line, a "free from";
+// her move or one frame short, a contact need cleared, a cancel's frames, a "free from";
 // the census of the cut-down section taken once and its part written from it.
 TEST_F(MoveListFight, CatchesAMissingChainAWrongIntoAndWrongFramesOfFollowUpsAndCancels) {
     std::string error;
@@ -587,8 +593,6 @@ TEST_F(MoveListFight, CatchesAMissingChainAWrongIntoAndWrongFramesOfFollowUpsAnd
          "the census finds no cancel | 1280 |"},
         {"a cancel left out", Changed(section, "| 1280 | specials", -1, ""), "MISSING cancel | 1280 |"},
         {"a free from", Changed(section, "| Jab | LP |", 4, "9"), "free from 9, the census finds"},
-        {"a summary line", std::string(section).replace(section.find("- **Jab**"), 9, "- **Jab**  "),
-         "the summary line is, from the census: - **Jab**"},
     };
     for (const auto& c : changes) {
         const TFollowCheck changed = check(c.Text);

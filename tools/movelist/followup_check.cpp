@@ -138,18 +138,6 @@ TFollowCheck CheckFollowUps(int32_t fighter, const TSection& section, const TFol
                                     frame, r.From, r.Into));
         }
     }
-    // The summary is the census's.
-    const std::vector<std::string> summary = ChainSummary(fighter, section, census);
-    for (size_t i = 0; i < std::max(summary.size(), section.Summary.size()); ++i) {
-        const int32_t line = section.SummaryLine + static_cast<int32_t>(i);
-        if (i >= section.Summary.size())
-            problem("MISSING summary line: " + summary[i]);
-        else if (i >= summary.size())
-            problem(reach::Text("line %d: a summary line the census does not give", line));
-        else if (summary[i] != section.Summary[i])
-            problem(
-                reach::Text("line %d: the summary line is, from the census: %s", line, summary[i].c_str()));
-    }
     // Every move in her tables has a name.
     for (const TFollowRow& r : section.Follows) {
         for (const int32_t a : {r.From, r.Into}) {

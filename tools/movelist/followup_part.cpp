@@ -1,10 +1,11 @@
 #include "tools/movelist/followup_part.h"
 
 #include <algorithm>
-#include <map>
 #include <tuple>
 
-#include "framework/constants.h"
+#include "tools/movelist/followup_grid.h"
+#include "tools/movelist/followup_lines.h"
+#include "tools/movelist/followup_merge.h"
 #include "tools/movelist/followup_rows.h"
 #include "tools/movelist/frames_text.h"
 #include "tools/reach/reach_text.h"
@@ -12,279 +13,65 @@
 namespace movelist {
 namespace {
 
-// A row of the table as written: inputs that share it, into one move or each into its own.
-struct TPartRow {
-    int32_t From = 0;
-    std::vector<std::string> Inputs;
-    std::vector<int32_t> Frames;
-    std::vector<int32_t> Intos;  // one, or one per input
-    std::string Needs;
-    TContactNeed Contact = TContactNeed::None;
-    bool FullJump = false;
-    std::string Held;  // "X held", "X let go", "N presses": what the summary says of it
-};
-
-bool IsJump(int32_t action) { return action >= actJumpUp && action <= actJumpBack; }
-
-// A list as the tables write it: "a", "a or b", "a, b or c".
-std::string ListText(const std::vector<std::string>& items) {
+// A cancel row's kinds in the table's short words where they say them exactly: "specials and supers" for
+// all four, "all specials", "all supers", else each kind's name.
+std::string CancelKindsText(uint8_t classes) {
+    std::vector<std::string> items;
+    uint8_t left = classes;
+    for (const TCancelShortForm& f : kCancelShortForms) {
+        if ((left & f.Classes) != f.Classes) continue;
+        items.push_back(f.Words);
+        left = static_cast<uint8_t>(left & ~f.Classes);
+    }
+    for (int32_t c = 0; c < kCancelClasses; ++c) {
+        if ((left & (1u << c)) != 0) items.push_back(kCancelClassNames[c]);
+    }
+    // (In the order of the kinds: specials before supers.)
     std::string out;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) out += i + 1 == items.size() ? " or " : ", ";
-        out += items[i];
-    }
+    for (const std::string& i : items) out += (out.empty() ? "" : ", ") + i;
     return out;
 }
-
-// The plainest input first: a button alone before one with the stick, light before heavy, punches before
-// kicks; then the stick alone, then two buttons.
-std::tuple<int32_t, int32_t, std::string> InputOrder(const std::string& input) {
-    static const char* const kButtonOrder[] = {"LP", "LK", "HP", "HK"};
-    const size_t plus = input.find('+');
-    const bool digitOnly = input.size() == 1;
-    int32_t button = 9;
-    const std::string last = input.size() >= 2 ? input.substr(input.size() - 2) : "";
-    for (int32_t b = 0; b < 4; ++b) {
-        if (last == kButtonOrder[b]) button = b;
-    }
-    const int32_t kind = plus != std::string::npos ? 3 : digitOnly ? 2 : input.size() > 2 ? 1 : 0;
-    return {kind, button, input};
-}
-
-// The place of a move in her tables (move tables, then her moves entered from others), common actions
-// after.
-int32_t Place(const TSection& section, int32_t action) {
-    int32_t at = 0;
-    for (const TMoveRow& r : section.Rows) {
-        if (r.Action == action) return at;
-        ++at;
-    }
-    for (const TOtherMove& m : section.Others) {
-        if (m.Action == action) return at;
-        ++at;
-    }
-    return at + action;
-}
-
-std::vector<TPartRow> PartRows(const TSection& section, const TFollowCensus& census) {
-    // Each census row, and each row written by hand.
-    struct TOne {
-        int32_t From, Into;
-        std::string Input, Needs, Held;
-        std::vector<int32_t> Frames;
-        TContactNeed Contact;
-        bool FullJump;
-    };
-    std::vector<TOne> ones;
-    const std::map<TFollowKey, std::vector<int32_t>> found = CensusRows(census);
-    for (const auto& [k, frames] : found) {
-        ones.push_back({k.From, k.Into, k.Input, NeedsOf(k), k.Held ? k.Input + " held" : "", frames,
-                        k.Contact, k.FullJump});
-    }
-    for (const TFollowRow& r : section.Follows) {
-        const TFollowKey k{r.From, r.Input, r.Held, r.Into, r.Contact, r.FullJump, r.Early};
-        if (!IsHandRow(r)) continue;
-        // (A row the census gives in another form is the census's.)
-        const bool known = std::any_of(found.begin(), found.end(), [&r](const auto& f) {
-            return f.first.From == r.From && f.first.Input == r.Input && f.first.Held == r.Held &&
-                   f.first.Into == r.Into;
-        });
-        if (known) continue;
-        const std::string needs = HandNeedsText(r);
-        const bool twice = std::any_of(ones.begin(), ones.end(), [&](const TOne& o) {
-            return o.From == r.From && o.Into == r.Into && o.Input == r.Input && o.Needs == needs &&
-                   o.Frames == r.Frames;
-        });
-        if (twice) continue;
-        std::string held;
-        if (r.Held) held = r.Input + " held";
-        if (r.LetGo) held = r.Input + " let go";
-        if (r.Presses > 1) held = std::to_string(r.Presses) + " presses";
-        ones.push_back({r.From, r.Into, r.Input, needs, held, r.Frames, r.Contact, r.FullJump});
-    }
-    // Inputs into one move on the same frames with the same needs: one row.
-    std::map<std::tuple<int32_t, std::vector<int32_t>, std::string, int32_t>, TPartRow> merged;
-    for (const TOne& o : ones) {
-        TPartRow& r = merged[{o.From, o.Frames, o.Needs, o.Into}];
-        r.From = o.From;
-        r.Frames = o.Frames;
-        r.Needs = o.Needs;
-        r.Intos = {o.Into};
-        r.Contact = o.Contact;
-        r.FullJump = o.FullJump;
-        r.Held = o.Held;
-        r.Inputs.push_back(o.Input);
-    }
-    std::vector<TPartRow> rows;
-    for (auto& [key, r] : merged) {
-        std::sort(r.Inputs.begin(), r.Inputs.end(),
-                  [](const std::string& a, const std::string& b) { return InputOrder(a) < InputOrder(b); });
-        rows.push_back(r);
-    }
-    // A move's jumps on the same frames with the same needs: one row, the stick's positions in order.
-    std::vector<TPartRow> out;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        TPartRow& r = rows[i];
-        if (r.Intos.empty()) continue;
-        if (!IsJump(r.Intos[0]) || r.Inputs.size() != 1) {
-            out.push_back(r);
-            continue;
-        }
-        std::vector<std::pair<std::string, int32_t>> jumps = {{r.Inputs[0], r.Intos[0]}};
-        for (size_t j = i + 1; j < rows.size(); ++j) {
-            TPartRow& o = rows[j];
-            if (o.Intos.empty() || !IsJump(o.Intos[0]) || o.Inputs.size() != 1 || o.From != r.From ||
-                o.Frames != r.Frames || o.Needs != r.Needs)
-                continue;
-            jumps.emplace_back(o.Inputs[0], o.Intos[0]);
-            o.Intos.clear();
-        }
-        std::sort(jumps.begin(), jumps.end());
-        r.Inputs.clear();
-        r.Intos.clear();
-        for (const auto& [input, into] : jumps) {
-            r.Inputs.push_back(input);
-            r.Intos.push_back(into);
-        }
-        out.push_back(r);
-    }
-    // Grouped by the move they come from, in her tables' order; then by what they start.
-    std::stable_sort(out.begin(), out.end(), [&section](const TPartRow& a, const TPartRow& b) {
-        const int32_t fa = Place(section, a.From), fb = Place(section, b.From);
-        if (fa != fb) return fa < fb;
-        const bool ja = IsJump(a.Intos[0]), jb = IsJump(b.Intos[0]);
-        if (ja != jb) return ja;
-        const int32_t ia = Place(section, a.Intos[0]), ib = Place(section, b.Intos[0]);
-        if (ia != ib) return ia < ib;
-        const auto oa = InputOrder(a.Inputs[0]), ob = InputOrder(b.Inputs[0]);
-        if (oa != ob) return oa < ob;
-        return std::tie(a.Inputs, a.Held, a.FullJump, a.Contact, a.Frames) <
-               std::tie(b.Inputs, b.Held, b.FullJump, b.Contact, b.Frames);
-    });
-    return out;
-}
-
-std::string IntoText(const TPartRow& r) {
-    std::vector<std::string> intos;
-    for (const int32_t a : r.Intos) intos.push_back(std::to_string(a));
-    return ListText(intos);
-}
-
-std::string IntoName(int32_t fighter, const TSection& section, const TPartRow& r) {
-    if (IsJump(r.Intos[0])) return r.Intos.size() > 1 ? "a jump" : MoveName(fighter, section, r.Intos[0]);
-    return MoveName(fighter, section, r.Intos[0]);
-}
-
-// What the summary says of a row's needs: " on contact", " in a full jump", " with LP held".
-std::string NeedPhrase(const TPartRow& r) {
-    std::string out;
-    if (!r.Held.empty()) {
-        if (r.Held.find(" presses") != std::string::npos)
-            out += ", " + r.Held;
-        else
-            out += " with " + r.Held;
-    }
-    if (r.FullJump) out += " in a full jump";
-    switch (r.Contact) {
-        case TContactNeed::None: break;
-        case TContactNeed::Contact: out += " on contact"; break;
-        case TContactNeed::Hit: out += " on a hit"; break;
-        case TContactNeed::Guarded: out += " when guarded"; break;
-        case TContactNeed::Near: out += " near"; break;
-    }
-    return out;
-}
-
-std::string Quoted(const std::string& s) { return "`" + s + "`"; }
 
 }  // namespace
-
-std::string HandNeedsText(const TFollowRow& r) {
-    std::vector<std::string> words;
-    if (r.Held) words.push_back(r.Input + " held");
-    if (r.LetGo) words.push_back(r.Input + " let go");
-    if (r.Presses > 1) words.push_back(std::to_string(r.Presses) + " presses");
-    if (r.FullJump) words.push_back("full jump");
-    if (r.Early) words.push_back("early");
-    if (r.Contact != TContactNeed::None) words.push_back(NeedText(r.Contact));
-    std::string out;
-    for (const std::string& w : words) out += (out.empty() ? "" : ", ") + w;
-    return out;
-}
-
-std::vector<std::string> ChainSummary(int32_t fighter, const TSection& section, const TFollowCensus& census) {
-    const std::vector<TPartRow> rows = PartRows(section, census);
-    const std::vector<TCancelFind> cancels = CancelFinds(census);
-    std::vector<std::string> lines;
-    std::vector<int32_t> done;
-    for (const TMoveRow& m : section.Rows) {
-        if (!IsNormalRow(m) || std::find(done.begin(), done.end(), m.Action) != done.end()) continue;
-        done.push_back(m.Action);
-        int32_t freeFrom = 0;
-        for (const TMoveFacts& f : census.Moves) {
-            if (f.Action == m.Action) freeFrom = FreeFromOf(f);
-        }
-        std::string line = "- **" + m.Move + "** (" + Quoted(m.Input) +
-                           (freeFrom > 0 ? ", free from " + std::to_string(freeFrom) : "") + "): ";
-        // One item per move and input: its plain frames, then those that need more ("Jab `LP` 4-14, 15-16
-        // on contact").
-        std::vector<std::string> items;
-        std::string last;
-        for (const TPartRow& r : rows) {
-            if (r.From != m.Action) continue;
-            const std::string head = IntoName(fighter, section, r) + " " + Quoted(ListText(r.Inputs));
-            const std::string frames = FramesText(r.Frames) + NeedPhrase(r);
-            if (!items.empty() && head == last) {
-                items.back() += ", " + frames;
-                continue;
-            }
-            items.push_back(head + " " + frames);
-            last = head;
-        }
-        line += items.empty() ? "no chains" : "chains into ";
-        for (size_t i = 0; i < items.size(); ++i) line += (i > 0 ? "; " : "") + items[i];
-        std::vector<std::string> cut;
-        for (const TCancelFind& c : cancels) {
-            if (c.From != m.Action) continue;
-            cut.push_back((c.Contact == TContactNeed::Hit ? "on a hit also " + ClassText(c.Classes) + " on "
-                                                          : ClassText(c.Classes) + " on ") +
-                          FramesText(c.Frames));
-        }
-        line += ". ";
-        if (cut.empty()) {
-            line += "Nothing cuts it short.";
-        } else {
-            line += "Cut short by ";
-            for (size_t i = 0; i < cut.size(); ++i) line += (i > 0 ? "; " : "") + cut[i];
-            line += ".";
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 std::string FormatFollowPart(int32_t fighter, const TSection& section, const TFollowCensus& census) {
     std::string out = "### Follow-ups and cancels\n\n";
     out +=
         "What a button does while one of her moves still holds her (see \"Follow-ups and cancels\" at the "
         "top).\n\n";
-    out += "Her normals and command normals at a glance:\n\n";
-    for (const std::string& l : ChainSummary(fighter, section, census)) out += l + "\n";
+    const std::string grid = ChainGrid(section, census);
+    if (!grid.empty()) out += grid + "\n";
+    const std::vector<std::string> lines = FollowLines(fighter, section, census);
+    if (!lines.empty()) {
+        out += Paragraph((grid.empty() ? std::string(kMarkLegend) + " " : std::string()) +
+                         "Her other follow-ups: the frames, then what to press and what it starts (her normals "
+                         "by their input):");
+        out += "\n";
+        for (const std::string& l : lines) out += l + "\n";
+        out += "\n";
+    }
+    out += Paragraph(
+        "Every follow-up and cancel, by the move it comes from (`from` and `into` are action numbers, the "
+        "last column of her move tables):");
     out += "\n| from | input | frames | into | needs | chain |\n|---|---|---|---|---|---|\n";
     for (const TPartRow& r : PartRows(section, census)) {
         out += reach::Text("| %d | %s | %s | %s | %s | %s → %s |\n", r.From, ListText(r.Inputs).c_str(),
                            FramesText(r.Frames).c_str(), IntoText(r).c_str(), r.Needs.c_str(),
                            MoveName(fighter, section, r.From).c_str(), IntoName(fighter, section, r).c_str());
     }
-    out += "\n| from | cancels | frames | needs |\n|---|---|---|---|\n";
+    out += "\n";
+    out += Paragraph("`specials and supers`: all four kinds (specials, gauge specials, supers, largest supers); "
+                     "`all specials`: specials and gauge specials; `all supers`: supers and largest supers.");
+    out += "\n| from | cancels | frames | needs | move |\n|---|---|---|---|---|\n";
     std::vector<TCancelFind> cancels = CancelFinds(census);
     std::stable_sort(cancels.begin(), cancels.end(), [&section](const TCancelFind& a, const TCancelFind& b) {
         return std::make_tuple(Place(section, a.From), a.Contact, a.Frames) <
                std::make_tuple(Place(section, b.From), b.Contact, b.Frames);
     });
     for (const TCancelFind& f : cancels) {
-        out += reach::Text("| %d | %s | %s | %s |\n", f.From, ClassText(f.Classes).c_str(),
-                           FramesText(f.Frames).c_str(), NeedText(f.Contact));
+        out += reach::Text("| %d | %s | %s | %s | %s |\n", f.From, CancelKindsText(f.Classes).c_str(),
+                           FramesText(f.Frames).c_str(), NeedText(f.Contact),
+                           MoveName(fighter, section, f.From).c_str());
     }
     return out;
 }

@@ -393,8 +393,16 @@ private:
                     known = true;
                 }
             }
+            for (const TCancelShortForm& f : kCancelShortForms) {
+                if (item == f.Words) {
+                    r.Classes |= f.Classes;
+                    known = true;
+                }
+            }
             if (!known) {
-                Error(line, "\"" + item + "\" is not specials, gauge specials, supers or largest supers");
+                Error(line, "\"" + item +
+                                "\" is not specials, gauge specials, supers, largest supers, all specials, all "
+                                "supers or specials and supers");
                 return;
             }
         }

@@ -80,6 +80,13 @@ struct TSection {
 
 // The cancel classes' names as the cancel table writes them, in bit order.
 inline constexpr const char* kCancelClassNames[] = {"specials", "gauge specials", "supers", "largest supers"};
+// The short words the cancel table writes for classes open together.
+struct TCancelShortForm {
+    const char* Words;
+    uint8_t Classes;
+};
+inline constexpr TCancelShortForm kCancelShortForms[] = {
+    {"specials and supers", 0xF}, {"all specials", 0x3}, {"all supers", 0xC}};
 // The needs words of the follow-up and cancel tables ("contact", "hit", "guarded", "X held", ...).
 std::vector<std::string> FollowNeedsForms();
 

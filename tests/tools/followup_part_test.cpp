@@ -1,0 +1,274 @@
+// A fighter's follow-up part as a player reads it, written from a census made by hand (no fight): the
+// chain table's cells, its contact letters and its cancel column, the cancel table's short words only
+// where all four kinds agree, and one line for each other move with follow-ups.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/movelist/followup_part.h"
+#include "tools/movelist/followup_rows.h"
+#include "tools/movelist/followups.h"
+#include "tools/movelist/move_doc.h"
+
+namespace followup_part_test {
+namespace {
+
+using namespace movelist;
+
+// Her tables: four normals (the heavy punch on two rows), a dash, a special, her jumps, an air move, and
+// two moves entered from others.
+const char* const kMoves =
+    "## Thessa\n\n"
+    "| move | input | needs | action | free from |\n|---|---|---|---|---|\n"
+    "| Jab | LP | | 1280 | 15 |\n"
+    "| Light kick | LK | | 1281 | 16 |\n"
+    "| Heavy punch | HP | | 1283 | 26 |\n"
+    "| Heavy punch, held back | 4HP | | 1283 | 26 |\n"
+    "| Sweep | 2HK | | 1294 | 29 |\n"
+    "| Dash | 656 | | 1305 | 21 |\n"
+    "| Dashing strike | 656LP | | 1318 | 24 |\n"
+    "| Throw | LP+LK | | 1309 | 16 |\n"
+    "| Rising strike | 252LP | | 1284 | 42 |\n"
+    "| Jump straight up | 8 | | 40 | - |\n"
+    "| Jump forward | 9 | | 41 | - |\n"
+    "| Jump back | 7 | | 42 | - |\n"
+    "| Air punch | j.LP | | 1297 | 13 |\n\n"
+    "| move | action | free from |\n|---|---|---|\n"
+    "| Dash, low lunge grab | 1337 | 64 |\n"
+    "| Second hit | 1301 | 12 |\n\n";
+
+std::vector<int32_t> Frames(int32_t first, int32_t last) {
+    std::vector<int32_t> f;
+    for (int32_t i = first; i <= last; ++i) f.push_back(i);
+    return f;
+}
+
+TFollowFind Find(int32_t from, const std::string& input, int32_t into, std::vector<int32_t> plain,
+                 std::vector<int32_t> onHit = {}, std::vector<int32_t> onGuard = {}) {
+    TFollowFind f;
+    f.From = from;
+    f.Input = input;
+    f.Into = into;
+    f.Frames[kHopOrFloor][kNoContact] = std::move(plain);
+    f.Frames[kHopOrFloor][kHitContact] = std::move(onHit);
+    f.Frames[kHopOrFloor][kGuardContact] = std::move(onGuard);
+    return f;
+}
+
+// A normal's open cancel frames, each class's where she misses and where she hits.
+TMoveFacts Normal(int32_t action, const std::vector<int32_t> (&miss)[kCancelClasses],
+                  const std::vector<int32_t> (&hit)[kCancelClasses]) {
+    TMoveFacts m;
+    m.Action = action;
+    m.Line = 1;
+    m.Played[kMiss] = m.Played[kHitNear] = true;
+    for (int32_t c = 0; c < kCancelClasses; ++c) {
+        m.Open[kMiss][c] = miss[c];
+        m.Open[kHitNear][c] = hit[c];
+    }
+    return m;
+}
+
+TFollowCensus Census() {
+    TFollowCensus c;
+    const std::vector<int32_t> jab = Frames(3, 5), jabHit = Frames(3, 9);
+    c.Moves.push_back(Normal(1280, {jab, jab, jab, jab}, {jabHit, jabHit, jabHit, jabHit}));
+    // The light kick's largest supers close two frames before its other kinds.
+    const std::vector<int32_t> kick = Frames(3, 7), kickLargest = Frames(3, 5);
+    c.Moves.push_back(Normal(1281, {kick, kick, kick, kickLargest}, {kick, kick, kick, kickLargest}));
+    const std::vector<int32_t> heavy = Frames(3, 8);
+    c.Moves.push_back(Normal(1283, {heavy, heavy, heavy, heavy}, {heavy, heavy, heavy, heavy}));
+    c.Finds = {
+        Find(1280, "LP", 1280, Frames(4, 14)),
+        // On contact two frames more.
+        Find(1280, "LK", 1281, Frames(7, 14), Frames(7, 16), Frames(7, 16)),
+        Find(1280, "4HP", 1283, Frames(9, 12)),
+        Find(1280, "7", 42, Frames(3, 5), Frames(3, 9), Frames(3, 9)),
+        Find(1280, "8", 40, Frames(3, 5), Frames(3, 9), Frames(3, 9)),
+        Find(1280, "9", 41, Frames(3, 5), Frames(3, 9), Frames(3, 9)),
+        // Only on a hit, into a move the table does not list across.
+        Find(1280, "LP+LK", 1309, {}, {3}, {}),
+        Find(1281, "HP", 1283, Frames(8, 15)),
+        Find(1281, "2HK", 1294, {}, {}, {11}),
+        Find(1305, "LK", 1281, Frames(3, 20)),
+        Find(1305, "LP", 1318, Frames(3, 20)),
+        Find(1305, "LP+LK", 1337, Frames(4, 20)),
+        Find(1297, "LP", 1301, Frames(6, 12)),
+        Find(1301, "LP", 1297, Frames(6, 11)),
+    };
+    return c;
+}
+
+TSection Section() {
+    const TMoveDoc doc = ReadMoveDoc(kMoves, "fixture.md");
+    EXPECT_TRUE(doc.Errors.empty() && doc.Sections.size() == 1u);
+    return doc.Sections.empty() ? TSection{} : doc.Sections[0];
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string l;
+    while (std::getline(in, l)) lines.push_back(l);
+    return lines;
+}
+
+std::vector<std::string> Cells(const std::string& line) {
+    std::vector<std::string> cells;
+    size_t at = 1;
+    while (at < line.size()) {
+        const size_t bar = line.find('|', at);
+        if (bar == std::string::npos) break;
+        std::string c = line.substr(at, bar - at);
+        const size_t a = c.find_first_not_of(' '), b = c.find_last_not_of(' ');
+        cells.push_back(a == std::string::npos ? "" : c.substr(a, b - a + 1));
+        at = bar + 1;
+    }
+    return cells;
+}
+
+// The tables headed by a line starting with `head`: each row's cells by its first cell and the header's.
+std::map<std::pair<std::string, std::string>, std::string> TableOf(const std::string& part, const std::string& head,
+                                                                   std::vector<std::string>* header,
+                                                                   std::vector<std::string>* rows) {
+    std::map<std::pair<std::string, std::string>, std::string> cells;
+    const std::vector<std::string> lines = Lines(part);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind(head, 0) != 0) continue;
+        // (A table split across: its label columns once in the header, its rows once.)
+        const std::vector<std::string> h = Cells(lines[i]);
+        const bool first = header->empty();
+        header->insert(header->end(), h.begin() + (first ? 0 : 2), h.end());
+        for (i += 2; i < lines.size() && !lines[i].empty() && lines[i][0] == '|'; ++i) {
+            const std::vector<std::string> row = Cells(lines[i]);
+            if (first) rows->push_back(row[0]);
+            for (size_t c = 0; c < row.size() && c < h.size(); ++c) cells[{row[0], h[c]}] = row[c];
+        }
+    }
+    return cells;
+}
+
+TEST(MoveListPart, PutsEachNormalsFramesInItsInputsColumnWithTheContactMarked) {
+    const TSection section = Section();
+    const std::string part = FormatFollowPart(0, section, Census());
+    std::vector<std::string> header, rows;
+    const auto grid = TableOf(part, "| normal ", &header, &rows);
+    // Her normals down, each action once, in her tables' order; across, the inputs that start one of them
+    // (not the throw's), her jumps and her cancels.
+    EXPECT_EQ(rows, (std::vector<std::string>{"Jab", "Light kick", "Heavy punch", "Sweep"})) << part;
+    EXPECT_EQ(header, (std::vector<std::string>{"normal", "input", "jump", "cancel", "LP", "LK", "HP", "4HP", "2HK"}))
+        << part;
+    const struct {
+        const char* Row;
+        const char* Column;
+        const char* Cell;
+    } cells[] = {
+        {"Jab", "input", "LP"},
+        {"Jab", "LP", "4-14"},
+        {"Jab", "LK", "7-14, 15-16c"},
+        {"Jab", "4HP", "9-12"},
+        {"Jab", "HP", ""},
+        {"Jab", "jump", "3-5, 6-9c"},
+        {"Jab", "cancel", "3-5, 6-9h"},
+        {"Light kick", "HP", "8-15"},
+        {"Light kick", "4HP", ""},
+        {"Light kick", "2HK", "11g"},
+        {"Light kick", "LK", ""},
+        {"Light kick", "jump", ""},
+        // Largest supers close first: the kinds named where not all four agree.
+        {"Light kick", "cancel", "ls 3-5; sp+gs+su 3-7"},
+        {"Heavy punch", "input", "HP"},
+        {"Heavy punch", "cancel", "3-8"},
+        {"Heavy punch", "LP", ""},
+        {"Sweep", "cancel", ""},
+    };
+    for (const auto& c : cells) {
+        const auto at = grid.find({c.Row, c.Column});
+        ASSERT_NE(at, grid.end()) << c.Row << " / " << c.Column << "\n" << part;
+        EXPECT_EQ(at->second, c.Cell) << c.Row << " / " << c.Column << "\n" << part;
+    }
+    // A column no normal's row names is named under the table.
+    EXPECT_NE(part.find("Across: `4HP` starts Heavy punch."), std::string::npos) << part;
+}
+
+// A normal's name too long for every column in one table: the grid comes in tables of at most 140
+// characters, each with the names and inputs, every input across once and in order, the cells unchanged.
+TEST(MoveListPart, SplitsAGridTooWideForOneTable) {
+    const std::string name(80, 'J');
+    std::string moves = kMoves;
+    moves.replace(moves.find("| Jab |"), 7, "| " + name + " |");
+    const TMoveDoc doc = ReadMoveDoc(moves, "fixture.md");
+    ASSERT_TRUE(doc.Errors.empty() && doc.Sections.size() == 1u);
+    const std::string part = FormatFollowPart(0, doc.Sections[0], Census());
+    int32_t tables = 0;
+    bool inGrid = false;
+    for (const std::string& l : Lines(part)) {
+        if (l.rfind("| normal ", 0) == 0) ++tables;
+        inGrid = !l.empty() && l[0] == '|' && (inGrid || l.rfind("| normal ", 0) == 0);
+        if (inGrid) {
+            EXPECT_LE(l.size(), 140u) << l;
+        }
+    }
+    EXPECT_GT(tables, 1) << part;
+    std::vector<std::string> header, rows;
+    const auto grid = TableOf(part, "| normal ", &header, &rows);
+    EXPECT_EQ(header, (std::vector<std::string>{"normal", "input", "jump", "cancel", "LP", "LK", "HP", "4HP", "2HK"}))
+        << part;
+    EXPECT_EQ(grid.at({name, "LK"}), "7-14, 15-16c") << part;
+    EXPECT_EQ(grid.at({"Light kick", "2HK"}), "11g") << part;
+}
+
+TEST(MoveListPart, WritesAllFourCancelKindsShortOnlyWhereTheyAgree) {
+    const TSection section = Section();
+    const TFollowCensus census = Census();
+    const std::string part = FormatFollowPart(0, section, census);
+    std::vector<std::string> header, rows;
+    TableOf(part, "| from | cancels |", &header, &rows);
+    std::vector<std::pair<std::string, std::string>> written;
+    for (const std::string& l : Lines(part)) {
+        const std::vector<std::string> c = Cells(l);
+        if (c.size() == 5 && (c[0] == "1280" || c[0] == "1281" || c[0] == "1283")) written.emplace_back(c[1], c[2]);
+    }
+    const std::vector<std::pair<std::string, std::string>> want = {
+        {"specials and supers", "3-5"},  {"specials and supers", "6-9"}, {"largest supers", "3-5"},
+        {"all specials, supers", "3-7"}, {"specials and supers", "3-8"},
+    };
+    EXPECT_EQ(written, want) << part;
+    // Read back as the checker reads it: the census's rows, kinds and all.
+    const TMoveDoc doc = ReadMoveDoc(std::string(kMoves) + part, "fixture.md");
+    ASSERT_TRUE(doc.Errors.empty()) << doc.Errors[0];
+    std::vector<TCancelFind> read;
+    for (const TCancelRow& r : doc.Sections[0].Cancels) read.push_back({r.From, r.Classes, r.Frames, r.Contact});
+    std::vector<TCancelFind> found = CancelFinds(census);
+    std::sort(read.begin(), read.end());
+    std::sort(found.begin(), found.end());
+    ASSERT_EQ(read.size(), found.size()) << part;
+    for (size_t i = 0; i < read.size(); ++i) EXPECT_FALSE(read[i] < found[i] || found[i] < read[i]) << part;
+    EXPECT_EQ(doc.Sections[0].Follows.size(), CensusRows(census).size()) << part;
+}
+
+TEST(MoveListPart, GivesEveryOtherMoveWithFollowUpsOneLine) {
+    const TSection section = Section();
+    const std::string part = FormatFollowPart(0, section, Census());
+    std::vector<std::string> lines;
+    for (const std::string& l : Lines(part)) {
+        if (l.rfind("- **", 0) == 0) lines.push_back(l);
+    }
+    // The dash, the air punch and the second hit, and the jab's throw the chain table leaves out; not the
+    // light kick (all in the table), the heavy punch, the sweep or the special (no follow-ups).
+    const std::vector<std::string> want = {
+        "- **Jab** (`LP`), besides the chains: 3h: `LP+LK` → Throw",
+        "- **Dash** (`656`): 3-20: normals `LK`; `LP` → Dashing strike. 4-20: `LP+LK` → Dash, low lunge grab",
+        "- **Air punch** (`j.LP`): 6-12: `LP` → Second hit",
+        "- **Second hit** (from another move): 6-11: `LP` → Air punch",
+    };
+    EXPECT_EQ(lines, want) << part;
+}
+
+}  // namespace
+}  // namespace followup_part_test

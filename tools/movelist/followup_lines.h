@@ -1,0 +1,18 @@
+#pragma once
+// One short line for each of her moves with follow-ups that the chain table leaves out (dashes, air moves,
+// specials, supers, moves entered from others, and a normal's presses into anything but a normal or a
+// jump): what to press, on which of the move's frames, and what it starts.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/movelist/followups.h"
+#include "tools/movelist/move_doc.h"
+
+namespace movelist {
+
+// "- **Dash** (`656`): 3-20: jump; `LK` → Back dash. 4-20: `LP+LK` → Dash, low lunge grab", in her
+// tables' order.
+std::vector<std::string> FollowLines(int32_t fighter, const TSection& section, const TFollowCensus& census);
+
+}  // namespace movelist
