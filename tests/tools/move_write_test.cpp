@@ -161,8 +161,9 @@ TEST_F(MoveListWrite, RestoresWhatTheCensusGivesAndKeepsWhatAPersonWrote) {
     const std::string jab = LineStarting(written, "| Jab | LP | | 1280 |");
     const std::string otherFollowed = LineStarting(written, "| Lunge, follow-up blow | 1296 |");
     const std::string otherNotFollowed = LineStarting(written, "| Top super, finishing strikes | 1289 |");
-    const std::string summary = LineStarting(written, "- **Jab**");
-    const size_t cancelAt = written.find("\n\n| from | cancels |");
+    const std::string summary = LineStarting(written, "- **Dash**");
+    // (The cancel table with the paragraph that leads it.)
+    const size_t cancelAt = written.rfind("\n\n", written.find("\n\n| from | cancels |") - 1);
     const size_t cancelEnd = written.find("\n\n", cancelAt + 2);
     const std::string cancelTable = written.substr(cancelAt, cancelEnd - cancelAt);
     enum TWant : uint8_t { kRestored, kKept };
@@ -174,7 +175,7 @@ TEST_F(MoveListWrite, RestoresWhatTheCensusGivesAndKeepsWhatAPersonWrote) {
         {"a follow-up row taken out", Replaced(written, followRow + "\n", ""), kRestored},
         {"a cancel row's frames", Replaced(written, cancelRow, WithCell(cancelRow, 2, "1-99")), kRestored},
         {"the cancel table taken out", Replaced(written, cancelTable, ""), kRestored},
-        {"a summary line", Replaced(written, summary, "- **Jab** (`LP`): no chains."), kRestored},
+        {"a line of her other follow-ups", Replaced(written, summary, "- **Dash** (`656`): nothing."), kRestored},
         {"a free from in her move table", Replaced(written, jab, WithLastCell(jab, "99")), kRestored},
         {"a free from of a move entered from another",
          Replaced(written, otherFollowed, WithLastCell(otherFollowed, "-")), kRestored},

@@ -133,7 +133,18 @@ TFollowCheck CheckFollowUps(int32_t fighter, const TSection& section, const TFol
                            std::find(o.Frames.begin(), o.Frames.end(), frame) != o.Frames.end();
                 });
             std::string why;
-            if (!listed && player.Play(r.From, r.Contact, jump, r.Input, how, frame, r.Into, &why) == r.Into)
+            // (... or a quirk of a plainer input, which the notes tell.)
+            const bool quirk = std::any_of(census.Finds.begin(), census.Finds.end(), [&](const TFollowFind& f) {
+                if (f.Quirk == TFollowQuirk::None || f.From != r.From || f.Into != r.Into) return false;
+                if (f.Input != r.Input && !PlainerInput(f.Input, r.Input)) return false;
+                for (const auto& byJump : f.Frames) {
+                    for (const auto& frames : byJump) {
+                        if (std::find(frames.begin(), frames.end(), frame) != frames.end()) return true;
+                    }
+                }
+                return false;
+            });
+            if (!listed && !quirk && player.Play(r.From, r.Contact, jump, r.Input, how, frame, r.Into, &why) == r.Into)
                 problem(reach::Text("line %d: %s at frame %d of %d starts %d too", r.Line, r.Input.c_str(),
                                     frame, r.From, r.Into));
         }

@@ -1,6 +1,7 @@
 #include "tools/movelist/followup_part.h"
 
 #include <algorithm>
+#include <cctype>
 #include <tuple>
 
 #include "tools/movelist/followup_grid.h"
@@ -8,6 +9,7 @@
 #include "tools/movelist/followup_merge.h"
 #include "tools/movelist/followup_rows.h"
 #include "tools/movelist/frames_text.h"
+#include "tools/reach/reach_fighter.h"
 #include "tools/reach/reach_text.h"
 
 namespace movelist {
@@ -34,7 +36,49 @@ std::string CancelKindsText(uint8_t classes) {
 
 }  // namespace
 
+namespace {
+
+// The fighters the move list calls "he".
+bool IsHe(int32_t fighter) {
+    const std::string name = reach::FighterName(fighter);
+    return name == "qev" || name == "obel" || name == "qor" || name == "dorvan";
+}
+
+// The part's own words for him: "her" as "his" (after "holds", "him"), "Her" as "His"; names and inputs
+// in backquotes or table cells are the tables' own and have no such word.
+std::string ForHim(const std::string& text) {
+    std::string out;
+    size_t at = 0;
+    while (at < text.size()) {
+        const bool word = (at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]))) &&
+                          (text.compare(at, 3, "her") == 0 || text.compare(at, 3, "Her") == 0) &&
+                          (at + 3 >= text.size() || !std::isalpha(static_cast<unsigned char>(text[at + 3])));
+        if (!word) {
+            out += text[at++];
+            continue;
+        }
+        const bool after = out.size() >= 6 && out.compare(out.size() - 6, 6, "holds ") == 0;
+        out += text[at] == 'H' ? "His" : after ? "him" : "his";
+        at += 3;
+    }
+    return out;
+}
+
+std::string WrittenPart(int32_t fighter, const TSection& section, const TFollowCensus& census);
+
+}  // namespace
+
 std::string FormatFollowPart(int32_t fighter, const TSection& section, const TFollowCensus& census) {
+    const std::string part = WrittenPart(fighter, section, census);
+    if (!IsHe(fighter)) return part;
+    // (Only the text before the tables speaks of her.)
+    const size_t tables = part.find("\n| from | input |");
+    return ForHim(part.substr(0, tables)) + (tables == std::string::npos ? "" : part.substr(tables));
+}
+
+namespace {
+
+std::string WrittenPart(int32_t fighter, const TSection& section, const TFollowCensus& census) {
     std::string out = "### Follow-ups and cancels\n\n";
     out +=
         "What a button does while one of her moves still holds her (see \"Follow-ups and cancels\" at the "
@@ -48,6 +92,14 @@ std::string FormatFollowPart(int32_t fighter, const TSection& section, const TFo
                          "by their input):");
         out += "\n";
         for (const std::string& l : lines) out += l + "\n";
+        out += "\n";
+    }
+    const std::vector<std::string> quirks = QuirkNotes(fighter, section, census);
+    if (!quirks.empty()) {
+        out += Paragraph("Not chains, but how the game reads a press: these come out whether or not the move "
+                         "allows a follow-up there.");
+        out += "\n";
+        for (const std::string& q : quirks) out += q + "\n";
         out += "\n";
     }
     out += Paragraph(
@@ -75,5 +127,7 @@ std::string FormatFollowPart(int32_t fighter, const TSection& section, const TFo
     }
     return out;
 }
+
+}  // namespace
 
 }  // namespace movelist
