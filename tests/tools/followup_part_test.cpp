@@ -1,6 +1,8 @@
 // A fighter's follow-up part as a player reads it, written from a census made by hand (no fight): the
 // chain table's cells, its contact letters and its cancel column, the cancel table's short words only
 // where all four kinds agree, and one line for each other move with follow-ups.
+#include "tools/movelist/followup_part.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "tools/movelist/followup_part.h"
 #include "tools/movelist/followup_rows.h"
 #include "tools/movelist/followups.h"
 #include "tools/movelist/move_doc.h"
@@ -133,7 +134,8 @@ std::vector<std::string> Cells(const std::string& line) {
 }
 
 // The tables headed by a line starting with `head`: each row's cells by its first cell and the header's.
-std::map<std::pair<std::string, std::string>, std::string> TableOf(const std::string& part, const std::string& head,
+std::map<std::pair<std::string, std::string>, std::string> TableOf(const std::string& part,
+                                                                   const std::string& head,
                                                                    std::vector<std::string>* header,
                                                                    std::vector<std::string>* rows) {
     std::map<std::pair<std::string, std::string>, std::string> cells;
@@ -161,7 +163,8 @@ TEST(MoveListPart, PutsEachNormalsFramesInItsInputsColumnWithTheContactMarked) {
     // Her normals down, each action once, in her tables' order; across, the inputs that start one of them
     // (not the throw's), her jumps and her cancels.
     EXPECT_EQ(rows, (std::vector<std::string>{"Jab", "Light kick", "Heavy punch", "Sweep"})) << part;
-    EXPECT_EQ(header, (std::vector<std::string>{"normal", "input", "jump", "cancel", "LP", "LK", "HP", "4HP", "2HK"}))
+    EXPECT_EQ(header,
+              (std::vector<std::string>{"normal", "input", "jump", "cancel", "LP", "LK", "HP", "4HP", "2HK"}))
         << part;
     const struct {
         const char* Row;
@@ -217,7 +220,8 @@ TEST(MoveListPart, SplitsAGridTooWideForOneTable) {
     EXPECT_GT(tables, 1) << part;
     std::vector<std::string> header, rows;
     const auto grid = TableOf(part, "| normal ", &header, &rows);
-    EXPECT_EQ(header, (std::vector<std::string>{"normal", "input", "jump", "cancel", "LP", "LK", "HP", "4HP", "2HK"}))
+    EXPECT_EQ(header,
+              (std::vector<std::string>{"normal", "input", "jump", "cancel", "LP", "LK", "HP", "4HP", "2HK"}))
         << part;
     EXPECT_EQ(grid.at({name, "LK"}), "7-14, 15-16c") << part;
     EXPECT_EQ(grid.at({"Light kick", "2HK"}), "11g") << part;
@@ -232,7 +236,8 @@ TEST(MoveListPart, WritesAllFourCancelKindsShortOnlyWhereTheyAgree) {
     std::vector<std::pair<std::string, std::string>> written;
     for (const std::string& l : Lines(part)) {
         const std::vector<std::string> c = Cells(l);
-        if (c.size() == 5 && (c[0] == "1280" || c[0] == "1281" || c[0] == "1283")) written.emplace_back(c[1], c[2]);
+        if (c.size() == 5 && (c[0] == "1280" || c[0] == "1281" || c[0] == "1283"))
+            written.emplace_back(c[1], c[2]);
     }
     const std::vector<std::pair<std::string, std::string>> want = {
         {"specials and supers", "3-5"},  {"specials and supers", "6-9"}, {"largest supers", "3-5"},
@@ -243,7 +248,8 @@ TEST(MoveListPart, WritesAllFourCancelKindsShortOnlyWhereTheyAgree) {
     const TMoveDoc doc = ReadMoveDoc(std::string(kMoves) + part, "fixture.md");
     ASSERT_TRUE(doc.Errors.empty()) << doc.Errors[0];
     std::vector<TCancelFind> read;
-    for (const TCancelRow& r : doc.Sections[0].Cancels) read.push_back({r.From, r.Classes, r.Frames, r.Contact});
+    for (const TCancelRow& r : doc.Sections[0].Cancels)
+        read.push_back({r.From, r.Classes, r.Frames, r.Contact});
     std::vector<TCancelFind> found = CancelFinds(census);
     std::sort(read.begin(), read.end());
     std::sort(found.begin(), found.end());

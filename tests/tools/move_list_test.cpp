@@ -102,9 +102,8 @@ TEST_P(MoveList, ListsHerFollowUpsAndCancels) {
     EXPECT_TRUE(check.Ok()) << FormatFollowCheck(check);
     EXPECT_GT(check.Rows, 0) << name << " has no follow-up the tables list";
     const std::vector<std::string> unwritten = UnwrittenLines(text, GetParam(), *section, census);
-    EXPECT_TRUE(unwritten.empty()) << Joined(unwritten)
-                                   << "run build/tools/move_list --write docs/moves.md " << name
-                                   << " and read the diff";
+    EXPECT_TRUE(unwritten.empty()) << Joined(unwritten) << "run build/tools/move_list --write docs/moves.md "
+                                   << name << " and read the diff";
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, MoveList, ::testing::Range(0, reach::kRosterFighters),

@@ -51,7 +51,8 @@ bool PlainerInput(const std::string& plain, const std::string& input) {
         size_t plus = pb.find('+', at);
         if (plus == std::string::npos) plus = pb.size();
         const std::string b = pb.substr(at, plus - at);
-        if (ib != b && ib.find(b + "+") != 0 && (ib.size() < b.size() + 1 || ib.compare(ib.size() - b.size() - 1, b.size() + 1, "+" + b) != 0))
+        if (ib != b && ib.find(b + "+") != 0 &&
+            (ib.size() < b.size() + 1 || ib.compare(ib.size() - b.size() - 1, b.size() + 1, "+" + b) != 0))
             return false;
         at = plus + 1;
     }
@@ -134,17 +135,19 @@ TFollowCheck CheckFollowUps(int32_t fighter, const TSection& section, const TFol
                 });
             std::string why;
             // (... or a quirk of a plainer input, which the notes tell.)
-            const bool quirk = std::any_of(census.Finds.begin(), census.Finds.end(), [&](const TFollowFind& f) {
-                if (f.Quirk == TFollowQuirk::None || f.From != r.From || f.Into != r.Into) return false;
-                if (f.Input != r.Input && !PlainerInput(f.Input, r.Input)) return false;
-                for (const auto& byJump : f.Frames) {
-                    for (const auto& frames : byJump) {
-                        if (std::find(frames.begin(), frames.end(), frame) != frames.end()) return true;
+            const bool quirk =
+                std::any_of(census.Finds.begin(), census.Finds.end(), [&](const TFollowFind& f) {
+                    if (f.Quirk == TFollowQuirk::None || f.From != r.From || f.Into != r.Into) return false;
+                    if (f.Input != r.Input && !PlainerInput(f.Input, r.Input)) return false;
+                    for (const auto& byJump : f.Frames) {
+                        for (const auto& frames : byJump) {
+                            if (std::find(frames.begin(), frames.end(), frame) != frames.end()) return true;
+                        }
                     }
-                }
-                return false;
-            });
-            if (!listed && !quirk && player.Play(r.From, r.Contact, jump, r.Input, how, frame, r.Into, &why) == r.Into)
+                    return false;
+                });
+            if (!listed && !quirk &&
+                player.Play(r.From, r.Contact, jump, r.Input, how, frame, r.Into, &why) == r.Into)
                 problem(reach::Text("line %d: %s at frame %d of %d starts %d too", r.Line, r.Input.c_str(),
                                     frame, r.From, r.Into));
         }
@@ -216,9 +219,10 @@ std::string FormatFollowCheck(const TFollowCheck& check) {
     out += reach::Text("%s follow-ups: %s (%d rows, %d cancel rows)\n", check.Name.c_str(),
                        check.Ok() ? "ok" : "FAILED", check.Rows, check.Cancels);
     if (!check.Ok())
-        out += reach::Text("  (where the game changed: build/tools/move_list --write docs/moves.md %s, then read "
-                           "the diff)\n",
-                           check.Name.c_str());
+        out += reach::Text(
+            "  (where the game changed: build/tools/move_list --write docs/moves.md %s, then read "
+            "the diff)\n",
+            check.Name.c_str());
     return out;
 }
 
@@ -271,7 +275,8 @@ std::string FormatFollowTry(int32_t fighter, const TSection& section, const TFol
                 }
                 if (none) continue;
                 if (c == TContactNeed::None) {
-                    out += reach::Text("miss%s: %s\n", jumpSaid[jump], frames.empty() ? "-" : FramesText(frames).c_str());
+                    out += reach::Text("miss%s: %s\n", jumpSaid[jump],
+                                       frames.empty() ? "-" : FramesText(frames).c_str());
                     continue;
                 }
                 out += reach::Text("%s%s: %s before it connects, %s after\n",

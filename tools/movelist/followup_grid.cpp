@@ -28,8 +28,9 @@ std::vector<std::pair<int32_t, std::string>> Stretches(const std::vector<int32_t
     while (i < frames.size()) {
         size_t j = i;
         while (j + 1 < frames.size() && frames[j + 1] == frames[j] + 1) ++j;
-        out.emplace_back(frames[i], FramesText(std::vector<int32_t>(frames.begin() + static_cast<long>(i),
-                                                                    frames.begin() + static_cast<long>(j) + 1)));
+        out.emplace_back(frames[i],
+                         FramesText(std::vector<int32_t>(frames.begin() + static_cast<long>(i),
+                                                         frames.begin() + static_cast<long>(j) + 1)));
         i = j + 1;
     }
     return out;
@@ -64,7 +65,8 @@ std::string TableText(const std::vector<std::vector<std::string>>& rows) {
     auto line = [&widths](const std::vector<std::string>& row) {
         std::string out = "|";
         for (size_t c = 0; c < row.size(); ++c)
-            out += (c < kLabelColumns ? " " : "") + row[c] + std::string(widths[c] - Width(row[c]) + 1, ' ') + "|";
+            out += (c < kLabelColumns ? " " : "") + row[c] + std::string(widths[c] - Width(row[c]) + 1, ' ') +
+                   "|";
         return out + "\n";
     };
     std::string out = line(rows[0]);
@@ -228,7 +230,8 @@ std::string ChainGrid(const TSection& section, const TFollowCensus& census) {
             AddFrames(&jumps[ways], r.Contact, r.Frames);
         }
         std::string jump;
-        for (const auto& [ways, by] : jumps) jump += (jump.empty() ? "" : "; ") + ways + MarkedFrames(Parts(by));
+        for (const auto& [ways, by] : jumps)
+            jump += (jump.empty() ? "" : "; ") + ways + MarkedFrames(Parts(by));
         line.push_back(jump);
         // Her cancels: the kinds named where not all four open on the frames.
         std::map<std::string, std::map<TContactNeed, std::set<int32_t>>> kinds;
@@ -237,7 +240,8 @@ std::string ChainGrid(const TSection& section, const TFollowCensus& census) {
         }
         std::string cancel;
         for (const auto& [which, by] : kinds)
-            cancel += (cancel.empty() ? "" : "; ") + (which.empty() ? "" : which + " ") + MarkedFrames(Parts(by));
+            cancel +=
+                (cancel.empty() ? "" : "; ") + (which.empty() ? "" : which + " ") + MarkedFrames(Parts(by));
         line.push_back(cancel);
         for (const std::string& input : columns) {
             std::map<TContactNeed, std::set<int32_t>> by;
@@ -254,7 +258,8 @@ std::string ChainGrid(const TSection& section, const TFollowCensus& census) {
     std::string out = Paragraph(
         "Her chains: the frames of each normal (down) on which a press (across) starts another; `jump`: 7, 8 "
         "or 9; `cancel`: her specials and supers, all four kinds (where only some: `sp` specials, `gs` gauge "
-        "specials, `su` supers, `ls` largest supers). " + std::string(kMarkLegend));
+        "specials, `su` supers, `ls` largest supers). " +
+        std::string(kMarkLegend));
     out += "\n";
     const std::vector<std::vector<std::vector<std::string>>> parts = Split(table);
     for (size_t i = 0; i < parts.size(); ++i) out += (i > 0 ? "\n" : "") + TableText(parts[i]);
@@ -267,7 +272,8 @@ std::string ChainGrid(const TSection& section, const TFollowCensus& census) {
         if (own && starts[input].size() == 1) continue;
         std::vector<std::string> names;
         for (const int32_t a : starts[input]) names.push_back(MoveName(section.Fighter, section, a));
-        auto same = std::find_if(named.begin(), named.end(), [&names](const auto& n) { return n.second == names; });
+        auto same =
+            std::find_if(named.begin(), named.end(), [&names](const auto& n) { return n.second == names; });
         if (same == named.end())
             named.push_back({{"`" + input + "`"}, names});
         else
@@ -280,7 +286,8 @@ std::string ChainGrid(const TSection& section, const TFollowCensus& census) {
             std::string ins;
             for (size_t k = 0; k < inputs.size(); ++k)
                 ins += (k == 0 ? "" : k + 1 == inputs.size() ? " and " : ", ") + inputs[k];
-            across += (i > 0 ? "; " : "") + ins + (inputs.size() > 1 ? " start " : " starts ") + ListText(names);
+            across +=
+                (i > 0 ? "; " : "") + ins + (inputs.size() > 1 ? " start " : " starts ") + ListText(names);
         }
         out += "\n" + Paragraph(across + ".");
     }

@@ -13,7 +13,7 @@ namespace {
 // What a press starts, as a line names it: "jump", her normals by their inputs alone (the grid names
 // them), else "`LP+LK` → Name".
 struct TItem {
-    std::string Press;  // "`LP+LK`", "normals `LP` `LK`", "jump"
+    std::string Press;               // "`LP+LK`", "normals `LP` `LK`", "jump"
     std::vector<std::string> Intos;  // "Dash, low lunge grab", or none
     int32_t Place = 0;
 };
@@ -99,7 +99,8 @@ std::vector<std::string> FollowLines(int32_t fighter, const TSection& section, c
                 continue;
             }
             if (normal) {
-                auto group = std::find_if(items.begin(), items.end(), [](const TItem& i) { return i.Place == 0; });
+                auto group =
+                    std::find_if(items.begin(), items.end(), [](const TItem& i) { return i.Place == 0; });
                 if (group == items.end()) {
                     items.push_back({"normals", {}, 0});
                     group = items.end() - 1;
@@ -115,7 +116,8 @@ std::vector<std::string> FollowLines(int32_t fighter, const TSection& section, c
             TPartRow named;
             named.Intos = p.Intos;
             const std::string into = IntoName(fighter, section, named);
-            auto same = std::find_if(items.begin(), items.end(), [&press](const TItem& i) { return i.Press == press; });
+            auto same = std::find_if(items.begin(), items.end(),
+                                     [&press](const TItem& i) { return i.Press == press; });
             if (same == items.end())
                 items.push_back({press, {into}, 1 + Place(section, p.Intos[0])});
             else if (std::find(same->Intos.begin(), same->Intos.end(), into) == same->Intos.end())

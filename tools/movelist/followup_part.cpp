@@ -87,17 +87,19 @@ std::string WrittenPart(int32_t fighter, const TSection& section, const TFollowC
     if (!grid.empty()) out += grid + "\n";
     const std::vector<std::string> lines = FollowLines(fighter, section, census);
     if (!lines.empty()) {
-        out += Paragraph((grid.empty() ? std::string(kMarkLegend) + " " : std::string()) +
-                         "Her other follow-ups: the frames, then what to press and what it starts (her normals "
-                         "by their input):");
+        out +=
+            Paragraph((grid.empty() ? std::string(kMarkLegend) + " " : std::string()) +
+                      "Her other follow-ups: the frames, then what to press and what it starts (her normals "
+                      "by their input):");
         out += "\n";
         for (const std::string& l : lines) out += l + "\n";
         out += "\n";
     }
     const std::vector<std::string> quirks = QuirkNotes(fighter, section, census);
     if (!quirks.empty()) {
-        out += Paragraph("Not chains, but how the game reads a press: these come out whether or not the move "
-                         "allows a follow-up there.");
+        out += Paragraph(
+            "Not chains, but how the game reads a press: these come out whether or not the move "
+            "allows a follow-up there.");
         out += "\n";
         for (const std::string& q : quirks) out += q + "\n";
         out += "\n";
@@ -112,8 +114,9 @@ std::string WrittenPart(int32_t fighter, const TSection& section, const TFollowC
                            MoveName(fighter, section, r.From).c_str(), IntoName(fighter, section, r).c_str());
     }
     out += "\n";
-    out += Paragraph("`specials and supers`: all four kinds (specials, gauge specials, supers, largest supers); "
-                     "`all specials`: specials and gauge specials; `all supers`: supers and largest supers.");
+    out += Paragraph(
+        "`specials and supers`: all four kinds (specials, gauge specials, supers, largest supers); "
+        "`all specials`: specials and gauge specials; `all supers`: supers and largest supers.");
     out += "\n| from | cancels | frames | needs | move |\n|---|---|---|---|---|\n";
     std::vector<TCancelFind> cancels = CancelFinds(census);
     std::stable_sort(cancels.begin(), cancels.end(), [&section](const TCancelFind& a, const TCancelFind& b) {

@@ -144,8 +144,9 @@ std::vector<std::string> QuirkNotes(int32_t fighter, const TSection& section, co
             notes.push_back("- " + from + ": letting go of " + StickWord(f.Input.empty() ? '5' : f.Input[0]) +
                             ", with no button, on " + when + " starts " + into + ".");
         } else {
-            notes.push_back("- " + from + ": `" + f.Input + "` on " + when + " is read with the move's own `" +
-                            ButtonsText(f.OwnButtons) + "`, still fresh: it starts " + into + ".");
+            notes.push_back("- " + from + ": `" + f.Input + "` on " + when +
+                            " is read with the move's own `" + ButtonsText(f.OwnButtons) +
+                            "`, still fresh: it starts " + into + ".");
         }
     }
     return notes;

@@ -282,7 +282,8 @@ public:
             if (row.Needs.MaxPx < 0) away.Distance = InScene(base, row, kHitNear).Distance;
             add(away, kMiss);
             reach::TTry far;
-            if (missRow != &row && BaseTry(*missRow, &far, &problem)) add(InScene(far, *missRow, kMiss), kMiss);
+            if (missRow != &row && BaseTry(*missRow, &far, &problem))
+                add(InScene(far, *missRow, kMiss), kMiss);
         }
         for (const TScene scene : {kHitNear, kGuardedNear}) {
             add(InScene(base, row, scene), scene);
@@ -444,7 +445,8 @@ public:
     // the first action other than the move's from the press on.
     // at: the after on which it first differed.
     int32_t Diverges(reach::TTry t, const TBaseline& b, int32_t press,
-                     int32_t reachFrames = kLongestAsk + kSettle, int32_t newAction = 0, int32_t* at = nullptr) {
+                     int32_t reachFrames = kLongestAsk + kSettle, int32_t newAction = 0,
+                     int32_t* at = nullptr) {
         int32_t into = 0;
         bool over = false;
         int32_t dummy = 0;
@@ -486,7 +488,8 @@ public:
     void Note(const TMovePlay& p, const std::string& input, bool held, int32_t into, int32_t frame,
               TContactKind kind, TFollowQuirk quirk = TFollowQuirk::None) {
         for (TFollowFind& f : census_->Finds) {
-            if (f.From == p.Action && f.Input == input && f.Held == held && f.Into == into && f.Quirk == quirk) {
+            if (f.From == p.Action && f.Input == input && f.Held == held && f.Into == into &&
+                f.Quirk == quirk) {
                 f.Frames[p.Jump][kind].push_back(frame);
                 return;
             }
@@ -562,8 +565,9 @@ public:
             bool take = asSet;
             if (!asSet && p.Scene == kHitNear) {
                 // No later near play of this jump that hits: this one stands for near.
-                take = std::none_of(plays.begin() + static_cast<std::ptrdiff_t>(i) + 1, plays.end(),
-                                    [&p](const TMovePlay& q) { return q.Scene == kHitNear && q.Jump == p.Jump; });
+                take = std::none_of(
+                    plays.begin() + static_cast<std::ptrdiff_t>(i) + 1, plays.end(),
+                    [&p](const TMovePlay& q) { return q.Scene == kHitNear && q.Jump == p.Jump; });
             }
             if (!take) continue;
             const size_t index = played_->Plays.size();
@@ -711,7 +715,7 @@ public:
     }
 
     struct TPressFind {
-        std::string Input;  // as she faces at the press
+        std::string Input;                // as she faces at the press
         uint16_t Stick = 0, Buttons = 0;  // the pad's, for her facing right
         int32_t Into = 0;
         TContactKind Kind = kNoContact;
@@ -721,7 +725,8 @@ public:
     // A press read with the move's own button: her tables start `into` by the press's stick with the
     // press's buttons and the move's own together.
     bool WithOwnPress(const TMovePlay& p, uint16_t stick, uint16_t buttons, int32_t into) const {
-        if (section_ == nullptr || p.OwnButtons == 0 || (buttons & p.OwnButtons) == p.OwnButtons) return false;
+        if (section_ == nullptr || p.OwnButtons == 0 || (buttons & p.OwnButtons) == p.OwnButtons)
+            return false;
         const uint16_t together = static_cast<uint16_t>(buttons | p.OwnButtons);
         const char digit = StickDigit(stick);
         for (const TMoveRow& r : section_->Rows) {
@@ -730,7 +735,8 @@ public:
                 if (w.Strokes.size() != 1) continue;
                 const TStroke& st = w.Strokes[0];
                 const char last = st.Motion.empty() ? '5' : st.Motion.back();
-                if (st.Jump == 0 && st.Motion.size() <= 1 && st.Buttons == together && last == (digit == 0 ? '5' : digit))
+                if (st.Jump == 0 && st.Motion.size() <= 1 && st.Buttons == together &&
+                    last == (digit == 0 ? '5' : digit))
                     return true;
             }
         }
@@ -747,7 +753,8 @@ public:
     // has acted), -1 when nothing asks.
     // (A press is found by a read whose window reaches back to it, and any read within kLongestAsk frames
     // of it: the game may keep a press longer than a window says.)
-    static int32_t ReachOf(const TBaseline& b, int32_t press, int32_t end, uint16_t* buttons, bool* directions) {
+    static int32_t ReachOf(const TBaseline& b, int32_t press, int32_t end, uint16_t* buttons,
+                           bool* directions) {
         *buttons = 0;
         *directions = false;
         int32_t lastRead = -1;
@@ -833,7 +840,8 @@ public:
             std::copy(std::begin(r), std::end(r), alone[i]);
             for (const auto& [into, d] : firstStick) {
                 const std::string stick = d == '5' ? std::string() : std::string(1, AsFaced(d, facingRight));
-                add(stick, static_cast<uint16_t>(DigitBits(d)), kButtons[i], kButtonNames[i], into, kinds[d - '0']);
+                add(stick, static_cast<uint16_t>(DigitBits(d)), kButtons[i], kButtonNames[i], into,
+                    kinds[d - '0']);
             }
         }
         // Two buttons the game asks for, and only what neither starts alone: with the stick let go, and
@@ -846,13 +854,15 @@ public:
                 const std::string name = std::string(kButtonNames[i]) + "+" + kButtonNames[j];
                 TContactKind kind = kNoContact;
                 const int32_t into = tryPad(0, pair, &kind);
-                if (into != 0 && into != alone[i][5] && into != alone[j][5]) add("", 0, pair, name.c_str(), into, kind);
+                if (into != 0 && into != alone[i][5] && into != alone[j][5])
+                    add("", 0, pair, name.c_str(), into, kind);
                 if (heldDigit == 0) continue;
                 const int32_t k = heldDigit - '0';
                 const int32_t held = tryPad(p.Stick, pair, &kind);
                 if (held != 0 && held != into && held != byStick[k] && held != alone[i][k] &&
                     held != alone[j][k])
-                    add(std::string(1, AsFaced(heldDigit, facingRight)), p.Stick, pair, name.c_str(), held, kind);
+                    add(std::string(1, AsFaced(heldDigit, facingRight)), p.Stick, pair, name.c_str(), held,
+                        kind);
             }
         }
         return finds;
@@ -1048,11 +1058,12 @@ int32_t TFollowPlayer::Play(int32_t from, TContactNeed contact, int32_t jump, co
         const bool toTheEnd = how.Held;
         const bool kept = how.LetGo;  // (the move played on as the button keeps it, not as played alone)
         const bool single = !how.Held && !how.LetGo && how.Presses == 1;
-        play = [&follower, stick, buttons, how, frame, toTheEnd, kept, single](const TMovePlay& p, std::string* why,
-                                                                             int32_t* at) {
+        play = [&follower, stick, buttons, how, frame, toTheEnd, kept, single](
+                   const TMovePlay& p, std::string* why, int32_t* at) {
             // The stick as she faces at the press.
             const int32_t i = p.Base.Index(p.Base.Start + frame - 1);
-            const bool left = i >= 0 && i < static_cast<int32_t>(p.Base.Looks.size()) && !p.Base.Looks[i].FacingRight;
+            const bool left =
+                i >= 0 && i < static_cast<int32_t>(p.Base.Looks.size()) && !p.Base.Looks[i].FacingRight;
             const auto pad = RowPad(left ? MirroredStick(stick) : stick, buttons, how);
             return follower.PlayAt(p, -1, toTheEnd ? 1 : frame, pad, toTheEnd, why, kept, at, single);
         };
@@ -1164,7 +1175,8 @@ std::vector<TFollowRange> RangesOf(const TFollowFind& f) {
         if (!near.empty()) out.push_back({near, TContactNeed::Near, full, early});
         if (!Both(hit, guard).empty()) out.push_back({Both(hit, guard), TContactNeed::Contact, full, early});
         if (!Minus(hit, guard).empty()) out.push_back({Minus(hit, guard), TContactNeed::Hit, full, early});
-        if (!Minus(guard, hit).empty()) out.push_back({Minus(guard, hit), TContactNeed::Guarded, full, early});
+        if (!Minus(guard, hit).empty())
+            out.push_back({Minus(guard, hit), TContactNeed::Guarded, full, early});
         before = Either(Either(sooner, k[kHitContact]), k[kGuardContact]);
     }
     return out;

@@ -40,7 +40,9 @@ enum TContactKind : uint8_t { kNoContact, kHitContact, kGuardContact, kNearConta
 enum TJumpKind : uint8_t { kHopOrFloor, kFullJump, kHopEarly, kFullEarly, kJumpKinds };
 inline bool IsFullJump(int32_t jump) { return jump == kFullJump || jump == kFullEarly; }
 inline bool IsEarly(int32_t jump) { return jump == kHopEarly || jump == kFullEarly; }
-inline int32_t JumpOf(bool fullJump, bool early) { return (fullJump ? kFullJump : kHopOrFloor) + (early ? 2 : 0); }
+inline int32_t JumpOf(bool fullJump, bool early) {
+    return (fullJump ? kFullJump : kHopOrFloor) + (early ? 2 : 0);
+}
 
 // A move is followed to its end, up to this frame; one that does not end by itself by then (a run or a
 // stance held on) for its first kHeldOnFrames. The intro names both.

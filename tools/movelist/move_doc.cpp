@@ -400,9 +400,10 @@ private:
                 }
             }
             if (!known) {
-                Error(line, "\"" + item +
-                                "\" is not specials, gauge specials, supers, largest supers, all specials, all "
-                                "supers or specials and supers");
+                Error(line,
+                      "\"" + item +
+                          "\" is not specials, gauge specials, supers, largest supers, all specials, all "
+                          "supers or specials and supers");
                 return;
             }
         }
