@@ -127,6 +127,13 @@ int main(int argc, char** argv) {
                          section == nullptr ? "no section for her" : error.c_str());
             status = 2;
         } else {
+            // (A row that cannot be read is told before the census, which takes seconds.)
+            const std::string unread = tryRow.empty() ? "" : movelist::UnreadFollowRow(*section, tryRow);
+            if (!unread.empty()) {
+                std::fputs(unread.c_str(), stdout);
+                plat::ShutdownPlatform();
+                return status;
+            }
             const movelist::TFollowCensus c = movelist::TakeFollowCensus(follow, *section);
             if (tryRow.empty())
                 std::fputs(movelist::FormatFollowCensus(follow, *section, c).c_str(), stdout);

@@ -735,6 +735,11 @@ TEST(MoveListTool, ChecksTheNamedSectionsAndSaysWhatIsWrong) {
     std::ofstream(doc)
         << "# Move lists\n\n## Lintra\n\n| move | input | needs | action |\n|---|---|---|---|\n"
            "| Far jab | LP | | 1281 |\n| Straight jump | 8 | | 40 |\n";
+    // (Her jab and light kick only: the census of follow-ups is then quick.)
+    const std::string jab = folder + "/jab.md";
+    std::ofstream(jab)
+        << "# Move lists\n\n## Thessa\n\n| move | input | needs | action |\n|---|---|---|---|\n"
+           "| Jab | LP | | 1280 |\n| Standing light kick | LK | | 1281 |\n";
     const struct {
         std::string Arguments;
         int Status;
@@ -749,7 +754,7 @@ TEST(MoveListTool, ChecksTheNamedSectionsAndSaysWhatIsWrong) {
         {"--try '| 1280 | LP | 1 | 1280 | |' thessa", 2, "--try goes with --follow NAME"},
         {"--follow thessa --try", 2, "--try needs a follow-up row"},
         {"--doc '" + doc + "' --follow lintra --try 'nonsense'", 0, "cannot read the row"},
-        {"--follow thessa --try '| 1280 | LK | 1 | 1281 | |'", 0, "miss: 7-14\n"},
+        {"--doc '" + jab + "' --follow thessa --try '| 1280 | LK | 1 | 1281 | |'", 0, "miss: 7-14\n"},
         {"--doc '" + folder + "' lintra", 2, "is not a file"},
         {"--doc '" + doc + "' thessa", 1, "thessa: no section \"## Thessa\""},
         {"--doc '" + doc + "' lintra", 1, "ok line 8  40  Straight jump  8"},

@@ -239,14 +239,29 @@ std::string FormatFollowCensus(int32_t fighter, const TSection& section, const T
     return out;
 }
 
-std::string FormatFollowTry(int32_t fighter, const TSection& section, const TFollowCensus& census,
-                            const std::string& row) {
-    const TMoveDoc doc = ReadMoveDoc(
+namespace {
+
+TMoveDoc TryRowDoc(const TSection& section, const std::string& row) {
+    return ReadMoveDoc(
         "## " + std::string(1, static_cast<char>(section.Name[0] - 'a' + 'A')) + section.Name.substr(1) +
             "\n\n| from | input | frames | into | needs |\n|---|---|---|---|---|\n" + row + "\n",
         "--try");
+}
+
+}  // namespace
+
+std::string UnreadFollowRow(const TSection& section, const std::string& row) {
+    const TMoveDoc doc = TryRowDoc(section, row);
     if (!doc.Errors.empty() || doc.Sections.empty() || doc.Sections[0].Follows.empty())
         return "cannot read the row: " + (doc.Errors.empty() ? std::string("no row") : doc.Errors[0]) + "\n";
+    return "";
+}
+
+std::string FormatFollowTry(int32_t fighter, const TSection& section, const TFollowCensus& census,
+                            const std::string& row) {
+    const std::string unread = UnreadFollowRow(section, row);
+    if (!unread.empty()) return unread;
+    const TMoveDoc doc = TryRowDoc(section, row);
     TFollowPlayer player(fighter, section, census);
     std::string out;
     for (const TFollowRow& r : doc.Sections[0].Follows) {

@@ -37,6 +37,9 @@ std::string FormatFollowCensus(int32_t fighter, const TSection& section, const T
 
 // A follow-up row ("| 1286 | LP | 1 | 1287 | 4 presses |") tried on every frame of its move, with each
 // contact and jump: the frames on which it starts its into, for a writer finding a hand row's frames.
+// Why `--try` cannot read a follow-up row ("cannot read the row: ..."), or "" when it can.
+std::string UnreadFollowRow(const TSection& section, const std::string& row);
+
 std::string FormatFollowTry(int32_t fighter, const TSection& section, const TFollowCensus& census,
                             const std::string& row);
 
