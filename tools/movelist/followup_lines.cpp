@@ -10,6 +10,22 @@
 namespace movelist {
 namespace {
 
+// How a move entered from another was entered in the plays its line comes from, and whether others
+// may differ.
+std::string WayInText(int32_t fighter, const TSection& section, const TFollowCensus& census, int32_t action) {
+    for (const TMoveFacts& m : census.Moves) {
+        if (m.Action != action || m.WayIn.empty()) continue;
+        std::string text = "from " + MoveName(fighter, section, m.WayInFrom) + " by " + m.WayIn;
+        if (m.WaysIn > 1) text += "; entered another way, it may differ";
+        return text;
+    }
+    return "from another move";
+}
+
+}  // namespace
+
+namespace {
+
 // What a press starts, as a line names it: "jump", her normals by their inputs alone (the grid names
 // them), else "`LP+LK` → Name".
 struct TItem {
@@ -126,9 +142,10 @@ std::vector<std::string> FollowLines(int32_t fighter, const TSection& section, c
         std::stable_sort(order.begin(), order.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         const TMoveRow* row = RowOf(section, from);
-        std::string line = "- **" + MoveName(fighter, section, from) + "** (" +
-                           (row != nullptr ? "`" + row->Input + "`" : "from another move") + ")" +
-                           (isNormal(from) ? ", besides the chains:" : ":");
+        std::string line =
+            "- **" + MoveName(fighter, section, from) + "** (" +
+            (row != nullptr ? "`" + row->Input + "`" : WayInText(fighter, section, census, from)) + ")" +
+            (isNormal(from) ? ", besides the chains:" : ":");
         // Frames groups are sentences and their items parts of one: names may hold commas.
         for (size_t g = 0; g < order.size(); ++g) {
             std::vector<TItem>& items = byFrames[order[g].second];

@@ -98,20 +98,6 @@ std::map<TFollowKey, std::vector<int32_t>> CensusRows(const TFollowCensus& censu
 
 namespace {
 
-const char* StickWord(char digit) {
-    switch (digit) {
-        case '1': return "down-back";
-        case '2': return "down";
-        case '3': return "down-forward";
-        case '4': return "back";
-        case '6': return "forward";
-        case '7': return "up-back";
-        case '8': return "up";
-        case '9': return "up-forward";
-        default: return "the stick";
-    }
-}
-
 std::string ButtonsText(uint16_t buttons) {
     static const uint16_t kBits[] = {reach::kLP, reach::kHP, reach::kLK, reach::kHK};
     static const char* const kNames[] = {"LP", "HP", "LK", "HK"};
@@ -141,8 +127,9 @@ std::vector<std::string> QuirkNotes(int32_t fighter, const TSection& section, co
         const std::string from = MoveName(fighter, section, f.From) + " (" + std::to_string(f.From) + ")";
         const std::string into = MoveName(fighter, section, f.Into) + " (" + std::to_string(f.Into) + ")";
         if (f.Quirk == TFollowQuirk::Release) {
-            notes.push_back("- " + from + ": letting go of " + StickWord(f.Input.empty() ? '5' : f.Input[0]) +
-                            ", with no button, on " + when + " starts " + into + ".");
+            notes.push_back("- " + from + ": letting go of " +
+                            DirectionWord(f.Input.empty() ? '5' : f.Input[0]) + ", with no button, on " +
+                            when + " starts " + into + ".");
         } else {
             notes.push_back("- " + from + ": `" + f.Input + "` on " + when +
                             " is read with the move's own `" + ButtonsText(f.OwnButtons) +

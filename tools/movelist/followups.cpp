@@ -191,8 +191,28 @@ struct TMovePlay {
     uint16_t OwnButtons = 0;  // the buttons of the press that started it
     uint16_t Stick = 0;       // where the stick stays while it plays
     TBaseline Base;
-    int32_t Id = 0;  // its place among the census's plays
+    int32_t Id = 0;         // its place among the census's plays
+    int32_t WayInFrom = 0;  // entered from another move: that move, and the press as the list says it
+    std::string WayIn;
 };
+
+}  // namespace
+
+std::string DirectionWord(char digit) {
+    switch (digit) {
+        case '1': return "down-back";
+        case '2': return "down";
+        case '3': return "down-forward";
+        case '4': return "back";
+        case '6': return "forward";
+        case '7': return "up-back";
+        case '8': return "up";
+        case '9': return "up-forward";
+        default: return "the stick";
+    }
+}
+
+namespace {
 
 // A stick position as she faces: the pad's directions are written as for facing right.
 char AsFaced(char digit, bool facingRight) {
@@ -321,12 +341,14 @@ public:
                 p.Jump = parent.Jump;
                 p.OwnButtons = l.Buttons;
                 p.Stick = l.Stick;
+                p.WayInFrom = parent.Action;
+                p.WayIn = l.Way;
                 plays.push_back(p);
             }
             std::stable_sort(plays.begin(), plays.end(), [](const TMovePlay& a, const TMovePlay& b) {
                 return std::tie(a.Scene, a.Jump) < std::tie(b.Scene, b.Jump);
             });
-            FollowMove(action, 0, plays, nullptr);
+            FollowMove(action, 0, plays, nullptr, static_cast<int32_t>(waysInto_[action].size()));
         }
     }
 
@@ -501,6 +523,7 @@ public:
         f.Into = into;
         f.Quirk = quirk;
         f.OwnButtons = p.OwnButtons;
+        std::copy(std::begin(missFollowed_), std::end(missFollowed_), std::begin(f.MissPlayed));
         f.Frames[p.Jump][kind].push_back(frame);
         census_->Finds.push_back(f);
     }
@@ -519,9 +542,13 @@ public:
     // A move another move starts is followed in turn, from the first press that starts it in each scene and
     // jump.
     // (stick, buttons: the press as the pad gives it, for her facing right.)
-    void Link(size_t parent, int32_t into, int32_t press, uint16_t stick, uint16_t buttons, bool held) {
+    void Link(size_t parent, int32_t into, int32_t press, uint16_t stick, uint16_t buttons, bool held,
+              const std::string& way) {
         const TMovePlay& p = played_->Plays[parent];
         if (into < actOwnBase || into == p.Action) return;
+        auto& ways = waysInto_[into];
+        const std::pair<int32_t, std::string> w(p.Action, way);
+        if (std::find(ways.begin(), ways.end(), w) == ways.end()) ways.push_back(w);
         for (const TLink& l : links_) {
             if (l.Into == into && l.Parent == parent) return;
         }
@@ -541,6 +568,7 @@ public:
             l.Stick = stick;
             l.Pad = PressAt(press, stick, buttons);
         }
+        l.Way = way;
         links_.push_back(l);
         if (std::find(queued_.begin(), queued_.end(), into) == queued_.end()) queued_.push_back(into);
     }
@@ -548,10 +576,12 @@ public:
     // The move's plays: as played, for its facts only; then in each scene and jump the first that comes
     // about as set (a miss that missed, a hit near that hit, a guard that was guarded, and where no near
     // play hits, the first near play that comes about), which the census follows.
-    void FollowMove(int32_t action, int32_t line, std::vector<TMovePlay>& plays, const TMoveRow* normal) {
+    void FollowMove(int32_t action, int32_t line, std::vector<TMovePlay>& plays, const TMoveRow* normal,
+                    int32_t waysIn = 0) {
         TMoveFacts facts;
         facts.Action = action;
         facts.Line = line;
+        facts.WaysIn = waysIn;
         bool chosen[kScenes][kJumpKinds] = {};
         std::vector<size_t> follow;
         for (size_t i = 0; i < plays.size(); ++i) {
@@ -577,6 +607,8 @@ public:
             if (s != kAsPlayed) {
                 chosen[s][p.Jump] = true;
                 follow.push_back(index);
+                if (facts.WayIn.empty() && !p.WayIn.empty())
+                    facts.WayInFrom = p.WayInFrom, facts.WayIn = p.WayIn;
             }
             if (asSet && !facts.Played[s]) {
                 facts.Played[s] = true;
@@ -584,6 +616,7 @@ public:
                 if (normal != nullptr && s != kGuardedNear) Cancels(index, &facts);
             }
         }
+        for (int32_t j = 0; j < kJumpKinds; ++j) missFollowed_[j] = chosen[kMiss][j];
         for (const size_t index : follow) Follow(index);
         census_->Moves.push_back(facts);
     }
@@ -885,7 +918,9 @@ public:
         for (int32_t press = b.Start + kFirstPress; press < end; ++press) {
             for (const TPressFind& f : AtFrame(p, press, end)) {
                 Note(p, f.Input, false, f.Into, b.MoveFrame(press), f.Kind, f.Quirk);
-                Link(index, f.Into, press, f.Stick, f.Buttons, false);
+                Link(index, f.Into, press, f.Stick, f.Buttons, false,
+                     f.Quirk == TFollowQuirk::Release ? "letting go of " + DirectionWord(f.Input[0])
+                                                      : "`" + f.Input + "`");
             }
         }
         for (size_t i = 0; i < std::size(kButtons); ++i) {
@@ -900,7 +935,7 @@ public:
             const int32_t into = Diverges(c, b, b.Start + kFirstPress, reach::kMoveFrames, 0, &at);
             if (into == 0) continue;
             Note(p, kButtonNames[i], true, into, 1, KindAt(p, at));
-            Link(index, into, b.Start, 0, button, true);
+            Link(index, into, b.Start, 0, button, true, std::string("`") + kButtonNames[i] + "` held");
         }
     }
 
@@ -931,9 +966,12 @@ private:
         int32_t Press = 0;
         uint16_t Buttons = 0, Stick = 0;
         std::function<uint16_t(int32_t, uint16_t)> Pad;
+        std::string Way;  // the press, as the move list says it
     };
     std::vector<TLink> links_;
     std::vector<int32_t> queued_, followed_;
+    bool missFollowed_[kJumpKinds] = {};  // the move being followed had a play where it missed
+    std::map<int32_t, std::vector<std::pair<int32_t, std::string>>> waysInto_;  // every way into a move
     std::map<std::pair<int32_t, int32_t>, TBaseline> gauged_;
 };
 
@@ -1071,7 +1109,11 @@ int32_t TFollowPlayer::Play(int32_t from, TContactNeed contact, int32_t jump, co
     // The plays the need names: a miss; near (the hit's scene, else the guard's); a hit, a guard; both.
     std::vector<TScene> scenes;
     switch (contact) {
-        case TContactNeed::None: scenes = {kMiss}; break;
+        // (A move with no play where it missed: before it connects, near.)
+        case TContactNeed::None:
+            scenes = {kMiss};
+            if (follower.PlayOf(from, kMiss, jump) == nullptr) scenes = {kHitNear, kGuardedNear};
+            break;
         case TContactNeed::Near: scenes = {kHitNear, kGuardedNear}; break;
         // (Where the walking-in opponent guards, or the guarding one is hit, that play stands too.)
         case TContactNeed::Hit: scenes = {kHitNear, kGuardedNear}; break;
@@ -1165,8 +1207,11 @@ std::vector<TFollowRange> RangesOf(const TFollowFind& f) {
     std::vector<int32_t> before;  // what a plainer jump gives already
     for (int32_t j = 0; j < kJumpKinds; ++j) {
         const auto& k = f.Frames[j];
-        const std::vector<int32_t> plain = Minus(k[kNoContact], before);
-        const std::vector<int32_t> near = Minus(Minus(k[kNearContact], before), k[kNoContact]);
+        // (With no play where the move missed, what works before it connects is plain.)
+        const std::vector<int32_t> missed =
+            f.MissPlayed[j] ? k[kNoContact] : Either(k[kNoContact], k[kNearContact]);
+        const std::vector<int32_t> plain = Minus(missed, before);
+        const std::vector<int32_t> near = Minus(Minus(k[kNearContact], before), missed);
         const std::vector<int32_t> sooner = Either(Either(before, k[kNoContact]), k[kNearContact]);
         const std::vector<int32_t> hit = Minus(k[kHitContact], sooner);
         const std::vector<int32_t> guard = Minus(k[kGuardContact], sooner);

@@ -40,6 +40,9 @@ enum TContactKind : uint8_t { kNoContact, kHitContact, kGuardContact, kNearConta
 enum TJumpKind : uint8_t { kHopOrFloor, kFullJump, kHopEarly, kFullEarly, kJumpKinds };
 inline bool IsFullJump(int32_t jump) { return jump == kFullJump || jump == kFullEarly; }
 inline bool IsEarly(int32_t jump) { return jump == kHopEarly || jump == kFullEarly; }
+// A stick position ("4") in words ("back"), as she faces.
+std::string DirectionWord(char digit);
+
 inline int32_t JumpOf(bool fullJump, bool early) {
     return (fullJump ? kFullJump : kHopOrFloor) + (early ? 2 : 0);
 }
@@ -63,6 +66,11 @@ struct TMoveFacts {
     // A normal's frames, before she is free, on which each cancel class is open: each stretch starting
     // and ending on a frame where one of her motion moves does come out.
     std::vector<int32_t> Open[kScenes][kCancelClasses];
+    // A move entered from another: the way in its plays came by ("from" action, and the press: "`LP`",
+    // "`HP` held", or a stick position let go, "4 let go"), and how many ways in the census found.
+    int32_t WayInFrom = 0;
+    std::string WayIn;
+    int32_t WaysIn = 0;
 };
 
 // A find that is no chain of the move's own but a quirk of how the game reads: letting go of the stick
@@ -78,6 +86,9 @@ struct TFollowFind {
     int32_t Into = 0;   // the action started (From again: the move restarted)
     TFollowQuirk Quirk = TFollowQuirk::None;
     uint16_t OwnButtons = 0;  // the move's own buttons (what a press with the own press is read with)
+    // The move had a play where it missed, by jump: where it had none (a run that always reaches the
+    // opponent), what works before it connects needs nothing that the census can tell.
+    bool MissPlayed[kJumpKinds] = {};
     // The frames of the press that start it, by the jump and by what the move had done in the play.
     std::vector<int32_t> Frames[kJumpKinds][kContactKinds];
 };
