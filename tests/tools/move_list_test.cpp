@@ -601,6 +601,51 @@ TEST_F(MoveListFight, CatchesAMissingChainAWrongIntoAndWrongFramesOfFollowUpsAnd
     }
 }
 
+// A try played on from a fight saved at the start of one of its frames plays as the whole try does: thessa's
+// jab, near (it hits) and far (it misses), and her light kick pressed just after the saved frame. The look
+// at every frame (her action, its frame, her place, the opponent's life) is the same either way.
+TEST_F(MoveListFight, PlaysOnFromASavedFrameAsTheWholeTryPlays) {
+    std::string error;
+    ASSERT_TRUE(reach::LoadPair(0, 0, &error)) << error;
+    struct TLook {
+        int32_t After, Action, Frame, X, Life;
+        bool operator==(const TLook&) const = default;
+    };
+    for (const int32_t distance : {30, 200}) {
+        for (const int32_t savedAt : {2, 6, 10}) {
+            reach::TTry t;
+            t.Distance = distance;
+            t.Entry.Button = reach::kLP;
+            t.PlayThrough = true;
+            t.PlayOn = 40;
+            reach::TSavedFights saved;
+            reach::TrySaving(t, savedAt, savedAt, &saved);
+            ASSERT_EQ(saved.size(), 1u);
+            // Her light kick from the frame after the saved one, looked at frame by frame.
+            t.Pad = [savedAt](int32_t after, uint16_t pad) {
+                return after == savedAt + 1 || after == savedAt + 2 ? static_cast<uint16_t>(pad | reach::kLK)
+                                                                    : pad;
+            };
+            std::vector<TLook> whole, resumed;
+            std::vector<TLook>* into = &whole;
+            t.BeforeReaders = [&into](int32_t after) {
+                const TFighterRecord& r = FighterRecords[0];
+                into->push_back({after, r.Action, r.ActionFrame, r.X, FighterRecords[1].Life});
+            };
+            const reach::TOutcome a = reach::Try(t);
+            into = &resumed;
+            const reach::TOutcome b = reach::TryFrom(t, *saved[0]);
+            ASSERT_FALSE(resumed.empty());
+            const auto from = std::find_if(whole.begin(), whole.end(),
+                                           [&](const TLook& l) { return l.After == resumed.front().After; });
+            EXPECT_EQ(std::vector<TLook>(from, whole.end()), resumed)
+                << distance << " px, saved at " << savedAt;
+            EXPECT_EQ(a.GaugeTaken, b.GaugeTaken);
+            EXPECT_EQ(a.First.Contact, b.First.Contact);
+        }
+    }
+}
+
 // Qev's second jump takes the stick as she faces as she presses it: 3, 6 or 9 the forward one, 1, 4 or 7
 // the back one, whichever side she jumped from. Written with the digits of the side she started on (she
 // may have crossed over the opponent by then), the rows fail.

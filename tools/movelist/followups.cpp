@@ -468,7 +468,7 @@ public:
     // at: the after on which it first differed.
     int32_t Diverges(reach::TTry t, const TBaseline& b, int32_t press,
                      int32_t reachFrames = kLongestAsk + kSettle, int32_t newAction = 0,
-                     int32_t* at = nullptr) {
+                     int32_t* at = nullptr, const reach::TSavedFight* from = nullptr) {
         int32_t into = 0;
         bool over = false;
         int32_t dummy = 0;
@@ -501,9 +501,13 @@ public:
         // A press is read within the windows asked for; the stick held from it acts at once.
         const int32_t last = newAction != 0 ? press + reachFrames : std::min(press + reachFrames, b.Last());
         t.Until = [&](int32_t after) { return over || after >= last; };
-        PlayTry(t);
+        // (From the fight saved just before the pads part, where there is one.)
+        if (from != nullptr)
+            reach::TryFrom(t, *from);
+        else
+            PlayTry(t);
         census_->Tries++;
-        census_->Frames += std::max(0, last - b.FirstAfter);
+        census_->Frames += std::max(0, last - (from != nullptr ? reach::SavedAfter(*from) : b.FirstAfter));
         return into;
     }
 
@@ -812,11 +816,16 @@ public:
         const int32_t reachFrames = ReachOf(b, press, end, &buttons, &directions);
         if (reachFrames < 0) return finds;
         const bool facingRight = b.Looks[b.Index(press)].FacingRight;
+        // The fight as it stood the frame before the press (its pads part there), where it was saved.
+        const reach::TSavedFight* from = nullptr;
+        for (const auto& saved : saved_) {
+            if (reach::SavedAfter(*saved) == press - 1) from = saved.get();
+        }
         auto tryPad = [&](uint16_t stick, uint16_t pressed, TContactKind* kind) {
             reach::TTry c = t;
             LayOver(&c, PressAt(press, stick, pressed));
             int32_t at = -1;
-            const int32_t into = Diverges(c, b, press, reachFrames, 0, &at);
+            const int32_t into = Diverges(c, b, press, reachFrames, 0, &at, from);
             *kind = into != 0 ? KindAt(p, at) : kNoContact;
             return into;
         };
@@ -915,6 +924,15 @@ public:
         const TMovePlay& p = played_->Plays[index];
         const TBaseline& b = p.Base;
         const int32_t end = FollowEnd(b);
+        // The move played again, its fight saved at the start of every frame a press is tried from.
+        saved_.clear();
+        {
+            reach::TTry t = p.Try;
+            t.BeforeReaders = nullptr;
+            t.Until = [end](int32_t after) { return after >= end; };
+            RandSeed = 0;
+            reach::TrySaving(t, b.Start + kFirstPress - 1, end - 1, &saved_);
+        }
         for (int32_t press = b.Start + kFirstPress; press < end; ++press) {
             for (const TPressFind& f : AtFrame(p, press, end)) {
                 Note(p, f.Input, false, f.Into, b.MoveFrame(press), f.Kind, f.Quirk);
@@ -923,6 +941,7 @@ public:
                                                       : "`" + f.Input + "`");
             }
         }
+        saved_.clear();
         for (size_t i = 0; i < std::size(kButtons); ++i) {
             if ((p.OwnButtons & kButtons[i]) == 0) continue;
             reach::TTry c = p.Try;
@@ -970,6 +989,7 @@ private:
     };
     std::vector<TLink> links_;
     std::vector<int32_t> queued_, followed_;
+    reach::TSavedFights saved_;           // the play being followed, saved frame by frame
     bool missFollowed_[kJumpKinds] = {};  // the move being followed had a play where it missed
     std::map<int32_t, std::vector<std::pair<int32_t, std::string>>> waysInto_;  // every way into a move
     std::map<std::pair<int32_t, int32_t>, TBaseline> gauged_;

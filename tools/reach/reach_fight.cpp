@@ -3,17 +3,25 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/battle_globals.h"
 #include "engine/battle_start.h"
 #include "engine/fighter_loading.h"
+#include "engine/ko_freezes.h"
 #include "engine/logic_frame.h"
+#include "engine/match.h"
+#include "engine/match_screens.h"
 #include "engine/reactions.h"
 #include "engine/round_steps.h"
 #include "engine/state_digest.h"
 #include "fighters/roster.h"
 #include "framework/constants.h"
+#include "framework/effect_slots.h"
+#include "framework/guard_stun.h"
 #include "framework/input_history.h"
 #include "framework/knockdown_flights.h"
 #include "framework/load_error.h"
@@ -23,6 +31,8 @@
 #include "framework/shared_state.h"
 #include "platform/clock.h"
 #include "platform/reset.h"
+#include "render/palette_effects.h"
+#include "render/present.h"
 #include "tools/reach/reach_text.h"
 
 namespace reach {
@@ -281,7 +291,7 @@ namespace {
 class TPlay {
 public:
     explicit TPlay(const TTry& t)
-        : t_(t),
+        : t_(&t),
           a_(Attacker()),
           startX_(a_.X / 100),
           startExactX_(a_.X),
@@ -294,64 +304,71 @@ public:
           // (A jump's motion is played in the air.)
           press_(std::max(kPressFrame, t.Entry.Jump == TJump::None ? LeadFrames(t.Entry) + 1 : 0)) {}
 
-    TOutcome Play() {
+    // From `first` (0: the round's start, else a saved fight's frame); `save` sees the start of each frame.
+    TOutcome Play(int32_t first = 0,
+                  const std::function<void(int32_t frame, int32_t after)>& save = nullptr) {
         // A second entry waits for its moment, which may come after a whole move.
-        const int32_t frames = t_.Frames > 0 ? t_.Frames : kMoveFrames;
-        const int32_t last = press_ + (t_.HasThen ? 2 * frames : frames);
-        for (int32_t frame = 0; frame < last; ++frame) {
+        const int32_t frames = t_->Frames > 0 ? t_->Frames : kMoveFrames;
+        const int32_t last = press_ + (t_->HasThen ? 2 * frames : frames);
+        for (int32_t frame = first; frame < last; ++frame) {
+            if (save) save(frame, frame - press_);
             frame_ = frame;
             after_ = frame - press_;
             SetPads(frame);
             const int32_t before = a_.Action;
             if (!RunSteps([this](int32_t step) { return AfterStep(step); })) break;
             NoteFrameStart(before);
-            if (t_.HasThen) ScheduleThen(frame);
+            if (t_->HasThen) ScheduleThen(frame);
             if (Over(frame)) break;
-            if (t_.Until && t_.Until(after_)) break;
+            if (t_->Until && t_->Until(after_)) break;
         }
         SetPadKeys(0, 0);
         SetPadKeys(1, 0);
-        if (t_.Judged != TJudged::AnyBlow && out_.Contact == TContact::None) {
+        if (t_->Judged != TJudged::AnyBlow && out_.Contact == TContact::None) {
             out_.Miss = misses_.Cause(out_.First.Contact == TContact::Guarded);
         }
         return out_;
     }
 
+    // Another try played on from this one's state (its pads up to here the same).
+    void Rebind(const TTry* t) { t_ = t; }
+
 private:
     // Her pad: the held directions and motion, the press (or the jump and the press in the air); the
     // opponent's: down for a crouch, her blow for a counter.
     void SetPads(int32_t frame) {
-        uint16_t pad = t_.Entry.HoldLead < 0 || after_ >= -t_.Entry.HoldLead ? hold_ : 0;
+        uint16_t pad = t_->Entry.HoldLead < 0 || after_ >= -t_->Entry.HoldLead ? hold_ : 0;
         pressNow_ = after_ == 0;
-        if (t_.Entry.Jump != TJump::None) {
-            const bool holding = leftFloorAt_ < 0 || t_.Entry.Jump == TJump::Held;
+        if (t_->Entry.Jump != TJump::None) {
+            const bool holding = leftFloorAt_ < 0 || t_->Entry.Jump == TJump::Held;
             if (after_ >= 0 && holding) pad |= jump_;
             const int32_t inAir = leftFloorAt_ < 0 ? -1 : frame - leftFloorAt_;
-            if (inAir >= 0) pad |= Mirrored(LeadBits(t_.Entry, inAir - t_.Entry.PressAfter), t_.FacingRight);
-            if (inAir >= t_.Entry.PressAfter && inAir < t_.Entry.PressAfter + kPressLength)
-                pad |= Mirrored(t_.Entry.Button, t_.FacingRight);
-            pressNow_ = inAir == t_.Entry.PressAfter;
+            if (inAir >= 0)
+                pad |= Mirrored(LeadBits(t_->Entry, inAir - t_->Entry.PressAfter), t_->FacingRight);
+            if (inAir >= t_->Entry.PressAfter && inAir < t_->Entry.PressAfter + kPressLength)
+                pad |= Mirrored(t_->Entry.Button, t_->FacingRight);
+            pressNow_ = inAir == t_->Entry.PressAfter;
         } else {
-            pad |= Mirrored(LeadBits(t_.Entry, after_), t_.FacingRight);
-            if (after_ >= 0 && after_ < kPressLength) pad |= Mirrored(t_.Entry.Button, t_.FacingRight);
+            pad |= Mirrored(LeadBits(t_->Entry, after_), t_->FacingRight);
+            if (after_ >= 0 && after_ < kPressLength) pad |= Mirrored(t_->Entry.Button, t_->FacingRight);
         }
         if (thenStart_ >= 0 && frame >= thenStart_) pad = ThenPad(frame);
-        if (t_.Pad) pad = Mirrored(t_.Pad(after_, Mirrored(pad, t_.FacingRight)), t_.FacingRight);
-        SetPadKeys(0, t_.Computer ? 0 : pad);
-        const int32_t opponentAfter = after_ - t_.OpponentPressAfter;
-        const bool blow = t_.OpponentButton != 0 && opponentAfter >= 0 && opponentAfter < kPressLength;
-        SetPadKeys(1, static_cast<uint16_t>(opponentHold_ | (blow ? t_.OpponentButton : 0)));
-        if (t_.Computer && after_ == 0) {
+        if (t_->Pad) pad = Mirrored(t_->Pad(after_, Mirrored(pad, t_->FacingRight)), t_->FacingRight);
+        SetPadKeys(0, t_->Computer ? 0 : pad);
+        const int32_t opponentAfter = after_ - t_->OpponentPressAfter;
+        const bool blow = t_->OpponentButton != 0 && opponentAfter >= 0 && opponentAfter < kPressLength;
+        SetPadKeys(1, static_cast<uint16_t>(opponentHold_ | (blow ? t_->OpponentButton : 0)));
+        if (t_->Computer && after_ == 0) {
             a_.IsComputer = 1;
-            RandSeed = t_.Seed;
+            RandSeed = t_->Seed;
         }
     }
 
     // The second entry's pad from its first frame on: its hold, its motion and its press.
     uint16_t ThenPad(int32_t frame) {
-        const TEntry& e = t_.Then;
+        const TEntry& e = t_->Then;
         const int32_t after = frame - thenPress_;
-        const bool right = e.AsSheFaces ? thenFacingRight_ : t_.FacingRight;
+        const bool right = e.AsSheFaces ? thenFacingRight_ : t_->FacingRight;
         uint16_t pad = e.HoldLead < 0 || after >= -e.HoldLead ? Mirrored(e.Hold, right) : 0;
         pad |= Mirrored(LeadBits(e, after), right);
         if (after >= 0 && after < kPressLength) pad |= Mirrored(e.Button, right);
@@ -365,7 +382,7 @@ private:
         const int32_t a = a_.Action;
         const bool airborne = a_.Posture >= psAir;
         bool now = false;
-        switch (t_.ThenWhen) {
+        switch (t_->ThenWhen) {
             case TWhen::CanAct:
                 now = a < actOwnBase && (a < actGuardStandLight || a >= actWalkForward);
                 break;
@@ -376,7 +393,7 @@ private:
         if (!now) return;
         thenFacingRight_ = a_.FacingRight != 0;
         thenStart_ = frame + 1;
-        thenPress_ = thenStart_ + LeadFrames(t_.Then);
+        thenPress_ = thenStart_ + LeadFrames(t_->Then);
     }
 
     // What the readers' step did to her action: a start is a new action, or the same one from frame 0
@@ -412,13 +429,13 @@ private:
     bool AfterStep(int32_t step) {
         if (step == kStepReaders - 1) {
             beforeReaders_ = TActionAt{a_.Action, a_.ActionFrame, a_.PowerGauge, a_.PowerGaugeMax};
-            if (t_.BeforeReaders) t_.BeforeReaders(after_);
+            if (t_->BeforeReaders) t_->BeforeReaders(after_);
         }
         if (step == kStepReaders && pressNow_)
-            NotePress(thenPress_ >= 0 && frame_ == thenPress_ ? t_.Then : t_.Entry);
+            NotePress(thenPress_ >= 0 && frame_ == thenPress_ ? t_->Then : t_->Entry);
         if (step == kStepReaders) NoteReaderStart();
         NoteGauge();
-        if (t_.PlayThrough) return true;
+        if (t_->PlayThrough) return true;
         if (after_ < 0) return true;
         if (step == kStepDispatch) NoteAttack();
         if (step == kStepGuardAndBoxes) NoteShown();
@@ -433,14 +450,14 @@ private:
         }
         if (contact == TContact::None) return true;
         // A blow before the counter: not the one asked about.
-        if (t_.CounterAction != 0 && !out_.Countered) return true;
+        if (t_->CounterAction != 0 && !out_.Countered) return true;
         if (out_.First.Contact == TContact::None) out_.First = Seen(contact, byObject);
-        if (t_.Judged != TJudged::AnyBlow && (byObject || !JudgedFlag())) return true;
+        if (t_->Judged != TJudged::AnyBlow && (byObject || !JudgedFlag())) return true;
         out_.Contact = contact;
         out_.ByObject = byObject;
         out_.Frame = after_;
         out_.Airborne = a_.Posture >= psAir;
-        if (t_.KeepPictures) {
+        if (t_->KeepPictures) {
             out_.Shown[0] = shown_[0];
             out_.Shown[1] = shown_[1];
         }
@@ -452,7 +469,7 @@ private:
         s.Contact = contact;
         s.ByObject = byObject;
         s.Frame = after_;
-        if (t_.KeepPictures) {
+        if (t_->KeepPictures) {
             s.Shown[0] = shown_[0];
             s.Shown[1] = shown_[1];
         }
@@ -461,21 +478,21 @@ private:
 
     // Her blow this frame carries the flag the try is about (her attack's guard rule for the frame).
     bool JudgedFlag() const {
-        if (t_.Judged == TJudged::Low) return a_.UnguardableStand != 0;
-        if (t_.Judged == TJudged::Overhead) return a_.UnguardableCrouch != 0;
+        if (t_->Judged == TJudged::Low) return a_.UnguardableStand != 0;
+        if (t_->Judged == TJudged::Overhead) return a_.UnguardableCrouch != 0;
         return false;
     }
 
     // The readers have chosen: the move asked for starts in place of their choice.
     void NotePress(const TEntry& e) {
-        if (e.Action != 0 && !t_.Computer) {
+        if (e.Action != 0 && !t_->Computer) {
             a_.Action = e.Action;
             a_.ActionFrame = 0;
         }
         out_.Started = a_.Action;
         out_.PressDistance = std::abs(a_.X - Opponent().X);
         out_.OpponentAttacking = Opponent().AttackOff == 0;
-        out_.ThenPressed = out_.ThenPressed || &e == &t_.Then;
+        out_.ThenPressed = out_.ThenPressed || &e == &t_->Then;
         lastPress_ = frame_;
         // What the gauge gives is counted from this press's readers on.
         out_.GaugeTaken = 0;
@@ -505,24 +522,24 @@ private:
             if (out_.CounterFirst < 0) out_.CounterFirst = after_;
             out_.CounterLast = after_;
         }
-        if (t_.CounterAction != 0 && a_.Action == t_.CounterAction) out_.Countered = true;
+        if (t_->CounterAction != 0 && a_.Action == t_->CounterAction) out_.Countered = true;
     }
 
     // The pictures and boxes the hit tests of this frame use.
     void NoteShown() {
         shown_[0] = ShownOf(0);
         shown_[1] = ShownOf(1);
-        if (t_.Judged != TJudged::AnyBlow) WatchMiss();
-        if (!t_.Trace || out_.TraceCount >= kTraceFrames) return;
+        if (t_->Judged != TJudged::AnyBlow) WatchMiss();
+        if (!t_->Trace || out_.TraceCount >= kTraceFrames) return;
         TTraceFrame& f = out_.Trace[out_.TraceCount++];
         f.Frame = after_;
         f.AttackOn = a_.AttackOff == 0;
-        f.X = (FighterPixelPos[0].X - startX_) * (t_.FacingRight ? 1 : -1);
-        f.Hundredths = (a_.X - startExactX_) * (t_.FacingRight ? 1 : -1);
+        f.X = (FighterPixelPos[0].X - startX_) * (t_->FacingRight ? 1 : -1);
+        f.Hundredths = (a_.X - startExactX_) * (t_->FacingRight ? 1 : -1);
         f.Y = FighterPixelPos[0].Y;
-        f.Attack1 = Relative(a_.CurrentBoxes.AttackBox1, FighterPixelPos[0], startX_, t_.FacingRight);
-        f.Attack2 = Relative(a_.CurrentBoxes.AttackBox2, FighterPixelPos[0], startX_, t_.FacingRight);
-        f.Push = Relative(a_.CurrentBoxes.PushBox, FighterPixelPos[0], startX_, t_.FacingRight);
+        f.Attack1 = Relative(a_.CurrentBoxes.AttackBox1, FighterPixelPos[0], startX_, t_->FacingRight);
+        f.Attack2 = Relative(a_.CurrentBoxes.AttackBox2, FighterPixelPos[0], startX_, t_->FacingRight);
+        f.Push = Relative(a_.CurrentBoxes.PushBox, FighterPixelPos[0], startX_, t_->FacingRight);
         f.Airborne = a_.Posture >= psAir;
         f.Cell = a_.Cell;
     }
@@ -536,21 +553,21 @@ private:
         f.X = Forward(FighterPixelPos[0].X);
         const TCellBoxes& mine = a_.CurrentBoxes;
         const TCellBoxes& hers = Opponent().CurrentBoxes;
-        f.Attack[0] = Relative(mine.AttackBox1, FighterPixelPos[0], startX_, t_.FacingRight);
-        f.Attack[1] = Relative(mine.AttackBox2, FighterPixelPos[0], startX_, t_.FacingRight);
-        f.Hurt[0] = Relative(hers.HurtBox1, FighterPixelPos[1], startX_, t_.FacingRight);
-        f.Hurt[1] = Relative(hers.HurtBox2, FighterPixelPos[1], startX_, t_.FacingRight);
+        f.Attack[0] = Relative(mine.AttackBox1, FighterPixelPos[0], startX_, t_->FacingRight);
+        f.Attack[1] = Relative(mine.AttackBox2, FighterPixelPos[0], startX_, t_->FacingRight);
+        f.Hurt[0] = Relative(hers.HurtBox1, FighterPixelPos[1], startX_, t_->FacingRight);
+        f.Hurt[1] = Relative(hers.HurtBox2, FighterPixelPos[1], startX_, t_->FacingRight);
         f.OpponentX = Forward(FighterPixelPos[1].X);
         f.Pushed = f.OpponentX - opponentStart_;
         f.Guarding = IsGuardAction(Opponent().Action);
         // She faced the attacker at the start: right when the attacker started on the right.
-        f.Unturned = (Opponent().FacingRight != 0) != t_.FacingRight;
+        f.Unturned = (Opponent().FacingRight != 0) != t_->FacingRight;
         const bool guardedBefore = out_.First.Contact == TContact::Guarded && out_.First.Frame < after_;
         misses_.Frame(f, guardedBefore);
     }
 
     // World pixels along x as pixels from her starting anchor toward the opponent.
-    int32_t Forward(int32_t x) const { return (x - startX_) * (t_.FacingRight ? 1 : -1); }
+    int32_t Forward(int32_t x) const { return (x - startX_) * (t_->FacingRight ? 1 : -1); }
 
     TContact ObjectContact() const {
         for (const TFighterObject& o : a_.Objects) {
@@ -565,25 +582,26 @@ private:
     // jump-in when she lands, or sooner when the air move her button started is over in that way (she
     // falls on with nothing of hers that could meet the opponent).
     bool Over(int32_t frame) {
-        if (t_.PlayThrough) {
-            if (t_.Entry.Jump != TJump::None && leftFloorAt_ < 0 && a_.Posture >= psAir) leftFloorAt_ = frame;
-            const bool lastEntry = !t_.HasThen || (thenPress_ >= 0 && lastPress_ >= thenPress_);
+        if (t_->PlayThrough) {
+            if (t_->Entry.Jump != TJump::None && leftFloorAt_ < 0 && a_.Posture >= psAir)
+                leftFloorAt_ = frame;
+            const bool lastEntry = !t_->HasThen || (thenPress_ >= 0 && lastPress_ >= thenPress_);
             if (!lastEntry || lastPress_ < 0 || frame < lastPress_ + kPressLength) return false;
-            if (t_.PlayToTheEnd && a_.Action < actOwnBase && !AnythingLive()) return true;
-            return frame >= lastPress_ + std::max(kPressLength, t_.PlayOn);
+            if (t_->PlayToTheEnd && a_.Action < actOwnBase && !AnythingLive()) return true;
+            return frame >= lastPress_ + std::max(kPressLength, t_->PlayOn);
         }
         if (after_ < 0) return false;
         ownMove_ = ownMove_ || a_.Action >= actOwnBase;
         const bool back = a_.Action < actOwnBase || !ownMove_;
-        if (t_.Entry.Jump != TJump::None) {
+        if (t_->Entry.Jump != TJump::None) {
             if (leftFloorAt_ < 0 && a_.Posture >= psAir) leftFloorAt_ = frame;
             out_.Landed = leftFloorAt_ >= 0 && a_.Posture < psAir;
             return out_.Landed || (ownMove_ && back && !ObjectStrikes());
         }
-        return !t_.Computer && after_ >= kPressLength && back && !ObjectStrikes();
+        return !t_->Computer && after_ >= kPressLength && back && !ObjectStrikes();
     }
 
-    const TTry& t_;
+    const TTry* t_;
     TFighterRecord& a_;
     const int32_t startX_;
     const int32_t startExactX_;    // hundredths of a pixel
@@ -619,6 +637,102 @@ private:
 TOutcome Try(const TTry& t) {
     Place(t);
     return TPlay(t).Play();
+}
+
+namespace {
+
+// The fight's globals a frame of the round loop reads and writes besides the two records: what the state
+// digest covers, and the pads' own state.
+#define REACH_FIGHT_GLOBALS(X)                                                                             \
+    X(EffectSlots)                                                                                         \
+    X(CameraX) X(CameraY) X(CameraPixelX) X(CameraPixelY) X(FighterDistance) X(ShakeX) X(ShakeY)           \
+        X(FighterPixelPos) X(RoundTime) X(RoundTimeAtKo) X(QuitRequest) X(MatchAbort) X(RoundIntroLock)    \
+            X(KoRegistered) X(FirstHitAwarded) X(ProjectileThreat) X(BoxHitResult) X(FighterHitPair)       \
+                X(FighterHitStop) X(ObjectHitStop) X(InputFlags) X(RandSeed) X(MatchRoundNumber)           \
+                    X(WinQuoteShown) X(FrameCounter) X(DamageRatePercent) X(TrainingMode) X(GuardDisabled) \
+                        X(RealMode) X(HighTempoMode) X(SuppressPaletteChange) X(InterruptTest)             \
+                            X(DebugOverlay) X(ScreenEffectNo) X(ScreenEffectFrame) X(FlashBurstKind)       \
+                                X(FlashBurstFrame) X(TransitionKind) X(TransitionFrame)                    \
+                                    X(GuardStunCancelMode) X(NoWaitMode) X(JOY) X(JOY2)
+
+size_t GlobalsSize() {
+    size_t n = 0;
+#define REACH_SIZE(g) n += sizeof(g);
+    REACH_FIGHT_GLOBALS(REACH_SIZE)
+#undef REACH_SIZE
+    return n;
+}
+
+}  // namespace
+
+struct TSavedFight {
+    int32_t Frame = 0;
+    int32_t After = 0;
+    std::vector<unsigned char> Bytes;  // the records' changing spans, then the globals
+    std::optional<TPlay> Play;
+};
+
+namespace {
+
+void SaveFight(TSavedFight* s) {
+    size_t records = 0;
+    for (const auto& [at, size] : ChangingSpans()) records += size;
+    s->Bytes.resize(kFightingSlots * records + GlobalsSize());
+    unsigned char* out = s->Bytes.data();
+    for (int32_t slot = 0; slot < kFightingSlots; ++slot) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&FighterRecords[slot]);
+        for (const auto& [at, size] : ChangingSpans()) {
+            std::memcpy(out, bytes + at, size);
+            out += size;
+        }
+    }
+#define REACH_SAVE(g)                  \
+    std::memcpy(out, &(g), sizeof(g)); \
+    out += sizeof(g);
+    REACH_FIGHT_GLOBALS(REACH_SAVE)
+#undef REACH_SAVE
+}
+
+void RestoreFight(const TSavedFight& s) {
+    const unsigned char* in = s.Bytes.data();
+    for (int32_t slot = 0; slot < kFightingSlots; ++slot) {
+        auto* bytes = reinterpret_cast<unsigned char*>(&FighterRecords[slot]);
+        for (const auto& [at, size] : ChangingSpans()) {
+            std::memcpy(bytes + at, in, size);
+            in += size;
+        }
+    }
+#define REACH_RESTORE(g)              \
+    std::memcpy(&(g), in, sizeof(g)); \
+    in += sizeof(g);
+    REACH_FIGHT_GLOBALS(REACH_RESTORE)
+#undef REACH_RESTORE
+}
+
+}  // namespace
+
+TOutcome TrySaving(const TTry& t, int32_t fromAfter, int32_t toAfter, TSavedFights* saved) {
+    Place(t);
+    TPlay play(t);
+    return play.Play(0, [&](int32_t frame, int32_t after) {
+        if (after < fromAfter || after > toAfter) return;
+        auto s = std::make_shared<TSavedFight>();
+        s->Frame = frame;
+        s->After = after;
+        SaveFight(s.get());
+        s->Play.emplace(play);
+        saved->push_back(std::move(s));
+    });
+}
+
+int32_t SavedAfter(const TSavedFight& saved) { return saved.After; }
+
+TOutcome TryFrom(const TTry& t, const TSavedFight& s) {
+    plat::WaitUntil(plat::NowMs());
+    RestoreFight(s);
+    TPlay play(*s.Play);
+    play.Rebind(&t);
+    return play.Play(s.Frame);
 }
 
 }  // namespace reach

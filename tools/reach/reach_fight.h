@@ -12,7 +12,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/joykeyex2.h"
 #include "framework/data_records.h"
@@ -216,6 +218,18 @@ bool LoadPair(int32_t attacker, int32_t opponent, std::string* error);
 
 // Plays one try on the loaded pair from a fresh start.
 TOutcome Try(const TTry& t);
+
+// The fight as it stood at the start of a frame of a try (`After`: the frames after the press), with the
+// try's own state: a try whose pads are the same up to that frame plays on from it, in place of playing
+// the round from its start again.
+struct TSavedFight;
+using TSavedFights = std::vector<std::shared_ptr<const TSavedFight>>;
+// Plays the try as Try does, saving the fight at the start of each frame from `fromAfter` to `toAfter`.
+TOutcome TrySaving(const TTry& t, int32_t fromAfter, int32_t toAfter, TSavedFights* saved);
+// Plays `t` on from a saved frame of another try (their pads must agree before it).
+TOutcome TryFrom(const TTry& t, const TSavedFight& saved);
+// The frames after the press a saved fight starts.
+int32_t SavedAfter(const TSavedFight& saved);
 
 // How the opponent shows at the press of a try: standing or crouching at rest, `distance` pixels ahead of
 // the attacker who faces right.
