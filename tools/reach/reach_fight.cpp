@@ -643,17 +643,53 @@ namespace {
 
 // The fight's globals a frame of the round loop reads and writes besides the two records: what the state
 // digest covers, and the pads' own state.
-#define REACH_FIGHT_GLOBALS(X)                                                                             \
-    X(EffectSlots)                                                                                         \
-    X(CameraX) X(CameraY) X(CameraPixelX) X(CameraPixelY) X(FighterDistance) X(ShakeX) X(ShakeY)           \
-        X(FighterPixelPos) X(RoundTime) X(RoundTimeAtKo) X(QuitRequest) X(MatchAbort) X(RoundIntroLock)    \
-            X(KoRegistered) X(FirstHitAwarded) X(ProjectileThreat) X(BoxHitResult) X(FighterHitPair)       \
-                X(FighterHitStop) X(ObjectHitStop) X(InputFlags) X(RandSeed) X(MatchRoundNumber)           \
-                    X(WinQuoteShown) X(FrameCounter) X(DamageRatePercent) X(TrainingMode) X(GuardDisabled) \
-                        X(RealMode) X(HighTempoMode) X(SuppressPaletteChange) X(InterruptTest)             \
-                            X(DebugOverlay) X(ScreenEffectNo) X(ScreenEffectFrame) X(FlashBurstKind)       \
-                                X(FlashBurstFrame) X(TransitionKind) X(TransitionFrame)                    \
-                                    X(GuardStunCancelMode) X(NoWaitMode) X(JOY) X(JOY2)
+// clang-format off
+#define REACH_FIGHT_GLOBALS(X) \
+    X(EffectSlots) \
+    X(CameraX) \
+    X(CameraY) \
+    X(CameraPixelX) \
+    X(CameraPixelY) \
+    X(FighterDistance) \
+    X(ShakeX) \
+    X(ShakeY) \
+    X(FighterPixelPos) \
+    X(RoundTime) \
+    X(RoundTimeAtKo) \
+    X(QuitRequest) \
+    X(MatchAbort) \
+    X(RoundIntroLock) \
+    X(KoRegistered) \
+    X(FirstHitAwarded) \
+    X(ProjectileThreat) \
+    X(BoxHitResult) \
+    X(FighterHitPair) \
+    X(FighterHitStop) \
+    X(ObjectHitStop) \
+    X(InputFlags) \
+    X(RandSeed) \
+    X(MatchRoundNumber) \
+    X(WinQuoteShown) \
+    X(FrameCounter) \
+    X(DamageRatePercent) \
+    X(TrainingMode) \
+    X(GuardDisabled) \
+    X(RealMode) \
+    X(HighTempoMode) \
+    X(SuppressPaletteChange) \
+    X(InterruptTest) \
+    X(DebugOverlay) \
+    X(ScreenEffectNo) \
+    X(ScreenEffectFrame) \
+    X(FlashBurstKind) \
+    X(FlashBurstFrame) \
+    X(TransitionKind) \
+    X(TransitionFrame) \
+    X(GuardStunCancelMode) \
+    X(NoWaitMode) \
+    X(JOY) \
+    X(JOY2)
+// clang-format on
 
 size_t GlobalsSize() {
     size_t n = 0;
