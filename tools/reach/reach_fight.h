@@ -226,7 +226,8 @@ struct TSavedFight;
 using TSavedFights = std::vector<std::shared_ptr<const TSavedFight>>;
 // Plays the try as Try does, saving the fight at the start of each frame from `fromAfter` to `toAfter`.
 TOutcome TrySaving(const TTry& t, int32_t fromAfter, int32_t toAfter, TSavedFights* saved);
-// Plays `t` on from a saved frame of another try (their pads must agree before it).
+// Plays `t` on from a saved frame of another try: `t` is that try with only its pad changed from the saved
+// frame on, and its callbacks (the entries, distance and opponent are the saved try's).
 TOutcome TryFrom(const TTry& t, const TSavedFight& saved);
 // The frames after the press a saved fight starts.
 int32_t SavedAfter(const TSavedFight& saved);
