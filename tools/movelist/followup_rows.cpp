@@ -5,6 +5,7 @@
 
 #include "tools/movelist/census.h"
 #include "tools/movelist/frames_text.h"
+#include "tools/movelist/keypad.h"
 #include "tools/reach/reach_fight.h"
 
 namespace movelist {
@@ -96,22 +97,6 @@ std::map<TFollowKey, std::vector<int32_t>> CensusRows(const TFollowCensus& censu
     return rows;
 }
 
-namespace {
-
-std::string ButtonsText(uint16_t buttons) {
-    static const uint16_t kBits[] = {reach::kLP, reach::kHP, reach::kLK, reach::kHK};
-    static const char* const kNames[] = {"LP", "HP", "LK", "HK"};
-    std::string out;
-    for (size_t i = 0; i < 4; ++i) {
-        if ((buttons & kBits[i]) == 0) continue;
-        if (!out.empty()) out += '+';
-        out += kNames[i];
-    }
-    return out;
-}
-
-}  // namespace
-
 std::vector<std::string> QuirkNotes(int32_t fighter, const TSection& section, const TFollowCensus& census) {
     std::vector<std::string> notes;
     for (const TFollowFind& f : census.Finds) {
@@ -132,7 +117,7 @@ std::vector<std::string> QuirkNotes(int32_t fighter, const TSection& section, co
                             when + " starts " + into + ".");
         } else {
             notes.push_back("- " + from + ": `" + f.Input + "` on " + when +
-                            " is read with the move's own `" + ButtonsText(f.OwnButtons) +
+                            " is read with the move's own `" + ButtonNames(f.OwnButtons) +
                             "`, still fresh: it starts " + into + ".");
         }
     }

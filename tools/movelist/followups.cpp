@@ -214,25 +214,10 @@ std::string DirectionWord(char digit) {
 
 namespace {
 
-// A stick position as she faces: the pad's directions are written as for facing right.
+// A stick position as she faces.
 char AsFaced(char digit, bool facingRight) {
-    if (facingRight) return digit;
-    switch (digit) {
-        case '1': return '3';
-        case '3': return '1';
-        case '4': return '6';
-        case '6': return '4';
-        case '7': return '9';
-        case '9': return '7';
-        default: return digit;
-    }
-}
-
-uint16_t MirroredStick(uint16_t bits) {
-    const uint16_t sides = static_cast<uint16_t>(bits & (padLeft | padRight));
-    const uint16_t other = static_cast<uint16_t>(((sides & padLeft) != 0 ? padRight : 0) |
-                                                 ((sides & padRight) != 0 ? padLeft : 0));
-    return static_cast<uint16_t>((bits & ~(padLeft | padRight)) | other);
+    if (facingRight || digit == '5') return digit;
+    return DigitOf(reach::Mirrored(static_cast<uint16_t>(DigitBits(digit)), false));
 }
 
 }  // namespace
@@ -1122,7 +1107,7 @@ int32_t TFollowPlayer::Play(int32_t from, TContactNeed contact, int32_t jump, co
             const int32_t i = p.Base.Index(p.Base.Start + frame - 1);
             const bool left =
                 i >= 0 && i < static_cast<int32_t>(p.Base.Looks.size()) && !p.Base.Looks[i].FacingRight;
-            const auto pad = RowPad(left ? MirroredStick(stick) : stick, buttons, how);
+            const auto pad = RowPad(reach::Mirrored(stick, !left), buttons, how);
             return follower.PlayAt(p, -1, toTheEnd ? 1 : frame, pad, toTheEnd, why, kept, at, single);
         };
     }

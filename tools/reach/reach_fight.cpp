@@ -89,15 +89,6 @@ const std::vector<std::pair<size_t, size_t>>& ChangingSpans() {
 TFighterRecord& Attacker() { return FighterRecords[0]; }
 TFighterRecord& Opponent() { return FighterRecords[1]; }
 
-uint16_t Mirrored(uint16_t bits, bool facingRight) {
-    if (facingRight) return bits;
-    const uint16_t sides = bits & (padLeft | padRight);
-    uint16_t swapped = 0;
-    if ((sides & padLeft) != 0) swapped |= padRight;
-    if ((sides & padRight) != 0) swapped |= padLeft;
-    return static_cast<uint16_t>((bits & ~(padLeft | padRight)) | swapped);
-}
-
 // A later round's start with both sides standing still, facing each other `distance` pixels apart round
 // the stage's middle, full gauges (every super can pay), nobody played by the computer, no colour fade.
 void Place(const TTry& t) {
@@ -227,6 +218,15 @@ bool RunSteps(F&& after) {
 }
 
 }  // namespace
+
+uint16_t Mirrored(uint16_t bits, bool facingRight) {
+    if (facingRight) return bits;
+    const uint16_t sides = bits & (padLeft | padRight);
+    uint16_t swapped = 0;
+    if ((sides & padLeft) != 0) swapped |= padRight;
+    if ((sides & padRight) != 0) swapped |= padLeft;
+    return static_cast<uint16_t>((bits & ~(padLeft | padRight)) | swapped);
+}
 
 bool OpenArena(std::string* error) {
     // As the game starts: the launcher's state (the fighter records' gauge limits among it), the devices

@@ -216,6 +216,9 @@ bool OpenArena(std::string* error);
 // fighter is kept). False with the file's complaint when one cannot be loaded.
 bool LoadPair(int32_t attacker, int32_t opponent, std::string* error);
 
+// Pad bits for one facing: as written (for facing right), or with left and right swapped.
+uint16_t Mirrored(uint16_t bits, bool facingRight);
+
 // Plays one try on the loaded pair from a fresh start.
 TOutcome Try(const TTry& t);
 
