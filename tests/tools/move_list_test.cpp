@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "tests/engine/match_fixture.h"
 #include "tests/tools/fighter_tool_runs.h"
+#include "tests/tools/move_doc_texts.h"
 #include "tools/movelist/census.h"
 #include "tools/movelist/followup_check.h"
 #include "tools/movelist/followup_part.h"
@@ -32,18 +33,8 @@ namespace {
 
 using namespace movelist;
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += l + "\n";
-    return out;
-}
+using move_doc_texts::Joined;
+using move_doc_texts::ReadText;
 
 TMoveDoc TheMoveList() { return ReadMoveDoc(ReadText(DefaultMoveDocPath()), "docs/moves.md"); }
 

@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "tests/engine/match_fixture.h"
 #include "tests/tools/fighter_tool_runs.h"
+#include "tests/tools/move_doc_texts.h"
 #include "tools/movelist/followup_rows.h"
 #include "tools/movelist/followups.h"
 #include "tools/movelist/move_doc.h"
@@ -29,18 +30,8 @@ namespace {
 
 using namespace movelist;
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += l + "\n";
-    return out;
-}
+using move_doc_texts::Joined;
+using move_doc_texts::ReadText;
 
 // Thessa's section of the real move list, up to the next section.
 std::string ThessaSection() {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tools/movelist/doc_text.h"
 #include "tools/movelist/frames_text.h"
 #include "tools/movelist/keypad.h"
 #include "tools/reach/reach_fighter.h"
@@ -16,20 +17,6 @@ namespace {
 
 constexpr const char* kMoveHeader[] = {"move", "input", "needs", "action"};
 constexpr size_t kMoveColumns = 4;
-
-std::string Trim(const std::string& s) {
-    size_t a = 0, b = s.size();
-    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-    return s.substr(a, b - a);
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool IsTableLine(const std::string& line) { return !line.empty() && line[0] == '|'; }
 
 // The cells of "| a | b |", trimmed.
 std::vector<std::string> Cells(const std::string& line) {

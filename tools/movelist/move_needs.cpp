@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "tools/movelist/doc_text.h"
 #include "tools/reach/reach_fight.h"
 #include "tools/reach/reach_text.h"
 
@@ -13,13 +14,6 @@ namespace {
 
 constexpr int32_t kGaugeUnit = 10000;
 constexpr int32_t kMostPresses = 9;
-
-std::string Trim(const std::string& s) {
-    size_t a = 0, b = s.size();
-    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-    return s.substr(a, b - a);
-}
 
 bool StartsWith(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
 bool EndsWith(const std::string& s, const std::string& p) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 
+#include "tools/movelist/doc_text.h"
 #include "tools/movelist/followup_part.h"
 #include "tools/movelist/followup_rows.h"
 #include "tools/reach/reach_text.h"
@@ -47,19 +48,6 @@ std::string JoinLines(const TLines& lines) {
     return out;
 }
 
-std::string Trim(const std::string& s) {
-    size_t a = 0, b = s.size();
-    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-    return s.substr(a, b - a);
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool IsTableLine(const std::string& line) { return !line.empty() && line[0] == '|'; }
 bool IsBlank(const std::string& line) { return Trim(line).empty(); }
 bool IsSectionHeading(const std::string& line) { return line.rfind("## ", 0) == 0; }
 bool IsSubHeading(const std::string& line) { return line.rfind("### ", 0) == 0; }
