@@ -790,7 +790,12 @@ TEST(MoveListTool, ChecksTheNamedSectionsAndSaysWhatIsWrong) {
         {"--try '| 1280 | LP | 1 | 1280 | |' thessa", 2, "--try goes with --follow NAME"},
         {"--follow thessa --try", 2, "--try needs a follow-up row"},
         {"--doc '" + doc + "' --follow lintra --try 'nonsense'", 0, "cannot read the row"},
-        {"--doc '" + jab + "' --follow thessa --try '| 1280 | LK | 1 | 1281 | |'", 0, "miss: 7-14\n"},
+        // (Each scene on its own: the guard's play never stands in for a hit's.)
+        {"--doc '" + jab + "' --follow thessa --try '| 1280 | LK | 1 | 1281 | |'", 0, "miss: 7-14;"},
+        {"--doc '" + jab + "' --follow thessa --try '| 1280 | LK | 1 | 1281 | |'", 0,
+         "guarded near: - before it connects, 7-14 after a guard;"},
+        // (P: either punch, each tried.)
+        {"--doc '" + jab + "' --follow thessa --try '| 1280 | 214P | 1 | 1315 | |'", 0, "\n214HP:\nmiss: "},
         {"--doc '" + folder + "' lintra", 2, "is not a file"},
         {"--doc '" + doc + "' thessa", 1, "thessa: no section \"## Thessa\""},
         {"--doc '" + doc + "' lintra", 1, "ok line 8  40  Straight jump  8"},

@@ -10,6 +10,7 @@
 #include "tools/movelist/census.h"
 #include "tools/movelist/followup_part.h"
 #include "tools/movelist/followup_rows.h"
+#include "tools/movelist/followup_scenes.h"
 #include "tools/movelist/frames_text.h"
 #include "tools/movelist/row_player.h"
 #include "tools/reach/reach_text.h"
@@ -27,36 +28,6 @@ bool Named(const TSection& section, int32_t action) {
         if (m.Action == action) return true;
     }
     return false;
-}
-
-// The stick digit of an input ('5': let go) and its buttons.
-void InputParts(const std::string& input, char* stick, std::string* buttons) {
-    const bool digit = !input.empty() && input[0] >= '1' && input[0] <= '9';
-    *stick = digit ? input[0] : '5';
-    *buttons = digit ? input.substr(1) : input;
-}
-
-// `plain` is a plainer way of pressing `input`: a part of its buttons (or none) with the stick let go, at
-// the same place, or at one the census tries before it.
-bool PlainerInput(const std::string& plain, const std::string& input) {
-    static const std::string kOrder = "526483197";  // the order the census tries sticks in
-    char ps = '5', is = '5';
-    std::string pb, ib;
-    InputParts(plain, &ps, &pb);
-    InputParts(input, &is, &ib);
-    if (plain == input) return false;
-    // Its buttons are among the input's.
-    size_t at = 0;
-    while (at < pb.size()) {
-        size_t plus = pb.find('+', at);
-        if (plus == std::string::npos) plus = pb.size();
-        const std::string b = pb.substr(at, plus - at);
-        if (ib != b && ib.find(b + "+") != 0 &&
-            (ib.size() < b.size() + 1 || ib.compare(ib.size() - b.size() - 1, b.size() + 1, "+" + b) != 0))
-            return false;
-        at = plus + 1;
-    }
-    return ps == '5' || ps == is || kOrder.find(ps) < kOrder.find(is);
 }
 
 }  // namespace
@@ -123,10 +94,11 @@ TFollowCheck CheckFollowUps(int32_t fighter, const TSection& section, const TFol
             failed = true;
             break;
         }
-        if (failed || r.Held) continue;
+        if (failed || r.Held || !IsHandRow(r)) continue;
+        // A hand row just before and just after its frames, in the scenes its needs name (the census's
+        // rows are played in every scene below).
         for (const int32_t frame : {r.Frames.front() - 1, r.Frames.back() + 1}) {
             if (frame < kFirstFollowFrame) continue;
-            // (Where a plainer input does the same, the row of the plainer one says so.)
             const bool listed =
                 std::any_of(section.Follows.begin(), section.Follows.end(), [&](const TFollowRow& o) {
                     return o.From == r.From && o.Into == r.Into && o.Held == r.Held &&
@@ -134,24 +106,13 @@ TFollowCheck CheckFollowUps(int32_t fighter, const TSection& section, const TFol
                            std::find(o.Frames.begin(), o.Frames.end(), frame) != o.Frames.end();
                 });
             std::string why;
-            // (... or a quirk of a plainer input, which the notes tell.)
-            const bool quirk =
-                std::any_of(census.Finds.begin(), census.Finds.end(), [&](const TFollowFind& f) {
-                    if (f.Quirk == TFollowQuirk::None || f.From != r.From || f.Into != r.Into) return false;
-                    if (f.Input != r.Input && !PlainerInput(f.Input, r.Input)) return false;
-                    for (const auto& byJump : f.Frames) {
-                        for (const auto& frames : byJump) {
-                            if (std::find(frames.begin(), frames.end(), frame) != frames.end()) return true;
-                        }
-                    }
-                    return false;
-                });
-            if (!listed && !quirk &&
-                player.Play(r.From, r.Contact, jump, r.Input, how, frame, r.Into, &why) == r.Into)
+            if (!listed && player.Play(r.From, r.Contact, jump, r.Input, how, frame, r.Into, &why) == r.Into)
                 problem(reach::Text("line %d: %s at frame %d of %d starts %d too", r.Line, r.Input.c_str(),
                                     frame, r.From, r.Into));
         }
     }
+    // ... and in every scene: what each gives on the rows' frames and either side, some row admits.
+    CheckRowsInEveryScene(section, census, &player, &check.Problems);
     // Every move in her tables has a name.
     for (const TFollowRow& r : section.Follows) {
         for (const int32_t a : {r.From, r.Into}) {
@@ -250,7 +211,44 @@ TMoveDoc TryRowDoc(const TSection& section, const std::string& row) {
 
 }  // namespace
 
+namespace {
+
+// A row whose input names `P` or `K` (either punch, either kick) as one row per button: "6426P" is tried
+// as 6426LP and as 6426HP.
+std::vector<std::string> EachButtonOf(const std::string& row) {
+    std::vector<std::string> rows{row};
+    for (size_t i = 0; i < rows.size();) {
+        const std::string& r = rows[i];
+        size_t at = std::string::npos;
+        for (size_t k = 0; k < r.size(); ++k) {
+            if ((r[k] == 'P' || r[k] == 'K') && (k == 0 || (r[k - 1] != 'L' && r[k - 1] != 'H'))) {
+                at = k;
+                break;
+            }
+        }
+        if (at == std::string::npos) {
+            ++i;
+            continue;
+        }
+        const std::string light = r.substr(0, at) + "L" + r.substr(at),
+                          heavy = r.substr(0, at) + "H" + r.substr(at);
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
+        rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(i), {light, heavy});
+    }
+    return rows;
+}
+
+}  // namespace
+
 std::string UnreadFollowRow(const TSection& section, const std::string& row) {
+    const std::vector<std::string> rows = EachButtonOf(row);
+    if (rows.size() > 1) {
+        for (const std::string& one : rows) {
+            const std::string unread = UnreadFollowRow(section, one);
+            if (!unread.empty()) return unread;
+        }
+        return "";
+    }
     const TMoveDoc doc = TryRowDoc(section, row);
     if (!doc.Errors.empty() || doc.Sections.empty() || doc.Sections[0].Follows.empty())
         return "cannot read the row: " + (doc.Errors.empty() ? std::string("no row") : doc.Errors[0]) + "\n";
@@ -261,6 +259,15 @@ std::string FormatFollowTry(int32_t fighter, const TSection& section, const TFol
                             const std::string& row) {
     const std::string unread = UnreadFollowRow(section, row);
     if (!unread.empty()) return unread;
+    const std::vector<std::string> rows = EachButtonOf(row);
+    if (rows.size() > 1) {
+        std::string out;
+        for (const std::string& one : rows) {
+            const TMoveDoc doc = TryRowDoc(section, one);
+            out += doc.Sections[0].Follows[0].Input + ":\n" + FormatFollowTry(fighter, section, census, one);
+        }
+        return out;
+    }
     const TMoveDoc doc = TryRowDoc(section, row);
     TFollowPlayer player(fighter, section, census);
     std::string out;
@@ -271,33 +278,51 @@ std::string FormatFollowTry(int32_t fighter, const TSection& section, const TFol
         how.Presses = r.Presses;
         for (int32_t jump = 0; jump < kJumpKinds; ++jump) {
             const char* jumpSaid[] = {"", ", full jump", ", early", ", full jump, early"};
-            for (const TContactNeed c : {TContactNeed::None, TContactNeed::Hit, TContactNeed::Guarded}) {
-                // Near the opponent, what was read before the move connected apart from what after.
-                std::vector<int32_t> frames, before;
+            for (const TScene scene : {kMiss, kHitNear, kGuardedNear}) {
+                // By what the press needed when the game read it; presses acted on later than the next
+                // frame, and presses nothing of hers reads that start it all the same, apart.
+                std::vector<int32_t> byKind[kContactKinds], later, unread;
                 std::string why;
                 bool none = false;
                 // (Frame 1 is the move's own press: only a button kept from it is given there.)
                 for (int32_t f = how.Held ? 1 : 2; f <= (how.Held ? 1 : kMostFollowFrames); ++f) {
                     TContactKind seen = kNoContact;
-                    const int32_t into = player.Play(r.From, c, jump, r.Input, how, f, r.Into, &why, &seen);
+                    TPressTiming timing;
+                    const int32_t into =
+                        player.PlayIn(r.From, scene, jump, r.Input, how, f, &why, &seen, &timing);
                     if (into < 0 && why.find("is not before") != std::string::npos) break;
                     if (into < 0 && why.find("no play") != std::string::npos) {
                         none = true;
                         break;
                     }
+                    if (timing.Unread == r.Into) unread.push_back(f);
                     if (into != r.Into) continue;
-                    (c != TContactNeed::None && seen == kNearContact ? before : frames).push_back(f);
+                    byKind[seen].push_back(f);
+                    if (timing.Later) later.push_back(f);
                 }
                 if (none) continue;
-                if (c == TContactNeed::None) {
-                    out += reach::Text("miss%s: %s\n", jumpSaid[jump],
-                                       frames.empty() ? "-" : FramesText(frames).c_str());
-                    continue;
+                auto said = [](const std::vector<int32_t>& frames) {
+                    return frames.empty() ? std::string("-") : FramesText(frames);
+                };
+                if (scene == kMiss) {
+                    out += reach::Text("miss%s: %s", jumpSaid[jump], said(byKind[kNoContact]).c_str());
+                } else {
+                    out += reach::Text("%s%s: %s before it connects",
+                                       scene == kHitNear ? "hit near" : "guarded near", jumpSaid[jump],
+                                       said(byKind[kNearContact]).c_str());
+                    // (A play meant to hit may be guarded where no hit comes about: said as it was.)
+                    const bool hits = scene == kHitNear;
+                    if (!byKind[kHitContact].empty() || (hits && byKind[kGuardContact].empty()))
+                        out += reach::Text(", %s after a hit", said(byKind[kHitContact]).c_str());
+                    if (!byKind[kGuardContact].empty() || (!hits && byKind[kHitContact].empty()))
+                        out += reach::Text(", %s after a guard", said(byKind[kGuardContact]).c_str());
                 }
-                out += reach::Text("%s%s: %s before it connects, %s after\n",
-                                   c == TContactNeed::Hit ? "hit near" : "guarded near", jumpSaid[jump],
-                                   before.empty() ? "-" : FramesText(before).c_str(),
-                                   frames.empty() ? "-" : FramesText(frames).c_str());
+                if (!later.empty())
+                    out += reach::Text("; kept and out later than the next frame: %s", said(later).c_str());
+                if (!unread.empty())
+                    out += reach::Text("; where nothing of hers reads a press, it starts all the same: %s",
+                                       said(unread).c_str());
+                out += "\n";
             }
         }
     }

@@ -33,32 +33,47 @@ const char* NeedText(TContactNeed n) {
     return "";
 }
 
-// Plain: the frames open where the move misses (where it cannot miss, as its row plays it); hit: the
-// frames a hit adds.
+namespace {
+
+std::vector<int32_t> Minus(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+    std::vector<int32_t> out;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    return out;
+}
+
+std::vector<int32_t> Both(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+    std::vector<int32_t> out;
+    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    return out;
+}
+
+}  // namespace
+
+// Plain: the frames open where the move misses (where it cannot miss, as its row plays it); then what a
+// contact adds: on a hit and on a guard (contact), on a hit only, on a guard only.
 std::vector<TCancelFind> CancelFinds(const TFollowCensus& census) {
     std::vector<TCancelFind> out;
     for (const TMoveFacts& m : census.Moves) {
         const int32_t plainScene = m.Played[kMiss] ? kMiss : kAsPlayed;
-        for (const int32_t s : {plainScene, int32_t{kHitNear}}) {
-            if (!m.Played[s]) continue;
-            std::map<std::vector<int32_t>, uint8_t> byFrames;
-            for (int32_t c = 0; c < kCancelClasses; ++c) {
-                std::vector<int32_t> frames = m.Open[s][c];
-                if (s == kHitNear && m.Played[plainScene]) {
-                    const std::vector<int32_t>& plain = m.Open[plainScene][c];
-                    std::vector<int32_t> added;
-                    std::set_difference(frames.begin(), frames.end(), plain.begin(), plain.end(),
-                                        std::back_inserter(added));
-                    frames = added;
-                }
-                if (frames.empty()) continue;
-                byFrames[frames] |= static_cast<uint8_t>(1u << c);
-            }
-            for (const auto& [frames, classes] : byFrames) {
-                out.push_back(TCancelFind{m.Action, classes, frames,
-                                          s == kHitNear ? TContactNeed::Hit : TContactNeed::None});
+        std::map<std::pair<TContactNeed, std::vector<int32_t>>, uint8_t> byFrames;
+        for (int32_t c = 0; c < kCancelClasses; ++c) {
+            const std::vector<int32_t> none;
+            const std::vector<int32_t>& plain = m.Played[plainScene] ? m.Open[plainScene][c] : none;
+            const std::vector<int32_t> hit = m.Played[kHitNear] ? Minus(m.Open[kHitNear][c], plain) : none;
+            const std::vector<int32_t> guard =
+                m.Played[kGuardedNear] ? Minus(m.Open[kGuardedNear][c], plain) : none;
+            const std::pair<TContactNeed, std::vector<int32_t>> parts[] = {
+                {TContactNeed::None, plain},
+                {TContactNeed::Contact, Both(hit, guard)},
+                {TContactNeed::Hit, Minus(hit, guard)},
+                {TContactNeed::Guarded, Minus(guard, hit)},
+            };
+            for (const auto& part : parts) {
+                if (!part.second.empty()) byFrames[part] |= static_cast<uint8_t>(1u << c);
             }
         }
+        for (const auto& [key, classes] : byFrames)
+            out.push_back(TCancelFind{m.Action, classes, key.second, key.first});
     }
     return out;
 }

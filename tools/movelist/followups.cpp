@@ -299,6 +299,13 @@ public:
                 cornered.Cornered = true;
                 add(cornered, scene);
             }
+            // A blow the walking-in opponent comes through unhit from point-blank: walking in from the
+            // row's own distance.
+            if (scene == kHitNear) {
+                reach::TTry in = InScene(base, row, scene);
+                in.Distance = InScene(base, row, kAsPlayed).Distance;
+                add(in, scene);
+            }
             // Where she cannot be near (a move that needs a distance the opponent walks through): at the
             // row's own distance.
             add(InScene(base, row, kAsPlayed), scene);
@@ -430,6 +437,12 @@ public:
             b.Open.push_back(open);
             b.Asked.emplace_back();
             AskedNow = &b.Asked.back();
+            // Where her normals or command moves may start, her readers ask behind a press of their own
+            // (one that looks for a command only once a button went down asks nothing while none does).
+            if (after >= 0 && (CancelGroupOpen(0, cgNormal) || CancelGroupOpen(0, cgCommand))) {
+                AskedNow->Buttons = reach::kLP | reach::kHP | reach::kLK | reach::kHK;
+                AskedNow->Directions = true;
+            }
             if (!seen && r.Action == from && after >= 0) b.Start = after - 1, seen = true;
             if (b.Start >= 0 && after > b.Start && b.FreeAfter < 0 && FreeNow()) b.FreeAfter = after;
         };
@@ -602,7 +615,7 @@ public:
             if (asSet && !facts.Played[s]) {
                 facts.Played[s] = true;
                 facts.FreeFrom[s] = b.FreeAfter < 0 ? 0 : b.MoveFrame(b.FreeAfter);
-                if (normal != nullptr && s != kGuardedNear) Cancels(index, &facts);
+                if (normal != nullptr) Cancels(index, &facts);
             }
         }
         for (int32_t j = 0; j < kJumpKinds; ++j) missFollowed_[j] = chosen[kMiss][j];
@@ -643,7 +656,8 @@ public:
     int32_t PlayAt(
         const TMovePlay& p, int32_t gauge, int32_t frame,
         const std::function<uint16_t(int32_t press, int32_t start, int32_t after, uint16_t pad)>& pad,
-        bool toTheEnd, std::string* problem, bool kept = false, int32_t* at = nullptr, bool single = false) {
+        bool toTheEnd, std::string* problem, bool kept = false, int32_t* at = nullptr, bool single = false,
+        bool* unread = nullptr, uint16_t pressed = 0) {
         reach::TTry t = p.Try;
         const TBaseline* b = &p.Base;
         if (gauge >= 0) {
@@ -678,13 +692,37 @@ public:
             bool directions = false;
             const int32_t r = ReachOf(*b, press, std::min(end, FollowEnd(*b)), &asked, &directions);
             reachFrames = r >= 0 ? r : kLongestAsk + kSettle;
+            // (Where nothing of hers reads a press of its buttons, the census tries none: what it starts
+            // all the same is told apart.)
+            if (unread != nullptr) *unread = r < 0 || (pressed & ~asked) != 0;
         }
-        return Diverges(t, *b, toTheEnd ? b->Start + kFirstPress : press, reachFrames, 0, at);
+        // (A single press plays on from the move saved just before it, as the census plays it.)
+        const reach::TSavedFight* from = single && !toTheEnd && gauge < 0 ? SavedBefore(p, press) : nullptr;
+        return Diverges(t, *b, toTheEnd ? b->Start + kFirstPress : press, reachFrames, 0, at, from);
+    }
+
+    // The play's move alone, saved on every frame a press is tried from, for the play last asked: the
+    // fight as it stood the frame before the press (nullptr: not saved there).
+    const reach::TSavedFight* SavedBefore(const TMovePlay& p, int32_t press) {
+        if (savedPlay_ != p.Id) {
+            savedPlay_ = p.Id;
+            playSaved_.clear();
+            const int32_t end = FollowEnd(p.Base);
+            reach::TTry t = p.Try;
+            t.BeforeReaders = nullptr;
+            t.Until = [end](int32_t after) { return after >= end; };
+            RandSeed = 0;
+            reach::TrySaving(t, p.Base.Start + kFirstPress - 1, end - 1, &playSaved_);
+        }
+        for (const auto& saved : playSaved_) {
+            if (reach::SavedAfter(*saved) == press - 1) return saved.get();
+        }
+        return nullptr;
     }
 
     // Another move's entry, its motion played over the move and its button down at the frame.
     int32_t PlayMotion(const TMovePlay& from, const reach::TEntry& entry, int32_t gauge, int32_t frame,
-                       std::string* problem) {
+                       std::string* problem, int32_t* at = nullptr) {
         std::vector<reach::TPadStep> steps;
         int32_t total = 0;
         for (const reach::TPadStep& s : entry.Lead) {
@@ -717,7 +755,7 @@ public:
                 const bool down = after < press + reach::kPressLength;
                 return static_cast<uint16_t>(stick | (down ? button : 0));
             },
-            false, problem);
+            false, problem, false, at);
     }
 
     // Some move of hers entered by a motion comes out when its button goes down at the frame.
@@ -974,7 +1012,9 @@ private:
     };
     std::vector<TLink> links_;
     std::vector<int32_t> queued_, followed_;
-    reach::TSavedFights saved_;           // the play being followed, saved frame by frame
+    reach::TSavedFights saved_;      // the play being followed, saved frame by frame
+    reach::TSavedFights playSaved_;  // the play a follow-up was last played over, the same way
+    int32_t savedPlay_ = -1;
     bool missFollowed_[kJumpKinds] = {};  // the move being followed had a play where it missed
     std::map<int32_t, std::vector<std::pair<int32_t, std::string>>> waysInto_;  // every way into a move
     std::map<std::pair<int32_t, int32_t>, TBaseline> gauged_;
@@ -1023,11 +1063,13 @@ bool FollowsRow(const TMoveRow& row) {
 
 struct TFollowPlayer::TImpl {
     int32_t Fighter;
+    const TSection* Section;
     TFollowCensus Unused;
     TPlayedMoves Played;
     TFollower Follower;
     TImpl(int32_t fighter, const TSection* section, const TFollowCensus& census)
         : Fighter(fighter),
+          Section(section),
           Played(census.Played ? *census.Played : TPlayedMoves{}),
           Follower(fighter, &Unused, section, &Played) {}
 };
@@ -1069,12 +1111,20 @@ std::function<uint16_t(int32_t, int32_t, int32_t, uint16_t)> RowPad(uint16_t sti
 
 }  // namespace
 
-int32_t TFollowPlayer::Play(int32_t from, TContactNeed contact, int32_t jump, const std::string& input,
-                            const TFollowHow& how, int32_t frame, int32_t want, std::string* problem,
-                            TContactKind* seen) {
+int32_t TFollowPlayer::PlayIn(int32_t from, TScene scene, int32_t jump, const std::string& input,
+                              const TFollowHow& how, int32_t frame, std::string* problem, TContactKind* seen,
+                              TPressTiming* timing) {
     const TMatchStart matchStart;
     TFollower& follower = impl_->Follower;
-    std::function<int32_t(const TMovePlay&, std::string*, int32_t*)> play;
+    const TMovePlay* p = follower.PlayOf(from, scene, jump);
+    if (p == nullptr) {
+        static const char* const kScenesSaid[] = {"", "missing", "hitting", "guarded"};
+        *problem = std::string("no play of the move ") + kScenesSaid[scene] +
+                   (IsFullJump(jump) ? " in a full jump" : "") + (IsEarly(jump) ? " pressed early" : "") +
+                   " comes about";
+        return -1;
+    }
+    std::function<int32_t(const TMovePlay&, std::string*, int32_t*, bool*)> play;
     size_t digits = 0;
     while (digits < input.size() && input[digits] >= '1' && input[digits] <= '9') ++digits;
     if (digits >= 2 && !how.Held && !how.LetGo) {
@@ -1089,8 +1139,19 @@ int32_t TFollowPlayer::Play(int32_t from, TContactNeed contact, int32_t jump, co
             return -1;
         }
         const reach::TEntry entry = t.Entry;
-        play = [&follower, entry, frame](const TMovePlay& p, std::string* why, int32_t*) {
-            return follower.PlayMotion(p, entry, -1, frame, why);
+        // (A gauge move of hers is played with the gauge its row needs, as the census plays it.)
+        int32_t gauge = -1;
+        const TStroke& pressed = motion.Ways[0].Strokes.back();
+        for (const TMoveRow& r : impl_->Section->Rows) {
+            for (const TWay& w : r.Ways) {
+                const TStroke& k = w.Strokes.back();
+                if (r.Needs.Gauge > 0 && w.Strokes.size() == 1 && k.Motion == pressed.Motion &&
+                    k.Buttons == pressed.Buttons && k.Jump == pressed.Jump)
+                    gauge = r.Needs.Gauge;
+            }
+        }
+        play = [&follower, entry, gauge, frame](const TMovePlay& p, std::string* why, int32_t* at, bool*) {
+            return follower.PlayMotion(p, entry, gauge, frame, why, at);
         };
     } else {
         uint16_t stick = 0, buttons = 0;
@@ -1102,15 +1163,33 @@ int32_t TFollowPlayer::Play(int32_t from, TContactNeed contact, int32_t jump, co
         const bool kept = how.LetGo;  // (the move played on as the button keeps it, not as played alone)
         const bool single = !how.Held && !how.LetGo && how.Presses == 1;
         play = [&follower, stick, buttons, how, frame, toTheEnd, kept, single](
-                   const TMovePlay& p, std::string* why, int32_t* at) {
+                   const TMovePlay& p, std::string* why, int32_t* at, bool* unread) {
             // The stick as she faces at the press.
             const int32_t i = p.Base.Index(p.Base.Start + frame - 1);
             const bool left =
                 i >= 0 && i < static_cast<int32_t>(p.Base.Looks.size()) && !p.Base.Looks[i].FacingRight;
             const auto pad = RowPad(reach::Mirrored(stick, !left), buttons, how);
-            return follower.PlayAt(p, -1, toTheEnd ? 1 : frame, pad, toTheEnd, why, kept, at, single);
+            return follower.PlayAt(p, -1, toTheEnd ? 1 : frame, pad, toTheEnd, why, kept, at, single, unread,
+                                   buttons);
         };
     }
+    int32_t at = -1;
+    bool unread = false;
+    const int32_t into = play(*p, problem, &at, &unread);
+    if (seen != nullptr) *seen = into > 0 && at >= 0 ? TFollower::KindAt(*p, at) : kNoContact;
+    if (timing != nullptr) {
+        *timing = TPressTiming{};
+        if (unread) timing->Unread = into;
+        // (The press goes down on the frame: what starts at once shows on the next.)
+        if (into > 0 && !unread && at >= 0) timing->Later = at - (p->Base.Start + frame - 1) > 1;
+    }
+    return unread ? 0 : into;
+}
+
+int32_t TFollowPlayer::Play(int32_t from, TContactNeed contact, int32_t jump, const std::string& input,
+                            const TFollowHow& how, int32_t frame, int32_t want, std::string* problem,
+                            TContactKind* seen) {
+    TFollower& follower = impl_->Follower;
     // The plays the need names: a miss; near (the hit's scene, else the guard's); a hit, a guard; both.
     std::vector<TScene> scenes;
     switch (contact) {
@@ -1129,24 +1208,16 @@ int32_t TFollowPlayer::Play(int32_t from, TContactNeed contact, int32_t jump, co
     int32_t got = -1;
     bool any = false;
     for (const TScene scene : scenes) {
-        const TMovePlay* p = follower.PlayOf(from, scene, jump);
-        if (p == nullptr) continue;
+        if (follower.PlayOf(from, scene, jump) == nullptr) continue;
         any = true;
-        std::string why;
-        int32_t at = -1;
-        const int32_t into = play(*p, &why, &at);
-        if (seen != nullptr && into > 0 && at >= 0) *seen = TFollower::KindAt(*p, at);
+        TContactKind kind = kNoContact;
+        const int32_t into = PlayIn(from, scene, jump, input, how, frame, problem, &kind);
+        if (seen != nullptr) *seen = kind;
         got = into;
-        *problem = why;
         if (each ? into != want : into == want) break;
         if (!each && seen != nullptr) *seen = kNoContact;
     }
-    if (!any) {
-        static const char* const kScenesSaid[] = {"", "missing", "hitting", "guarded"};
-        *problem = std::string("no play of the move ") + kScenesSaid[scenes[0]] +
-                   (IsFullJump(jump) ? " in a full jump" : "") + (IsEarly(jump) ? " pressed early" : "") +
-                   " comes about";
-    }
+    if (!any) PlayIn(from, scenes[0], jump, input, how, frame, problem);
     return got;
 }
 

@@ -147,6 +147,12 @@ struct TFollowHow {
 // with the contact and jump the row needs, and the input pressed at one of its frames. Play returns what
 // started (0: nothing), or -1 with why when no such play of the move comes about or the frame is not one
 // of the move's before she is free.
+// When a press played by a follow-up player acted.
+struct TPressTiming {
+    int32_t Unread = 0;  // pressed where nothing of hers reads a press: what it started all the same
+    bool Later = false;  // what it started came out after the frame that follows the press
+};
+
 class TFollowPlayer {
 public:
     TFollowPlayer(int32_t fighter, const TSection& section, const TFollowCensus& census);
@@ -163,6 +169,15 @@ public:
     int32_t Play(int32_t from, TContactNeed contact, int32_t jump, const std::string& input,
                  const TFollowHow& how, int32_t frame, int32_t want, std::string* problem,
                  TContactKind* seen = nullptr);
+
+    // The same press in one scene's play only (the stick as she faces): what started, and what the
+    // press needed when the game read it (a miss: none; else near, or the contact the move had by then).
+    // A press on a frame where nothing of hers reads one starts nothing, as the census has it; timing
+    // tells what it starts all the same, and whether what started came out on a later frame than the
+    // next (the press kept and acted on later).
+    int32_t PlayIn(int32_t from, TScene scene, int32_t jump, const std::string& input, const TFollowHow& how,
+                   int32_t frame, std::string* problem, TContactKind* seen = nullptr,
+                   TPressTiming* timing = nullptr);
 
 private:
     struct TImpl;
