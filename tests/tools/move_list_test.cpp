@@ -527,7 +527,8 @@ std::string Changed(const std::string& text, const std::string& row, int cell, c
 }
 
 // Each change to thessa's follow-ups and cancels is caught: a chain left out, a wrong into, frames past
-// her move or one frame short, a contact need cleared, a cancel's frames, a "free from";
+// her move or one frame short, a contact need cleared or narrowed, a cancel's frames or need, a "free
+// from";
 // the census of the cut-down section taken once and its part written from it.
 TEST_F(MoveListFight, CatchesAMissingChainAWrongIntoAndWrongFramesOfFollowUpsAndCancels) {
     std::string error;
@@ -579,6 +580,17 @@ TEST_F(MoveListFight, CatchesAMissingChainAWrongIntoAndWrongFramesOfFollowUpsAnd
          "the census finds no 1280 → 1281 by LK, guarded"},
         {"a contact need cleared", Changed(section, "| 1280 | 7, 8 or 9 | 6-9 |", 4, ""),
          "7 at frame 6 of 1280 started 0, not 42"},
+        // Needs narrower than what the scenes give, each caught in the scene the row leaves out.
+        {"a contact row written guarded, which a hit gives too",
+         Changed(section, "| 1281 | 7, 8 or 9 | 8-10 |", 4, "guarded"),
+         "on 8-10 of 1281 starts 42 after a hit too, which no row of it admits (there: contact)"},
+        {"a plain row written near, which works on a miss",
+         Changed(section, "| 1280 | LK | 7-14 |", 4, "near"),
+         "LK on 7-14 of 1280 starts 1281 on a miss too, which no row of it admits (there: no need)"},
+        {"a contact cancel written hit, which a guard gives too",
+         Changed(section, "| 1280 | specials and supers | 6-9 |", 3, "hit"),
+         "the census finds no cancel | 1280 | specials, gauge specials, supers, largest supers | 6-9 | hit "
+         "|"},
         {"a cancel's frames", Changed(section, "| 1280 | specials", 2, "3-12"),
          "the census finds no cancel | 1280 |"},
         {"a cancel left out", Changed(section, "| 1280 | specials", -1, ""), "MISSING cancel | 1280 |"},
