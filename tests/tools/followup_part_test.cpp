@@ -142,14 +142,21 @@ std::map<std::pair<std::string, std::string>, std::string> TableOf(const std::st
     const std::vector<std::string> lines = Lines(part);
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].rfind(head, 0) != 0) continue;
-        // (A table split across: its label columns once in the header, its rows once.)
         const std::vector<std::string> h = Cells(lines[i]);
-        const bool first = header->empty();
-        header->insert(header->end(), h.begin() + (first ? 0 : 2), h.end());
+        header->insert(header->end(), h.begin(), h.end());
+        // (A cell too long goes on in the next line, whose first cell is empty.)
+        std::string label;
         for (i += 2; i < lines.size() && !lines[i].empty() && lines[i][0] == '|'; ++i) {
             const std::vector<std::string> row = Cells(lines[i]);
-            if (first) rows->push_back(row[0]);
-            for (size_t c = 0; c < row.size() && c < h.size(); ++c) cells[{row[0], h[c]}] = row[c];
+            const bool more = row[0].empty();
+            if (!more) {
+                label = row[0];
+                rows->push_back(label);
+            }
+            for (size_t c = 0; c < row.size() && c < h.size(); ++c) {
+                std::string& cell = cells[{label, h[c]}];
+                cell += (more && !cell.empty() && !row[c].empty() ? " " : "") + row[c];
+            }
         }
     }
     return cells;
@@ -160,71 +167,90 @@ TEST(MoveListPart, PutsEachNormalsFramesInItsInputsColumnWithTheContactMarked) {
     const std::string part = FormatFollowPart(0, section, Census());
     std::vector<std::string> header, rows;
     const auto grid = TableOf(part, "| normal ", &header, &rows);
-    // Her normals down, each action once, in her tables' order; across, the inputs that start one of them
-    // (not the throw's), her jumps and her cancels.
-    EXPECT_EQ(rows, (std::vector<std::string>{"Jab", "Light kick", "Heavy punch", "Sweep"})) << part;
+    // Her normals down by input, each action once, in her tables' order; across her jumps and her cancels,
+    // then every press that starts something from them (the throw's too).
+    EXPECT_EQ(rows, (std::vector<std::string>{"LP", "LK", "HP", "2HK"})) << part;
     EXPECT_EQ(header,
-              (std::vector<std::string>{"normal", "input", "jump", "cancel", "LP", "LK", "HP", "4HP", "2HK"}))
+              (std::vector<std::string>{"normal", "jump", "cancel", "LP", "LK", "HP", "4HP", "2HK", "LP+LK"}))
         << part;
     const struct {
         const char* Row;
         const char* Column;
         const char* Cell;
     } cells[] = {
-        {"Jab", "input", "LP"},
-        {"Jab", "LP", "4-14"},
-        {"Jab", "LK", "7-14, 15-16c"},
-        {"Jab", "4HP", "9-12"},
-        {"Jab", "HP", ""},
-        {"Jab", "jump", "3-5, 6-9c"},
-        {"Jab", "cancel", "3-5, 6-9h"},
-        {"Light kick", "HP", "8-15"},
-        {"Light kick", "4HP", ""},
-        {"Light kick", "2HK", "11g"},
-        {"Light kick", "LK", ""},
-        {"Light kick", "jump", ""},
+        {"LP", "LP", "4-14"},
+        {"LP", "LK", "7-14, 15-16c"},
+        {"LP", "4HP", "9-12"},
+        {"LP", "HP", ""},
+        {"LP", "jump", "3-5, 6-9c"},
+        {"LP", "cancel", "3-5, 6-9h"},
+        {"LP", "LP+LK", "3h"},
+        {"LK", "HP", "8-15"},
+        {"LK", "4HP", ""},
+        {"LK", "2HK", "11g"},
+        {"LK", "LK", ""},
+        {"LK", "jump", ""},
         // Largest supers close first: the kinds named where not all four agree.
-        {"Light kick", "cancel", "ls 3-5; sp+gs+su 3-7"},
-        {"Heavy punch", "input", "HP"},
-        {"Heavy punch", "cancel", "3-8"},
-        {"Heavy punch", "LP", ""},
-        {"Sweep", "cancel", ""},
+        {"LK", "cancel", "ls 3-5; sp+gs+su 3-7"},
+        {"HP", "cancel", "3-8"},
+        {"HP", "LP", ""},
+        {"2HK", "cancel", ""},
     };
     for (const auto& c : cells) {
         const auto at = grid.find({c.Row, c.Column});
         ASSERT_NE(at, grid.end()) << c.Row << " / " << c.Column << "\n" << part;
         EXPECT_EQ(at->second, c.Cell) << c.Row << " / " << c.Column << "\n" << part;
     }
-    // A column no normal's row names is named under the table.
-    EXPECT_NE(part.find("Across: `4HP` starts Heavy punch."), std::string::npos) << part;
+    // A column no normal's row names is named under the table, and one into a move that is no normal says
+    // its frames are its own.
+    EXPECT_NE(part.find("Across: `4HP` starts Heavy punch; `LP+LK` starts Throw."), std::string::npos)
+        << part;
+    EXPECT_NE(part.find("no normal (`LP+LK`)"), std::string::npos) << part;
 }
 
-// A normal's name too long for every column in one table: the grid comes in tables of at most 140
-// characters, each with the names and inputs, every input across once and in order, the cells unchanged.
-TEST(MoveListPart, SplitsAGridTooWideForOneTable) {
-    const std::string name(80, 'J');
+// A grid too wide for a plain-text viewer: many presses from the jab, one of them into two moves. It stays
+// one table of at most 120 characters a line, its long cells going on in the lines below, nothing lost;
+// the press into two moves names each.
+TEST(MoveListPart, KeepsAWideGridOneTableOfAtMost120Characters) {
     std::string moves = kMoves;
-    moves.replace(moves.find("| Jab |"), 7, "| " + name + " |");
+    const char* const extra[] = {"2LP", "3LP", "2LK", "6LP"};
+    std::string rows;
+    int32_t action = 1400;
+    for (const char* input : extra)
+        rows += "| Crouching " + std::string(input) + " blow | " + input + " | | " +
+                std::to_string(action++) + " | 20 |\n";
+    rows += "| Far heavy punch | HP | | 1286 | 30 |\n";
+    moves.replace(moves.find("| Sweep |"), 0, rows);
     const TMoveDoc doc = ReadMoveDoc(moves, "fixture.md");
-    ASSERT_TRUE(doc.Errors.empty() && doc.Sections.size() == 1u);
-    const std::string part = FormatFollowPart(0, doc.Sections[0], Census());
+    ASSERT_TRUE(doc.Errors.empty() && doc.Sections.size() == 1u) << doc.Errors[0];
+    TFollowCensus census = Census();
+    action = 1400;
+    for (const char* input : extra) {
+        census.Finds.push_back(
+            Find(1280, input, action++, {4, 5, 6, 9, 10, 11, 14, 15, 16}, Frames(4, 20), Frames(4, 20)));
+    }
+    census.Finds.push_back(Find(1280, "HP", 1286, Frames(3, 24)));
+    census.Finds.push_back(Find(1280, "HP", 1283, {}, {}, Frames(21, 24)));
+    const std::string part = FormatFollowPart(0, doc.Sections[0], census);
     int32_t tables = 0;
     bool inGrid = false;
     for (const std::string& l : Lines(part)) {
         if (l.rfind("| normal ", 0) == 0) ++tables;
         inGrid = !l.empty() && l[0] == '|' && (inGrid || l.rfind("| normal ", 0) == 0);
         if (inGrid) {
-            EXPECT_LE(l.size(), 140u) << l;
+            EXPECT_LE(l.size(), 120u) << l;
         }
     }
-    EXPECT_GT(tables, 1) << part;
-    std::vector<std::string> header, rows;
-    const auto grid = TableOf(part, "| normal ", &header, &rows);
-    EXPECT_EQ(header,
-              (std::vector<std::string>{"normal", "input", "jump", "cancel", "LP", "LK", "HP", "4HP", "2HK"}))
+    EXPECT_EQ(tables, 1) << part;
+    std::vector<std::string> header, labels;
+    const auto grid = TableOf(part, "| normal ", &header, &labels);
+    EXPECT_EQ(grid.at({"LP", "2LP"}), "4-6, 7-8c, 9-11, 12-13c, 14-16, 17-20c") << part;
+    EXPECT_EQ(grid.at({"LP", "6LP"}), "4-6, 7-8c, 9-11, 12-13c, 14-16, 17-20c") << part;
+    EXPECT_EQ(grid.at({"LP", "HP"}), "3-24 far; 21-24g heavy") << part;
+    EXPECT_EQ(grid.at({"LK", "HP"}), "8-15 heavy") << part;
+    EXPECT_NE(part.find("`HP` starts Heavy punch (heavy) or Far heavy punch (far)"), std::string::npos)
         << part;
-    EXPECT_EQ(grid.at({name, "LK"}), "7-14, 15-16c") << part;
-    EXPECT_EQ(grid.at({"Light kick", "2HK"}), "11g") << part;
+    EXPECT_NE(part.find("goes on in the line below"), std::string::npos) << part;
 }
 
 TEST(MoveListPart, WritesAllFourCancelKindsShortOnlyWhereTheyAgree) {
@@ -265,10 +291,9 @@ TEST(MoveListPart, GivesEveryOtherMoveWithFollowUpsOneLine) {
     for (const std::string& l : Lines(part)) {
         if (l.rfind("- **", 0) == 0) lines.push_back(l);
     }
-    // The dash, the air punch and the second hit, and the jab's throw the chain table leaves out; not the
-    // light kick (all in the table), the heavy punch, the sweep or the special (no follow-ups).
+    // The dash, the air punch and the second hit; not the jab or the light kick (all in the table), the heavy
+    // punch, the sweep or the special (no follow-ups).
     const std::vector<std::string> want = {
-        "- **Jab** (`LP`), besides the chains: 3h: `LP+LK` → Throw",
         "- **Dash** (`656`): 3-20: normals `LK`; `LP` → Dashing strike. 4-20: `LP+LK` → Dash, low lunge grab",
         "- **Air punch** (`j.LP`): 6-12: `LP` → Second hit",
         "- **Second hit** (from another move): 6-11: `LP` → Air punch",

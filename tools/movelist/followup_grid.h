@@ -1,8 +1,9 @@
 #pragma once
 // A fighter's chain table, the first thing her follow-up part shows: her normals and command normals
-// down (name and input, in her move tables' order), what each chains into across (one column per input
-// that starts one of them, then her jumps, then her specials' and supers' cancels), the frames of the
-// press in the cells.
+// down (by input, in her move tables' order), across her jumps, her specials' and supers' cancels, then
+// one column per press (buttons, the stick at one position at most) that starts anything from them, the
+// frames of the press in the cells; a press that starts one move or another names the move in its cells.
+// At most 120 characters a line: a cell too long goes on in the line below.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,8 +31,8 @@ std::string Paragraph(const std::string& text);
 // The actions of her rows, one each, that the grid lists down.
 std::vector<const TMoveRow*> GridRows(const TSection& section);
 
-// The row is one of the grid's: from one of its normals into one of them or a jump, on a press that
-// needs nothing but what the move did.
+// The row is one of the grid's: from one of its normals, on a press that needs nothing but what the move
+// did.
 bool InGrid(const TSection& section, const TPartRow& r);
 
 // The grid with its legend, lines ending in "\n"; empty when she has no normals.

@@ -6,6 +6,7 @@
 #include "tools/movelist/followup_grid.h"
 #include "tools/movelist/followup_merge.h"
 #include "tools/movelist/followup_rows.h"
+#include "tools/movelist/keypad.h"
 
 namespace movelist {
 namespace {
@@ -26,13 +27,21 @@ std::string WayInText(int32_t fighter, const TSection& section, const TFollowCen
 
 namespace {
 
-// What a press starts, as a line names it: "jump", her normals by their inputs alone (the grid names
+// What a press starts, as a line names it: "jump", her normals by their own inputs alone (the grid names
 // them), else "`LP+LK` → Name".
 struct TItem {
     std::string Press;               // "`LP+LK`", "normals `LP` `LK`", "jump"
     std::vector<std::string> Intos;  // "Dash, low lunge grab", or none
     int32_t Place = 0;
+    int32_t Kind = 0;  // TItemKind
 };
+
+// The kinds a line too long for one is split by.
+enum TItemKind : int32_t { kJumpsAndNormals, kDashes, kOtherMoves, kItemKinds };
+const char* const kKindWords[kItemKinds] = {"jumps and normals", "dashes and steps", "other moves"};
+
+// A line longer than this goes on in lines by kind, each led by the kind.
+constexpr size_t kMostLineWidth = 200;
 
 std::string Quoted(const std::vector<std::string>& inputs) {
     std::vector<std::string> q;
@@ -52,11 +61,92 @@ std::string OtherNeeds(const TPartRow& r) {
     return needs;
 }
 
+std::vector<std::string> Words(const std::string& needs) {
+    std::vector<std::string> out;
+    size_t at = 0;
+    while (at < needs.size()) {
+        size_t comma = needs.find(", ", at);
+        if (comma == std::string::npos) comma = needs.size();
+        out.push_back(needs.substr(at, comma - at));
+        at = comma + 2;
+    }
+    return out;
+}
+
+bool EndsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The press as a player makes it, the buttons held, let go or pressed again in words ("keep `HP` held",
+// "let go of `HP`", "`LK` 3 times"); what is left for the frames' parentheses ("full jump", "early").
+std::string PressText(const std::string& press, const std::string& input, const std::string& other,
+                      std::string* left) {
+    std::string out = press;
+    left->clear();
+    for (const std::string& w : Words(other)) {
+        if (EndsWith(w, " held")) {
+            const std::string held = w.substr(0, w.size() - 5);
+            out = held == input ? "keep " + out + " held" : out + " with `" + held + "` held";
+        } else if (EndsWith(w, " let go")) {
+            const std::string go = w.substr(0, w.size() - 7);
+            out = go == input ? "let go of " + out : out + ", letting go of `" + go + "`";
+        } else if (EndsWith(w, " presses")) {
+            out.append(" ").append(w, 0, w.find(' ')).append(" times");
+        } else {
+            *left += (left->empty() ? "" : ", ") + w;
+        }
+    }
+    return out;
+}
+
 const TMoveRow* RowOf(const TSection& section, int32_t action) {
     for (const TMoveRow& m : section.Rows) {
         if (m.Action == action) return &m;
     }
     return nullptr;
+}
+
+// The input is one of the move's own rows' inputs: the grid's column of that input names it.
+bool OwnInput(const TSection& section, int32_t action, const std::string& input) {
+    return std::any_of(section.Rows.begin(), section.Rows.end(),
+                       [&](const TMoveRow& m) { return m.Action == action && m.Input == input; });
+}
+
+// A stick alone ("454", "5656") is a dash or a step; anything else, one of her other moves.
+int32_t KindOf(const std::vector<std::string>& inputs) {
+    const bool stickOnly = std::all_of(inputs.begin(), inputs.end(), [](const std::string& i) {
+        return i.size() >= 2 && i.find_first_not_of("123456789") == std::string::npos;
+    });
+    return stickOnly ? kDashes : kOtherMoves;
+}
+
+// A frames group and its items: "3-5, 6-9c: jump; `LP+LK` → Throw".
+struct TGroup {
+    std::string Frames;
+    std::vector<TItem> Items;
+};
+
+std::string ItemsText(const std::vector<TItem>& items) {
+    std::string out;
+    for (size_t i = 0; i < items.size(); ++i) {
+        out += std::string(i > 0 ? ";" : "") + " " + items[i].Press;
+        if (!items[i].Intos.empty()) out += " → " + ListText(items[i].Intos);
+    }
+    return out;
+}
+
+std::string GroupsText(const std::vector<TGroup>& groups) {
+    std::string out;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        if (groups[g].Items.empty()) continue;
+        out +=
+            std::string(out.empty() ? "" : ".") + " " + groups[g].Frames + ":" + ItemsText(groups[g].Items);
+    }
+    return out;
+}
+
+size_t Width(const std::string& s) {
+    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 }  // namespace
@@ -66,17 +156,27 @@ std::vector<std::string> FollowLines(int32_t fighter, const TSection& section, c
     auto isNormal = [&normals](int32_t a) {
         return std::any_of(normals.begin(), normals.end(), [a](const TMoveRow* m) { return m->Action == a; });
     };
-    // Each move's rows the grid leaves out, in her tables' order.
+    // Each move's rows the grid leaves out, in her tables' order; a row of one move for each input, one row
+    // for each.
     std::vector<int32_t> froms;
     std::map<int32_t, std::vector<TPartRow>> byFrom;
     for (const TPartRow& r : PartRows(section, census)) {
         if (InGrid(section, r)) continue;
         if (byFrom.count(r.From) == 0) froms.push_back(r.From);
+        if (r.Intos.size() > 1 && !IsJump(r.Intos[0])) {
+            for (size_t i = 0; i < r.Inputs.size(); ++i) {
+                TPartRow one = r;
+                one.Inputs = {r.Inputs[i]};
+                one.Intos = {r.Intos[i]};
+                byFrom[r.From].push_back(one);
+            }
+            continue;
+        }
         byFrom[r.From].push_back(r);
     }
     std::vector<std::string> lines;
     for (const int32_t from : froms) {
-        // A press's frames with what they need, one text per press and move: "3-5, 6-9c (HP held)".
+        // A press's frames with what they need, one text per press and move: "3-5, 6-9c (full jump)".
         struct TPress {
             std::vector<std::string> Inputs;
             std::vector<int32_t> Intos;
@@ -96,12 +196,15 @@ std::vector<std::string> FollowLines(int32_t fighter, const TSection& section, c
             same->Parts.push_back({r.Frames, r.Contact});
         }
         // Presses on the same frames together, the frames in the order they come; a normal reached by its
-        // input alone, after her jumps.
+        // own input alone, after her jumps.
         std::vector<std::pair<int32_t, std::string>> order;
         std::map<std::string, std::vector<TItem>> byFrames;
         for (const TPress& p : presses) {
+            std::string left;
+            const std::string press =
+                PressText(Quoted(p.Inputs), p.Inputs.size() == 1 ? p.Inputs[0] : "", p.Other, &left);
             std::string frames = MarkedFrames(p.Parts);
-            if (!p.Other.empty()) frames += " (" + p.Other + ")";
+            if (!left.empty()) frames += " (" + left + ")";
             if (byFrames.count(frames) == 0) {
                 int32_t first = p.Parts[0].Frames[0];
                 for (const TNeedFrames& f : p.Parts) first = std::min(first, f.Frames[0]);
@@ -109,16 +212,21 @@ std::vector<std::string> FollowLines(int32_t fighter, const TSection& section, c
             }
             std::vector<TItem>& items = byFrames[frames];
             const bool jump = IsJump(p.Intos[0]);
-            const bool normal = !jump && p.Other.empty() && p.Intos.size() == 1 && isNormal(p.Intos[0]);
+            const bool own = std::all_of(p.Inputs.begin(), p.Inputs.end(), [&](const std::string& i) {
+                return OwnInput(section, p.Intos[0], i);
+            });
+            const bool normal =
+                !jump && p.Other.empty() && p.Intos.size() == 1 && isNormal(p.Intos[0]) && own;
             if (jump) {
-                items.push_back({p.Inputs.size() == 3 ? "jump" : "jump " + Quoted(p.Inputs), {}, -1});
+                items.push_back(
+                    {p.Inputs.size() == 3 ? "jump" : "jump " + Quoted(p.Inputs), {}, -1, kJumpsAndNormals});
                 continue;
             }
             if (normal) {
                 auto group =
                     std::find_if(items.begin(), items.end(), [](const TItem& i) { return i.Place == 0; });
                 if (group == items.end()) {
-                    items.push_back({"normals", {}, 0});
+                    items.push_back({"normals", {}, 0, kJumpsAndNormals});
                     group = items.end() - 1;
                 }
                 for (const std::string& i : p.Inputs) {
@@ -128,38 +236,87 @@ std::vector<std::string> FollowLines(int32_t fighter, const TSection& section, c
                 continue;
             }
             // (One press that starts one move or another, as the two stand: one item.)
-            const std::string press = Quoted(p.Inputs);
             TPartRow named;
             named.Intos = p.Intos;
             const std::string into = IntoName(fighter, section, named);
+            const int32_t kind = isNormal(p.Intos[0]) ? kJumpsAndNormals : KindOf(p.Inputs);
             auto same = std::find_if(items.begin(), items.end(),
                                      [&press](const TItem& i) { return i.Press == press; });
             if (same == items.end())
-                items.push_back({press, {into}, 1 + Place(section, p.Intos[0])});
+                items.push_back({press, {into}, 1 + Place(section, p.Intos[0]), kind});
             else if (std::find(same->Intos.begin(), same->Intos.end(), into) == same->Intos.end())
                 same->Intos.push_back(into);
         }
         std::stable_sort(order.begin(), order.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<TGroup> groups;
+        for (const auto& [first, frames] : order) {
+            std::vector<TItem> items = byFrames[frames];
+            std::stable_sort(items.begin(), items.end(),
+                             [](const TItem& a, const TItem& b) { return a.Place < b.Place; });
+            groups.push_back({frames, items});
+        }
         const TMoveRow* row = RowOf(section, from);
-        std::string line =
+        const std::string head =
             "- **" + MoveName(fighter, section, from) + "** (" +
             (row != nullptr ? "`" + row->Input + "`" : WayInText(fighter, section, census, from)) + ")" +
             (isNormal(from) ? ", besides the chains:" : ":");
         // Frames groups are sentences and their items parts of one: names may hold commas.
-        for (size_t g = 0; g < order.size(); ++g) {
-            std::vector<TItem>& items = byFrames[order[g].second];
-            std::stable_sort(items.begin(), items.end(),
-                             [](const TItem& a, const TItem& b) { return a.Place < b.Place; });
-            line += std::string(g > 0 ? "." : "") + " " + order[g].second + ":";
-            for (size_t i = 0; i < items.size(); ++i) {
-                line += std::string(i > 0 ? ";" : "") + " " + items[i].Press;
-                if (!items[i].Intos.empty()) line += " → " + ListText(items[i].Intos);
-            }
+        const std::string line = head + GroupsText(groups);
+        if (Width(line) <= kMostLineWidth) {
+            lines.push_back(line);
+            continue;
         }
-        lines.push_back(line);
+        // Too long for one look: a line for each kind, each as long as it may be.
+        lines.push_back(head);
+        for (int32_t kind = 0; kind < kItemKinds; ++kind) {
+            const std::string lead = std::string("  - ") + kKindWords[kind] + ":";
+            std::vector<TGroup> part;
+            for (const TGroup& g : groups) {
+                TGroup only{g.Frames, {}};
+                for (const TItem& i : g.Items) {
+                    if (i.Kind == kind) only.Items.push_back(i);
+                }
+                if (only.Items.empty()) continue;
+                std::vector<TGroup> more = part;
+                more.push_back(only);
+                if (!part.empty() && Width(lead + GroupsText(more)) > kMostLineWidth) {
+                    lines.push_back(lead + GroupsText(part));
+                    part.clear();
+                }
+                part.push_back(only);
+            }
+            if (!part.empty()) lines.push_back(lead + GroupsText(part));
+        }
     }
     return lines;
+}
+
+std::vector<std::string> QuirkLines(int32_t fighter, const TSection& section, const TFollowCensus& census) {
+    std::vector<std::string> notes;
+    for (const TFollowFind& f : census.Finds) {
+        if (f.Quirk == TFollowQuirk::None) continue;
+        std::vector<TNeedFrames> parts;
+        std::string jumps;
+        for (const TFollowRange& r : RangesOf(f)) {
+            parts.push_back({r.Frames, r.Contact});
+            if (r.FullJump && jumps.find("full jump") == std::string::npos) jumps += " (full jump)";
+            if (r.Early && jumps.find("early") == std::string::npos) jumps += " (early)";
+        }
+        const std::string when = MarkedFrames(parts) + jumps;
+        const std::string from = MoveName(fighter, section, f.From) + " (" + std::to_string(f.From) + ")";
+        const std::string into = MoveName(fighter, section, f.Into) + " (" + std::to_string(f.Into) + ")";
+        if (f.Quirk == TFollowQuirk::Release) {
+            notes.push_back("- " + from + ": letting go of " +
+                            DirectionWord(f.Input.empty() ? '5' : f.Input[0]) + ", with no button, on " +
+                            when + " starts " + into + ".");
+        } else {
+            notes.push_back("- " + from + ": `" + f.Input + "` on " + when +
+                            " is read with the move's own `" + ButtonNames(f.OwnButtons) +
+                            "`, still fresh: it starts " + into + ".");
+        }
+    }
+    return notes;
 }
 
 }  // namespace movelist

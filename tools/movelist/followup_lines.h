@@ -13,6 +13,13 @@ namespace movelist {
 
 // "- **Dash** (`656`): 3-20: jump; `LK` → Back dash. 4-20: `LP+LK` → Dash, low lunge grab", in her
 // tables' order.
+// A line longer than a look takes is split by kind: the move's name on its own, then an indented line for
+// her jumps and normals, one for dashes and steps, one for other moves.
 std::vector<std::string> FollowLines(int32_t fighter, const TSection& section, const TFollowCensus& census);
+
+// The quirks the census finds (a release, a press read with the move's own button), one note each, their
+// frames with the grid's letters: "- Back jab (1320): letting go of back, with no button, on 3-5, 6h starts
+// Back dash (1324)."
+std::vector<std::string> QuirkLines(int32_t fighter, const TSection& section, const TFollowCensus& census);
 
 }  // namespace movelist

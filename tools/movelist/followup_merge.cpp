@@ -1,6 +1,7 @@
 #include "tools/movelist/followup_merge.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "framework/constants.h"
@@ -109,19 +110,31 @@ std::vector<TPartRow> PartRows(const TSection& section, const TFollowCensus& cen
         rows.push_back(r);
     }
     // A move's jumps on the same frames with the same needs: one row, the stick's positions in order.
+    // (A second jump in the air is one move for each of 7, 8 and 9: they go together the same way.)
+    auto upward = [](const TPartRow& r) {
+        return !r.Intos.empty() && r.Inputs.size() == 1 && r.Inputs[0].size() == 1 && r.Inputs[0][0] >= '7' &&
+               r.Inputs[0][0] <= '9';
+    };
+    auto jumpLike = [&upward](const TPartRow& r) {
+        return !r.Intos.empty() && r.Inputs.size() == 1 && (IsJump(r.Intos[0]) || upward(r));
+    };
     std::vector<TPartRow> out;
     for (size_t i = 0; i < rows.size(); ++i) {
         TPartRow& r = rows[i];
         if (r.Intos.empty()) continue;
-        if (!IsJump(r.Intos[0]) || r.Inputs.size() != 1) {
+        if (!jumpLike(r)) {
             out.push_back(r);
             continue;
         }
         std::vector<std::pair<std::string, int32_t>> jumps = {{r.Inputs[0], r.Intos[0]}};
         for (size_t j = i + 1; j < rows.size(); ++j) {
             TPartRow& o = rows[j];
-            if (o.Intos.empty() || !IsJump(o.Intos[0]) || o.Inputs.size() != 1 || o.From != r.From ||
+            if (!jumpLike(o) || IsJump(o.Intos[0]) != IsJump(r.Intos[0]) || o.From != r.From ||
                 o.Frames != r.Frames || o.Needs != r.Needs)
+                continue;
+            // (Each position into a move of its own: two positions into one are one row already.)
+            if (std::any_of(jumps.begin(), jumps.end(),
+                            [&o](const auto& k) { return k.second == o.Intos[0]; }))
                 continue;
             jumps.emplace_back(o.Inputs[0], o.Intos[0]);
             o.Intos.clear();
@@ -158,8 +171,23 @@ std::string IntoText(const TPartRow& r) {
 }
 
 std::string IntoName(int32_t fighter, const TSection& section, const TPartRow& r) {
-    if (IsJump(r.Intos[0])) return r.Intos.size() > 1 ? "a jump" : MoveName(fighter, section, r.Intos[0]);
-    return MoveName(fighter, section, r.Intos[0]);
+    if (r.Intos.size() == 1) return MoveName(fighter, section, r.Intos[0]);
+    if (IsJump(r.Intos[0])) return "a jump";
+    // One move for each position ("Second jump, back", "Second jump, forward"): by the name they share.
+    std::vector<std::string> names;
+    for (const int32_t a : r.Intos) names.push_back(MoveName(fighter, section, a));
+    const std::string head = names[0].substr(0, names[0].find(','));
+    const bool shared = std::all_of(names.begin(), names.end(), [&head](const std::string& n) {
+        return n.compare(0, head.size(), head) == 0 && (n.size() == head.size() || n[head.size()] == ',');
+    });
+    if (shared) {
+        std::string lower = head;
+        if (!lower.empty()) lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+        return "a " + lower;
+    }
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : "; ") + n;
+    return out;
 }
 
 }  // namespace movelist

@@ -95,7 +95,7 @@ std::string WrittenPart(int32_t fighter, const TSection& section, const TFollowC
         for (const std::string& l : lines) out += l + "\n";
         out += "\n";
     }
-    const std::vector<std::string> quirks = QuirkNotes(fighter, section, census);
+    const std::vector<std::string> quirks = QuirkLines(fighter, section, census);
     if (!quirks.empty()) {
         out += Paragraph(
             "Not chains, but how the game reads a press: these come out whether or not the move "

@@ -14,8 +14,10 @@
 
 namespace movelist {
 
-// The line put before the notes written by hand after her cancel table.
-inline constexpr const char* kHandNotesLead = "Written by hand (the tool keeps these):";
+// The line put before the notes written by hand after her cancel table: words for maintainers, in an
+// HTML comment a rendered page does not show.
+inline constexpr const char* kHandNotesLead =
+    "<!-- Notes written by hand below: move_list keeps them as they are. -->";
 
 // The doc text with her pieces rewritten from the census; `section` is her section as read from `text`.
 // False with why when her section is not where the section says, or her follow-up part has no table to
