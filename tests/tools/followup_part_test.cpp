@@ -61,16 +61,23 @@ TFollowFind Find(int32_t from, const std::string& input, int32_t into, std::vect
     return f;
 }
 
-// A normal's open cancel frames, each class's where she misses and where she hits.
+// A normal's cancels: one motion move of each class, on its frames where she misses and where she hits.
 TMoveFacts Normal(int32_t action, const std::vector<int32_t> (&miss)[kCancelClasses],
                   const std::vector<int32_t> (&hit)[kCancelClasses]) {
     TMoveFacts m;
     m.Action = action;
     m.Line = 1;
     m.Played[kMiss] = m.Played[kHitNear] = true;
+    m.MotionMissPlayed = true;
+    static const char* const kInputs[] = {"236LP", "236LP+HP", "2424LP", "2626LP"};
     for (int32_t c = 0; c < kCancelClasses; ++c) {
-        m.Open[kMiss][c] = miss[c];
-        m.Open[kHitNear][c] = hit[c];
+        TMotionFrames f;
+        f.Action = 1300 + c;
+        f.Input = kInputs[c];
+        f.Class = c;
+        f.Frames[kNoContact] = miss[c];
+        f.Frames[kHitContact] = hit[c];
+        m.Motions.push_back(f);
     }
     return m;
 }

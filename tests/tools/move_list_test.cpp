@@ -588,9 +588,8 @@ TEST_F(MoveListFight, CatchesAMissingChainAWrongIntoAndWrongFramesOfFollowUpsAnd
          Changed(section, "| 1280 | LK | 7-14 |", 4, "near"),
          "LK on 7-14 of 1280 starts 1281 on a miss too, which no row of it admits (there: no need)"},
         {"a contact cancel written hit, which a guard gives too",
-         Changed(section, "| 1280 | specials and supers | 6-9 |", 3, "hit"),
-         "the census finds no cancel | 1280 | specials, gauge specials, supers, largest supers | 6-9 | hit "
-         "|"},
+         Changed(section, "| 1280 | specials | 6-9 |", 3, "hit"),
+         "the census finds no cancel | 1280 | specials | 6-9 | hit |"},
         {"a cancel's frames", Changed(section, "| 1280 | specials", 2, "3-12"),
          "the census finds no cancel | 1280 |"},
         {"a cancel left out", Changed(section, "| 1280 | specials", -1, ""), "MISSING cancel | 1280 |"},

@@ -37,8 +37,11 @@ struct TItem {
 };
 
 // The kinds a line too long for one is split by.
-enum TItemKind : int32_t { kJumpsAndNormals, kDashes, kOtherMoves, kItemKinds };
-const char* const kKindWords[kItemKinds] = {"jumps and normals", "dashes and steps", "other moves"};
+enum TItemKind : int32_t { kJumpsAndNormals, kDashes, kOtherMoves, kMotionMoves, kItemKinds };
+const char* const kKindWords[kItemKinds] = {"jumps and normals", "dashes and steps", "other moves",
+                                            "specials and supers"};
+
+constexpr int32_t kLastPlace = 1 << 20;  // after every move of her tables
 
 // A line longer than this goes on in lines by kind, each led by the kind.
 constexpr size_t kMostLineWidth = 200;
@@ -174,6 +177,15 @@ std::vector<std::string> FollowLines(int32_t fighter, const TSection& section, c
         }
         byFrom[r.From].push_back(r);
     }
+    // The motion moves out of a move the grid does not hold, by their kinds (as her cancel table has them).
+    std::map<int32_t, std::vector<TCancelFind>> cancelsOf;
+    for (const TCancelFind& c : CancelFinds(census)) {
+        if (isNormal(c.From)) continue;
+        if (byFrom.count(c.From) == 0 && cancelsOf.count(c.From) == 0) froms.push_back(c.From);
+        cancelsOf[c.From].push_back(c);
+    }
+    std::stable_sort(froms.begin(), froms.end(),
+                     [&section](int32_t a, int32_t b) { return Place(section, a) < Place(section, b); });
     std::vector<std::string> lines;
     for (const int32_t from : froms) {
         // A press's frames with what they need, one text per press and move: "3-5, 6-9c (full jump)".
@@ -246,6 +258,11 @@ std::vector<std::string> FollowLines(int32_t fighter, const TSection& section, c
                 items.push_back({press, {into}, 1 + Place(section, p.Intos[0]), kind});
             else if (std::find(same->Intos.begin(), same->Intos.end(), into) == same->Intos.end())
                 same->Intos.push_back(into);
+        }
+        for (const TCancelFind& c : cancelsOf[from]) {
+            const std::string frames = MarkedFrames({TNeedFrames{c.Frames, c.Contact}});
+            if (byFrames.count(frames) == 0) order.emplace_back(c.Frames[0], frames);
+            byFrames[frames].push_back({ClassText(c.Classes), {}, kLastPlace, kMotionMoves});
         }
         std::stable_sort(order.begin(), order.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });

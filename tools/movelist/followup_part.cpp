@@ -104,6 +104,16 @@ std::string WrittenPart(int32_t fighter, const TSection& section, const TFollowC
         for (const std::string& q : quirks) out += q + "\n";
         out += "\n";
     }
+    const std::vector<std::string> motions = MotionNotes(fighter, section, census);
+    if (!motions.empty()) {
+        out += Paragraph(
+            "Her specials and supers come out of a move on the frames her cancel table gives, pressed as "
+            "their inputs are written; these do not come out at once on some of them (a motion's first "
+            "positions start something else there, or would come with the move's own press):");
+        out += "\n";
+        for (const std::string& m : motions) out += m + "\n";
+        out += "\n";
+    }
     out += Paragraph(
         "Every follow-up and cancel, by the move it comes from (`from` and `into` are action numbers, the "
         "last column of her move tables):");

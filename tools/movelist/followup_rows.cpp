@@ -49,26 +49,60 @@ std::vector<int32_t> Both(const std::vector<int32_t>& a, const std::vector<int32
 
 }  // namespace
 
-// Plain: the frames open where the move misses (where it cannot miss, as its row plays it); then what a
-// contact adds: on a hit and on a guard (contact), on a hit only, on a guard only.
+namespace {
+
+std::vector<int32_t> Either(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+    std::vector<int32_t> out;
+    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    return out;
+}
+
+// A move's frames by what a press needed, as rows say them: plain (where it misses; with no play where
+// it missed, also before it connects), near, contact, hit, guarded.
+std::vector<std::pair<TContactNeed, std::vector<int32_t>>> NeedParts(
+    const std::vector<int32_t> (&k)[kContactKinds], bool missPlayed) {
+    const std::vector<int32_t> plain = missPlayed ? k[kNoContact] : Either(k[kNoContact], k[kNearContact]);
+    const std::vector<int32_t> near = Minus(k[kNearContact], plain);
+    const std::vector<int32_t> sooner = Either(k[kNoContact], k[kNearContact]);
+    const std::vector<int32_t> hit = Minus(k[kHitContact], sooner), guard = Minus(k[kGuardContact], sooner);
+    return {{TContactNeed::None, plain},
+            {TContactNeed::Near, near},
+            {TContactNeed::Contact, Both(hit, guard)},
+            {TContactNeed::Hit, Minus(hit, guard)},
+            {TContactNeed::Guarded, Minus(guard, hit)}};
+}
+
+// The frames a motion comes out on under a need (its own plainer frames count: a press that works on
+// a miss works near too).
+std::vector<int32_t> WorksUnder(const TMotionFrames& m, TContactNeed need, bool missPlayed) {
+    const auto& k = m.Frames;
+    const std::vector<int32_t> plain = missPlayed ? k[kNoContact] : Either(k[kNoContact], k[kNearContact]);
+    const std::vector<int32_t> sooner = Either(plain, k[kNearContact]);
+    switch (need) {
+        case TContactNeed::None: return plain;
+        case TContactNeed::Near: return sooner;
+        case TContactNeed::Contact: return Either(sooner, Both(k[kHitContact], k[kGuardContact]));
+        case TContactNeed::Hit: return Either(sooner, k[kHitContact]);
+        case TContactNeed::Guarded: return Either(sooner, k[kGuardContact]);
+    }
+    return {};
+}
+
+}  // namespace
+
+// Per class, the frames on which one of her motion moves of it comes out at once, by need; the classes
+// alike on the same frames grouped.
 std::vector<TCancelFind> CancelFinds(const TFollowCensus& census) {
     std::vector<TCancelFind> out;
     for (const TMoveFacts& m : census.Moves) {
-        const int32_t plainScene = m.Played[kMiss] ? kMiss : kAsPlayed;
         std::map<std::pair<TContactNeed, std::vector<int32_t>>, uint8_t> byFrames;
         for (int32_t c = 0; c < kCancelClasses; ++c) {
-            const std::vector<int32_t> none;
-            const std::vector<int32_t>& plain = m.Played[plainScene] ? m.Open[plainScene][c] : none;
-            const std::vector<int32_t> hit = m.Played[kHitNear] ? Minus(m.Open[kHitNear][c], plain) : none;
-            const std::vector<int32_t> guard =
-                m.Played[kGuardedNear] ? Minus(m.Open[kGuardedNear][c], plain) : none;
-            const std::pair<TContactNeed, std::vector<int32_t>> parts[] = {
-                {TContactNeed::None, plain},
-                {TContactNeed::Contact, Both(hit, guard)},
-                {TContactNeed::Hit, Minus(hit, guard)},
-                {TContactNeed::Guarded, Minus(guard, hit)},
-            };
-            for (const auto& part : parts) {
+            std::vector<int32_t> all[kContactKinds];
+            for (const TMotionFrames& f : m.Motions) {
+                if (f.Class != c) continue;
+                for (int32_t k = 0; k < kContactKinds; ++k) all[k] = Either(all[k], f.Frames[k]);
+            }
+            for (const auto& part : NeedParts(all, m.MotionMissPlayed)) {
                 if (!part.second.empty()) byFrames[part] |= static_cast<uint8_t>(1u << c);
             }
         }
@@ -76,6 +110,61 @@ std::vector<TCancelFind> CancelFinds(const TFollowCensus& census) {
             out.push_back(TCancelFind{m.Action, classes, key.second, key.first});
     }
     return out;
+}
+
+std::vector<std::string> MotionNotes(int32_t fighter, const TSection& section, const TFollowCensus& census) {
+    std::vector<std::string> notes;
+    std::vector<TCancelFind> rows = CancelFinds(census);
+    std::sort(rows.begin(), rows.end());
+    for (const TMoveFacts& m : census.Moves) {
+        // The motions that leave out some of a row's frames, by the frames they leave out ("4, 10-11c").
+        std::vector<std::pair<std::string, std::vector<std::string>>> leftOut;
+        for (const TMotionFrames& f : m.Motions) {
+            std::string frames;
+            for (const TCancelFind& r : rows) {
+                if (r.From != m.Action || (r.Classes & (1u << f.Class)) == 0) continue;
+                const std::vector<int32_t> missing =
+                    Minus(r.Frames, WorksUnder(f, r.Contact, m.MotionMissPlayed));
+                if (missing.empty()) continue;
+                const char* mark = r.Contact == TContactNeed::Contact   ? "c"
+                                   : r.Contact == TContactNeed::Hit     ? "h"
+                                   : r.Contact == TContactNeed::Guarded ? "g"
+                                   : r.Contact == TContactNeed::Near    ? "n"
+                                                                        : "";
+                // (The letter after each stretch, as the grid writes them.)
+                const std::string all = FramesText(missing);
+                std::string text;
+                size_t from = 0;
+                while (from <= all.size()) {
+                    size_t comma = all.find(", ", from);
+                    if (comma == std::string::npos) comma = all.size();
+                    text += (text.empty() ? "" : ", ") + all.substr(from, comma - from) + mark;
+                    from = comma + 2;
+                }
+                frames += (frames.empty() ? "" : ", ") + text;
+            }
+            if (frames.empty()) continue;
+            auto same = std::find_if(leftOut.begin(), leftOut.end(),
+                                     [&](const auto& l) { return l.first == frames; });
+            if (same == leftOut.end()) {
+                leftOut.push_back({frames, {}});
+                same = leftOut.end() - 1;
+            }
+            same->second.push_back("`" + f.Input + "`");
+        }
+        if (leftOut.empty()) continue;
+        std::string line =
+            "- " + MoveName(fighter, section, m.Action) + " (" + std::to_string(m.Action) + "):";
+        for (size_t g = 0; g < leftOut.size(); ++g) {
+            const std::vector<std::string>& inputs = leftOut[g].second;
+            std::string who;
+            for (size_t i = 0; i < inputs.size(); ++i)
+                who += (i == 0 ? "" : i + 1 == inputs.size() ? " and " : ", ") + inputs[i];
+            line += (g == 0 ? " " : "; ") + who + " not on " + leftOut[g].first;
+        }
+        notes.push_back(line + ".");
+    }
+    return notes;
 }
 
 std::string ClassText(uint8_t classes) {

@@ -19,8 +19,9 @@ std::string MoveName(int32_t fighter, const TSection& section, int32_t action);
 // "", "contact", "hit", "guarded".
 const char* NeedText(TContactNeed n);
 
-// A cancel row as the census finds it: the classes open on the same frames grouped, where the move
-// misses (where it cannot miss, as its row plays it), and the frames a hit adds.
+// A cancel row as the census finds it: the frames on which one of her motion moves of a class (pressed as
+// a player enters it) comes out at once, the classes alike on the same frames grouped, by need: where
+// the move misses, near, and what a contact adds (on a hit and a guard, a hit only, a guard only).
 struct TCancelFind {
     int32_t From = 0;
     uint8_t Classes = 0;
@@ -34,6 +35,11 @@ std::vector<TCancelFind> CancelFinds(const TFollowCensus& census);
 
 // "specials, supers".
 std::string ClassText(uint8_t classes);
+
+// For each move, the motions of her cancel rows' classes that do not come out at once on some of the
+// rows' frames (their first positions start something else there, or come too soon after her press):
+// "- Jab (1280): `236LP` and `236HP` not on 3-5; `214LP` not on 7c."
+std::vector<std::string> MotionNotes(int32_t fighter, const TSection& section, const TFollowCensus& census);
 
 // A follow-up as the check compares it: what is pressed, from and into what, with which need.
 struct TFollowKey {

@@ -30,10 +30,11 @@ constexpr int32_t kNearMargin = 4;      // px inside a row's nearest bound
 constexpr int32_t kLongestAsk = 12;     // frames back a read is followed to the press it may find
 constexpr int32_t kLongestWindow = 40;  // frames back a read's window is taken at most
 constexpr int32_t kFirstPress = kFirstFollowFrame - 1;  // frames after her own press
-constexpr int32_t kSettle = 4;          // frames past the last read of a press a try is followed
-constexpr int32_t kMissDistance = 260;  // px: as far apart as the screen lets the two stand, near enough
-constexpr int32_t kMashGap = 3;         // frames from one press of a mash to the next
-constexpr int32_t kLeadReach = 32;      // frames of a motion entered before its press, at most
+constexpr int32_t kSettle = 4;           // frames past the last read of a press a try is followed
+constexpr int32_t kMissDistance = 260;   // px: as far apart as the screen lets the two stand, near enough
+constexpr int32_t kMashGap = 3;          // frames from one press of a mash to the next
+constexpr int32_t kLeadReach = 32;       // frames of a motion entered before its press, at most
+constexpr int32_t kFullGauge = 1 << 20;  // more than any gauge holds: every move can pay
 constexpr uint16_t kDirections = padUp | padDown | padLeft | padRight;
 constexpr uint16_t kButtons[] = {reach::kLP, reach::kHP, reach::kLK, reach::kHK};
 constexpr const char* kButtonNames[] = {"LP", "HP", "LK", "HK"};
@@ -240,8 +241,8 @@ public:
             reach::TTry t;
             if (!RowTry(fighter, *r, r->Ways[0], &t, &why)) continue;
             m.Entry = t.Entry;
-            m.Gauge = std::max(0, r->Needs.Gauge);
-            m.Fits = kFirstPress + 1;
+            m.Class = CancelClassOf(*r);
+            if (m.Class < 0) continue;
             motions_.push_back(m);
         }
     }
@@ -533,9 +534,9 @@ public:
     // What a follow-up that first showed on `after` needed when the game read it: none where the move
     // misses; else what the move had done by the end of the frame before (the move's own code reads
     // after the frame's contacts).
-    static TContactKind KindAt(const TMovePlay& p, int32_t after) {
-        if (p.Scene == kMiss) return kNoContact;
-        const TBaseline& b = p.Base;
+    static TContactKind KindAt(const TMovePlay& p, int32_t after) { return KindIn(p.Base, p.Scene, after); }
+    static TContactKind KindIn(const TBaseline& b, TScene scene, int32_t after) {
+        if (scene == kMiss) return kNoContact;
         const int32_t i = b.Index(after);
         const int32_t mode = i >= 0 && i < static_cast<int32_t>(b.Looks.size()) ? b.Looks[i].Cancel : cmNone;
         return mode == cmHit ? kHitContact : mode == cmGuarded ? kGuardContact : kNearContact;
@@ -615,38 +616,61 @@ public:
             if (asSet && !facts.Played[s]) {
                 facts.Played[s] = true;
                 facts.FreeFrom[s] = b.FreeAfter < 0 ? 0 : b.MoveFrame(b.FreeAfter);
-                if (normal != nullptr) Cancels(index, &facts);
+                (void)normal;
             }
         }
         for (int32_t j = 0; j < kJumpKinds; ++j) missFollowed_[j] = chosen[kMiss][j];
-        for (const size_t index : follow) Follow(index);
+        facts.MotionMissPlayed = chosen[kMiss][kHopOrFloor];
+        for (const size_t index : follow) {
+            Follow(index);
+            if (played_->Plays[index].Jump == kHopOrFloor) Motions(index, &facts);
+        }
+        for (TMotionFrames& m : facts.Motions) {
+            for (auto& frames : m.Frames) {
+                std::sort(frames.begin(), frames.end());
+                frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+            }
+        }
         census_->Moves.push_back(facts);
     }
 
-    // The frames a class is open on. Each stretch of them starts and ends on a frame where one of her
-    // motion moves does come out (her first frame's readers see her as she was before the press, and the
-    // last frames of a move may hand her to another reader).
-    void Cancels(size_t index, TMoveFacts* facts) {
+    // Her motion moves (specials, gauge specials, supers) pressed as a player enters them, the button
+    // on each frame of the play's move on which one may come out (a cancel class open, or her readers
+    // asking for a direction): on which each comes out at once, with what the press needed then. Played
+    // with a full gauge, so that every one can pay.
+    void Motions(size_t index, TMoveFacts* facts) {
         const TMovePlay& p = played_->Plays[index];
-        const TBaseline& b = p.Base;
-        const int32_t end = b.Last();
-        std::vector<int32_t> open;
-        for (int32_t a = b.Start + 1; a < end; ++a) {
-            if (b.Open[b.Index(a)] != 0) open.push_back(a);
-        }
-        std::vector<int32_t> kept;
-        for (size_t i = 0; i < open.size();) {
-            size_t j = i;
-            while (j + 1 < open.size() && open[j + 1] == open[j] + 1) ++j;
-            int32_t lo = open[i], hi = open[j];
-            while (lo <= hi && !CancelPlays(index, b.MoveFrame(lo))) ++lo;
-            while (hi > lo && !CancelPlays(index, b.MoveFrame(hi))) --hi;
-            for (int32_t a = lo; a <= hi; ++a) kept.push_back(a);
-            i = j + 1;
-        }
-        for (const int32_t a : kept) {
-            for (int32_t c = 0; c < kCancelClasses; ++c) {
-                if ((b.Open[b.Index(a)] & (1u << c)) != 0) facts->Open[p.Scene][c].push_back(b.MoveFrame(a));
+        if (p.Try.Entry.Jump != reach::TJump::None || motions_.empty()) return;
+        const TBaseline& b = GaugedBase(p, kFullGauge);
+        if (!b.Ok) return;
+        const int32_t end = FollowEnd(b);
+        const int32_t looks = static_cast<int32_t>(b.Looks.size());
+        for (int32_t press = b.Start + kFirstPress; press < end; ++press) {
+            bool may = false;
+            for (int32_t a = press; a <= press + 1; ++a) {
+                const int32_t i = b.Index(a);
+                if (i >= 0 && i < looks && (b.Open[i] != 0 || b.Asked[i].Directions)) may = true;
+            }
+            if (!may) continue;
+            const int32_t frame = b.MoveFrame(press);
+            for (const TMotion& m : motions_) {
+                std::string why;
+                int32_t at = -1;
+                int32_t into = PlayMotion(p, m.Entry, kFullGauge, frame, &why, &at, true);
+                // (Where the motion as the row enters it would begin during the move's own press, as a
+                // quick player enters it.)
+                if (into != m.Row->Action && press - LeadFrames(m.Entry) <= b.Start)
+                    into = PlayMotion(p, m.Entry, kFullGauge, frame, &why, &at, true, true);
+                if (into != m.Row->Action) continue;
+                TMotionFrames* f = nullptr;
+                for (TMotionFrames& g : facts->Motions) {
+                    if (g.Action == m.Row->Action && g.Input == m.Row->Ways[0].Text) f = &g;
+                }
+                if (f == nullptr) {
+                    facts->Motions.push_back(TMotionFrames{m.Row->Action, m.Row->Ways[0].Text, m.Class, {}});
+                    f = &facts->Motions.back();
+                }
+                f->Frames[KindIn(b, p.Scene, at)].push_back(frame);
             }
         }
     }
@@ -657,20 +681,13 @@ public:
         const TMovePlay& p, int32_t gauge, int32_t frame,
         const std::function<uint16_t(int32_t press, int32_t start, int32_t after, uint16_t pad)>& pad,
         bool toTheEnd, std::string* problem, bool kept = false, int32_t* at = nullptr, bool single = false,
-        bool* unread = nullptr, uint16_t pressed = 0) {
+        bool* unread = nullptr, uint16_t pressed = 0, int32_t lead = -1) {
         reach::TTry t = p.Try;
-        const TBaseline* b = &p.Base;
-        if (gauge >= 0) {
-            // (Another gauge is another play: played alone again.)
-            t.Gauge = gauge;
-            const auto key = std::make_pair(p.Id, gauge);
-            auto found = gauged_.find(key);
-            if (found == gauged_.end()) found = gauged_.emplace(key, Baseline(t, p.Action, p.Button)).first;
-            b = &found->second;
-            if (!b->Ok) {
-                *problem = "the move never started";
-                return -1;
-            }
+        if (gauge >= 0) t.Gauge = gauge;
+        const TBaseline* b = gauge >= 0 ? &GaugedBase(p, gauge) : &p.Base;
+        if (!b->Ok) {
+            *problem = "the move never started";
+            return -1;
         }
         const int32_t press = b->Start + frame - 1;
         // (A single press is tried as far as the census follows the move.)
@@ -696,37 +713,65 @@ public:
             // all the same is told apart.)
             if (unread != nullptr) *unread = r < 0 || (pressed & ~asked) != 0;
         }
-        // (A single press plays on from the move saved just before it, as the census plays it.)
-        const reach::TSavedFight* from = single && !toTheEnd && gauge < 0 ? SavedBefore(p, press) : nullptr;
+        // (A single press plays on from the move saved just before it, as the census plays it; a motion
+        // tried for what comes out at once, from just before its first position, and only to the frame
+        // after its button.)
+        const reach::TSavedFight* from = nullptr;
+        if (single && !toTheEnd && gauge < 0) from = SavedAt(p, gauge, press - 1);
+        if (lead >= 0) {
+            from = SavedAt(p, gauge, press - lead - 1);
+            reachFrames = 2;
+        }
         return Diverges(t, *b, toTheEnd ? b->Start + kFirstPress : press, reachFrames, 0, at, from);
     }
 
-    // The play's move alone, saved on every frame a press is tried from, for the play last asked: the
-    // fight as it stood the frame before the press (nullptr: not saved there).
-    const reach::TSavedFight* SavedBefore(const TMovePlay& p, int32_t press) {
-        if (savedPlay_ != p.Id) {
-            savedPlay_ = p.Id;
-            playSaved_.clear();
-            const int32_t end = FollowEnd(p.Base);
+    // The play's move alone with another gauge (another play: played alone again).
+    const TBaseline& GaugedBase(const TMovePlay& p, int32_t gauge) {
+        const auto key = std::make_pair(p.Id, gauge);
+        auto found = gauged_.find(key);
+        if (found == gauged_.end()) {
             reach::TTry t = p.Try;
+            t.Gauge = gauge;
+            found = gauged_.emplace(key, Baseline(t, p.Action, p.Button)).first;
+        }
+        return found->second;
+    }
+
+    // The play's move alone (with a gauge, or its own: -1), saved on every frame a press may be tried
+    // from, for the play last asked: the fight as it stood before `after` (nullptr: not saved there).
+    const reach::TSavedFight* SavedAt(const TMovePlay& p, int32_t gauge, int32_t after) {
+        if (savedPlay_ != std::make_pair(p.Id, gauge)) {
+            savedPlay_ = std::make_pair(p.Id, gauge);
+            playSaved_.clear();
+            const TBaseline& b = gauge >= 0 ? GaugedBase(p, gauge) : p.Base;
+            if (!b.Ok) return nullptr;
+            const int32_t end = FollowEnd(b);
+            reach::TTry t = p.Try;
+            if (gauge >= 0) t.Gauge = gauge;
             t.BeforeReaders = nullptr;
-            t.Until = [end](int32_t after) { return after >= end; };
+            t.Until = [end](int32_t a) { return a >= end; };
             RandSeed = 0;
-            reach::TrySaving(t, p.Base.Start + kFirstPress - 1, end - 1, &playSaved_);
+            // (A motion's first positions may come before the move's press.)
+            reach::TrySaving(t, std::max(b.FirstAfter, b.Start + kFirstPress - 1 - kLeadReach), end - 1,
+                             &playSaved_);
         }
         for (const auto& saved : playSaved_) {
-            if (reach::SavedAfter(*saved) == press - 1) return saved.get();
+            if (reach::SavedAfter(*saved) == after) return saved.get();
         }
         return nullptr;
     }
 
     // Another move's entry, its motion played over the move and its button down at the frame.
+    // atOnce: what comes out on the frame after its button only.
+    // quick: each position of the motion held one frame (a quick player's motion, begun after the move's
+    // own press where a slower one would run into it).
     int32_t PlayMotion(const TMovePlay& from, const reach::TEntry& entry, int32_t gauge, int32_t frame,
-                       std::string* problem, int32_t* at = nullptr) {
+                       std::string* problem, int32_t* at = nullptr, bool atOnce = false, bool quick = false) {
         std::vector<reach::TPadStep> steps;
         int32_t total = 0;
-        for (const reach::TPadStep& s : entry.Lead) {
+        for (reach::TPadStep s : entry.Lead) {
             if (s.Frames == 0) continue;
+            if (quick) s.Frames = 1;
             steps.push_back(s);
             total += s.Frames;
         }
@@ -736,9 +781,10 @@ public:
             [steps, total, button](int32_t press, int32_t start, int32_t after, uint16_t pad) -> uint16_t {
                 if (after < press - total) return pad;
                 // The motion's directions over the move's own buttons; its button comes up the frame before
-                // its press. A motion begun before the move keeps the move's own press as its row plays it
-                // (a quick player's motion around her press).
-                if (after >= start && after < start + reach::kPressLength && after < press - 1) return pad;
+                // its press. A motion begun before the move keeps the move's own press frame as its row
+                // plays it (a quick player's motion around her press); on the frames after, the button
+                // still down, the stick is the motion's.
+                if (after == start && after < press - 1) return pad;
                 if (after < press) {
                     const uint16_t kept =
                         static_cast<uint16_t>(pad & ~kDirections & (after == press - 1 ? ~button : 0xFFFF));
@@ -755,23 +801,7 @@ public:
                 const bool down = after < press + reach::kPressLength;
                 return static_cast<uint16_t>(stick | (down ? button : 0));
             },
-            false, problem, false, at);
-    }
-
-    // Some move of hers entered by a motion comes out when its button goes down at the frame.
-    bool CancelPlays(size_t index, int32_t frame) {
-        if (section_ == nullptr) return false;
-        for (size_t k = 0; k < motions_.size(); ++k) {
-            const TMotion& m = motions_[k];
-            if (frame < m.Fits) continue;
-            std::string why;
-            if (PlayMotion(played_->Plays[index], m.Entry, m.Gauge, frame, &why) != m.Row->Action) continue;
-            // The one that worked is tried first next time.
-            std::rotate(motions_.begin(), motions_.begin() + static_cast<std::ptrdiff_t>(k),
-                        motions_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
-            return true;
-        }
-        return false;
+            false, problem, false, at, false, nullptr, 0, atOnce ? total : -1);
     }
 
     struct TPressFind {
@@ -801,6 +831,12 @@ public:
             }
         }
         return false;
+    }
+
+    static int32_t LeadFrames(const reach::TEntry& entry) {
+        int32_t total = 0;
+        for (const reach::TPadStep& s : entry.Lead) total += s.Frames;
+        return total;
     }
 
     // The last frame a move is followed to.
@@ -997,8 +1033,7 @@ private:
     struct TMotion {
         const TMoveRow* Row = nullptr;
         reach::TEntry Entry;
-        int32_t Gauge = 0;
-        int32_t Fits = 0;  // the first frame of a move its button can come down again
+        int32_t Class = 0;  // its cancel class (kCancelGroups)
     };
     std::vector<TMotion> motions_;
     // A follow-up that starts a move not yet followed: the play it came out of and its pad from the press.
@@ -1012,10 +1047,10 @@ private:
     };
     std::vector<TLink> links_;
     std::vector<int32_t> queued_, followed_;
-    reach::TSavedFights saved_;      // the play being followed, saved frame by frame
-    reach::TSavedFights playSaved_;  // the play a follow-up was last played over, the same way
-    int32_t savedPlay_ = -1;
-    bool missFollowed_[kJumpKinds] = {};  // the move being followed had a play where it missed
+    reach::TSavedFights saved_;                     // the play being followed, saved frame by frame
+    reach::TSavedFights playSaved_;                 // the play a follow-up was last played over, the same way
+    std::pair<int32_t, int32_t> savedPlay_{-1, 0};  // (play, gauge)
+    bool missFollowed_[kJumpKinds] = {};            // the move being followed had a play where it missed
     std::map<int32_t, std::vector<std::pair<int32_t, std::string>>> waysInto_;  // every way into a move
     std::map<std::pair<int32_t, int32_t>, TBaseline> gauged_;
 };
@@ -1027,6 +1062,15 @@ int32_t FreeFromOf(const TMoveFacts& m) {
         if (m.Played[s]) return m.FreeFrom[s];
     }
     return 0;
+}
+
+int32_t CancelClassOf(const TMoveRow& row) {
+    for (int32_t c = 0; c < kCancelClasses; ++c) {
+        std::string heading = kCancelClassNames[c];
+        heading[0] = static_cast<char>(heading[0] - 'a' + 'A');
+        if (row.Table == heading) return c;
+    }
+    return -1;
 }
 
 bool IsNormalRow(const TMoveRow& row) {

@@ -58,14 +58,24 @@ inline constexpr int32_t kHeldOnFrames = 60;
 inline constexpr int32_t kCancelGroups[] = {cgSpecial, cgEx, cgSuper, cgMaxSuper};
 inline constexpr int32_t kCancelClasses = 4;
 
+// A motion move of hers pressed during a move: on which of its frames it comes out at once, by what the
+// press needed then.
+struct TMotionFrames {
+    int32_t Action = 0;
+    std::string Input;  // the way it was pressed ("236LP")
+    int32_t Class = 0;  // its cancel class
+    std::vector<int32_t> Frames[kContactKinds];
+};
+
 struct TMoveFacts {
     int32_t Action = 0;
     int32_t Line = 0;                // the row it was played from (0: a move entered from another)
     bool Played[kScenes] = {};       // the scene came about as set (a miss missed, a hit near hit)
     int32_t FreeFrom[kScenes] = {};  // the first frame she is free (0: not before the try's end)
-    // A normal's frames, before she is free, on which each cancel class is open: each stretch starting
-    // and ending on a frame where one of her motion moves does come out.
-    std::vector<int32_t> Open[kScenes][kCancelClasses];
+    // Her motion moves out of it on the floor, each on the frames it comes out at once (a move with no
+    // play where it missed: what comes out before it connects needs nothing the census can tell).
+    std::vector<TMotionFrames> Motions;
+    bool MotionMissPlayed = false;
     // A move entered from another: the way in its plays came by ("from" action, and the press: "`LP`",
     // "`HP` held", or a stick position let go, "4 let go"), and how many ways in the census found.
     int32_t WayInFrom = 0;
@@ -128,9 +138,12 @@ bool FollowsRow(const TMoveRow& row);
 bool IsMotionRow(const TMoveRow& row);
 std::vector<const TMoveRow*> MotionRows(const TSection& section);
 
-// A normal or a command normal: one button, on the floor, with the stick at most at one position. Only
-// these have cancel rows.
+// A normal or a command normal: one button, on the floor, with the stick at most at one position.
 bool IsNormalRow(const TMoveRow& row);
+
+// The cancel class of a motion row, by the table it stands in (Specials, Gauge specials, Supers, Largest
+// supers); -1 for another.
+int32_t CancelClassOf(const TMoveRow& row);
 
 // On the loaded pair (the fighter in side 0, thessa in side 1), each followed row's first way.
 TFollowCensus TakeFollowCensus(int32_t fighter, const TSection& section);

@@ -126,7 +126,7 @@ bool ReadFollowNeeds(const std::string& text, bool follow, TFollowNeeds* n, std:
         if (comma == std::string::npos) comma = text.size();
         const std::string item = Trim(text.substr(at, comma - at));
         at = comma + 1;
-        if (item == "contact" || item == "hit" || item == "guarded" || (follow && item == "near")) {
+        if (item == "contact" || item == "hit" || item == "guarded" || item == "near") {
             if (n->Contact != TContactNeed::None) return (*why = "two contact items"), false;
             n->Contact = item == "contact" ? TContactNeed::Contact
                          : item == "hit"   ? TContactNeed::Hit
@@ -207,8 +207,10 @@ public:
             if (l.rfind("## ", 0) == 0) {
                 Heading(static_cast<int32_t>(i + 1), Trim(l.substr(3)));
                 followPart_ = false;
+                table_.clear();
             } else if (l.rfind("### ", 0) == 0) {
-                followPart_ = section_ != nullptr && Trim(l.substr(4)) == "Follow-ups and cancels";
+                table_ = Trim(l.substr(4));
+                followPart_ = section_ != nullptr && table_ == "Follow-ups and cancels";
             } else if (followPart_ && !section_->HasFollowTable && l.rfind("- **", 0) == 0) {
                 if (section_->Summary.empty()) section_->SummaryLine = static_cast<int32_t>(i + 1);
                 section_->Summary.push_back(l);
@@ -434,6 +436,7 @@ private:
         r.Move = cells[0];
         r.Input = Unquoted(cells[1]);
         r.NeedsText = cells[2];
+        r.Table = table_;
         if (r.Move.empty()) Error(line, "a move row without the move's name");
         const std::string& action = cells[3];
         char* stop = nullptr;
@@ -460,6 +463,7 @@ private:
     std::vector<std::string> lines_;
     TSection* section_ = nullptr;
     bool inSections_ = false;
+    std::string table_;        // the heading her table stands under ("Specials")
     bool followPart_ = false;  // in her "### Follow-ups and cancels"
 };
 

@@ -15,6 +15,7 @@ namespace movelist {
 struct TMoveRow {
     int32_t Line = 0;
     std::string Move, Input, NeedsText;
+    std::string Table;  // the heading of her table it stands in ("Specials", "Gauge specials")
     int32_t Action = 0;
     std::vector<TWay> Ways;
     TNeeds Needs;
