@@ -575,7 +575,7 @@ TEST_F(MoveListFight, CatchesAMissingChainAWrongIntoAndWrongFramesOfFollowUpsAnd
         {"one frame short", Changed(section, "| 1280 | LK | 7-14 |", 2, "8-14"),
          "LK from 1280 into 1281 on frames 8-14, the census finds 7-14"},
         {"one frame wider, where the frame after does nothing on a miss",
-         Changed(section, "| 1280 | 7, 8 or 9 | 3-5 |", 2, "3-6"), "7 at frame 6 of 1280 started 0, not 42"},
+         Changed(section, "| 1280 | 7, 8 or 9 | 2-5 |", 2, "2-6"), "7 at frame 6 of 1280 started 0, not 42"},
         {"a guarded row that works on a miss", Changed(section, "| 1280 | LK | 7-14 |", 4, "guarded"),
          "the census finds no 1280 → 1281 by LK, guarded"},
         {"a contact need cleared", Changed(section, "| 1280 | 7, 8 or 9 | 6-9 |", 4, ""),
@@ -667,14 +667,14 @@ TEST_F(MoveListFight, CatchesASecondJumpWrittenFromTheSideSheStartedOn) {
     };
     const TFollowCheck ok = check(section);
     EXPECT_TRUE(ok.Ok()) << FormatFollowCheck(ok) << section;
-    ASSERT_NE(section.find("| 1302 | 1, 4 or 7 | 3 | 1303 |"), std::string::npos) << section;
-    const std::string swapped = Changed(Changed(section, "| 1302 | 1, 4 or 7 | 3 | 1303 |", 1, "3, 6 or 9"),
+    ASSERT_NE(section.find("| 1302 | 1, 4 or 7 | 2-3 | 1303 |"), std::string::npos) << section;
+    const std::string swapped = Changed(Changed(section, "| 1302 | 1, 4 or 7 | 2-3 | 1303 |", 1, "3, 6 or 9"),
                                         "| 1302 | 3, 6", 1, "1, 4, 7 or 8");
     const TFollowCheck wrong = check(swapped);
     const std::string report = FormatFollowCheck(wrong);
     EXPECT_FALSE(wrong.Ok()) << report;
     EXPECT_NE(report.find("the census finds no 1302 → 1303 by 3"), std::string::npos) << report;
-    EXPECT_NE(report.find("at frame 3 of 1302 started 1302, not 1303"), std::string::npos) << report;
+    EXPECT_NE(report.find("3 at frame 2 of 1302 started 1302, not 1303"), std::string::npos) << report;
 }
 
 // What a row's move takes from the gauge, played to its end, against the row's cost: thessa's rows one at a

@@ -112,6 +112,9 @@ std::vector<TCancelFind> CancelFinds(const TFollowCensus& census) {
     return out;
 }
 
+// A note longer than this goes on in a line for each group of motions.
+constexpr size_t kLongestNote = 200;
+
 std::vector<std::string> MotionNotes(int32_t fighter, const TSection& section, const TFollowCensus& census) {
     std::vector<std::string> notes;
     std::vector<TCancelFind> rows = CancelFinds(census);
@@ -153,16 +156,24 @@ std::vector<std::string> MotionNotes(int32_t fighter, const TSection& section, c
             same->second.push_back("`" + f.Input + "`");
         }
         if (leftOut.empty()) continue;
-        std::string line =
+        const std::string head =
             "- " + MoveName(fighter, section, m.Action) + " (" + std::to_string(m.Action) + "):";
-        for (size_t g = 0; g < leftOut.size(); ++g) {
-            const std::vector<std::string>& inputs = leftOut[g].second;
+        std::vector<std::string> parts;
+        for (const auto& [frames, inputs] : leftOut) {
             std::string who;
             for (size_t i = 0; i < inputs.size(); ++i)
                 who += (i == 0 ? "" : i + 1 == inputs.size() ? " and " : ", ") + inputs[i];
-            line += (g == 0 ? " " : "; ") + who + " not on " + leftOut[g].first;
+            parts.push_back(who + " not on " + frames);
         }
-        notes.push_back(line + ".");
+        std::string line = head;
+        for (size_t g = 0; g < parts.size(); ++g) line += (g == 0 ? " " : "; ") + parts[g];
+        // (Too long for one look: a line for each group of motions.)
+        if (line.size() + 1 <= kLongestNote) {
+            notes.push_back(line + ".");
+            continue;
+        }
+        notes.push_back(head);
+        for (const std::string& part : parts) notes.push_back("  - " + part + ".");
     }
     return notes;
 }

@@ -30,6 +30,9 @@ constexpr int32_t kNearMargin = 4;      // px inside a row's nearest bound
 constexpr int32_t kLongestAsk = 12;     // frames back a read is followed to the press it may find
 constexpr int32_t kLongestWindow = 40;  // frames back a read's window is taken at most
 constexpr int32_t kFirstPress = kFirstFollowFrame - 1;  // frames after her own press
+// A motion's button comes down again from the move's frame 3 on (its last position would come with her
+// own press before).
+constexpr int32_t kFirstMotionPress = 2;
 constexpr int32_t kSettle = 4;           // frames past the last read of a press a try is followed
 constexpr int32_t kMissDistance = 260;   // px: as far apart as the screen lets the two stand, near enough
 constexpr int32_t kMashGap = 3;          // frames from one press of a mash to the next
@@ -144,9 +147,12 @@ struct TBaseline {
 
 // Her pad with a press from `press` on: the buttons let go the frame before (a press is a button going
 // down), then the stick held and the buttons down for a press's frames.
-std::function<uint16_t(int32_t, uint16_t)> PressAt(int32_t press, uint16_t stick, uint16_t buttons) {
+// (The move's own press, from `start`, stays as it is: a press on its frame 2 comes with her button let
+// go after one frame.)
+std::function<uint16_t(int32_t, uint16_t)> PressAt(int32_t start, int32_t press, uint16_t stick,
+                                                   uint16_t buttons) {
     return [=](int32_t after, uint16_t pad) -> uint16_t {
-        if (after < press - 1) return pad;
+        if (after < press - 1 || after <= start) return pad;
         if (after == press - 1) return static_cast<uint16_t>(pad & kDirections);
         const uint16_t held = after < press + reach::kPressLength ? buttons : 0;
         return static_cast<uint16_t>(stick | held);
@@ -569,7 +575,7 @@ public:
         } else {
             l.Buttons = buttons;
             l.Stick = stick;
-            l.Pad = PressAt(press, stick, buttons);
+            l.Pad = PressAt(p.Base.Start, press, stick, buttons);
         }
         l.Way = way;
         links_.push_back(l);
@@ -645,7 +651,7 @@ public:
         if (!b.Ok) return;
         const int32_t end = FollowEnd(b);
         const int32_t looks = static_cast<int32_t>(b.Looks.size());
-        for (int32_t press = b.Start + kFirstPress; press < end; ++press) {
+        for (int32_t press = b.Start + kFirstMotionPress; press < end; ++press) {
             bool may = false;
             for (int32_t a = press; a <= press + 1; ++a) {
                 const int32_t i = b.Index(a);
@@ -882,7 +888,7 @@ public:
         }
         auto tryPad = [&](uint16_t stick, uint16_t pressed, TContactKind* kind) {
             reach::TTry c = t;
-            LayOver(&c, PressAt(press, stick, pressed));
+            LayOver(&c, PressAt(b.Start, press, stick, pressed));
             int32_t at = -1;
             const int32_t into = Diverges(c, b, press, reachFrames, 0, &at, from);
             *kind = into != 0 ? KindAt(p, at) : kNoContact;
@@ -1141,10 +1147,11 @@ std::function<uint16_t(int32_t, int32_t, int32_t, uint16_t)> RowPad(uint16_t sti
         };
     }
     const int32_t presses = how.Presses;
-    return [stick, buttons, presses](int32_t press, int32_t, int32_t after, uint16_t pad) -> uint16_t {
-        // A mash: the presses kMashGap frames apart, the last at the frame.
+    return [stick, buttons, presses](int32_t press, int32_t start, int32_t after, uint16_t pad) -> uint16_t {
+        // A mash: the presses kMashGap frames apart, the last at the frame. (The move's own press stays
+        // as it is: a press on its frame 2 comes with her button let go after one frame.)
         const int32_t firstPress = press - (presses - 1) * kMashGap;
-        if (after < firstPress - 1) return pad;
+        if (after < firstPress - 1 || after <= start) return pad;
         const int32_t since = after - firstPress;
         const bool down =
             since >= 0 && since % kMashGap < reach::kPressLength && since <= (presses - 1) * kMashGap + 1;

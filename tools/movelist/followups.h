@@ -50,8 +50,9 @@ inline int32_t JumpOf(bool fullJump, bool early) {
 // A move is followed to its end, up to this frame; one that does not end by itself by then (a run or a
 // stance held on) for its first kHeldOnFrames. The intro names both.
 inline constexpr int32_t kMostFollowFrames = 150;
-// The first frame of a move a follow-up is pressed on: her own button has come up by then.
-inline constexpr int32_t kFirstFollowFrame = 3;
+// The first frame of a move a follow-up is pressed on: the frame after her own press (her button let go
+// after one frame, where the press is another's).
+inline constexpr int32_t kFirstFollowFrame = 2;
 inline constexpr int32_t kHeldOnFrames = 60;
 
 // The cancel groups the move list names: specials, gauge specials, supers, largest supers.
