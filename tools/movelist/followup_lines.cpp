@@ -321,7 +321,8 @@ std::vector<std::string> QuirkLines(int32_t fighter, const TSection& section, co
             if (r.Early && jumps.find("early") == std::string::npos) jumps += " (early)";
         }
         const std::string when = MarkedFrames(parts) + jumps;
-        const std::string from = MoveName(fighter, section, f.From) + " (" + std::to_string(f.From) + ")";
+        const std::string from = MoveName(fighter, section, f.From) + " (" + std::to_string(f.From) + ")" +
+                                 (f.Way.empty() ? "" : " pressed as `" + f.Way + "`");
         const std::string into = MoveName(fighter, section, f.Into) + " (" + std::to_string(f.Into) + ")";
         if (f.Quirk == TFollowQuirk::Release) {
             notes.push_back("- " + from + ": letting go of " +

@@ -212,33 +212,6 @@ std::map<TFollowKey, std::vector<int32_t>> CensusRows(const TFollowCensus& censu
     return rows;
 }
 
-std::vector<std::string> QuirkNotes(int32_t fighter, const TSection& section, const TFollowCensus& census) {
-    std::vector<std::string> notes;
-    for (const TFollowFind& f : census.Finds) {
-        if (f.Quirk == TFollowQuirk::None) continue;
-        std::string when;
-        for (const TFollowRange& r : RangesOf(f)) {
-            TFollowKey k{f.From, f.Input, false, f.Into, r.Contact, r.FullJump, r.Early};
-            const std::string needs = NeedsOf(k);
-            if (!when.empty()) when += "; ";
-            when += FramesText(r.Frames);
-            if (!needs.empty()) when += " (" + needs + ")";
-        }
-        const std::string from = MoveName(fighter, section, f.From) + " (" + std::to_string(f.From) + ")";
-        const std::string into = MoveName(fighter, section, f.Into) + " (" + std::to_string(f.Into) + ")";
-        if (f.Quirk == TFollowQuirk::Release) {
-            notes.push_back("- " + from + ": letting go of " +
-                            DirectionWord(f.Input.empty() ? '5' : f.Input[0]) + ", with no button, on " +
-                            when + " starts " + into + ".");
-        } else {
-            notes.push_back("- " + from + ": `" + f.Input + "` on " + when +
-                            " is read with the move's own `" + ButtonNames(f.OwnButtons) +
-                            "`, still fresh: it starts " + into + ".");
-        }
-    }
-    return notes;
-}
-
 // A row the census cannot find itself, written by hand: a motion, a mash, a release, or buttons held
 // other than the move's own.
 bool IsHandRow(const TFollowRow& r) {

@@ -62,10 +62,6 @@ std::string NeedsOf(const TFollowKey& k);
 // The rows the census gives, keyed, with their frames.
 std::map<TFollowKey, std::vector<int32_t>> CensusRows(const TFollowCensus& census);
 
-// The quirks the census finds (a release, a press read with the move's own button), one note each:
-// "- Back jab (1320): letting go of back, with no button, on 5-6 (contact) starts Back dash (1324)."
-std::vector<std::string> QuirkNotes(int32_t fighter, const TSection& section, const TFollowCensus& census);
-
 // A row the census cannot find itself, written by hand: a motion, a mash, a release, or buttons held
 // other than the move's own (the check tells the held rows apart: the census finds those of her own).
 bool IsHandRow(const TFollowRow& r);

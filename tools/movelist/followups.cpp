@@ -321,6 +321,42 @@ public:
         followed_.push_back(row.Action);
     }
 
+    // Another way into a move she follows by its first row, one that holds the stick (`4HP` where `HP`
+    // is the first): only what letting go of that stick starts, where it misses and near a hit and a
+    // guard.
+    void Releases(const TMoveRow& row) {
+        const uint16_t stick = RowStick(row);
+        std::string problem;
+        reach::TTry base;
+        if (stick == 0 || !BaseTry(row, &base, &problem) || base.Entry.Jump != reach::TJump::None) return;
+        const char digit = StickDigit(stick);
+        std::fill(std::begin(missFollowed_), std::end(missFollowed_), false);
+        for (const TScene scene : {kMiss, kHitNear, kGuardedNear}) {
+            TMovePlay p;
+            p.Try = InScene(base, row, scene);
+            p.Action = row.Action;
+            p.Button = row.Ways[0].Strokes.back().Buttons != 0;
+            p.Scene = scene;
+            p.OwnButtons = row.Ways[0].Strokes.back().Buttons;
+            p.Stick = stick;
+            p.Base = Baseline(p.Try, row.Action, p.Button);
+            const TBaseline& b = p.Base;
+            if (!b.Ok || (scene == kMiss && b.Contact)) continue;
+            if (scene == kMiss) missFollowed_[kHopOrFloor] = true;
+            const int32_t end = FollowEnd(b);
+            for (int32_t press = b.Start + kFirstPress; press < end; ++press) {
+                reach::TTry c = p.Try;
+                LayOver(&c, PressAt(b.Start, press, 0, 0));
+                int32_t at = -1;
+                const int32_t into = Diverges(c, b, press, kLongestAsk + kSettle, 0, &at);
+                if (into == 0) continue;
+                const bool facingRight = b.Looks[static_cast<size_t>(b.Index(press))].FacingRight;
+                Note(p, std::string(1, AsFaced(digit, facingRight)), false, into, b.MoveFrame(press),
+                     KindIn(b, scene, at), TFollowQuirk::Release, row.Input);
+            }
+        }
+    }
+
     // The moves that follow-ups start, each followed from where a follow-up starts it, until none is new.
     void Chains() {
         for (size_t i = 0; i < queued_.size(); ++i) {
@@ -517,10 +553,10 @@ public:
     }
 
     void Note(const TMovePlay& p, const std::string& input, bool held, int32_t into, int32_t frame,
-              TContactKind kind, TFollowQuirk quirk = TFollowQuirk::None) {
+              TContactKind kind, TFollowQuirk quirk = TFollowQuirk::None, const std::string& way = "") {
         for (TFollowFind& f : census_->Finds) {
             if (f.From == p.Action && f.Input == input && f.Held == held && f.Into == into &&
-                f.Quirk == quirk) {
+                f.Quirk == quirk && f.Way == way) {
                 f.Frames[p.Jump][kind].push_back(frame);
                 return;
             }
@@ -531,6 +567,7 @@ public:
         f.Held = held;
         f.Into = into;
         f.Quirk = quirk;
+        f.Way = way;
         f.OwnButtons = p.OwnButtons;
         std::copy(std::begin(missFollowed_), std::end(missFollowed_), std::begin(f.MissPlayed));
         f.Frames[p.Jump][kind].push_back(frame);
@@ -1290,6 +1327,15 @@ TFollowCensus TakeFollowCensus(int32_t fighter, const TSection& section) {
             }
         }
         follower.Row(row, missRow);
+    }
+    // (Letting go of the stick another way into a move holds.)
+    for (const TMoveRow& row : section.Rows) {
+        if (!FollowsRow(row) || row.Needs.MinPx >= 0 || row.Needs.MaxPx >= 0) continue;
+        const TMoveRow* first = nullptr;
+        for (const TMoveRow& other : section.Rows) {
+            if (other.Action == row.Action && FollowsRow(other) && first == nullptr) first = &other;
+        }
+        if (first != &row && first != nullptr && RowStick(*first) != RowStick(row)) follower.Releases(row);
     }
     follower.Chains();
     for (TFollowFind& f : census.Finds) {

@@ -96,6 +96,7 @@ struct TFollowFind {
     bool Held = false;  // ... kept down from the move's own press
     int32_t Into = 0;   // the action started (From again: the move restarted)
     TFollowQuirk Quirk = TFollowQuirk::None;
+    std::string Way;          // a release from another way into the move than its first row: its input
     uint16_t OwnButtons = 0;  // the move's own buttons (what a press with the own press is read with)
     // The move had a play where it missed, by jump: where it had none (a run that always reaches the
     // opponent), what works before it connects needs nothing that the census can tell.
