@@ -251,6 +251,12 @@ public:
             if (m.Class < 0) continue;
             motions_.push_back(m);
         }
+        for (const TMoveRow& r : section->Rows) {
+            reach::TTry t;
+            std::string why;
+            if (!IsDashRow(r) || !RowTry(fighter, r, r.Ways[0], &t, &why)) continue;
+            dashes_.push_back(TMotion{&r, t.Entry, -1});
+        }
     }
 
     // A move of her list, in every scene (an air move in every jump), and what it starts; missRow: a row
@@ -716,6 +722,21 @@ public:
                 f->Frames[KindIn(b, p.Scene, at)].push_back(frame);
             }
         }
+        // Her dashes and steps the same way, as follow-ups: what a tap of the stick starts, kept or not,
+        // as a follow-up row of the dash's input says it.
+        const int32_t ownEnd = FollowEnd(p.Base);
+        for (int32_t press = p.Base.Start + kFirstPress; press < ownEnd; ++press) {
+            const int32_t i = p.Base.Index(press);
+            if (!p.Base.Asked[static_cast<size_t>(i)].Directions) continue;
+            for (const TMotion& d : dashes_) {
+                std::string why;
+                int32_t at = -1;
+                const int32_t frame = p.Base.MoveFrame(press);
+                if (PlayMotion(p, d.Entry, -1, frame, &why, &at, false, false, true) != d.Row->Action)
+                    continue;
+                Note(p, d.Row->Ways[0].Text, false, d.Row->Action, frame, KindAt(p, at));
+            }
+        }
     }
 
     // What starts when the pad is changed from the move's frame on (0: nothing, -1: the frame is not
@@ -724,7 +745,7 @@ public:
         const TMovePlay& p, int32_t gauge, int32_t frame,
         const std::function<uint16_t(int32_t press, int32_t start, int32_t after, uint16_t pad)>& pad,
         bool toTheEnd, std::string* problem, bool kept = false, int32_t* at = nullptr, bool single = false,
-        bool* unread = nullptr, uint16_t pressed = 0, int32_t lead = -1) {
+        bool* unread = nullptr, uint16_t pressed = 0, int32_t lead = -1, bool atOnce = false) {
         reach::TTry t = p.Try;
         if (gauge >= 0) t.Gauge = gauge;
         const TBaseline* b = gauge >= 0 ? &GaugedBase(p, gauge) : &p.Base;
@@ -757,14 +778,12 @@ public:
             if (unread != nullptr) *unread = r < 0 || (pressed & ~asked) != 0;
         }
         // (A single press plays on from the move saved just before it, as the census plays it; a motion
-        // tried for what comes out at once, from just before its first position, and only to the frame
+        // from just before its first position, and tried for what comes out at once only to the frame
         // after its button.)
         const reach::TSavedFight* from = nullptr;
         if (single && !toTheEnd && gauge < 0) from = SavedAt(p, gauge, press - 1);
-        if (lead >= 0) {
-            from = SavedAt(p, gauge, press - lead - 1);
-            reachFrames = 2;
-        }
+        if (lead >= 0) from = SavedAt(p, gauge, press - lead - 1);
+        if (atOnce) reachFrames = 2;
         return Diverges(t, *b, toTheEnd ? b->Start + kFirstPress : press, reachFrames, 0, at, from);
     }
 
@@ -808,8 +827,10 @@ public:
     // atOnce: what comes out on the frame after its button only.
     // quick: each position of the motion held one frame (a quick player's motion, begun after the move's
     // own press where a slower one would run into it).
+    // saved: played on from the census's saved fight (the census's own tries).
     int32_t PlayMotion(const TMovePlay& from, const reach::TEntry& entry, int32_t gauge, int32_t frame,
-                       std::string* problem, int32_t* at = nullptr, bool atOnce = false, bool quick = false) {
+                       std::string* problem, int32_t* at = nullptr, bool atOnce = false, bool quick = false,
+                       bool saved = false) {
         std::vector<reach::TPadStep> steps;
         int32_t total = 0;
         for (reach::TPadStep s : entry.Lead) {
@@ -819,9 +840,11 @@ public:
             total += s.Frames;
         }
         const uint16_t button = entry.Button;
+        const bool letGo = entry.LetGo;  // (a tap: the stick let go as the press comes)
         return PlayAt(
             from, gauge, frame,
-            [steps, total, button](int32_t press, int32_t start, int32_t after, uint16_t pad) -> uint16_t {
+            [steps, total, button, letGo](int32_t press, int32_t start, int32_t after,
+                                          uint16_t pad) -> uint16_t {
                 if (after < press - total) return pad;
                 // The motion's directions over the move's own buttons; its button comes up the frame before
                 // its press. A motion begun before the move keeps the move's own press frame as its row
@@ -840,11 +863,11 @@ public:
                     return static_cast<uint16_t>(kept | (stick & kDirections));
                 }
                 const uint16_t stick =
-                    steps.empty() ? 0 : static_cast<uint16_t>(steps.back().Bits & kDirections);
+                    steps.empty() || letGo ? 0 : static_cast<uint16_t>(steps.back().Bits & kDirections);
                 const bool down = after < press + reach::kPressLength;
                 return static_cast<uint16_t>(stick | (down ? button : 0));
             },
-            false, problem, false, at, false, nullptr, 0, atOnce ? total : -1);
+            false, problem, false, at, false, nullptr, 0, atOnce || saved ? total : -1, atOnce);
     }
 
     struct TPressFind {
@@ -1079,6 +1102,7 @@ private:
         int32_t Class = 0;  // its cancel class (kCancelGroups)
     };
     std::vector<TMotion> motions_;
+    std::vector<TMotion> dashes_;  // her dashes and steps (taps of the stick)
     // A follow-up that starts a move not yet followed: the play it came out of and its pad from the press.
     struct TLink {
         size_t Parent = 0;
@@ -1121,6 +1145,14 @@ bool IsNormalRow(const TMoveRow& row) {
     const TStroke& s = row.Ways[0].Strokes[0];
     const uint16_t b = s.Buttons;
     return s.Jump == 0 && s.Motion.size() <= 1 && b != 0 && (b & (b - 1)) == 0;
+}
+
+bool IsDashRow(const TMoveRow& r) {
+    if (r.Ways.empty() || r.Ways[0].Strokes.size() != 1) return false;
+    const TStroke& s = r.Ways[0].Strokes[0];
+    return s.Jump == 0 && s.Motion.size() >= 2 && s.Motion.find_first_not_of("456") == std::string::npos &&
+           s.Buttons == 0 && !r.Needs.Guarding && !r.Needs.OpponentAttacking && r.Needs.Presses == 1 &&
+           r.Needs.MinPx < 0 && r.Needs.MaxPx < 0;
 }
 
 bool IsMotionRow(const TMoveRow& r) {
@@ -1238,7 +1270,16 @@ int32_t TFollowPlayer::PlayIn(int32_t from, TScene scene, int32_t jump, const st
                     gauge = r.Needs.Gauge;
             }
         }
-        play = [&follower, entry, gauge, frame](const TMovePlay& p, std::string* why, int32_t* at, bool*) {
+        // (A dash or a step of hers is tried by the census only where her readers ask for the stick.)
+        bool dash = false;
+        for (const TMoveRow& r : impl_->Section->Rows) {
+            if (IsDashRow(r) && r.Ways[0].Text == motion.Ways[0].Text) dash = true;
+        }
+        play = [&follower, entry, gauge, frame, dash](const TMovePlay& p, std::string* why, int32_t* at,
+                                                      bool* unread) {
+            const int32_t i = p.Base.Index(p.Base.Start + frame - 1);
+            if (dash && i >= 0 && i < static_cast<int32_t>(p.Base.Asked.size()))
+                *unread = !p.Base.Asked[static_cast<size_t>(i)].Directions;
             return follower.PlayMotion(p, entry, gauge, frame, why, at);
         };
     } else {

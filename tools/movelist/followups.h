@@ -140,6 +140,9 @@ bool FollowsRow(const TMoveRow& row);
 bool IsMotionRow(const TMoveRow& row);
 std::vector<const TMoveRow*> MotionRows(const TSection& section);
 
+// A dash or a step: taps of the stick on the floor, no button ("656", "45", "454").
+bool IsDashRow(const TMoveRow& row);
+
 // A normal or a command normal: one button, on the floor, with the stick at most at one position.
 bool IsNormalRow(const TMoveRow& row);
 
