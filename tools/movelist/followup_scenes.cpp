@@ -121,16 +121,25 @@ int32_t CheckRowsInEveryScene(const TSection& section, const TFollowCensus& cens
         while (hi < order.size() && order[hi]->From == from &&
                JumpOf(order[hi]->FullJump, order[hi]->Early) == jump)
             ++hi;
+        // Each input and into once (its rows of other needs share its frames), on every frame the
+        // census tries.
+        std::vector<const TFollowRow*> firsts;
+        for (size_t i = lo; i < hi; ++i) {
+            const bool seen = std::any_of(firsts.begin(), firsts.end(), [&](const TFollowRow* f) {
+                return f->Input == order[i]->Input && f->Into == order[i]->Into;
+            });
+            if (!seen) firsts.push_back(order[i]);
+        }
         for (const TScene scene : {kMiss, kHitNear, kGuardedNear}) {
-            for (size_t i = lo; i < hi; ++i) {
-                const TFollowRow& r = *order[i];
-                for (int32_t frame = std::max(kFirstFollowFrame, r.Frames.front() - 1);
-                     frame <= r.Frames.back() + 1; ++frame) {
+            for (const TFollowRow* first : firsts) {
+                const TFollowRow& r = *first;
+                for (int32_t frame = kFirstFollowFrame;; ++frame) {
                     std::string why;
                     TContactKind kind = kNoContact;
                     ++presses;
                     const int32_t into = player->PlayIn(from, scene, jump, r.Input, how, frame, &why, &kind);
-                    if (into < 0 && why.find("no play") != std::string::npos) break;
+                    // (No such play, or past the frames of the move.)
+                    if (into < 0) break;
                     if (into != r.Into) continue;
                     TGave& g = gave[{&r, frame}];
                     g.Kinds.insert(kind);
