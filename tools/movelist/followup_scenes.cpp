@@ -170,10 +170,17 @@ int32_t CheckRowsInEveryScene(const TSection& section, const TFollowCensus& cens
             kinds += (kinds.empty() ? "" : ", ") + std::string(KindSaid(k));
         const std::string frames =
             first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
+        // (Named by the row of those frames where there is one.)
+        int32_t line = r.Line;
+        for (const TFollowRow& o : rows) {
+            if (o.From == r.From && o.Input == r.Input && o.Into == r.Into && SinglePress(o) &&
+                std::find(o.Frames.begin(), o.Frames.end(), first) != o.Frames.end())
+                line = o.Line;
+        }
         problems->push_back(
             reach::Text("line %d: %s on %s of %d starts %d %s too, which no row of it admits "
                         "(there: %s)",
-                        r.Line, r.Input.c_str(), frames.c_str(), r.From, r.Into, kinds.c_str(),
+                        line, r.Input.c_str(), frames.c_str(), r.From, r.Into, kinds.c_str(),
                         NeedCalledFor(it->second.Kinds)));
         it = next;
     }
