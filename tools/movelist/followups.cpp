@@ -1270,17 +1270,25 @@ int32_t TFollowPlayer::PlayIn(int32_t from, TScene scene, int32_t jump, const st
                     gauge = r.Needs.Gauge;
             }
         }
-        // (A dash or a step of hers is tried by the census only where her readers ask for the stick.)
+        // (A dash or a step of hers is tried by the census only where her readers ask for the stick; a
+        // motion of hers that would begin on the move's own press, also as a quick player enters it.)
         bool dash = false;
+        int32_t own = 0;
         for (const TMoveRow& r : impl_->Section->Rows) {
-            if (IsDashRow(r) && r.Ways[0].Text == motion.Ways[0].Text) dash = true;
+            if (r.Ways.empty() || r.Ways[0].Text != motion.Ways[0].Text) continue;
+            dash = dash || IsDashRow(r);
+            own = r.Action;
         }
-        play = [&follower, entry, gauge, frame, dash](const TMovePlay& p, std::string* why, int32_t* at,
-                                                      bool* unread) {
+        const int32_t lead = TFollower::LeadFrames(entry);
+        play = [&follower, entry, gauge, frame, dash, own, lead](const TMovePlay& p, std::string* why,
+                                                                 int32_t* at, bool* unread) {
             const int32_t i = p.Base.Index(p.Base.Start + frame - 1);
             if (dash && i >= 0 && i < static_cast<int32_t>(p.Base.Asked.size()))
                 *unread = !p.Base.Asked[static_cast<size_t>(i)].Directions;
-            return follower.PlayMotion(p, entry, gauge, frame, why, at);
+            const int32_t into = follower.PlayMotion(p, entry, gauge, frame, why, at);
+            if (into == own || own == 0 || dash || frame - 1 - lead > 0) return into;
+            const int32_t quick = follower.PlayMotion(p, entry, gauge, frame, why, at, false, true);
+            return quick == own ? quick : into;
         };
     } else {
         uint16_t stick = 0, buttons = 0;
