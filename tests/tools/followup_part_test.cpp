@@ -308,5 +308,45 @@ TEST(MoveListPart, GivesEveryOtherMoveWithFollowUpsOneLine) {
     EXPECT_EQ(lines, want) << part;
 }
 
+// A kind's cancel row holds the frames on which any of its motions comes out at once, split by what the
+// frames need (a hit and a guard alike: contact); a motion that leaves out some of them is named in a
+// note, and one missing a frame only after a guard says so with the grid's letter.
+TEST(MoveListPart, CancelsByMotionSplitByNeedAndNameTheMotionsThatLeaveFramesOut) {
+    TFollowCensus census;
+    TMoveFacts jab;
+    jab.Action = 1280;
+    jab.Line = 1;
+    jab.Played[kMiss] = jab.Played[kHitNear] = jab.Played[kGuardedNear] = true;
+    jab.MotionMissPlayed = true;
+    auto motion = [](int32_t action, const char* input, std::vector<int32_t> miss, std::vector<int32_t> hit,
+                     std::vector<int32_t> guard) {
+        TMotionFrames f;
+        f.Action = action;
+        f.Input = input;
+        f.Class = 0;
+        f.Frames[kNoContact] = std::move(miss);
+        f.Frames[kHitContact] = std::move(hit);
+        f.Frames[kGuardContact] = std::move(guard);
+        return f;
+    };
+    // The light one on 3-5 where the jab misses; the heavy one's motion starts something else on 3-4.
+    jab.Motions.push_back(motion(1284, "252LP", Frames(3, 5), Frames(6, 9), Frames(6, 9)));
+    jab.Motions.push_back(motion(1295, "252HP", {5}, Frames(6, 9), {6, 8, 9}));
+    census.Moves.push_back(jab);
+
+    std::vector<TCancelFind> rows = CancelFinds(census);
+    std::sort(rows.begin(), rows.end());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Contact, TContactNeed::None);
+    EXPECT_EQ(rows[0].Frames, Frames(3, 5));
+    EXPECT_EQ(rows[1].Contact, TContactNeed::Contact);
+    EXPECT_EQ(rows[1].Frames, Frames(6, 9));
+    EXPECT_EQ(rows[1].Classes, 1u);
+
+    const std::vector<std::string> notes = MotionNotes(0, Section(), census);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], "- Jab (1280): `252HP` not on 3-4, 7c.");
+}
+
 }  // namespace
 }  // namespace followup_part_test

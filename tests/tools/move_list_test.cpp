@@ -802,7 +802,9 @@ TEST(MoveListTool, ChecksTheNamedSectionsAndSaysWhatIsWrong) {
         {"--follow thessa --try", 2, "--try needs a follow-up row"},
         {"--doc '" + doc + "' --follow lintra --try 'nonsense'", 0, "cannot read the row"},
         // (Each scene on its own: the guard's play never stands in for a hit's.)
-        {"--doc '" + jab + "' --follow thessa --try '| 1280 | LK | 1 | 1281 | |'", 0, "miss: 7-14;"},
+        // (A press kept and given later than the next frame said apart.)
+        {"--doc '" + jab + "' --follow thessa --try '| 1280 | LK | 1 | 1281 | |'", 0,
+         "miss: 7-14; kept and out later than the next frame: 7-8\n"},
         {"--doc '" + jab + "' --follow thessa --try '| 1280 | LK | 1 | 1281 | |'", 0,
          "guarded near: - before it connects, 7-14 after a guard;"},
         // (P: either punch, each tried.)
