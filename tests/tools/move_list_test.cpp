@@ -590,6 +590,8 @@ TEST_F(MoveListFight, CatchesAMissingChainAWrongIntoAndWrongFramesOfFollowUpsAnd
         {"a contact cancel written hit, which a guard gives too",
          Changed(section, "| 1280 | specials | 6-9 |", 3, "hit"),
          "the census finds no cancel | 1280 | specials | 6-9 | hit |"},
+        {"the same, played after a guard", Changed(section, "| 1280 | specials | 6-9 |", 3, "hit"),
+         "cancels of 1280: specials come out on frame 6 after a guard too, which no cancel row admits"},
         {"a cancel's frames", Changed(section, "| 1280 | specials", 2, "3-12"),
          "the census finds no cancel | 1280 |"},
         {"a cancel left out", Changed(section, "| 1280 | specials", -1, ""), "MISSING cancel | 1280 |"},

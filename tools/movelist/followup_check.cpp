@@ -145,6 +145,8 @@ TFollowCheck CheckFollowUps(int32_t fighter, const TSection& section, const TFol
         // (The census played one of her specials or supers out of it on each of the row's frames.)
         ++check.Cancels;
     }
+    // ... and played again in every scene, at the rows' ends and either side.
+    CheckCancelsInEveryScene(section, &player, &check.Problems);
     // Each move's "free from".
     auto measuredFree = [&census](int32_t action) {
         for (const TMoveFacts& m : census.Moves) {

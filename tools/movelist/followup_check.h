@@ -3,9 +3,10 @@
 // row the census gives (from, input, into, needs) must be written with exactly its frames, and no other
 // but rows written by hand (motions, mashes, releases, other buttons held); each row's input, played as
 // written at the first and the last of its frames over the census's plays with its needs (an empty needs:
-// where the move misses), must start its into, and a hand row must not just before or after them; the
-// summary lines, the cancel rows (plain where the move misses, and what a hit adds) and every "free from"
-// must be the census's; every move the tables name must have a name.
+// where the move misses), must start its into, and a hand row must not just before or after them; each
+// census row's input, played in every scene on every frame, starts its into only where a row's needs
+// admit it (followup_scenes.h), and each cancel row's kinds the same at its ends; the cancel rows and
+// every "free from" must be the census's; every move the tables name must have a name.
 #include <cstdint>
 #include <string>
 #include <vector>

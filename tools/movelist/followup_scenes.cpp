@@ -187,4 +187,81 @@ int32_t CheckRowsInEveryScene(const TSection& section, const TFollowCensus& cens
     return presses;
 }
 
+int32_t CheckCancelsInEveryScene(const TSection& section, TFollowPlayer* player,
+                                 std::vector<std::string>* problems) {
+    const std::vector<TCancelMotion> motions = player->CancelMotions();
+    // Each move's rows' ends and the frame either side.
+    std::map<int32_t, std::set<int32_t>> framesOf;
+    for (const TCancelRow& r : section.Cancels) {
+        if (r.Frames.empty()) continue;
+        for (const int32_t f : {r.Frames.front() - 1, r.Frames.front(), r.Frames.back(), r.Frames.back() + 1})
+            framesOf[r.From].insert(f);
+    }
+    // What the first motion of a kind that comes out needed, by move, kind and frame.
+    std::map<std::tuple<int32_t, int32_t, int32_t>, std::set<TContactKind>> gave;
+    int32_t played = 0;
+    for (const auto& [from, frames] : framesOf) {
+        for (const TScene scene : {kMiss, kHitNear, kGuardedNear}) {
+            for (const int32_t frame : frames) {
+                for (int32_t c = 0; c < kCancelClasses; ++c) {
+                    for (const TCancelMotion& m : motions) {
+                        if (m.Class != c) continue;
+                        TContactKind kind = kNoContact;
+                        ++played;
+                        const int32_t into = player->PlayCancel(from, scene, m.Input, frame, &kind);
+                        if (into != m.Action) continue;
+                        gave[{from, c, frame}].insert(kind);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    auto rowsAdmit = [&section](int32_t from, int32_t c, int32_t frame, TContactKind kind) {
+        return std::any_of(section.Cancels.begin(), section.Cancels.end(), [&](const TCancelRow& r) {
+            return r.From == from && (r.Classes & (1u << c)) != 0 && Admits(r.Contact, kind) &&
+                   std::find(r.Frames.begin(), r.Frames.end(), frame) != r.Frames.end();
+        });
+    };
+    for (const auto& [key, kinds] : gave) {
+        const auto& [from, c, frame] = key;
+        for (const TContactKind k : kinds) {
+            if (rowsAdmit(from, c, frame, k)) continue;
+            problems->push_back(
+                reach::Text("cancels of %d: %s come out on frame %d %s too, which no cancel row "
+                            "admits",
+                            from, kCancelClassNames[c], frame, KindSaid(k)));
+        }
+    }
+    // A row's ends: each of its kinds comes out there, as its needs call for.
+    for (const TCancelRow& r : section.Cancels) {
+        if (r.Frames.empty()) continue;
+        for (const int32_t frame : {r.Frames.front(), r.Frames.back()}) {
+            for (int32_t c = 0; c < kCancelClasses; ++c) {
+                if ((r.Classes & (1u << c)) == 0) continue;
+                const auto found = gave.find({r.From, c, frame});
+                const std::set<TContactKind> kinds =
+                    found == gave.end() ? std::set<TContactKind>{} : found->second;
+                bool holds = false;
+                switch (r.Contact) {
+                    case TContactNeed::None:
+                        holds = kinds.count(kNoContact) != 0 || kinds.count(kNearContact) != 0;
+                        break;
+                    case TContactNeed::Near: holds = kinds.count(kNearContact) != 0; break;
+                    case TContactNeed::Contact:
+                        holds = kinds.count(kHitContact) != 0 && kinds.count(kGuardContact) != 0;
+                        break;
+                    case TContactNeed::Hit: holds = kinds.count(kHitContact) != 0; break;
+                    case TContactNeed::Guarded: holds = kinds.count(kGuardContact) != 0; break;
+                }
+                if (!holds)
+                    problems->push_back(reach::Text(
+                        "line %d: no %s come out at once on frame %d of %d%s%s", r.Line, kCancelClassNames[c],
+                        frame, r.From, r.Contact == TContactNeed::None ? "" : ", ", NeedText(r.Contact)));
+            }
+        }
+    }
+    return played;
+}
+
 }  // namespace movelist

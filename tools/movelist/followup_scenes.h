@@ -25,4 +25,11 @@ bool Admits(TContactNeed need, TContactKind kind);
 int32_t CheckRowsInEveryScene(const TSection& section, const TFollowCensus& census, TFollowPlayer* player,
                               std::vector<std::string>* problems);
 
+// Each cancel row's frames and the frame either side played in every scene on the floor, each of her
+// specials and supers of its kinds entered as the census enters them: on a row's frames some motion of
+// each of its kinds comes out at once with what its needs call for, and what comes out anywhere there
+// some row admits. Appends what is wrong; returns the motions played.
+int32_t CheckCancelsInEveryScene(const TSection& section, TFollowPlayer* player,
+                                 std::vector<std::string>* problems);
+
 }  // namespace movelist

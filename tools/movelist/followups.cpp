@@ -237,6 +237,13 @@ namespace {
 
 class TFollower {
 public:
+    // One of her motion moves as a row of her list enters it.
+    struct TMotion {
+        const TMoveRow* Row = nullptr;
+        reach::TEntry Entry;
+        int32_t Class = 0;  // its cancel class (kCancelGroups; -1: a dash or a step)
+    };
+
     TFollower(int32_t fighter, TFollowCensus* census, const TSection* section, TPlayedMoves* played)
         : fighter_(fighter), census_(census), section_(section), played_(played) {
         if (section == nullptr) return;
@@ -683,6 +690,53 @@ public:
         census_->Moves.push_back(facts);
     }
 
+    // A frame the census enters her motions on: a cancel class open, or her readers asking for the stick,
+    // on it or the next.
+    static bool MayCancel(const TBaseline& b, int32_t press) {
+        const int32_t looks = static_cast<int32_t>(b.Looks.size());
+        for (int32_t a = press; a <= press + 1; ++a) {
+            const int32_t i = b.Index(a);
+            if (i >= 0 && i < looks &&
+                (b.Open[static_cast<size_t>(i)] != 0 || b.Asked[static_cast<size_t>(i)].Directions))
+                return true;
+        }
+        return false;
+    }
+
+    // A motion of hers entered over a play's move as Motions() enters it: what comes out at once.
+    int32_t MotionAt(const TMovePlay& p, const TMotion& m, int32_t frame, int32_t* at) {
+        std::string why;
+        int32_t into = PlayMotion(p, m.Entry, kFullGauge, frame, &why, at, true);
+        // (Where the motion as the row enters it would begin during the move's own press, as a quick
+        // player enters it.)
+        if (into != m.Row->Action && frame - 1 - LeadFrames(m.Entry) <= 0)
+            into = PlayMotion(p, m.Entry, kFullGauge, frame, &why, at, true, true);
+        return into;
+    }
+
+    int32_t CancelAt(int32_t from, TScene scene, const std::string& input, int32_t frame,
+                     TContactKind* seen) {
+        const TMovePlay* p = PlayOf(from, scene, kHopOrFloor);
+        if (p == nullptr || p->Try.Entry.Jump != reach::TJump::None) return -1;
+        const TBaseline& b = GaugedBase(*p, kFullGauge);
+        if (!b.Ok || frame < kFirstMotionPress + 1 || b.Start + frame - 1 >= FollowEnd(b)) return -1;
+        if (!MayCancel(b, b.Start + frame - 1)) return 0;
+        for (const TMotion& m : motions_) {
+            if (m.Row->Ways[0].Text != input) continue;
+            int32_t at = -1;
+            const int32_t into = MotionAt(*p, m, frame, &at);
+            if (seen != nullptr && into > 0 && at >= 0) *seen = KindIn(b, scene, at);
+            return into;
+        }
+        return -1;
+    }
+
+    std::vector<TCancelMotion> MotionInputs() const {
+        std::vector<TCancelMotion> out;
+        for (const TMotion& m : motions_) out.push_back({m.Row->Ways[0].Text, m.Class, m.Row->Action});
+        return out;
+    }
+
     // Her motion moves (specials, gauge specials, supers) pressed as a player enters them, the button
     // on each frame of the play's move on which one may come out (a cancel class open, or her readers
     // asking for a direction): on which each comes out at once, with what the press needed then. Played
@@ -693,24 +747,13 @@ public:
         const TBaseline& b = GaugedBase(p, kFullGauge);
         if (!b.Ok) return;
         const int32_t end = FollowEnd(b);
-        const int32_t looks = static_cast<int32_t>(b.Looks.size());
         for (int32_t press = b.Start + kFirstMotionPress; press < end; ++press) {
-            bool may = false;
-            for (int32_t a = press; a <= press + 1; ++a) {
-                const int32_t i = b.Index(a);
-                if (i >= 0 && i < looks && (b.Open[i] != 0 || b.Asked[i].Directions)) may = true;
-            }
-            if (!may) continue;
+            if (!MayCancel(b, press)) continue;
             const int32_t frame = b.MoveFrame(press);
             for (const TMotion& m : motions_) {
                 std::string why;
                 int32_t at = -1;
-                int32_t into = PlayMotion(p, m.Entry, kFullGauge, frame, &why, &at, true);
-                // (Where the motion as the row enters it would begin during the move's own press, as a
-                // quick player enters it.)
-                if (into != m.Row->Action && press - LeadFrames(m.Entry) <= b.Start)
-                    into = PlayMotion(p, m.Entry, kFullGauge, frame, &why, &at, true, true);
-                if (into != m.Row->Action) continue;
+                if (MotionAt(p, m, frame, &at) != m.Row->Action) continue;
                 TMotionFrames* f = nullptr;
                 for (TMotionFrames& g : facts->Motions) {
                     if (g.Action == m.Row->Action && g.Input == m.Row->Ways[0].Text) f = &g;
@@ -1096,11 +1139,6 @@ private:
     TFollowCensus* census_;
     const TSection* section_;
     TPlayedMoves* played_;
-    struct TMotion {
-        const TMoveRow* Row = nullptr;
-        reach::TEntry Entry;
-        int32_t Class = 0;  // its cancel class (kCancelGroups)
-    };
     std::vector<TMotion> motions_;
     std::vector<TMotion> dashes_;  // her dashes and steps (taps of the stick)
     // A follow-up that starts a move not yet followed: the play it came out of and its pad from the press.
@@ -1322,6 +1360,15 @@ int32_t TFollowPlayer::PlayIn(int32_t from, TScene scene, int32_t jump, const st
     }
     return unread ? 0 : into;
 }
+
+int32_t TFollowPlayer::PlayCancel(int32_t from, TScene scene, const std::string& motion, int32_t frame,
+                                  TContactKind* seen) {
+    const TMatchStart matchStart;
+    if (seen != nullptr) *seen = kNoContact;
+    return impl_->Follower.CancelAt(from, scene, motion, frame, seen);
+}
+
+std::vector<TCancelMotion> TFollowPlayer::CancelMotions() const { return impl_->Follower.MotionInputs(); }
 
 int32_t TFollowPlayer::Play(int32_t from, TContactNeed contact, int32_t jump, const std::string& input,
                             const TFollowHow& how, int32_t frame, int32_t want, std::string* problem,

@@ -165,6 +165,13 @@ struct TFollowHow {
 // with the contact and jump the row needs, and the input pressed at one of its frames. Play returns what
 // started (0: nothing), or -1 with why when no such play of the move comes about or the frame is not one
 // of the move's before she is free.
+// One of her specials or supers as her cancel rows count it.
+struct TCancelMotion {
+    std::string Input;  // "236LP"
+    int32_t Class = 0;  // its cancel class
+    int32_t Action = 0;
+};
+
 // When a press played by a follow-up player acted.
 struct TPressTiming {
     int32_t Unread = 0;  // pressed where nothing of hers reads a press: what it started all the same
@@ -196,6 +203,14 @@ public:
     int32_t PlayIn(int32_t from, TScene scene, int32_t jump, const std::string& input, const TFollowHow& how,
                    int32_t frame, std::string* problem, TContactKind* seen = nullptr,
                    TPressTiming* timing = nullptr);
+
+    // One of her specials or supers (by its input, "236LP") entered over the move in a scene's play on
+    // the floor as the census enters it for her cancel rows: with a full gauge, what comes out at once
+    // (0: nothing; -1: no such play or motion, or past the move's frames), with what the press needed.
+    int32_t PlayCancel(int32_t from, TScene scene, const std::string& motion, int32_t frame,
+                       TContactKind* seen = nullptr);
+    // Her specials and supers as the census enters them.
+    std::vector<TCancelMotion> CancelMotions() const;
 
 private:
     struct TImpl;
