@@ -35,43 +35,6 @@ const char* NeedText(TContactNeed n) {
 
 namespace {
 
-std::vector<int32_t> Minus(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
-    std::vector<int32_t> out;
-    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
-    return out;
-}
-
-std::vector<int32_t> Both(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
-    std::vector<int32_t> out;
-    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
-    return out;
-}
-
-}  // namespace
-
-namespace {
-
-std::vector<int32_t> Either(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
-    std::vector<int32_t> out;
-    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
-    return out;
-}
-
-// A move's frames by what a press needed, as rows say them: plain (where it misses; with no play where
-// it missed, also before it connects), near, contact, hit, guarded.
-std::vector<std::pair<TContactNeed, std::vector<int32_t>>> NeedParts(
-    const std::vector<int32_t> (&k)[kContactKinds], bool missPlayed) {
-    const std::vector<int32_t> plain = missPlayed ? k[kNoContact] : Either(k[kNoContact], k[kNearContact]);
-    const std::vector<int32_t> near = Minus(k[kNearContact], plain);
-    const std::vector<int32_t> sooner = Either(k[kNoContact], k[kNearContact]);
-    const std::vector<int32_t> hit = Minus(k[kHitContact], sooner), guard = Minus(k[kGuardContact], sooner);
-    return {{TContactNeed::None, plain},
-            {TContactNeed::Near, near},
-            {TContactNeed::Contact, Both(hit, guard)},
-            {TContactNeed::Hit, Minus(hit, guard)},
-            {TContactNeed::Guarded, Minus(guard, hit)}};
-}
-
 // The frames a motion comes out on under a need (its own plainer frames count: a press that works on
 // a miss works near too).
 std::vector<int32_t> WorksUnder(const TMotionFrames& m, TContactNeed need, bool missPlayed) {
@@ -97,14 +60,16 @@ std::vector<TCancelFind> CancelFinds(const TFollowCensus& census) {
     for (const TMoveFacts& m : census.Moves) {
         std::map<std::pair<TContactNeed, std::vector<int32_t>>, uint8_t> byFrames;
         for (int32_t c = 0; c < kCancelClasses; ++c) {
-            std::vector<int32_t> all[kContactKinds];
+            // (The kind's motions as one find on the floor: its rows as a follow-up's.)
+            TFollowFind all;
+            all.MissPlayed[kHopOrFloor] = m.MotionMissPlayed;
+            auto& kinds = all.Frames[kHopOrFloor];
             for (const TMotionFrames& f : m.Motions) {
                 if (f.Class != c) continue;
-                for (int32_t k = 0; k < kContactKinds; ++k) all[k] = Either(all[k], f.Frames[k]);
+                for (int32_t k = 0; k < kContactKinds; ++k) kinds[k] = Either(kinds[k], f.Frames[k]);
             }
-            for (const auto& part : NeedParts(all, m.MotionMissPlayed)) {
-                if (!part.second.empty()) byFrames[part] |= static_cast<uint8_t>(1u << c);
-            }
+            for (const TFollowRange& r : RangesOf(all))
+                byFrames[{r.Contact, r.Frames}] |= static_cast<uint8_t>(1u << c);
         }
         for (const auto& [key, classes] : byFrames)
             out.push_back(TCancelFind{m.Action, classes, key.second, key.first});

@@ -1449,28 +1449,6 @@ TFollowCensus TakeFollowCensus(int32_t fighter, const TSection& section) {
     return census;
 }
 
-namespace {
-
-std::vector<int32_t> Minus(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
-    std::vector<int32_t> out;
-    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
-    return out;
-}
-
-std::vector<int32_t> Both(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
-    std::vector<int32_t> out;
-    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
-    return out;
-}
-
-std::vector<int32_t> Either(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
-    std::vector<int32_t> out;
-    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
-    return out;
-}
-
-}  // namespace
-
 std::vector<TFollowRange> RangesOf(const TFollowFind& f) {
     std::vector<TFollowRange> out;
     std::vector<int32_t> before;  // what a plainer jump gives already

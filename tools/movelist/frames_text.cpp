@@ -1,6 +1,8 @@
 #include "tools/movelist/frames_text.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 
 namespace movelist {
 namespace {
@@ -58,6 +60,24 @@ bool ReadFrames(const std::string& text, std::vector<int32_t>* frames) {
         at = comma + 1;
     }
     return !frames->empty();
+}
+
+std::vector<int32_t> Minus(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+    std::vector<int32_t> out;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    return out;
+}
+
+std::vector<int32_t> Both(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+    std::vector<int32_t> out;
+    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    return out;
+}
+
+std::vector<int32_t> Either(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+    std::vector<int32_t> out;
+    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    return out;
 }
 
 }  // namespace movelist

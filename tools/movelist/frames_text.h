@@ -12,4 +12,9 @@ std::string FramesText(const std::vector<int32_t>& frames);
 // The frames of a text as FramesText writes it (ranges ascending, none twice), or false.
 bool ReadFrames(const std::string& text, std::vector<int32_t>* frames);
 
+// Frames (ascending, each once) of a but not b, of both, of either.
+std::vector<int32_t> Minus(const std::vector<int32_t>& a, const std::vector<int32_t>& b);
+std::vector<int32_t> Both(const std::vector<int32_t>& a, const std::vector<int32_t>& b);
+std::vector<int32_t> Either(const std::vector<int32_t>& a, const std::vector<int32_t>& b);
+
 }  // namespace movelist
