@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/movelist/followup_lines.h"
 #include "tools/movelist/followup_rows.h"
 #include "tools/movelist/followups.h"
 #include "tools/movelist/move_doc.h"
@@ -343,7 +344,7 @@ TEST(MoveListPart, CancelsByMotionSplitByNeedAndNameTheMotionsThatLeaveFramesOut
     EXPECT_EQ(rows[1].Frames, Frames(6, 9));
     EXPECT_EQ(rows[1].Classes, 1u);
 
-    const std::vector<std::string> notes = MotionNotes(0, Section(), census);
+    const std::vector<std::string> notes = MotionLines(0, Section(), census);
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0], "- Jab (1280): `252HP` not on 3-4, 7c.");
 }

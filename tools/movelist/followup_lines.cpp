@@ -6,6 +6,7 @@
 #include "tools/movelist/followup_grid.h"
 #include "tools/movelist/followup_merge.h"
 #include "tools/movelist/followup_rows.h"
+#include "tools/movelist/frames_text.h"
 #include "tools/movelist/keypad.h"
 
 namespace movelist {
@@ -151,6 +152,25 @@ std::string GroupsText(const std::vector<TGroup>& groups) {
 size_t Width(const std::string& s) {
     return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
+
+// The frames a motion comes out on under a need (its own plainer frames count: a press that works on
+// a miss works near too).
+std::vector<int32_t> WorksUnder(const TMotionFrames& m, TContactNeed need, bool missPlayed) {
+    const auto& k = m.Frames;
+    const std::vector<int32_t> plain = missPlayed ? k[kNoContact] : Either(k[kNoContact], k[kNearContact]);
+    const std::vector<int32_t> sooner = Either(plain, k[kNearContact]);
+    switch (need) {
+        case TContactNeed::None: return plain;
+        case TContactNeed::Near: return sooner;
+        case TContactNeed::Contact: return Either(sooner, Both(k[kHitContact], k[kGuardContact]));
+        case TContactNeed::Hit: return Either(sooner, k[kHitContact]);
+        case TContactNeed::Guarded: return Either(sooner, k[kGuardContact]);
+    }
+    return {};
+}
+
+// A note longer than this goes on in a line for each group of motions.
+constexpr size_t kLongestMotionLine = 200;
 
 }  // namespace
 
@@ -333,6 +353,54 @@ std::vector<std::string> QuirkLines(int32_t fighter, const TSection& section, co
                             " is read with the move's own `" + ButtonNames(f.OwnButtons) +
                             "`, still fresh: it starts " + into + ".");
         }
+    }
+    return notes;
+}
+
+std::vector<std::string> MotionLines(int32_t fighter, const TSection& section, const TFollowCensus& census) {
+    std::vector<std::string> notes;
+    std::vector<TCancelFind> rows = CancelFinds(census);
+    std::sort(rows.begin(), rows.end());
+    for (const TMoveFacts& m : census.Moves) {
+        // The motions that leave out some of a row's frames, by the frames they leave out ("4, 10-11c").
+        std::vector<std::pair<std::string, std::vector<std::string>>> leftOut;
+        for (const TMotionFrames& f : m.Motions) {
+            std::vector<TNeedFrames> parts;
+            for (const TCancelFind& r : rows) {
+                if (r.From != m.Action || (r.Classes & (1u << f.Class)) == 0) continue;
+                const std::vector<int32_t> missing =
+                    Minus(r.Frames, WorksUnder(f, r.Contact, m.MotionMissPlayed));
+                if (!missing.empty()) parts.push_back({missing, r.Contact});
+            }
+            if (parts.empty()) continue;
+            const std::string frames = MarkedFrames(parts);
+            auto same = std::find_if(leftOut.begin(), leftOut.end(),
+                                     [&](const auto& l) { return l.first == frames; });
+            if (same == leftOut.end()) {
+                leftOut.push_back({frames, {}});
+                same = leftOut.end() - 1;
+            }
+            same->second.push_back("`" + f.Input + "`");
+        }
+        if (leftOut.empty()) continue;
+        const std::string head =
+            "- " + MoveName(fighter, section, m.Action) + " (" + std::to_string(m.Action) + "):";
+        std::vector<std::string> parts;
+        for (const auto& [frames, inputs] : leftOut) {
+            std::string who;
+            for (size_t i = 0; i < inputs.size(); ++i)
+                who += (i == 0 ? "" : i + 1 == inputs.size() ? " and " : ", ") + inputs[i];
+            parts.push_back(who + " not on " + frames);
+        }
+        std::string line = head;
+        for (size_t g = 0; g < parts.size(); ++g) line += (g == 0 ? " " : "; ") + parts[g];
+        // (Too long for one look: a line for each group of motions.)
+        if (line.size() + 1 <= kLongestMotionLine) {
+            notes.push_back(line + ".");
+            continue;
+        }
+        notes.push_back(head);
+        for (const std::string& part : parts) notes.push_back("  - " + part + ".");
     }
     return notes;
 }

@@ -22,4 +22,9 @@ std::vector<std::string> FollowLines(int32_t fighter, const TSection& section, c
 // Back dash (1324)."
 std::vector<std::string> QuirkLines(int32_t fighter, const TSection& section, const TFollowCensus& census);
 
+// For each move, the motions of her cancel rows' classes that do not come out at once on some of the
+// rows' frames (their first positions start something else there, or come too soon after her press):
+// "- Jab (1280): `236LP` and `236HP` not on 3-5; `214LP` not on 7c."
+std::vector<std::string> MotionLines(int32_t fighter, const TSection& section, const TFollowCensus& census);
+
 }  // namespace movelist

@@ -104,7 +104,7 @@ std::string WrittenPart(int32_t fighter, const TSection& section, const TFollowC
         for (const std::string& q : quirks) out += q + "\n";
         out += "\n";
     }
-    const std::vector<std::string> motions = MotionNotes(fighter, section, census);
+    const std::vector<std::string> motions = MotionLines(fighter, section, census);
     if (!motions.empty()) {
         out += Paragraph(
             "Her specials and supers come out of a move on the frames her cancel table gives, pressed as "

@@ -33,25 +33,7 @@ const char* NeedText(TContactNeed n) {
     return "";
 }
 
-namespace {
-
-// The frames a motion comes out on under a need (its own plainer frames count: a press that works on
-// a miss works near too).
-std::vector<int32_t> WorksUnder(const TMotionFrames& m, TContactNeed need, bool missPlayed) {
-    const auto& k = m.Frames;
-    const std::vector<int32_t> plain = missPlayed ? k[kNoContact] : Either(k[kNoContact], k[kNearContact]);
-    const std::vector<int32_t> sooner = Either(plain, k[kNearContact]);
-    switch (need) {
-        case TContactNeed::None: return plain;
-        case TContactNeed::Near: return sooner;
-        case TContactNeed::Contact: return Either(sooner, Both(k[kHitContact], k[kGuardContact]));
-        case TContactNeed::Hit: return Either(sooner, k[kHitContact]);
-        case TContactNeed::Guarded: return Either(sooner, k[kGuardContact]);
-    }
-    return {};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // Per class, the frames on which one of her motion moves of it comes out at once, by need; the classes
 // alike on the same frames grouped.
@@ -75,72 +57,6 @@ std::vector<TCancelFind> CancelFinds(const TFollowCensus& census) {
             out.push_back(TCancelFind{m.Action, classes, key.second, key.first});
     }
     return out;
-}
-
-// A note longer than this goes on in a line for each group of motions.
-constexpr size_t kLongestNote = 200;
-
-std::vector<std::string> MotionNotes(int32_t fighter, const TSection& section, const TFollowCensus& census) {
-    std::vector<std::string> notes;
-    std::vector<TCancelFind> rows = CancelFinds(census);
-    std::sort(rows.begin(), rows.end());
-    for (const TMoveFacts& m : census.Moves) {
-        // The motions that leave out some of a row's frames, by the frames they leave out ("4, 10-11c").
-        std::vector<std::pair<std::string, std::vector<std::string>>> leftOut;
-        for (const TMotionFrames& f : m.Motions) {
-            std::string frames;
-            for (const TCancelFind& r : rows) {
-                if (r.From != m.Action || (r.Classes & (1u << f.Class)) == 0) continue;
-                const std::vector<int32_t> missing =
-                    Minus(r.Frames, WorksUnder(f, r.Contact, m.MotionMissPlayed));
-                if (missing.empty()) continue;
-                const char* mark = r.Contact == TContactNeed::Contact   ? "c"
-                                   : r.Contact == TContactNeed::Hit     ? "h"
-                                   : r.Contact == TContactNeed::Guarded ? "g"
-                                   : r.Contact == TContactNeed::Near    ? "n"
-                                                                        : "";
-                // (The letter after each stretch, as the grid writes them.)
-                const std::string all = FramesText(missing);
-                std::string text;
-                size_t from = 0;
-                while (from <= all.size()) {
-                    size_t comma = all.find(", ", from);
-                    if (comma == std::string::npos) comma = all.size();
-                    text += (text.empty() ? "" : ", ") + all.substr(from, comma - from) + mark;
-                    from = comma + 2;
-                }
-                frames += (frames.empty() ? "" : ", ") + text;
-            }
-            if (frames.empty()) continue;
-            auto same = std::find_if(leftOut.begin(), leftOut.end(),
-                                     [&](const auto& l) { return l.first == frames; });
-            if (same == leftOut.end()) {
-                leftOut.push_back({frames, {}});
-                same = leftOut.end() - 1;
-            }
-            same->second.push_back("`" + f.Input + "`");
-        }
-        if (leftOut.empty()) continue;
-        const std::string head =
-            "- " + MoveName(fighter, section, m.Action) + " (" + std::to_string(m.Action) + "):";
-        std::vector<std::string> parts;
-        for (const auto& [frames, inputs] : leftOut) {
-            std::string who;
-            for (size_t i = 0; i < inputs.size(); ++i)
-                who += (i == 0 ? "" : i + 1 == inputs.size() ? " and " : ", ") + inputs[i];
-            parts.push_back(who + " not on " + frames);
-        }
-        std::string line = head;
-        for (size_t g = 0; g < parts.size(); ++g) line += (g == 0 ? " " : "; ") + parts[g];
-        // (Too long for one look: a line for each group of motions.)
-        if (line.size() + 1 <= kLongestNote) {
-            notes.push_back(line + ".");
-            continue;
-        }
-        notes.push_back(head);
-        for (const std::string& part : parts) notes.push_back("  - " + part + ".");
-    }
-    return notes;
 }
 
 std::string ClassText(uint8_t classes) {

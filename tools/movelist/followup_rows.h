@@ -36,11 +36,6 @@ std::vector<TCancelFind> CancelFinds(const TFollowCensus& census);
 // "specials, supers".
 std::string ClassText(uint8_t classes);
 
-// For each move, the motions of her cancel rows' classes that do not come out at once on some of the
-// rows' frames (their first positions start something else there, or come too soon after her press):
-// "- Jab (1280): `236LP` and `236HP` not on 3-5; `214LP` not on 7c."
-std::vector<std::string> MotionNotes(int32_t fighter, const TSection& section, const TFollowCensus& census);
-
 // A follow-up as the check compares it: what is pressed, from and into what, with which need.
 struct TFollowKey {
     int32_t From = 0;
